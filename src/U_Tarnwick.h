@@ -1,0 +1,85 @@
+#pragma once
+// The main window: the case text, the two counts, and the puzzle grid.
+
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+#include "platform/SpinEdit.h"
+#include "platform/StringGrid.h"
+
+#include <QPoint>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+// One category: the name before the first ":" and its items.
+struct tVarrec {
+    QString Name;
+    std::vector<QString> Items;
+};
+
+// Parses one case line into `entry`, taking exactly M items (missing ones
+// empty). Returns false, leaving `entry` alone, when the line has no ":".
+// L grows to the longest item met; names do not count.
+bool ParseCaseLine(const QString& line, int M, tVarrec& entry, int& L);
+
+// Heading size H and cell size V chosen for a grid of `cells` body columns
+// whose longest item is L characters, in `gridWidth` pixels. Shrinks the
+// canvas font while the cells are smaller than the text.
+struct TCellSizes {
+    long long Heading = 0;
+    long long Cell = 0;
+};
+TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TStaticText* StaticText1;
+    QFrame* Panel1;
+    QPushButton* SetupBtn1;
+    TSpinEdit* NbrvarsEdt;
+    QLabel* Label1;
+    QLabel* Label2;
+    TSpinEdit* NbrValsEdt;
+    TMemo* Memo1;
+    QLabel* Label3;
+    QPushButton* PrintBtn;
+    QPushButton* SaveBtn;
+    QPushButton* LoadBtn;
+    TStringGrid* StringGrid1;
+    QLabel* TitleLbl;
+    TRadioGroup* LayoutGrp;
+    TMemo* Memo2;
+
+    // Window state; open for the tests to read.
+    int NbrVars = 0;
+    int NbrVals = 0;
+    std::optional<TFont> LabelFont;
+    std::vector<tVarrec> Vars;
+    bool Modified = false;
+    QPoint GridSize;
+    QString ExeDir;
+    bool Loading = false;
+
+    int PixelsPerInch() const { return ppi_; }
+
+    void FormCreate();
+    void FormActivate();
+    void StaticText1Click();
+    void SetupBtn1Click();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool MakeVars(bool* tooLarge);
+    void CreateControls();
+    int S(int designPx) const;
+
+    int ppi_;
+};

@@ -1,0 +1,162 @@
+// The window's controls with their designed positions, texts and fonts. All
+// measures are pixels at 120 per inch, scaled to the screen by S().
+
+#include "U_Tarnwick.h"
+
+#include "platform/Scaling.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace {
+const QString Arial = QStringLiteral("Arial");
+
+const QStringList CaseLines = {
+    QStringLiteral("Boys: Bob; John"),
+    QStringLiteral("Girls: Betty; Jane"),
+    QStringLiteral("Hair: Blonde; Brunette"),
+    QString(),
+};
+
+const QStringList IntroLines = {
+    QStringLiteral("This program allows you to enter the categories and specific items of"),
+    QStringLiteral("typical logic puzzles to a grid with sub-grids which assist in solving."),
+    QStringLiteral("Rows and columns list the items for each category with a True/False value"),
+    QStringLiteral("associating each item with each item of the other categories.  Typically, one"),
+    QStringLiteral(
+        "cell of each row or column of the subgrid will be T (True) and all other entries "),
+    QStringLiteral("in that row or column will be F (False)."),
+    QString(),
+    QStringLiteral("As a simple example: Bob and John are dating Betty and Jane, not"),
+    QStringLiteral(
+        "necessarily in that order.  We are given that Bob is dating the girl with blonde "),
+    QStringLiteral("hair and Jane is a brunette.  Which boy is dating which girl? The data is "),
+    QStringLiteral(
+        "pre-entered in the list below.  Click the \"Setup Grid\" button to see the grid "),
+    QStringLiteral("and the \"Print Grid\" button to print it."),
+    QString(),
+    QString(),
+};
+} // namespace
+
+void TForm1::CreateControls() {
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(pal);
+    setFont(DesignFont(Arial, 18, dfBold, ppi_));
+
+    StaticText1 = new TStaticText(this);
+    StaticText1->setText(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
+                                        "About Tarnwick"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFont(DesignFont(Arial, 17, dfBold | dfUnderline, ppi_));
+    QPalette blue = StaticText1->palette();
+    blue.setColor(QPalette::WindowText, ToQColor(clBlue));
+    StaticText1->setPalette(blue);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    StaticText1->setFocusPolicy(Qt::NoFocus);
+    connect(StaticText1, &TStaticText::OnClick, this, &TForm1::StaticText1Click);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFont(DesignFont(Arial, 18, dfBold, ppi_));
+    const QFont panelFont = Panel1->font();
+    const QFont regular20 = DesignFont(Arial, 20, 0, ppi_);
+
+    const auto place = [this](QWidget* w, int l, int t, int wd, int ht) {
+        w->setGeometry(S(l), S(t), S(wd), S(ht));
+    };
+    const auto button = [&](const QString& text, int l, int t, int wd, int ht) {
+        auto* b = new QPushButton(text, Panel1);
+        place(b, l, t, wd, ht);
+        return b;
+    };
+    const auto label = [&](const QString& text, const QFont& f, int l, int t, int wd, int ht) {
+        auto* lb = new QLabel(text, Panel1);
+        lb->setFont(f);
+        place(lb, l, t, wd, ht);
+        return lb;
+    };
+    const auto spin = [&](int value, int l, int t) {
+        auto* e = new TSpinEdit(Panel1);
+        e->setFont(regular20);
+        e->SetValue(value);
+        place(e, l, t, 57, 34);
+        return e;
+    };
+
+    SetupBtn1 = button(QStringLiteral("Setup Grid"), 64, 688, 177, 33);
+    NbrvarsEdt = spin(3, 248, 312);
+    Label1 = label(QStringLiteral("How many categories?"), regular20, 40, 320, 201, 23);
+    Label2 = label(QStringLiteral("How many items for each?"), regular20, 376, 320, 234, 23);
+    NbrValsEdt = spin(2, 624, 312);
+
+    Memo1 = new TMemo(Panel1, false);
+    Memo1->setFont(panelFont);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->SetLines(CaseLines);
+    place(Memo1, 40, 456, 657, 201);
+
+    Label3 = label(QStringLiteral("Enter 3 lines below. Each line must contain  a category name "
+                                  "followed by a colon (:) followed by up to 2 items separated by "
+                                  "semicolon (;) characters."),
+                   panelFont, 40, 368, 657, 57);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    PrintBtn = button(QStringLiteral("Print Grid..."), 344, 800, 169, 33);
+    SaveBtn = button(QStringLiteral("Save..."), 64, 744, 169, 33);
+    LoadBtn = button(QStringLiteral("Load..."), 64, 800, 169, 33);
+
+    StringGrid1 = new TStringGrid(Panel1, ppi_);
+    StringGrid1->setFont(DesignFont(Arial, 20, dfBold, ppi_));
+    StringGrid1->SetDefaultColWidth(S(36));
+    StringGrid1->SetDefaultRowHeight(S(36));
+    place(StringGrid1, 744, 32, 721, 721);
+
+    TitleLbl = label(QStringLiteral("Sample case"), DesignFont(Arial, 20, dfBold | dfItalic, ppi_),
+                     40, 432, 118, 24);
+    TitleLbl->adjustSize(); // sized to its text
+
+    LayoutGrp =
+        new TRadioGroup(QStringLiteral("Print Layout"),
+                        {QStringLiteral("1 copy per page"), QStringLiteral("2 copies per page"),
+                         QStringLiteral("4 copies per page ")},
+                        Panel1);
+    LayoutGrp->SetItemIndex(0);
+    place(LayoutGrp, 344, 688, 217, 105);
+
+    Memo2 = new TMemo(Panel1, true);
+    Memo2->setFont(DesignFont(Arial, 18, 0, ppi_));
+    QPalette yellow = Memo2->palette();
+    yellow.setColor(QPalette::Base, ToQColor(14548991));
+    Memo2->setPalette(yellow);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->SetLines(IntroLines);
+    place(Memo2, 40, 24, 649, 281);
+
+    QWidget* order[] = {SetupBtn1, NbrvarsEdt, NbrValsEdt,  Memo1,     PrintBtn,
+                        SaveBtn,   LoadBtn,    StringGrid1, LayoutGrp, Memo2};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    SetupBtn1->setFocus();
+
+    connect(SetupBtn1, &QPushButton::clicked, this, &TForm1::SetupBtn1Click);
+
+    // The client area the designed controls fill; the frame is the window
+    // manager's.
+    resize(S(1493), S(855) + S(23));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int footer = S(23);
+    StaticText1->setGeometry(0, height() - footer, width(), footer);
+    Panel1->setGeometry(0, 0, width(), height() - footer);
+}

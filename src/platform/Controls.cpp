@@ -1,0 +1,63 @@
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+TMemo::TMemo(QWidget* parent, bool wordWrap) : QPlainTextEdit(parent) {
+    setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true); // Tab moves on, as in any form
+}
+
+int TMemo::LinesCount() const {
+    const QTextDocument* d = document();
+    if (d->isEmpty()) return 0;
+    const int blocks = d->blockCount();
+    return d->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+}
+
+QString TMemo::Lines(int i) const {
+    if (i < 0 || i >= LinesCount()) return {};
+    return document()->findBlockByNumber(i).text();
+}
+
+// Every line ends with a break, so a last empty line stays a line.
+void TMemo::SetLines(const QStringList& lines) {
+    QString text;
+    for (const QString& l : lines)
+        text += l + QLatin1Char('\n');
+    setPlainText(text);
+}
+
+void TStaticText::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick();
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    auto* layout = new QVBoxLayout(this);
+    // Tight, as a classic radio group: the items share the box evenly.
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(0);
+    for (const QString& item : items) {
+        auto* b = new QRadioButton(item, this);
+        layout->addWidget(b);
+        buttons_.push_back(b);
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int i) {
+    if (i >= 0 && i < ItemCount()) buttons_[i]->setChecked(true);
+}
+
+QString TRadioGroup::Item(int i) const {
+    return i >= 0 && i < ItemCount() ? buttons_[i]->text() : QString();
+}

@@ -1,0 +1,167 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QPalette>
+
+QColor ToQColor(TColor c) {
+    if (c & 0x80000000u) {
+        const QPalette pal = QApplication::palette();
+        switch (c) {
+        case clBtnFace:
+            return pal.color(QPalette::Button);
+        case clWindow:
+            return pal.color(QPalette::Base);
+        case clWindowText:
+            return pal.color(QPalette::Text);
+        default:
+            return Qt::black;
+        }
+    }
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+int TFont::PixelHeight(int ppi) const {
+    // MulDiv rounds half away from zero.
+    const long long num = static_cast<long long>(Size) * ppi;
+    return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
+}
+
+QFont TFont::ToQFont(int ppi) const {
+    QFont f(Name);
+    f.setPixelSize(std::max(1, PixelHeight(ppi)));
+    f.setBold(Style & fsBold);
+    f.setItalic(Style & fsItalic);
+    f.setUnderline(Style & fsUnderline);
+    f.setStrikeOut(Style & fsStrikeOut);
+    // Grids are checked and printed pixel for pixel: no grey fringes.
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+bool operator==(const TFont& a, const TFont& b) {
+    return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style && a.Color == b.Color &&
+           a.Escapement == b.Escapement && a.Charset == b.Charset;
+}
+
+TCanvas::~TCanvas() {
+    Flush();
+}
+
+void TCanvas::SetDevice(QPaintDevice* device) {
+    Flush();
+    external_ = nullptr;
+    device_ = device;
+}
+
+void TCanvas::SetPainter(QPainter* painter) {
+    Flush();
+    device_ = nullptr;
+    external_ = painter;
+}
+
+void TCanvas::Flush() {
+    if (own_) {
+        own_->end();
+        own_.reset();
+    }
+}
+
+QPainter* TCanvas::Painter() {
+    if (external_) return external_;
+    if (!own_ && device_) {
+        own_ = std::make_unique<QPainter>(device_);
+        own_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return own_.get();
+}
+
+const QFont& TCanvas::CurrentQFont() {
+    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == Font)) {
+        cachedFor_ = Font;
+        cachedPpi_ = ppi_;
+        cachedFont_ = Font.ToQFont(ppi_);
+        cachedMetrics_ = std::make_unique<QFontMetrics>(cachedFont_);
+    }
+    return cachedFont_;
+}
+
+int TCanvas::TextWidth(const QString& text) {
+    CurrentQFont();
+    return cachedMetrics_->horizontalAdvance(text);
+}
+
+// Measured across the line of text, so a turned font gives the same height.
+int TCanvas::TextHeight(const QString&) {
+    CurrentQFont();
+    return cachedMetrics_->height();
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const QPoint from = penPos_;
+    penPos_ = {x, y};
+    QPainter* p = Painter();
+    if (!p) return;
+    const int w = std::max(1, Pen.Width);
+    const QColor colour = ToQColor(Pen.Color);
+    // Axis-aligned lines are filled as rectangles so that the end point is
+    // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
+    // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
+    if (from.y() == y || from.x() == x) {
+        const bool horizontal = from.y() == y;
+        const int a = horizontal ? from.x() : from.y();
+        const int b = horizontal ? x : y;
+        if (a == b) return;
+        const int lo = a < b ? a : b + 1;
+        const int len = a < b ? b - a : a - b;
+        const int across = (horizontal ? y : x) - w / 2;
+        if (horizontal)
+            p->fillRect(lo, across, len, w, colour);
+        else
+            p->fillRect(across, lo, w, len, colour);
+        return;
+    }
+    QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p->setPen(pen);
+    p->drawLine(from, QPoint(x, y));
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    QPainter* p = Painter();
+    if (!p || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    p->fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, ToQColor(Brush.Color));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    QPainter* p = Painter();
+    if (!p || text.isEmpty()) return;
+    const QFont& f = CurrentQFont();
+    const int w = cachedMetrics_->horizontalAdvance(text);
+    const int h = cachedMetrics_->height();
+    p->save();
+    p->translate(x, y);
+    // Escapement turns counter-clockwise on screen; Qt's y axis points down.
+    if (Font.Escapement) p->rotate(-Font.Escapement / 10.0);
+    p->fillRect(0, 0, w, h, ToQColor(Brush.Color));
+    p->setFont(f);
+    p->setPen(ToQColor(Font.Color));
+    p->drawText(0, cachedMetrics_->ascent(), text);
+    p->restore();
+}
+
+void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src) {
+    QPainter* p = Painter();
+    if (!p) return;
+    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), source,
+                 QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const QImage& image) {
+    QPainter* p = Painter();
+    if (!p) return;
+    p->save();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Without this the PDF engine stores the image as JPEG and the lines blur.
+    p->setRenderHint(QPainter::LosslessImageRendering, true);
+    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), image);
+    p->restore();
+}

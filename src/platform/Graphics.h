@@ -1,0 +1,107 @@
+#pragma once
+// Colours, fonts, pens and the drawing surface the window draws on. One
+// TCanvas serves every device (widget image, bitmap, printer page), so the
+// cell drawing never needs to know where its pixels go.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// Colours are 0x00BBGGRR values; the high byte 0x80 marks a system colour that
+// is looked up in the application palette when used.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBtnFace = 0x8000000F;
+constexpr TColor clWindow = 0x80000005;
+constexpr TColor clWindowText = 0x80000008;
+
+QColor ToQColor(TColor c);
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+inline bool operator==(const TRect& a, const TRect& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct TFont {
+    QString Name = QStringLiteral("Arial");
+    int Size = 10; // points
+    unsigned Style = 0;
+    TColor Color = clWindowText;
+    int Escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
+    int Charset = 1;    // kept for copies only; Qt picks glyphs itself
+
+    void Assign(const TFont& other) { *this = other; }
+    // Pixel height for a device of `ppi` pixels per inch, rounded as the
+    // classic MulDiv(Size, ppi, 72) does.
+    int PixelHeight(int ppi) const;
+    QFont ToQFont(int ppi) const;
+};
+bool operator==(const TFont& a, const TFont& b);
+
+struct TPen {
+    int Width = 1;
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(int pixelsPerInch = 96) : ppi_(pixelsPerInch) {}
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TFont Font;
+    TPen Pen;
+    TBrush Brush;
+
+    int PixelsPerInch() const { return ppi_; }
+    void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+
+    // Drawing goes to `device`; a painter is opened on it when first needed
+    // and kept open until Flush(), so a full repaint costs one begin/end.
+    void SetDevice(QPaintDevice* device);
+    // Draw through a painter owned elsewhere (a printer job).
+    void SetPainter(QPainter* painter);
+    void Flush();
+    QPainter* Painter();
+
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    void FillRect(const TRect& r);
+    void TextOut(int x, int y, const QString& text);
+    void CopyRect(const TRect& dest, const QImage& source, const TRect& src);
+    void StretchDraw(const TRect& dest, const QImage& image);
+
+private:
+    const QFont& CurrentQFont();
+
+    int ppi_;
+    QPoint penPos_;
+    QPaintDevice* device_ = nullptr;
+    QPainter* external_ = nullptr;
+    std::unique_ptr<QPainter> own_;
+    TFont cachedFor_;
+    int cachedPpi_ = 0;
+    QFont cachedFont_;
+    std::unique_ptr<QFontMetrics> cachedMetrics_;
+};

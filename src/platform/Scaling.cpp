@@ -1,0 +1,23 @@
+#include "Scaling.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+int ScreenPixelsPerInch() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96;
+}
+
+int ScaleDesign(int designPx, int ppi) {
+    return static_cast<int>(std::lround(static_cast<double>(designPx) * ppi / DesignPixelsPerInch));
+}
+
+QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi) {
+    QFont f(family);
+    f.setPixelSize(std::max(1, ScaleDesign(designPx, ppi)));
+    f.setBold(style & dfBold);
+    f.setItalic(style & dfItalic);
+    f.setUnderline(style & dfUnderline);
+    return f;
+}

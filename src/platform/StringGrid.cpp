@@ -1,0 +1,222 @@
+#include "StringGrid.h"
+
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <numeric>
+
+TStringGrid::TStringGrid(QWidget* parent, int pixelsPerInch)
+    : QAbstractScrollArea(parent), canvas_(pixelsPerInch) {
+    // A single sunken border, two pixels wide.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    canvas_.SetDevice(&image_);
+    ResizeCells(5, 5);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        leftCol_ = v + 1;
+        Invalidate();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        topRow_ = v + 1;
+        Invalidate();
+    });
+    UpdateScrollBars();
+}
+
+void TStringGrid::ResizeCells(int cols, int rows) {
+    cols = std::max(cols, 2);
+    rows = std::max(rows, 2);
+    std::vector<QString> cells(static_cast<size_t>(cols) * rows);
+    const int keepC = std::min(cols, ColCount()), keepR = std::min(rows, RowCount());
+    for (int c = 0; c < keepC; ++c)
+        for (int r = 0; r < keepR; ++r)
+            cells[static_cast<size_t>(c) * rows + r] =
+                std::move(cells_[static_cast<size_t>(c) * RowCount() + r]);
+    cells_ = std::move(cells);
+    colWidths_.resize(cols, defaultColWidth_);
+    rowHeights_.resize(rows, defaultRowHeight_);
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TStringGrid::SetColCount(int n) {
+    ResizeCells(n, RowCount());
+}
+void TStringGrid::SetRowCount(int n) {
+    ResizeCells(ColCount(), n);
+}
+
+void TStringGrid::SetDefaultColWidth(int w) {
+    defaultColWidth_ = w;
+    std::fill(colWidths_.begin(), colWidths_.end(), w);
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TStringGrid::SetDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    std::fill(rowHeights_.begin(), rowHeights_.end(), h);
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TStringGrid::SetColWidths(int col, int w) {
+    colWidths_.at(col) = w;
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TStringGrid::SetRowHeights(int row, int h) {
+    rowHeights_.at(row) = h;
+    UpdateScrollBars();
+    Invalidate();
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return {};
+    return cells_[static_cast<size_t>(col) * RowCount() + row];
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text) {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+    cells_[static_cast<size_t>(col) * RowCount() + row] = text;
+    Invalidate();
+}
+
+TStringGrid::TLayout TStringGrid::Layout() const {
+    const int f = frameWidth();
+    const int availW = width() - 2 * f, availH = height() - 2 * f;
+    const long long totalW = std::accumulate(colWidths_.begin(), colWidths_.end(), 0LL);
+    const long long totalH = std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0LL);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    TLayout l;
+    // A bar for one direction takes room from the other, which may then
+    // need its own bar too.
+    l.hBar = totalW > availW;
+    l.vBar = totalH > availH;
+    if (l.hBar && !l.vBar) l.vBar = totalH > availH - bar;
+    if (l.vBar && !l.hBar) l.hBar = totalW > availW - bar;
+    l.clientW = std::max(0, availW - (l.vBar ? bar : 0));
+    l.clientH = std::max(0, availH - (l.hBar ? bar : 0));
+    return l;
+}
+
+int TStringGrid::VisibleCount(const std::vector<int>& sizes, int first, int room) const {
+    room -= sizes[0];
+    int n = 0;
+    for (size_t i = first; i < sizes.size() && room >= sizes[i]; ++i, ++n)
+        room -= sizes[i];
+    return n;
+}
+
+// The greatest first scrollable index that still shows the last one.
+int TStringGrid::LastFirst(const std::vector<int>& sizes, int room) const {
+    room -= sizes[0];
+    int first = static_cast<int>(sizes.size()) - 1;
+    while (first > 1 && room - sizes[first] >= sizes[first - 1])
+        room -= sizes[first--];
+    return std::max(1, first);
+}
+
+int TStringGrid::Reach(const std::vector<int>& sizes, int first, int room) const {
+    long long x = sizes[0];
+    for (size_t i = first; i < sizes.size() && x < room; ++i)
+        x += sizes[i];
+    return static_cast<int>(std::min<long long>(x, room));
+}
+
+int TStringGrid::VisibleColCount() const {
+    return VisibleCount(colWidths_, leftCol_, Layout().clientW);
+}
+int TStringGrid::VisibleRowCount() const {
+    return VisibleCount(rowHeights_, topRow_, Layout().clientH);
+}
+int TStringGrid::GridWidth() const {
+    return Reach(colWidths_, leftCol_, Layout().clientW);
+}
+int TStringGrid::GridHeight() const {
+    return Reach(rowHeights_, topRow_, Layout().clientH);
+}
+
+// A hidden widget gets its resize event only when shown, so the bars are
+// brought up to date here as well.
+void TStringGrid::SetWidth(int w) {
+    resize(w, height());
+    UpdateScrollBars();
+}
+void TStringGrid::SetHeight(int h) {
+    resize(width(), h);
+    UpdateScrollBars();
+}
+
+void TStringGrid::UpdateScrollBars() {
+    const TLayout l = Layout();
+    setHorizontalScrollBarPolicy(l.hBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(l.vBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int maxLeft = l.hBar ? LastFirst(colWidths_, l.clientW) : 1;
+    const int maxTop = l.vBar ? LastFirst(rowHeights_, l.clientH) : 1;
+    leftCol_ = std::clamp(leftCol_, 1, maxLeft);
+    topRow_ = std::clamp(topRow_, 1, maxTop);
+    const QSignalBlocker bh(horizontalScrollBar()), bv(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, maxLeft - 1);
+    horizontalScrollBar()->setValue(leftCol_ - 1);
+    verticalScrollBar()->setRange(0, maxTop - 1);
+    verticalScrollBar()->setValue(topRow_ - 1);
+}
+
+void TStringGrid::Invalidate() {
+    dirty_ = true;
+    viewport()->update();
+}
+
+void TStringGrid::Repaint() {
+    if (dirty_) Render();
+    viewport()->update();
+}
+
+void TStringGrid::Render() {
+    dirty_ = false;
+    const TLayout l = Layout();
+    canvas_.Flush();
+    if (image_.width() != l.clientW || image_.height() != l.clientH)
+        image_ = QImage(l.clientW, l.clientH, QImage::Format_RGB32);
+    image_.fill(ToQColor(clWindow));
+    if (!OnDrawCell || image_.isNull()) return;
+
+    // Cells that start inside the client area, fixed ones first.
+    std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
+    for (int c = leftCol_, x = colWidths_[0]; c < ColCount() && x < l.clientW; x += colWidths_[c++])
+        cols.emplace_back(c, x);
+    for (int r = topRow_, y = rowHeights_[0]; r < RowCount() && y < l.clientH;
+         y += rowHeights_[r++])
+        rows.emplace_back(r, y);
+    const auto draw = [this](const std::pair<int, int>& c, const std::pair<int, int>& r) {
+        const TRect rect{c.second, r.second, c.second + colWidths_[c.first],
+                         r.second + rowHeights_[r.first]};
+        OnDrawCell(c.first, r.first, rect, (c.first == 0 || r.first == 0) ? gdFixed : 0u);
+    };
+    // Order matters: later lines cover earlier ones.
+    for (const auto& c : cols)
+        draw(c, rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        draw(cols[0], rows[i]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        for (size_t j = 1; j < cols.size(); ++j)
+            draw(cols[j], rows[i]);
+    canvas_.Flush();
+}
+
+void TStringGrid::paintEvent(QPaintEvent*) {
+    if (dirty_) Render();
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), ToQColor(clWindow));
+    p.drawImage(0, 0, image_);
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollBars();
+    Invalidate();
+}

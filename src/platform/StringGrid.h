@@ -1,0 +1,93 @@
+#pragma once
+// An owner-drawn grid of text cells with one fixed column and one fixed row.
+// It paints every cell into its own image through OnDrawCell, and that image
+// is what reaches the screen; printing and export read the same image.
+
+#include "Graphics.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <vector>
+
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
+
+class TStringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent, int pixelsPerInch);
+
+    using TDrawCellEvent =
+        std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
+    TDrawCellEvent OnDrawCell;
+
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    int RowCount() const { return static_cast<int>(rowHeights_.size()); }
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    int FixedCols() const { return 1; }
+    int FixedRows() const { return 1; }
+
+    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultColWidth(int w);
+    void SetDefaultRowHeight(int h);
+    int ColWidths(int col) const { return colWidths_.at(col); }
+    int RowHeights(int row) const { return rowHeights_.at(row); }
+    void SetColWidths(int col, int w);
+    void SetRowHeights(int row, int h);
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+
+    // Scrollable columns (rows) fully visible in the client area.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+    // How far the displayed cells reach, at most the client area.
+    int GridWidth() const;
+    int GridHeight() const;
+    int ClientWidth() const { return Layout().clientW; }
+    int ClientHeight() const { return Layout().clientH; }
+    int LeftCol() const { return leftCol_; }
+    int TopRow() const { return topRow_; }
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int w);
+    void SetHeight(int h);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool v) { setVisible(v); }
+
+    TCanvas& Canvas() { return canvas_; }
+    // The pixels the grid shows, as last painted.
+    const QImage& Image() const { return image_; }
+    void Invalidate();
+    // Paints now if anything changed since the last paint.
+    void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct TLayout {
+        int clientW = 0, clientH = 0;
+        bool hBar = false, vBar = false;
+    };
+    TLayout Layout() const;
+    int VisibleCount(const std::vector<int>& sizes, int first, int room) const;
+    int LastFirst(const std::vector<int>& sizes, int room) const;
+    int Reach(const std::vector<int>& sizes, int first, int room) const;
+    void UpdateScrollBars();
+    void Render();
+    void ResizeCells(int cols, int rows);
+
+    TCanvas canvas_;
+    QImage image_;
+    bool dirty_ = true;
+    int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+    std::vector<int> colWidths_, rowHeights_;
+    std::vector<QString> cells_; // column-major: col * RowCount() + row
+    int leftCol_ = 1, topRow_ = 1;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Helpers shared by the tests: answering modal boxes as a user would, and a
+// shown, active main window.
+
+#include "U_Tarnwick.h"
+#include "platform/Scaling.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// Answers every modal message box that opens while it lives, and keeps
+// their texts.
+class ModalAnswerer : public QObject {
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == last_) return;
+            last_ = box;
+            texts << box->text();
+            if (QAbstractButton* b = box->button(answer_)) b->click();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton answer_;
+    QMessageBox* last_ = nullptr;
+    QTimer timer_;
+};
+
+inline std::unique_ptr<TForm1> ShownForm() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window never became active");
+    return form;
+}
+
+// Sets the case text and counts, then presses "Setup Grid".
+inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
+    form.Memo1->SetLines(lines);
+    form.NbrvarsEdt->SetValue(n);
+    form.NbrValsEdt->SetValue(m);
+    QTest::mouseClick(form.SetupBtn1, Qt::LeftButton);
+}

@@ -1,0 +1,216 @@
+// "Setup Grid" on the real window at 96 dpi: sizes, font shrinking, heading
+// texts, the control fitted to its cells, and the counts it refuses.
+
+#include "TestUtil.h"
+
+#include <QStyle>
+
+namespace {
+QStringList Row0(TStringGrid* g) {
+    QStringList s;
+    for (int c = 1; c < g->ColCount(); ++c)
+        s << g->Cells(c, 0);
+    return s;
+}
+QStringList Col0(TStringGrid* g) {
+    QStringList s;
+    for (int r = 1; r < g->RowCount(); ++r)
+        s << g->Cells(0, r);
+    return s;
+}
+QStringList Lines(int n, const QString& line) {
+    return QStringList(n, line);
+}
+} // namespace
+
+class TstSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sizing_data();
+    void sizing();
+    void headings_data();
+    void headings();
+    void refused_data();
+    void refused();
+    void fontStaysAcrossActivation();
+    void sizingStartsFromDesignFont();
+};
+
+void TstSetup::initTestCase() {
+    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+}
+
+void TstSetup::sizing_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("V");
+    QTest::addColumn<bool>("barKept");
+    const QStringList sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+    // (577 - 90) div 4 = 121, capped to 36.
+    QTest::newRow("sample") << sample << 3 << 2 << 11 << 90 << 36 << false;
+    // 40 cells of 12 px are smaller than the text at every size down to 8 pt.
+    QTest::newRow("6 x 8 shrinks")
+        << Lines(6, "C: Brunette; b; c; d; e; f; g; h") << 6 << 8 << 8 << 63 << 12 << false;
+    // 60 cells: V stays at 8 or 9 px, under the text height, down to 8 pt.
+    // The 575 px of cells are taller than the designed control, so the width
+    // is fitted while a vertical bar shows, and keeps room for it.
+    QTest::newRow("7 x 10 shrinks to 8")
+        << Lines(7, "C: abcd; b") << 7 << 10 << 8 << 35 << 9 << true;
+    QTest::newRow("N = 2") << QStringList{"A: x; y; z", "B: p; q; r"} << 2 << 3 << 11 << 20 << 36
+                           << false;
+    QTest::newRow("M = 1") << QStringList{"A: a", "B: b", "C: c", "D: d"} << 4 << 1 << 11 << 20
+                           << 36 << false;
+}
+
+void TstSetup::sizing() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    QFETCH(int, H);
+    QFETCH(int, V);
+    auto form = ShownForm();
+    SetUp(*form, lines, N, M);
+    TStringGrid* g = form->StringGrid1;
+    QCOMPARE(form->GridSize.x(), 577);
+    QTEST(g->Canvas().Font.Size, "fontSize");
+    QVERIFY(*form->LabelFont == g->Canvas().Font);
+    QCOMPARE(g->ColCount(), (N - 1) * M + 1);
+    QCOMPARE(g->RowCount(), g->ColCount());
+    QCOMPARE(g->ColWidths(0), H);
+    QCOMPARE(g->RowHeights(0), H);
+    for (int i = 1; i < g->ColCount(); ++i) {
+        QCOMPARE(g->ColWidths(i), V);
+        QCOMPARE(g->RowHeights(i), V);
+    }
+    // Fitted: every cell shows, with nothing to spare but the 2 px border.
+    const int cells = H + (N - 1) * M * V;
+    QVERIFY(g->Visible());
+    QCOMPARE(g->GridWidth(), cells);
+    QCOMPARE(g->GridHeight(), cells);
+    QFETCH(bool, barKept);
+    const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    QCOMPARE(g->Width(), cells + 4 + (barKept ? bar : 0));
+    QCOMPARE(g->Height(), cells + 4);
+    QCOMPARE(g->VisibleColCount(), g->ColCount() - 1);
+    QCOMPARE(g->pos(), QPoint(595, 26)); // where the window placed it
+}
+
+void TstSetup::headings_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<QStringList>("row0");
+    QTest::addColumn<QStringList>("col0");
+    QTest::newRow("sample") << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
+                                           "Hair: Blonde; Brunette"}
+                            << 3 << 2 << QStringList{" Bob", " John", " Blonde", " Brunette"}
+                            << QStringList{" Betty", " Jane", " Blonde", " Brunette"};
+    // Columns run through 0, 2, 3, 4; rows through 1, 4, 3, 2.
+    QTest::newRow("N = 5") << QStringList{"0:a", "1:b", "2:c", "3:d", "4:e"} << 5 << 1
+                           << QStringList{"a", "c", "d", "e"} << QStringList{"b", "e", "d", "c"};
+    QTest::newRow("missing items and no colon")
+        << QStringList{"A: x", "no colon", "C: z; w"} << 3 << 2 << QStringList{" x", "", " z", " w"}
+        << QStringList{"", "", " z", " w"};
+}
+
+void TstSetup::headings() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    auto form = ShownForm();
+    SetUp(*form, lines, N, M);
+    TStringGrid* g = form->StringGrid1;
+    QTEST(Row0(g), "row0");
+    QTEST(Col0(g), "col0");
+    QCOMPARE(g->Cells(0, 0), QString());
+    for (int c = 1; c < g->ColCount(); ++c)
+        for (int r = 1; r < g->RowCount(); ++r)
+            QCOMPARE(g->Cells(c, r), QStringLiteral(" "));
+}
+
+// Refused counts leave every part of the earlier grid as it was.
+void TstSetup::refused_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<QString>("message");
+    const QString bad = "A grid needs at least 2 categories with at least 1 item each.";
+    const QStringList three = {"A: x; y", "B: x; y", "C: x; y"};
+    QTest::newRow("N = 1") << three << 1 << 2 << bad;
+    QTest::newRow("N = 0") << three << 0 << 2 << bad;
+    QTest::newRow("N negative") << three << -3 << 2 << bad;
+    QTest::newRow("M = 0") << three << 3 << 0 << bad;
+    QTest::newRow("M negative") << three << 3 << -1 << bad;
+    const auto large = [](int n, int m) {
+        return QStringLiteral("The grid is too large to show: with %1 categories of %2 items its "
+                              "cells would be smaller than one pixel.")
+            .arg(n)
+            .arg(m);
+    };
+    QTest::newRow("more cells than pixels") << Lines(600, "A: x") << 600 << 1 << large(600, 1);
+    QTest::newRow("(N-1)*M past 32 bits") << three << 3 << INT_MAX << large(3, INT_MAX);
+    QTest::newRow("headings wider than the grid")
+        << Lines(3, "A: " + QString(100, 'w')) << 3 << 1 << large(3, 1);
+}
+
+void TstSetup::refused() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    auto form = ShownForm();
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    TStringGrid* g = form->StringGrid1;
+    const QString firstHeading = g->Cells(1, 0);
+    const TFont font = g->Canvas().Font;
+    const QSize size = g->size();
+    ModalAnswerer answer;
+    SetUp(*form, lines, N, M);
+    QCOMPARE(answer.texts.size(), 1);
+    QTEST(answer.texts[0], "message");
+    QCOMPARE(form->NbrVars, 3);
+    QCOMPARE(form->NbrVals, 2);
+    QCOMPARE(form->Vars.size(), size_t(3));
+    QCOMPARE(form->Vars[2].Name, QStringLiteral("Hair"));
+    QCOMPARE(g->ColCount(), 5);
+    QCOMPARE(g->Cells(1, 0), firstHeading);
+    QCOMPARE(g->size(), size);
+    QVERIFY(g->Canvas().Font == font);
+    QVERIFY(g->Visible());
+}
+
+// Switching windows does not reset the font sizing chose.
+void TstSetup::fontStaysAcrossActivation() {
+    auto form = ShownForm();
+    SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
+    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
+    form->Modified = true;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
+    QCOMPARE(form->LabelFont->Size, 8);
+    QVERIFY(form->Modified); // activation leaves unsaved text flagged
+}
+
+// A second press gives the same grid; a small grid after a shrunk one gets
+// the full-size font again.
+void TstSetup::sizingStartsFromDesignFont() {
+    auto form = ShownForm();
+    SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
+    QCOMPARE(form->StringGrid1->ColWidths(1), 12);
+    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 11);
+    QCOMPARE(form->StringGrid1->ColWidths(0), 90);
+}
+
+QTEST_MAIN(TstSetup)
+#include "tst_setup.moc"

@@ -1,0 +1,142 @@
+// The main window as it opens: controls, texts, initial state and focus.
+
+#include "TestUtil.h"
+
+#include <QLineEdit>
+
+class TstWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initialState();
+    void controlTexts_data();
+    void controlTexts();
+    void memoLines();
+    void geometry_data();
+    void geometry();
+    void tabOrder();
+};
+
+void TstWindow::initialState() {
+    auto form = ShownForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(form->NbrvarsEdt->Value(), 3);
+    QCOMPARE(form->NbrValsEdt->Value(), 2);
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QCOMPARE(form->NbrVars, 0);
+    QCOMPARE(form->NbrVals, 0);
+    QVERIFY(form->Vars.empty());
+    QVERIFY(!form->Modified);
+    QVERIFY(!form->Loading);
+    QCOMPARE(form->LayoutGrp->ItemIndex(), 0);
+    QCOMPARE(form->ExeDir, QCoreApplication::applicationDirPath() + "/");
+    QCOMPARE(form->GridSize, QPoint(577, 577));
+    QCOMPARE(QApplication::focusWidget(), form->SetupBtn1);
+    // Prepared by the first activation.
+    QVERIFY(form->LabelFont.has_value());
+    const TFont& f = form->StringGrid1->Canvas().Font;
+    QCOMPARE(f.Name, QStringLiteral("Arial"));
+    QCOMPARE(f.Size, 11);
+    QCOMPARE(f.Style, unsigned(fsBold));
+    QCOMPARE(form->StringGrid1->Canvas().Brush.Color, clBtnFace);
+    QVERIFY(*form->LabelFont == f);
+    // The designed 5 x 5 cells of 29 px.
+    QCOMPARE(form->StringGrid1->ColCount(), 5);
+    QCOMPARE(form->StringGrid1->ColWidths(0), 29);
+}
+
+void TstWindow::controlTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("SetupBtn1") << "SetupBtn1"
+                               << "Setup Grid";
+    QTest::newRow("PrintBtn") << "PrintBtn"
+                              << "Print Grid...";
+    QTest::newRow("SaveBtn") << "SaveBtn"
+                             << "Save...";
+    QTest::newRow("LoadBtn") << "LoadBtn"
+                             << "Load...";
+    QTest::newRow("Label1") << "Label1"
+                            << "How many categories?";
+    QTest::newRow("Label2") << "Label2"
+                            << "How many items for each?";
+    QTest::newRow("Label3") << "Label3"
+                            << "Enter 3 lines below. Each line must contain  a category name "
+                               "followed by a colon (:) followed by up to 2 items separated by "
+                               "semicolon (;) characters.";
+    QTest::newRow("LayoutGrp") << "LayoutGrp"
+                               << "Print Layout";
+    QTest::newRow("layout 0") << "0"
+                              << "1 copy per page";
+    QTest::newRow("layout 1") << "1"
+                              << "2 copies per page";
+    QTest::newRow("layout 2") << "2"
+                              << "4 copies per page ";
+}
+
+void TstWindow::controlTexts() {
+    QFETCH(QString, name);
+    TForm1 form;
+    const std::map<QString, QString> texts = {
+        {"SetupBtn1", form.SetupBtn1->text()}, {"PrintBtn", form.PrintBtn->text()},
+        {"SaveBtn", form.SaveBtn->text()},     {"LoadBtn", form.LoadBtn->text()},
+        {"Label1", form.Label1->text()},       {"Label2", form.Label2->text()},
+        {"Label3", form.Label3->text()},       {"LayoutGrp", form.LayoutGrp->title()},
+        {"0", form.LayoutGrp->Item(0)},        {"1", form.LayoutGrp->Item(1)},
+        {"2", form.LayoutGrp->Item(2)}};
+    QTEST(texts.at(name), "text");
+}
+
+void TstWindow::memoLines() {
+    TForm1 form;
+    QCOMPARE(form.Memo1->LinesCount(), 4);
+    QCOMPARE(form.Memo1->Lines(0), QStringLiteral("Boys: Bob; John"));
+    QCOMPARE(form.Memo1->Lines(2), QStringLiteral("Hair: Blonde; Brunette"));
+    QCOMPARE(form.Memo1->Lines(3), QString());
+    QCOMPARE(form.Memo2->LinesCount(), 14);
+    QCOMPARE(form.Memo2->Lines(4), QStringLiteral("cell of each row or column of the subgrid "
+                                                  "will be T (True) and all other entries "));
+    QCOMPARE(form.Memo2->Lines(10), QStringLiteral("pre-entered in the list below.  Click the "
+                                                   "\"Setup Grid\" button to see the grid "));
+    QCOMPARE(form.Memo2->Lines(13), QString());
+    QCOMPARE(form.Memo2->palette().color(QPalette::Base), QColor(255, 255, 221));
+}
+
+// Design positions at 120 dpi, scaled to 96 dpi and rounded.
+void TstWindow::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("SetupBtn1") << "SetupBtn1" << QRect(51, 550, 142, 26);
+    QTest::newRow("NbrvarsEdt") << "NbrvarsEdt" << QRect(198, 250, 46, 27);
+    QTest::newRow("Memo1") << "Memo1" << QRect(32, 365, 526, 161);
+    QTest::newRow("Memo2") << "Memo2" << QRect(32, 19, 519, 225);
+    QTest::newRow("LayoutGrp") << "LayoutGrp" << QRect(275, 550, 174, 84);
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 684, 1194, 18);
+}
+
+void TstWindow::geometry() {
+    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+    QFETCH(QString, name);
+    auto form = ShownForm();
+    const std::map<QString, QWidget*> w = {
+        {"SetupBtn1", form->SetupBtn1}, {"NbrvarsEdt", form->NbrvarsEdt},
+        {"Memo1", form->Memo1},         {"Memo2", form->Memo2},
+        {"LayoutGrp", form->LayoutGrp}, {"StaticText1", form->StaticText1}};
+    QTEST(w.at(name)->geometry(), "rect");
+}
+
+void TstWindow::tabOrder() {
+    auto form = ShownForm();
+    QList<QWidget*> seen;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        seen << (qobject_cast<QLineEdit*>(w) ? w->parentWidget() : w);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected = {form->SetupBtn1, form->NbrvarsEdt, form->NbrValsEdt,
+                                      form->Memo1,     form->PrintBtn,   form->SaveBtn,
+                                      form->LoadBtn,   form->StringGrid1};
+    QCOMPARE(seen.mid(0, expected.size()), expected);
+}
+
+QTEST_MAIN(TstWindow)
+#include "tst_window.moc"

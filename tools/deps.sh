@@ -1,0 +1,31 @@
+# Shared by ./run and ./test: installs the Debian packages the project needs.
+# Usage: source tools/deps.sh; need_packages pkg...
+need_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "This system has no apt-get. Please install these packages (or their" >&2
+        echo "equivalents) and run again: ${missing[*]}" >&2
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || {
+            echo "Missing packages: ${missing[*]}; run as root or install sudo." >&2
+            exit 1
+        }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+        { "${sudo[@]}" apt-get update -q && "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; } ||
+        { echo "Could not install: ${missing[*]}" >&2; exit 1; }
+}
+
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth xdotool)
