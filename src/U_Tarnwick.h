@@ -71,12 +71,18 @@ public:
     void FormActivate();
     void StaticText1Click();
     void SetupBtn1Click();
+    void StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
 
 protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    struct TCell {
+        int ACol, ARow;
+        TRect Rect;
+    };
+    void DrawSide(const TCell& cell, char Side, int PenWidth);
     bool MakeVars(bool* tooLarge);
     void CreateControls();
     int S(int designPx) const;

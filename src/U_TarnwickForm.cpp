@@ -117,6 +117,9 @@ void TForm1::CreateControls() {
     StringGrid1->SetDefaultColWidth(S(36));
     StringGrid1->SetDefaultRowHeight(S(36));
     place(StringGrid1, 744, 32, 721, 721);
+    StringGrid1->OnDrawCell = [this](int ACol, int ARow, const TRect& Rect, TGridDrawState State) {
+        StringGrid1DrawCell(ACol, ARow, Rect, State);
+    };
 
     TitleLbl = label(QStringLiteral("Sample case"), DesignFont(Arial, 20, dfBold | dfItalic, ppi_),
                      40, 432, 118, 24);

@@ -1,0 +1,322 @@
+// Cell drawing, checked pixel by pixel on the grid's own image.
+
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Silver = qRgb(192, 192, 192);
+
+QRgb Face() {
+    return ToQColor(clBtnFace).rgb();
+}
+
+QStringList Lines(int n) {
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << QStringLiteral("C%1: a; b; c").arg(i);
+    return l;
+}
+
+// Where a grid cell lies, from the grid's own sizes.
+TRect CellRect(TStringGrid* g, int col, int row) {
+    TRect r;
+    for (int c = 0; c < col; ++c)
+        r.Left += g->ColWidths(c);
+    for (int w = 0; w < row; ++w)
+        r.Top += g->RowHeights(w);
+    r.Right = r.Left + g->ColWidths(col);
+    r.Bottom = r.Top + g->RowHeights(row);
+    return r;
+}
+
+// Draws one cell alone onto a white image larger than the grid, so that
+// sides drawn past the grid's edge still show.
+QImage DrawAlone(TForm1& form, int col, int row, const TRect& r) {
+    QImage img(400, 400, QImage::Format_RGB32);
+    img.fill(White);
+    TCanvas& canvas = form.StringGrid1->Canvas();
+    canvas.SetDevice(&img);
+    form.StringGrid1DrawCell(col, row, r, 0);
+    canvas.SetDevice(nullptr);
+    return img;
+}
+
+// The line found across a side at `at` (a column for L/R, a row for T/B),
+// sampled in the middle of the side: its width and colour, as "B2" etc.
+QString SideAt(const QImage& img, bool vertical, int at, int mid) {
+    const auto px = [&](int d) {
+        const QPoint p = vertical ? QPoint(at + d, mid) : QPoint(mid, at + d);
+        return img.valid(p) ? img.pixel(p) : White;
+    };
+    int lo = 0, hi = 0;
+    const QRgb c = px(0);
+    if (c != Black && c != Silver) return {};
+    while (lo > -3 && px(lo - 1) == c)
+        --lo;
+    while (hi < 3 && px(hi + 1) == c)
+        ++hi;
+    // 2 px lines take the pixel before the path; 1 and 3 px are centred.
+    const int width = hi - lo + 1;
+    const bool placed = width == 2 ? lo == -1 : lo == -(width / 2);
+    return placed ? QString::number(width) : QStringLiteral("?%1").arg(width);
+}
+} // namespace
+
+class TstDraw : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sides_data();
+    void sides();
+    void pixelExample();
+    void headingText();
+    void rowLabel();
+    void nothingWhileMIsZero();
+    void extremeCounts_data();
+    void extremeCounts();
+    void ringsShowWindowColour();
+    void golden();
+};
+
+void TstDraw::initTestCase() {
+    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+}
+
+// Each row: the grid built (N, M), the N it is drawn with, a cell, and its
+// sides as letter and width; "@" marks the last column's right side at
+// Right - 2 and the last row's bottom side at Bottom - 1.
+void TstDraw::sides_data() {
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<int>("drawN");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("sides");
+    const auto row = [](int n, int m, int drawN, int c, int r, const char* sides) {
+        QTest::addRow("N%d M%d drawn N%d (%d,%d)", n, m, drawN, c, r)
+            << n << m << drawN << c << r << QString::fromLatin1(sides);
+    };
+    // The worked example, N = 3 and M = 2.
+    const char* example[5][5] = {
+        {"B2 L1 R2", "B2 L3 R1", "B2 L1 R2", "B2 L3 R1", "B2 L1 R2@"},
+        {"T3 B1", "L3 R1 T3 B1", "L1 R3 T3 B1", "L3 R1 T3 B1", "L1 R3@ T3 B1"},
+        {"T1 B3", "L3 R1 T1 B3", "L1 R3 T1 B3", "L3 R1 T1 B3", "L1 R3@ T1 B3"},
+        {"T1 B1", "L3 R1 T3 B1", "L1 R3 T3 B1", "T3 L3", "T3"},
+        {"T1 B3@", "L3 R1 T1 B3@", "L1 R3 T1 B3@", "L3", ""},
+    };
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            row(3, 2, 3, c, r, example[r][c]);
+    // M = 1: no remainder is ever 1, so the body's heavy lines are all
+    // right and bottom sides.
+    row(3, 1, 3, 0, 0, "B2 L1 R2");
+    row(3, 1, 3, 2, 0, "B2 L1 R2@");
+    row(3, 1, 3, 0, 1, "T3 B3");
+    row(3, 1, 3, 0, 2, "T1 B3@");
+    row(3, 1, 3, 1, 1, "L1 R3 T1 B3");
+    row(3, 1, 3, 2, 1, "L1 R3@ T1 B3");
+    row(3, 1, 3, 1, 2, "L1 R3 T1 B3@");
+    row(3, 1, 3, 2, 2, "");
+    // N = 2: one block, all staircase; the last index is M.
+    row(2, 3, 2, 1, 1, "L3 R1 T3 B1");
+    row(2, 3, 2, 3, 3, "L1 R3@ T1 B3@");
+    row(2, 3, 2, 3, 0, "B2 L1 R2@");
+    // N = 4: outer cells beyond the rim get their background only.
+    row(4, 1, 4, 3, 3, "");
+    row(4, 1, 4, 2, 3, "");
+    row(4, 1, 4, 3, 1, "L1 R3@ T1 B3");
+    row(4, 2, 4, 5, 3, "T3 L3");
+    row(4, 2, 4, 6, 6, "");
+    // Left on screen while N grows: (N - 1) * M = 6 names no column of the
+    // 3 x 2 grid, so the last cells get ordinary sides and all are staircase.
+    row(3, 2, 4, 4, 0, "B2 L1 R2");
+    row(3, 2, 4, 4, 4, "L1 R3 T1 B3");
+    row(3, 2, 4, 0, 4, "T1 B3");
+}
+
+void TstDraw::sides() {
+    QFETCH(int, N);
+    QFETCH(int, M);
+    QFETCH(int, drawN);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, sides);
+    auto form = ShownForm();
+    SetUp(*form, Lines(N), N, M);
+    form->NbrVars = drawN;
+    const TRect r = CellRect(form->StringGrid1, col, row);
+    const QImage img = DrawAlone(*form, col, row, r);
+
+    QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
+    QMap<QChar, bool> atLast;
+    for (const QString& s : sides.split(' ', Qt::SkipEmptyParts)) {
+        want[s[0]] = s.mid(1, 1);
+        atLast[s[0]] = s.endsWith('@');
+    }
+    const int midY = (r.Top + r.Bottom) / 2, midX = (r.Left + r.Right) / 2;
+    QMap<QChar, QString> got;
+    got['L'] = SideAt(img, true, r.Left, midY);
+    got['R'] = SideAt(img, true, atLast['R'] ? r.Right - 2 : r.Right, midY);
+    got['T'] = SideAt(img, false, r.Top, midX);
+    got['B'] = SideAt(img, false, atLast['B'] ? r.Bottom - 1 : r.Bottom, midX);
+    for (QChar s : {'L', 'R', 'T', 'B'}) {
+        QVERIFY2(
+            got[s] == want[s],
+            qPrintable(
+                QStringLiteral("side %1: got \"%2\", want \"%3\"").arg(s).arg(got[s], want[s])));
+        if (got[s].isEmpty() || got[s] == "2") continue;
+        const bool vertical = s == 'L' || s == 'R';
+        const int at = vertical ? (s == 'L' ? r.Left : r.Right) : (s == 'T' ? r.Top : r.Bottom);
+        const QRgb c = vertical ? img.pixel(at, midY) : img.pixel(midX, at);
+        if (!atLast[s]) QCOMPARE(c, got[s] == "1" ? Silver : Black);
+    }
+    // Every cell gets its background, whatever its kind.
+    QCOMPARE(img.pixel(r.Left + 4, r.Bottom - 4), Face());
+}
+
+// Cell (3, 1) of the 3 x 2 grid given the rectangle (100, 60, 136, 96).
+void TstDraw::pixelExample() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    const QImage img = DrawAlone(*form, 3, 1, {100, 60, 136, 96});
+    const auto span = [&](int x0, int x1, int y0, int y1) {
+        QString s;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const QRgb p = img.pixel(x, y);
+                s += p == Black ? 'k' : p == Silver ? 's' : p == White ? '.' : 'f';
+            }
+        return s;
+    };
+    // L, 3 px black on x = 99..101, rows 60..95 exactly.
+    QCOMPARE(span(98, 102, 62, 62), QStringLiteral(".kkkf"));
+    QCOMPARE(span(99, 99, 59, 96), "." + QString(36, 'k') + ".");
+    // R, thin silver on x = 136, rows 60..95.
+    QCOMPARE(span(134, 137, 62, 62), QStringLiteral("f.s."));
+    QCOMPARE(span(136, 136, 59, 96), "." + QString(36, 's') + ".");
+    // T, 3 px black on y = 59..61, columns 100..135.
+    QCOMPARE(span(110, 110, 58, 62), QStringLiteral(".kkkf"));
+    QCOMPARE(span(99, 136, 59, 59), "." + QString(36, 'k') + ".");
+    // B, thin silver on y = 96, columns 100..134.
+    QCOMPARE(span(110, 110, 94, 97), QStringLiteral("f.s."));
+    QCOMPARE(span(99, 136, 96, 96), "." + QString(35, 's') + "..");
+    // The fill: columns 101..134 and rows 61..94, under the heavy lines.
+    QCOMPARE(span(102, 135, 94, 94), QString(33, 'f') + ".");
+    QCOMPARE(span(120, 120, 62, 95), QString(33, 'f') + ".");
+}
+
+// " Bob" on end in cell (1, 0): X = 36 + 90 - 17 div 2 = 118, Y = 2; the
+// ink lies in the band X - h ... X, from row Y down, tops facing right.
+void TstDraw::headingText() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->StringGrid1->SetCells(1, 0, QStringLiteral("TTTT"));
+    form->StringGrid1->Repaint();
+    const QImage& img = form->StringGrid1->Image();
+    const TRect r = CellRect(form->StringGrid1, 1, 0);
+    const int h = 17, X = r.Right - h / 2, Y = 2;
+    QRect ink;
+    for (int y = r.Top; y < r.Bottom - 2; ++y)
+        for (int x = r.Left + 2; x < r.Right - 1; ++x)
+            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= X - h && ink.right() < X && ink.top() >= Y,
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    QVERIFY(ink.height() > 2 * ink.width()); // runs downward
+    // The T's bars face right: the rightmost ink column is the long one.
+    int right = 0, left = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        right += img.pixel(ink.right(), y) == Black;
+        left += img.pixel(ink.left(), y) == Black;
+    }
+    QVERIFY2(right > 2 * left, qPrintable(QStringLiteral("%1 vs %2").arg(right).arg(left)));
+}
+
+void TstDraw::rowLabel() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->StringGrid1->SetCells(0, 1, QStringLiteral("X"));
+    form->StringGrid1->Repaint();
+    const QImage& img = form->StringGrid1->Image();
+    const TRect r = CellRect(form->StringGrid1, 0, 1);
+    QRect ink;
+    for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
+    const QFontMetrics fm(form->LabelFont->ToQFont(96));
+    const QRect glyph = fm.boundingRect(QStringLiteral("X"));
+    QCOMPARE(ink.topLeft(),
+             QPoint(r.Left + 2 + glyph.left(), r.Top + 2 + fm.ascent() + glyph.top()));
+}
+
+void TstDraw::nothingWhileMIsZero() {
+    auto form = ShownForm();
+    form->StringGrid1->Repaint();
+    const QImage& img = form->StringGrid1->Image();
+    QVERIFY(!img.isNull());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            QCOMPARE(img.pixel(x, y), White);
+}
+
+// Counts that reach a grid left on screen may be anything but must never
+// fail; the checks live in the sanitizer build as well.
+void TstDraw::extremeCounts_data() {
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::newRow("max") << INT_MAX << INT_MAX;
+    QTest::newRow("min") << INT_MIN << INT_MIN;
+    QTest::newRow("min, -1") << INT_MIN << -1;
+    QTest::newRow("negative M") << 3 << -2;
+    QTest::newRow("N = 1") << 1 << 2;
+}
+
+void TstDraw::extremeCounts() {
+    QFETCH(int, N);
+    QFETCH(int, M);
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->NbrVars = N;
+    form->NbrVals = M;
+    form->StringGrid1->Invalidate();
+    form->StringGrid1->Repaint();
+    QCOMPARE(form->StringGrid1->Image().pixel(100, 100), Face());
+}
+
+// Between two cells joined by a thin line, the column before the line is
+// neither cell's fill nor a line: the grid's own background.
+void TstDraw::ringsShowWindowColour() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->StringGrid1->Repaint();
+    const QImage& img = form->StringGrid1->Image();
+    QCOMPARE(img.pixel(125, 110), White); // left of the thin line at x = 126
+    QCOMPARE(img.pixel(126, 110), Silver);
+    QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
+}
+
+void TstDraw::golden() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->StringGrid1->Repaint();
+    const QImage actual = form->StringGrid1->Image().convertToFormat(QImage::Format_RGB32);
+    const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/sample_grid.png";
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (actual != expected) {
+        const QString out = QDir::current().absoluteFilePath("sample_grid.actual.png");
+        actual.save(out);
+        QFAIL(qPrintable("grid differs from " + path + "; this run's image is in " + out));
+    }
+}
+
+QTEST_MAIN(TstDraw)
+#include "tst_draw.moc"
