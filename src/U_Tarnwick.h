@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
+#include "platform/Printer.h"
 #include "platform/SpinEdit.h"
 #include "platform/StringGrid.h"
 
@@ -32,6 +33,18 @@ struct TCellSizes {
 };
 TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth);
 
+int MinInt(int A, int B);
+
+// One copy's square box on the page, in device units.
+struct TPrintBox {
+    int Left, Top, Side;
+};
+inline bool operator==(const TPrintBox& a, const TPrintBox& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Side == b.Side;
+}
+// The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
+std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H);
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +64,7 @@ public:
     QPushButton* SaveBtn;
     QPushButton* LoadBtn;
     TStringGrid* StringGrid1;
+    TPrintDialog PrintDialog1{this};
     QLabel* TitleLbl;
     TRadioGroup* LayoutGrp;
     TMemo* Memo2;
@@ -71,6 +85,7 @@ public:
     void FormActivate();
     void StaticText1Click();
     void SetupBtn1Click();
+    void PrintBtnClick();
     void StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
 
 protected:

@@ -149,6 +149,7 @@ void TForm1::CreateControls() {
     SetupBtn1->setFocus();
 
     connect(SetupBtn1, &QPushButton::clicked, this, &TForm1::SetupBtn1Click);
+    connect(PrintBtn, &QPushButton::clicked, this, &TForm1::PrintBtnClick);
 
     // The client area the designed controls fill; the frame is the window
     // manager's.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 // Answers every modal message box that opens while it lives, and keeps
@@ -31,6 +32,27 @@ public:
 private:
     QMessageBox::StandardButton answer_;
     QMessageBox* last_ = nullptr;
+    QTimer timer_;
+};
+
+// Runs `answer` once on each modal dialog that opens while it lives.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == last_ || qobject_cast<QMessageBox*>(w)) return;
+            last_ = w;
+            ++seen;
+            answer_(w);
+        });
+        timer_.start(5);
+    }
+    int seen = 0;
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QWidget* last_ = nullptr;
     QTimer timer_;
 };
 

@@ -28,4 +28,4 @@ need_packages() {
 }
 
 RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth xdotool)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth xdotool poppler-utils)

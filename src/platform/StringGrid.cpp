@@ -176,6 +176,14 @@ void TStringGrid::Repaint() {
     viewport()->update();
 }
 
+QImage TStringGrid::ShownImage() {
+    if (dirty_) Render();
+    if (Visible()) return image_;
+    QImage blank(image_.size(), QImage::Format_RGB32);
+    blank.fill(ToQColor(clWindow));
+    return blank;
+}
+
 void TStringGrid::Render() {
     dirty_ = false;
     const TLayout l = Layout();

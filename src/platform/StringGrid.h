@@ -62,6 +62,10 @@ public:
     TCanvas& Canvas() { return canvas_; }
     // The pixels the grid shows, as last painted.
     const QImage& Image() const { return image_; }
+    // What a copy of the control's pixels gives: the cells as they are
+    // drawn, brought up to date first; a hidden grid shows only its
+    // background.
+    QImage ShownImage();
     void Invalidate();
     // Paints now if anything changed since the last paint.
     void Repaint();

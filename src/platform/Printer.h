@@ -1,0 +1,52 @@
+#pragma once
+// The one printer the program prints to, and its dialog.
+
+#include "Graphics.h"
+
+#include <QObject>
+#include <QPainter>
+#include <QPrinter>
+
+class QWidget;
+
+class TPrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit TPrinter(QObject* parent);
+
+    QPrinter& Device() { return printer_; }
+    // True while a job is open.
+    bool Printing() const { return painter_.isActive(); }
+    // Opens the job and its only page; false when it cannot be started.
+    bool BeginDoc();
+    // Ends the page and the job.
+    void EndDoc();
+    // Abandons an open job; a half-written file is removed.
+    void Abort();
+    // The job can no longer be drawn on.
+    bool Failed() const;
+
+    // The printable area, in device units.
+    int PageWidth() const;
+    int PageHeight() const;
+    // Where the printable area starts on the sheet, in device units.
+    QPoint PrintingOffset() const;
+    TCanvas& Canvas() { return canvas_; }
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+    TCanvas canvas_;
+};
+
+TPrinter& Printer();
+
+class TPrintDialog {
+public:
+    explicit TPrintDialog(QWidget* owner) : owner_(owner) {}
+    // Runs the dialog on Printer(); true when the user confirmed.
+    bool Execute();
+
+private:
+    QWidget* owner_;
+};
