@@ -85,7 +85,9 @@ void TForm1::FormCreate() {
     GridSize = QPoint(StringGrid1->Width(), StringGrid1->Height());
     ExeDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Loading = false;
-    // Start-up load of the sample case: comes with case files.
+    // The sample case beside the program, when there is one.
+    const QString sample = ExeDir + TitleLbl->text() + QStringLiteral(".tnw");
+    if (QFileInfo(sample).isFile()) LoadCase(sample);
 }
 
 void TForm1::changeEvent(QEvent* e) {

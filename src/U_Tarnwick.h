@@ -2,6 +2,7 @@
 // The main window: the case text, the two counts, and the puzzle grid.
 
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/SpinEdit.h"
@@ -32,6 +33,23 @@ struct TCellSizes {
     long long Cell = 0;
 };
 TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth);
+
+// The case title of a file name: the name part without its last extension;
+// a "." in the last place does not count.
+QString CaseTitle(const QString& FileName);
+
+// A loaded text with its blank lines (nothing but characters 0 to 32)
+// dropped, every other line as it was; N is how many lines are left and M
+// the most ";"-separated items on one of them, a closing ";" optional.
+struct TCleanCase {
+    QString Text;
+    int N = 0;
+    int M = 0;
+};
+TCleanCase CleanCaseText(const QString& text);
+
+// Case files hold a few lines; anything larger was chosen by mistake.
+constexpr qint64 MaxCaseFileBytes = 1024 * 1024;
 
 int MinInt(int A, int B);
 
@@ -66,6 +84,8 @@ public:
     TStringGrid* StringGrid1;
     TPrintDialog PrintDialog1{this};
     QLabel* TitleLbl;
+    TOpenDialog OpenDialog1;
+    TSaveDialog SaveDialog1;
     TRadioGroup* LayoutGrp;
     TMemo* Memo2;
 
@@ -86,10 +106,18 @@ public:
     void StaticText1Click();
     void SetupBtn1Click();
     void PrintBtnClick();
+    void NbrEdtChange();
+    void Memo1KeyPress();
+    void SaveBtnClick();
+    void LoadBtnClick();
+    void LoadCase(const QString& FileName);
+    void FormCloseQuery(bool& CanClose);
     void StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
 
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -99,6 +127,9 @@ private:
     };
     void DrawSide(const TCell& cell, char Side, int PenWidth);
     bool MakeVars(bool* tooLarge);
+    bool CheckModified();
+    bool SaveCase();
+    void SetTitle(const QString& title);
     void CreateControls();
     int S(int designPx) const;
 

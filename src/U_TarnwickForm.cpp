@@ -150,6 +150,19 @@ void TForm1::CreateControls() {
 
     connect(SetupBtn1, &QPushButton::clicked, this, &TForm1::SetupBtn1Click);
     connect(PrintBtn, &QPushButton::clicked, this, &TForm1::PrintBtnClick);
+    connect(SaveBtn, &QPushButton::clicked, this, &TForm1::SaveBtnClick);
+    connect(LoadBtn, &QPushButton::clicked, this, &TForm1::LoadBtnClick);
+    connect(NbrvarsEdt, &TSpinEdit::OnChange, this, &TForm1::NbrEdtChange);
+    connect(NbrValsEdt, &TSpinEdit::OnChange, this, &TForm1::NbrEdtChange);
+    // Any edit by the user counts as unsaved text, not only typed keys.
+    Memo1->installEventFilter(this);
+    connect(Memo1, &TMemo::OnChange, this, [this] { Modified = true; });
+
+    OpenDialog1.DefaultExt = QStringLiteral("tnw");
+    OpenDialog1.Filter = QStringLiteral("Tarnwick File (*,tnw)|*.tnw|All files (*,*)|*.*");
+    SaveDialog1.DefaultExt = QStringLiteral("tnw");
+    SaveDialog1.Filter = QStringLiteral("Tarnwick Files (*,tnw)|*.tnw|All files (*.*)|*.*");
+    SaveDialog1.Title = QStringLiteral("Save current case");
 
     // The client area the designed controls fill; the frame is the window
     // manager's.

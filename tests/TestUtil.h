@@ -20,8 +20,8 @@ public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
         connect(&timer_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == last_) return;
-            last_ = box;
+            if (!box || box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
             texts << box->text();
             if (QAbstractButton* b = box->button(answer_)) b->click();
         });
@@ -31,7 +31,6 @@ public:
 
 private:
     QMessageBox::StandardButton answer_;
-    QMessageBox* last_ = nullptr;
     QTimer timer_;
 };
 
@@ -41,8 +40,8 @@ public:
     explicit DialogAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
         connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == last_ || qobject_cast<QMessageBox*>(w)) return;
-            last_ = w;
+            if (!w || w->property("answered").toBool() || qobject_cast<QMessageBox*>(w)) return;
+            w->setProperty("answered", true);
             ++seen;
             answer_(w);
         });
@@ -52,7 +51,6 @@ public:
 
 private:
     std::function<void(QWidget*)> answer_;
-    QWidget* last_ = nullptr;
     QTimer timer_;
 };
 
@@ -64,10 +62,16 @@ inline std::unique_ptr<TForm1> ShownForm() {
     return form;
 }
 
-// Sets the case text and counts, then presses "Setup Grid".
-inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
-    form.Memo1->SetLines(lines);
+// Sets the counts and then the case text: a count change starts a new,
+// empty case.
+inline void SetCase(TForm1& form, const QStringList& lines, int n, int m) {
     form.NbrvarsEdt->SetValue(n);
     form.NbrValsEdt->SetValue(m);
+    form.Memo1->SetLines(lines);
+}
+
+// The same, then "Setup Grid".
+inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
+    SetCase(form, lines, n, m);
     QTest::mouseClick(form.SetupBtn1, Qt::LeftButton);
 }

@@ -132,7 +132,7 @@ void TstSetup::headings() {
             QCOMPARE(g->Cells(c, r), QStringLiteral(" "));
 }
 
-// Refused counts leave every part of the earlier grid as it was.
+// Refused counts leave every part of the window's state as it was.
 void TstSetup::refused_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("N");
@@ -163,23 +163,28 @@ void TstSetup::refused() {
     QFETCH(int, M);
     auto form = ShownForm();
     QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    SetCase(*form, lines, N, M);
     TStringGrid* g = form->StringGrid1;
-    const QString firstHeading = g->Cells(1, 0);
-    const TFont font = g->Canvas().Font;
-    const QSize size = g->size();
+    const auto state = [&] {
+        QStringList s{QString::number(form->NbrVars),
+                      QString::number(form->NbrVals),
+                      QString::number(g->ColCount()),
+                      g->Cells(1, 0),
+                      QString::number(g->Width()),
+                      QString::number(g->Visible()),
+                      QString::number(g->Canvas().Font.Size),
+                      QString::number(g->ColWidths(0))};
+        for (const tVarrec& v : form->Vars)
+            s << v.Name;
+        return s;
+    };
+    const QStringList before = state();
     ModalAnswerer answer;
-    SetUp(*form, lines, N, M);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
     QCOMPARE(answer.texts.size(), 1);
     QTEST(answer.texts[0], "message");
-    QCOMPARE(form->NbrVars, 3);
-    QCOMPARE(form->NbrVals, 2);
-    QCOMPARE(form->Vars.size(), size_t(3));
-    QCOMPARE(form->Vars[2].Name, QStringLiteral("Hair"));
-    QCOMPARE(g->ColCount(), 5);
-    QCOMPARE(g->Cells(1, 0), firstHeading);
-    QCOMPARE(g->size(), size);
-    QVERIFY(g->Canvas().Font == font);
-    QVERIFY(g->Visible());
+    QCOMPARE(state(), before);
+    QCOMPARE(form->Vars.size(), size_t(3)); // the sample's, still
 }
 
 // Switching windows does not reset the font sizing chose.

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -8,6 +9,46 @@
 TMemo::TMemo(QWidget* parent, bool wordWrap) : QPlainTextEdit(parent) {
     setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setTabChangesFocus(true); // Tab moves on, as in any form
+    // contentsChanged also comes for font and layout changes, so only a
+    // text that really differs counts.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (programChange_) return;
+        QString now = Text();
+        if (now == lastText_) return;
+        lastText_ = std::move(now);
+        emit OnChange();
+    });
+}
+
+QString TMemo::Text() const {
+    QString text;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin()) text += QLatin1Char('\n');
+        text += b.text();
+    }
+    return text;
+}
+
+void TMemo::SetText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    programChange_ = true;
+    setPlainText(t);
+    programChange_ = false;
+    lastText_ = Text();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    // Shift+Enter would make a soft break inside a line; a case line ends
+    // with a real break whichever Enter is pressed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text());
+        QPlainTextEdit::keyPressEvent(&plain);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
 }
 
 int TMemo::LinesCount() const {
@@ -27,7 +68,7 @@ void TMemo::SetLines(const QStringList& lines) {
     QString text;
     for (const QString& l : lines)
         text += l + QLatin1Char('\n');
-    setPlainText(text);
+    SetText(text);
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* e) {

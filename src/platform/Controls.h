@@ -19,9 +19,23 @@ public:
     int LinesCount() const;
     QString Lines(int i) const;
     void SetLines(const QStringList& lines);
-    QString Text() const { return toPlainText(); }
-    void SetText(const QString& text) { setPlainText(text); }
-    void Clear() { clear(); }
+    // Lines joined by "\n", every character as typed.
+    QString Text() const;
+    // CR LF, a lone CR and a lone LF each become one line break.
+    void SetText(const QString& text);
+    void Clear() { SetText(QString()); }
+
+signals:
+    // The user changed the text, by any means; changes made through
+    // SetText and Clear do not count.
+    void OnChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool programChange_ = false;
+    QString lastText_;
 };
 
 class TStaticText : public QLabel {

@@ -1,0 +1,183 @@
+// Case files, the case title, and the question that protects unsaved text.
+
+#include "U_Tarnwick.h"
+
+#include "platform/TextFile.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+QString CaseTitle(const QString& FileName) {
+    // The name part follows the last folder separator.
+    const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
+    // Look from the next-to-last character back; the last is never looked at.
+    for (qsizetype p = name.size() - 2; p >= 0; --p)
+        if (name[p] == QLatin1Char('.')) return name.left(p);
+    return name;
+}
+
+TCleanCase CleanCaseText(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const bool endsWithBreak = text.endsWith(QLatin1Char('\n'));
+    if (text.isEmpty() || endsWithBreak) lines.removeLast(); // not a line
+    const int count = static_cast<int>(lines.size());
+    std::vector<bool> keep(static_cast<size_t>(count), false);
+    TCleanCase clean;
+    // One pass from the last line to the first, as deleting lines from a
+    // text box would go.
+    for (int i = count - 1; i >= 0; --i) {
+        const QString& line = lines[i];
+        qsizetype b = 0, e = line.size();
+        while (b < e && line[b].unicode() <= 32)
+            ++b;
+        while (e > b && line[e - 1].unicode() <= 32)
+            --e;
+        if (b == e) continue; // blank: dropped
+        keep[i] = true;
+        const QStringView T = QStringView(line).mid(b, e - b);
+        const int items = static_cast<int>(T.count(QLatin1Char(';'))) + (T.endsWith(u';') ? 0 : 1);
+        if (items > clean.M) clean.M = items;
+    }
+    // A deleted line takes its own break with it; a last line without one
+    // loses only its characters, so the break before it stays.
+    for (int i = 0; i < count; ++i) {
+        if (!keep[i]) continue;
+        clean.Text += lines[i];
+        if (i < count - 1 || endsWithBreak) clean.Text += QLatin1Char('\n');
+        ++clean.N;
+    }
+    return clean;
+}
+
+void TForm1::SetTitle(const QString& title) {
+    TitleLbl->setText(title);
+    TitleLbl->adjustSize();
+}
+
+void TForm1::NbrEdtChange() {
+    if (NbrvarsEdt->Value() == NbrVars && NbrValsEdt->Value() == NbrVals) return;
+    if (!CheckModified()) return;
+    if (!Loading) {
+        Memo1->Clear();
+        SetTitle(QStringLiteral("Untitled Case"));
+    }
+    StringGrid1->SetVisible(false);
+    NbrVals = NbrValsEdt->Value();
+    NbrVars = NbrvarsEdt->Value();
+    Label3->setText(QStringLiteral("Enter %1 lines below. Each line must contain a category name "
+                                   "followed by a colon (:) followed by up to %2 items separated "
+                                   "by semicolon (;) characters")
+                        .arg(NbrVars)
+                        .arg(NbrVals));
+}
+
+void TForm1::Memo1KeyPress() {
+    Modified = true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    // Every keystroke that produces a character, shortcuts included; the
+    // Delete key's DEL is not one.
+    if (watched == Memo1 && e->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        if (!text.isEmpty() && text != QStringLiteral("\x7f")) Memo1KeyPress();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+bool TForm1::CheckModified() {
+    if (!Modified) return true;
+    const TModalResult answer = ConfirmYesNoCancel(QStringLiteral("Save existing values first?"));
+    Modified = false;
+    bool result = false;
+    if (answer == mrYes)
+        result = SaveCase(); // a cancelled or failed save stops the caller
+    else if (answer == mrNo)
+        result = true;
+    Modified = !result;
+    return result;
+}
+
+void TForm1::SaveBtnClick() {
+    SaveCase();
+}
+
+bool TForm1::SaveCase() {
+    SaveDialog1.FileName = TitleLbl->text() + QStringLiteral(".tnw");
+    if (!SaveDialog1.Execute(this)) return false;
+    const QString path = SaveDialog1.FileName;
+    QString text = Memo1->Text();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Saving with stand-in characters would lose text without a word.
+    const QString bad = UnencodableChars(text);
+    if (!bad.isEmpty()) {
+        QStringList shown;
+        for (const char32_t cp : QStringView(bad).toUcs4())
+            shown << QString::fromUcs4(&cp, 1);
+        ShowError(QStringLiteral("The case was not saved: case files cannot hold these "
+                                 "characters: %1")
+                      .arg(shown.join(QLatin1Char(' '))));
+        return false;
+    }
+    const TWriteResult written = WriteFileAtomically(path, EncodeAnsi(text));
+    if (written.Status == TWriteResult::CannotCreate) {
+        ShowError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason));
+        return false;
+    }
+    if (written.Status == TWriteResult::WriteError) {
+        ShowError(QStringLiteral("Stream write error"));
+        return false;
+    }
+    // Only a file on disk gives the case its new name.
+    SetTitle(CaseTitle(path));
+    Modified = false;
+    return true;
+}
+
+void TForm1::LoadBtnClick() {
+    if (!OpenDialog1.Execute(this)) return;
+    LoadCase(OpenDialog1.FileName);
+}
+
+void TForm1::LoadCase(const QString& FileName) {
+    const QFileInfo info(FileName);
+    if (!info.isFile()) return;
+    const QString tooLarge = QStringLiteral("\"%1\" is too large to be a case file.").arg(FileName);
+    if (info.size() > MaxCaseFileBytes) {
+        ShowMessage(tooLarge);
+        return;
+    }
+    if (!CheckModified()) return;
+    SetTitle(CaseTitle(FileName));
+    Modified = false;
+    const TReadResult read = ReadFileBytes(FileName, MaxCaseFileBytes);
+    if (read.Status == TReadResult::CannotOpen) {
+        ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, read.Reason));
+        return;
+    }
+    if (read.Status == TReadResult::TooLarge) { // it grew since we looked
+        ShowMessage(tooLarge);
+        return;
+    }
+    Memo1->SetText(DecodeAnsi(read.Bytes));
+    const TCleanCase clean = CleanCaseText(Memo1->Text());
+    if (clean.Text != Memo1->Text()) Memo1->SetText(clean.Text);
+    Loading = true;
+    NbrvarsEdt->SetValue(Memo1->LinesCount());
+    NbrValsEdt->SetValue(clean.M);
+    Loading = false;
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+    CanClose = CheckModified();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (CanClose)
+        e->accept();
+    else
+        e->ignore();
+}

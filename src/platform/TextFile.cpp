@@ -1,0 +1,74 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QString DecodeAnsi(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(bytes);
+}
+
+QByteArray EncodeAnsi(const QString& text) {
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(text);
+}
+
+QString UnencodableChars(const QString& text) {
+    {
+        QStringEncoder encoder("windows-1252");
+        const QByteArray all = encoder.encode(text);
+        if (!encoder.hasError()) return {};
+    }
+    QString bad;
+    QSet<char32_t> seen;
+    for (const char32_t cp : QStringView(text).toUcs4()) {
+        if (seen.contains(cp)) continue;
+        seen.insert(cp);
+        const QString one = QString::fromUcs4(&cp, 1);
+        QStringEncoder encoder("windows-1252");
+        const QByteArray b = encoder.encode(one);
+        if (encoder.hasError()) bad += one;
+    }
+    return bad;
+}
+
+TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
+    TReadResult r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.Status = TReadResult::CannotOpen;
+        r.Reason = f.errorString();
+        return r;
+    }
+    // One byte more than allowed tells a long file from one exactly at the
+    // limit, without reading the rest of it.
+    r.Bytes = f.read(maxBytes + 1);
+    if (r.Bytes.size() > maxBytes) {
+        r.Status = TReadResult::TooLarge;
+        r.Bytes.clear();
+    } else if (f.error() != QFileDevice::NoError) {
+        r.Status = TReadResult::CannotOpen;
+        r.Reason = f.errorString();
+        r.Bytes.clear();
+    }
+    return r;
+}
+
+TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    TWriteResult r;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        r.Status = TWriteResult::CannotCreate;
+        r.Reason = f.errorString();
+        return r;
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        r.Status = TWriteResult::WriteError;
+        r.Reason = f.errorString();
+        f.cancelWriting(); // the temporary file goes, the old one stays
+    }
+    return r;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Case files on disk: single-byte Windows-1252 text, read whole and written
+// atomically.
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252 both ways; the five bytes it leaves undefined map to the C1
+// controls, so every byte survives a round trip.
+QString DecodeAnsi(const QByteArray& bytes);
+QByteArray EncodeAnsi(const QString& text);
+// The distinct characters of `text` that Windows-1252 cannot hold, in the
+// order they first appear.
+QString UnencodableChars(const QString& text);
+
+struct TReadResult {
+    enum { Ok, CannotOpen, TooLarge } Status = Ok;
+    QByteArray Bytes;
+    QString Reason; // the system's words, when it could not be opened
+};
+// Reads at most maxBytes; a longer file is TooLarge and nothing is kept.
+TReadResult ReadFileBytes(const QString& path, qint64 maxBytes);
+
+struct TWriteResult {
+    enum { Ok, CannotCreate, WriteError } Status = Ok;
+    QString Reason;
+};
+// Either the whole new content is in place, or the old file is untouched
+// and nothing is left behind.
+TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);

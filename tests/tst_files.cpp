@@ -1,0 +1,554 @@
+// Case files: loading and cleaning, saving, the case title, the unsaved-text
+// question, and the start-up load. Real files in a temporary folder; the
+// file dialogs and boxes are answered as a user would.
+
+#include "TestUtil.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList MemoLines(TMemo* m) {
+    QStringList l;
+    for (int i = 0; i < m->LinesCount(); ++i)
+        l << m->Lines(i);
+    return l;
+}
+
+QString Label3For(int n, int m) {
+    return QStringLiteral("Enter %1 lines below. Each line must contain a category name followed "
+                          "by a colon (:) followed by up to %2 items separated by semicolon (;) "
+                          "characters")
+        .arg(n)
+        .arg(m);
+}
+
+// Answers the next file dialog with `path`, or cancels it when empty, and
+// records what it proposed.
+struct FileAnswer {
+    QString proposed, title;
+    QStringList filters;
+    std::unique_ptr<DialogAnswerer> answerer;
+    explicit FileAnswer(const QString& path) {
+        answerer = std::make_unique<DialogAnswerer>([this, path](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d) return;
+            auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+            proposed = edit->text();
+            title = d->windowTitle();
+            filters = d->nameFilters();
+            if (path.isEmpty()) {
+                d->reject();
+                return;
+            }
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    }
+};
+
+// Answers the next question box with `button`, then any error box with OK.
+struct QuestionAnswer {
+    QStringList texts, captions;
+    QTimer timer;
+    explicit QuestionAnswer(QMessageBox::StandardButton button) {
+        QObject::connect(&timer, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
+            texts << box->text();
+            captions << box->windowTitle();
+            QAbstractButton* b = box->button(button);
+            (b ? b : box->button(QMessageBox::Ok))->click();
+        });
+        timer.start(5);
+    }
+};
+} // namespace
+
+class TstFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void titleRule_data();
+    void titleRule();
+    void load_data();
+    void load();
+    void changeEvents_data();
+    void changeEvents();
+    void saveAfterLoad();
+    void save_data();
+    void save();
+    void everyByteSurvives();
+    void saveDialog();
+    void question_data();
+    void question();
+    void cancelledCountChange();
+    void userEditsCount_data();
+    void userEditsCount();
+    void failedSaveKeepsOldFile();
+    void unencodableRefused();
+    void largeFileRefused();
+    void cannotOpen();
+    void startup_data();
+    void startup();
+
+private:
+    QTemporaryDir dir_;
+    QString sample_;
+};
+
+void TstFiles::init() {
+    sample_ = QCoreApplication::applicationDirPath() + "/Sample case.tnw";
+    QFile::remove(sample_);
+}
+
+void TstFiles::cleanup() {
+    QFile::remove(sample_);
+}
+
+void TstFiles::titleRule_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("extension") << "/home/u/Puzzle 12.tnw"
+                               << "Puzzle 12";
+    QTest::newRow("last dot only") << "/a/my.case.tnw"
+                                   << "my.case";
+    QTest::newRow("a.b.tnw") << "a.b.tnw"
+                             << "a.b";
+    QTest::newRow("no dot") << "/a/notes"
+                            << "notes";
+    QTest::newRow("only the extension") << "/a/.tnw"
+                                        << "";
+    QTest::newRow("leading dot kept") << "/a/.a.tnw"
+                                      << ".a";
+    QTest::newRow("final dot not looked at") << "/a/abc."
+                                             << "abc.";
+    QTest::newRow("one character") << "/a/x"
+                                   << "x";
+    QTest::newRow("dot in the folder") << "/a.b/notes"
+                                       << "notes";
+}
+
+void TstFiles::titleRule() {
+    QFETCH(QString, file);
+    QTEST(CaseTitle(file), "title");
+}
+
+void TstFiles::load_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::newRow("blank lines dropped, lines kept as they are")
+        << QByteArray("Boys: Bob; John\r\n\r\nGirls: Betty; Jane;\r\n   \r\nHair: Blonde; "
+                      "Brunette; Red")
+        << QStringList{"Boys: Bob; John", "Girls: Betty; Jane;", "Hair: Blonde; Brunette; Red"} << 3
+        << 3;
+    QTest::newRow("closing ; counts the same")
+        << QByteArray("A: x; y\r\nA: x; y;\r\n") << QStringList{"A: x; y", "A: x; y;"} << 2 << 2;
+    QTest::newRow(";; closes an empty item")
+        << QByteArray("A: x;;") << QStringList{"A: x;;"} << 1 << 2;
+    QTest::newRow("a lone ;") << QByteArray(";\r\n") << QStringList{";"} << 1 << 1;
+    QTest::newRow("; in the name counts")
+        << QByteArray("a;b: x; y") << QStringList{"a;b: x; y"} << 1 << 3;
+    QTest::newRow("blanks counted without, kept with")
+        << QByteArray("  A: x; y;  \t\r\nB: z") << QStringList{"  A: x; y;  \t", "B: z"} << 2 << 2;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << 0 << 0;
+    QTest::newRow("only blank lines") << QByteArray("  \r\n\t\r\n\r\n") << QStringList{} << 0 << 0;
+    QTest::newRow("LF only") << QByteArray("A: x\nB: y; z\n") << QStringList{"A: x", "B: y; z"} << 2
+                             << 2;
+    QTest::newRow("CR only") << QByteArray("A: x\rB: y; z") << QStringList{"A: x", "B: y; z"} << 2
+                             << 2;
+}
+
+void TstFiles::load() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    const QString path = dir_.filePath("case.tnw");
+    WriteAll(path, bytes);
+    auto form = ShownForm();
+    form->LoadCase(path);
+    QCOMPARE(MemoLines(form->Memo1), lines);
+    QCOMPARE(form->NbrvarsEdt->Value(), N);
+    QCOMPARE(form->NbrValsEdt->Value(), M);
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
+    QVERIFY(!form->Modified);
+    if (N != 3 || M != 2) {
+        QCOMPARE(form->NbrVars, N);
+        QCOMPARE(form->NbrVals, M);
+        QCOMPARE(form->Label3->text(), Label3For(N, M));
+    }
+}
+
+// Each editor whose text changes runs the change handling once, N's first.
+void TstFiles::changeEvents_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("label3AfterFirst");
+    QTest::newRow("neither") << QByteArray("A: a; b\r\nB: a; b\r\nC: a; b") << 0 << "";
+    QTest::newRow("M only") << QByteArray("A: a; b; c\r\nB: a\r\nC: a") << 1 << "";
+    QTest::newRow("both") << QByteArray("A: a; b; c; d\r\nB\r\nC\r\nD\r\nE") << 2
+                          << Label3For(5, 2);
+}
+
+void TstFiles::changeEvents() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, runs);
+    const QString path = dir_.filePath("case.tnw");
+    WriteAll(path, bytes);
+    auto form = ShownForm();
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton); // N = 3, M = 2, grid shown
+    const QString designed = form->Label3->text();
+    QSignalSpy nSpy(form->NbrvarsEdt, &TSpinEdit::OnChange);
+    QSignalSpy mSpy(form->NbrValsEdt, &TSpinEdit::OnChange);
+    QString afterFirst;
+    connect(form->NbrvarsEdt, &TSpinEdit::OnChange, this,
+            [&] { afterFirst = form->Label3->text(); });
+    form->LoadCase(path);
+    QCOMPARE(nSpy.count() + mSpy.count(), runs);
+    QTEST(afterFirst, "label3AfterFirst");
+    QCOMPARE(form->StringGrid1->Visible(), runs == 0);
+    if (runs == 0) QCOMPARE(form->Label3->text(), designed);
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
+}
+
+// Saving right after a load writes the cleaned text: blank lines gone, the
+// rest byte for byte, CR LF breaks.
+void TstFiles::saveAfterLoad() {
+    const QString in = dir_.filePath("in.tnw"), out = dir_.filePath("out.tnw");
+    WriteAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
+    auto form = ShownForm();
+    form->LoadCase(in);
+    FileAnswer answer(out);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QCOMPARE(ReadAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("out"));
+    QVERIFY(!form->Modified);
+}
+
+void TstFiles::save_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("last line not ended") << "A: x\nB: y" << QByteArray("A: x\r\nB: y");
+    QTest::newRow("last line ended") << "A: x\n" << QByteArray("A: x\r\n");
+    QTest::newRow("empty memo") << "" << QByteArray();
+    QTest::newRow("blank lines kept") << "\n  \nA" << QByteArray("\r\n  \r\nA");
+}
+
+void TstFiles::save() {
+    QFETCH(QString, text);
+    const QString path = dir_.filePath("saved.tnw");
+    WriteAll(path, "an older, longer file that is replaced without a question");
+    auto form = ShownForm();
+    form->Memo1->SetText(text);
+    FileAnswer answer(path);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTEST(ReadAll(path), "bytes");
+}
+
+void TstFiles::everyByteSurvives() {
+    QByteArray line = "X";
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n') line += char(b);
+    line += "X";
+    const QByteArray bytes = line + "\r\n" + line;
+    const QString in = dir_.filePath("bytes.tnw"), out = dir_.filePath("bytes2.tnw");
+    WriteAll(in, bytes);
+    auto form = ShownForm();
+    form->LoadCase(in);
+    FileAnswer answer(out);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QCOMPARE(ReadAll(out), bytes);
+}
+
+void TstFiles::saveDialog() {
+    auto form = ShownForm();
+    {
+        FileAnswer answer{QString()};
+        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
+        QCOMPARE(answer.title, QStringLiteral("Save current case"));
+        QCOMPARE(answer.filters,
+                 (QStringList{"Tarnwick Files (*,tnw) (*.tnw)", "All files (*.*) (*)"}));
+        QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case")); // cancelled: unchanged
+    }
+    {
+        FileAnswer open{QString()};
+        QTest::mouseClick(form->LoadBtn, Qt::LeftButton);
+        QCOMPARE(open.filters,
+                 (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "All files (*,*) (*)"}));
+    }
+    // A name without an extension gets ".tnw".
+    FileAnswer typed(dir_.filePath("plain"));
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QVERIFY(QFile::exists(dir_.filePath("plain.tnw")));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("plain"));
+}
+
+// Unsaved typing, then an action that would lose it. "save" is where the
+// save dialog goes after Yes: a path, "" to cancel it, or "fail" for a path
+// that cannot be created.
+void TstFiles::question_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("modified");
+    const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel;
+    for (const char* action : {"load", "count", "close"}) {
+        QTest::addRow("%s: yes, saved", action) << action << yes << "saved.tnw" << true << false;
+        QTest::addRow("%s: no", action) << action << no << "" << true << false;
+        QTest::addRow("%s: cancel", action) << action << cancel << "" << false << true;
+        // The unsaved text is not lost when the save does not happen.
+        QTest::addRow("%s: yes, save cancelled", action) << action << yes << "" << false << true;
+        QTest::addRow("%s: yes, save failed", action) << action << yes << "fail" << false << true;
+    }
+}
+
+void TstFiles::question() {
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(QString, save);
+    QFETCH(bool, goesOn);
+    const QString other = dir_.filePath("other.tnw");
+    WriteAll(other, "A: 1; 2; 3\r\nB: 1");
+    const QString target = save == "fail"   ? dir_.filePath("no/such/folder/x.tnw")
+                           : save.isEmpty() ? QString()
+                                            : dir_.filePath(save);
+    auto form = ShownForm();
+    QTest::keyClicks(form->Memo1, "typed");
+    QVERIFY(form->Modified);
+    const QString typed = form->Memo1->Text();
+
+    QuestionAnswer question{QMessageBox::StandardButton(answer)};
+    FileAnswer dialog(target);
+    if (action == "load")
+        form->LoadCase(other);
+    else if (action == "count")
+        form->NbrValsEdt->SetValue(5);
+    else
+        form->close();
+
+    QCOMPARE(question.texts.value(0), QStringLiteral("Save existing values first?"));
+    QCOMPARE(question.captions.value(0), QStringLiteral("Confirm"));
+    if (save == "fail") QVERIFY(question.texts.value(1).startsWith("Cannot create file \""));
+    if (!target.isEmpty() && save != "fail")
+        QCOMPARE(ReadAll(target), typed.toLatin1().replace("\n", "\r\n"));
+    QTEST(form->Modified, "modified");
+    if (action == "load") {
+        QCOMPARE(form->Memo1->Text() == typed, !goesOn);
+        QCOMPARE(form->NbrValsEdt->Value(), goesOn ? 3 : 2);
+    } else if (action == "count") {
+        QCOMPARE(form->Memo1->Text().isEmpty(), goesOn);
+        QCOMPARE(form->NbrVals, goesOn ? 5 : 0);
+        QCOMPARE(form->NbrValsEdt->Value(), 5); // the editor keeps its new text
+    } else {
+        QCOMPARE(form->isVisible(), !goesOn);
+    }
+}
+
+// Cancel at a count change leaves everything; going back to the old count
+// then does nothing at all.
+void TstFiles::cancelledCountChange() {
+    auto form = ShownForm();
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::keyClicks(form->Memo1, "x");
+    const QString text = form->Memo1->Text(), label = form->Label3->text();
+    {
+        QuestionAnswer question(QMessageBox::Cancel);
+        form->NbrvarsEdt->SetValue(4);
+        QCOMPARE(question.texts.size(), 1);
+    }
+    QCOMPARE(form->NbrvarsEdt->Value(), 4);
+    QCOMPARE(form->NbrVars, 3);
+    QCOMPARE(form->Memo1->Text(), text);
+    QCOMPARE(form->Label3->text(), label);
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->StringGrid1->Visible());
+    QVERIFY(form->Modified);
+    QuestionAnswer none(QMessageBox::Cancel);
+    form->NbrvarsEdt->SetValue(3);
+    QTest::qWait(20);
+    QVERIFY(none.texts.isEmpty());
+    QVERIFY(form->Modified);
+}
+
+// Every edit by the user marks the text unsaved; edits by the program do
+// not.
+void TstFiles::userEditsCount_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("typed character") << "type" << true;
+    QTest::newRow("Delete key") << "delete" << true;
+    QTest::newRow("paste, as from the context menu") << "paste" << true;
+    QTest::newRow("undo after a save") << "undo" << true;
+    QTest::newRow("copy shortcut") << "copy" << true;
+    QTest::newRow("cursor keys") << "cursor" << false;
+    QTest::newRow("a load") << "load" << false;
+    QTest::newRow("a count change clears") << "count" << false;
+}
+
+void TstFiles::userEditsCount() {
+    QFETCH(QString, edit);
+    auto form = ShownForm();
+    TMemo* memo = form->Memo1;
+    memo->setFocus();
+    if (edit == "type") {
+        QTest::keyClick(memo, Qt::Key_A);
+    } else if (edit == "delete") {
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClick(memo, Qt::Key_Delete);
+    } else if (edit == "paste") {
+        QApplication::clipboard()->setText("Pets: Cat; Dog");
+        memo->paste();
+    } else if (edit == "undo") {
+        QTest::keyClick(memo, Qt::Key_A);
+        FileAnswer answer(dir_.filePath("u.tnw"));
+        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QVERIFY(!form->Modified);
+        memo->undo();
+    } else if (edit == "copy") {
+        memo->selectAll();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    } else if (edit == "cursor") {
+        QTest::keyClick(memo, Qt::Key_Down);
+        QTest::keyClick(memo, Qt::Key_Right);
+    } else if (edit == "load") {
+        const QString path = dir_.filePath("l.tnw");
+        WriteAll(path, "A: 1\r\n\r\nB: 2");
+        form->LoadCase(path);
+    } else if (edit == "count") {
+        form->NbrvarsEdt->SetValue(7);
+    }
+    QTEST(form->Modified, "modified");
+}
+
+// The write fails part way (a file-size limit, which root meets too): the
+// old file stays byte-identical and no temporary file is left.
+void TstFiles::failedSaveKeepsOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("case.tnw");
+    WriteAll(path, "old content");
+    auto form = ShownForm();
+    form->Memo1->SetText(QString(20000, 'x'));
+    QTest::keyClicks(form->Memo1, "y");
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QuestionAnswer errors(QMessageBox::Ok);
+    FileAnswer answer(path);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &old);
+    QCOMPARE(errors.texts, QStringList{"Stream write error"});
+    QCOMPARE(ReadAll(path), QByteArray("old content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->Modified);
+}
+
+void TstFiles::unencodableRefused() {
+    const QString path = dir_.filePath("city.tnw");
+    auto form = ShownForm();
+    form->Memo1->SetText(QString::fromUtf8("Cities: Łódź; 東京; Köln"));
+    QTest::keyClicks(form->Memo1, " ");
+    QuestionAnswer errors(QMessageBox::Ok);
+    FileAnswer answer(path);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QCOMPARE(errors.texts.size(), 1);
+    QVERIFY2(errors.texts[0].endsWith(QString::fromUtf8("Ł ź 東 京")), qPrintable(errors.texts[0]));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->Modified);
+}
+
+// Checked before the question: nothing is asked and nothing changes.
+void TstFiles::largeFileRefused() {
+    const QString big = dir_.filePath("big.tnw"), limit = dir_.filePath("limit.tnw");
+    WriteAll(big, QByteArray(2 * 1024 * 1024, 'a'));
+    WriteAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
+    auto form = ShownForm();
+    QTest::keyClicks(form->Memo1, "z");
+    const QString text = form->Memo1->Text();
+    {
+        QuestionAnswer boxes(QMessageBox::Cancel);
+        form->LoadCase(big);
+        QCOMPARE(boxes.texts, QStringList{"\"" + big + "\" is too large to be a case file."});
+    }
+    QCOMPARE(form->Memo1->Text(), text);
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->Modified);
+    QuestionAnswer no(QMessageBox::No);
+    form->LoadCase(limit); // exactly 1 MiB still loads
+    QCOMPARE(form->NbrValsEdt->Value(), 2);
+}
+
+void TstFiles::cannotOpen() {
+    if (geteuid() == 0) QSKIP("root can read any file");
+    const QString path = dir_.filePath("locked.tnw");
+    WriteAll(path, "A: x");
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    auto form = ShownForm();
+    QuestionAnswer errors(QMessageBox::Ok);
+    form->LoadCase(path);
+    QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("locked"));
+    QCOMPARE(form->Memo1->LinesCount(), 4);
+}
+
+void TstFiles::startup_data() {
+    QTest::addColumn<QByteArray>("sample"); // empty: no file
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("nbrVars");
+    QTest::newRow("no sample") << QByteArray()
+                               << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
+                                              "Hair: Blonde; Brunette", ""}
+                               << 0;
+    // Counts equal to the designed 3 and 2 raise no change.
+    QTest::newRow("sample of 3 x 2") << QByteArray("P: a; b\r\n\r\nQ: c; d\r\nR: e; f")
+                                     << QStringList{"P: a; b", "Q: c; d", "R: e; f"} << 0;
+    QTest::newRow("sample of 4 x 3") << QByteArray("P: a; b; c\r\nQ: c\r\nR: e\r\nS: f")
+                                     << QStringList{"P: a; b; c", "Q: c", "R: e", "S: f"} << 4;
+}
+
+void TstFiles::startup() {
+    QFETCH(QByteArray, sample);
+    QFETCH(int, nbrVars);
+    if (!sample.isEmpty()) WriteAll(sample_, sample);
+    auto form = ShownForm();
+    QTEST(MemoLines(form->Memo1), "lines");
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QCOMPARE(form->NbrVars, nbrVars);
+    QVERIFY(!form->Modified);
+    if (nbrVars == 0)
+        QVERIFY(form->Label3->text().contains("contain  a category"));
+    else
+        QCOMPARE(form->Label3->text(), Label3For(4, 3));
+}
+
+QTEST_MAIN(TstFiles)
+#include "tst_files.moc"
