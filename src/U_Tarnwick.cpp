@@ -70,7 +70,9 @@ void RefuseTooLarge(int N, int M) {
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ppi_(ScreenPixelsPerInch()) {
+TForm1::TForm1(const QString& startupCase, int pixelsPerInch, QWidget* parent)
+    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : ScreenPixelsPerInch()),
+      startupCase_(startupCase) {
     CreateControls();
     FormCreate();
 }
@@ -85,7 +87,15 @@ void TForm1::FormCreate() {
     GridSize = QPoint(StringGrid1->Width(), StringGrid1->Height());
     ExeDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Loading = false;
-    // The sample case beside the program, when there is one.
+    // A case named on the command line, or else the sample beside the
+    // program when there is one.
+    if (!startupCase_.isEmpty()) {
+        if (QFileInfo(startupCase_).isFile()) {
+            LoadCase(startupCase_);
+            return;
+        }
+        ShowMessage(QStringLiteral("The case file \"%1\" was not found.").arg(startupCase_));
+    }
     const QString sample = ExeDir + TitleLbl->text() + QStringLiteral(".tnw");
     if (QFileInfo(sample).isFile()) LoadCase(sample);
 }

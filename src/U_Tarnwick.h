@@ -66,7 +66,10 @@ std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `startupCase` is loaded in place of the sample; `pixelsPerInch` 0
+    // takes the screen's density.
+    explicit TForm1(const QString& startupCase = QString(), int pixelsPerInch = 0,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     TStaticText* StaticText1;
@@ -134,4 +137,5 @@ private:
     int S(int designPx) const;
 
     int ppi_;
+    QString startupCase_;
 };

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 const QString Arial = QStringLiteral("Arial");
@@ -157,6 +158,37 @@ void TForm1::CreateControls() {
     // Any edit by the user counts as unsaved text, not only typed keys.
     Memo1->installEventFilter(this);
     connect(Memo1, &TMemo::OnChange, this, [this] { Modified = true; });
+
+    // Added keys; the buttons keep their texts.
+    const auto shortcut = [this](QKeySequence keys, QPushButton* button) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    };
+    shortcut(QKeySequence::Open, LoadBtn);
+    shortcut(QKeySequence::Save, SaveBtn);
+    shortcut(QKeySequence::Print, PrintBtn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), SetupBtn1);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), SetupBtn1);
+
+    // Names for screen readers, and labels tied to what they describe.
+    const std::pair<QWidget*, const char*> names[] = {{StaticText1, "About Tarnwick"},
+                                                      {SetupBtn1, "Setup Grid"},
+                                                      {NbrvarsEdt, "How many categories?"},
+                                                      {NbrValsEdt, "How many items for each?"},
+                                                      {Memo1, "Case text"},
+                                                      {Label3, "Instructions"},
+                                                      {PrintBtn, "Print Grid"},
+                                                      {SaveBtn, "Save"},
+                                                      {LoadBtn, "Load"},
+                                                      {StringGrid1, "Puzzle grid"},
+                                                      {TitleLbl, "Case title"},
+                                                      {LayoutGrp, "Print Layout"},
+                                                      {Memo2, "Introduction"}};
+    for (const auto& [w, name] : names)
+        w->setAccessibleName(QString::fromLatin1(name));
+    Label1->setBuddy(NbrvarsEdt);
+    Label2->setBuddy(NbrValsEdt);
+    Label3->setBuddy(Memo1);
+    TitleLbl->setBuddy(Memo1);
 
     OpenDialog1.DefaultExt = QStringLiteral("tnw");
     OpenDialog1.Filter = QStringLiteral("Tarnwick File (*,tnw)|*.tnw|All files (*,*)|*.*");

@@ -111,6 +111,7 @@ private slots:
     void cannotOpen();
     void startup_data();
     void startup();
+    void commandLineCase();
 
 private:
     QTemporaryDir dir_;
@@ -548,6 +549,25 @@ void TstFiles::startup() {
         QVERIFY(form->Label3->text().contains("contain  a category"));
     else
         QCOMPARE(form->Label3->text(), Label3For(4, 3));
+}
+
+// `tarnwick CASEFILE` loads it in place of the sample; a missing one is
+// said, and the window opens as without it.
+void TstFiles::commandLineCase() {
+    WriteAll(sample_, "P: a; b; c\r\nQ: c\r\nR: e\r\nS: f");
+    const QString path = dir_.filePath("Zoo Puzzle.tnw");
+    WriteAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
+    {
+        TForm1 form(path);
+        QCOMPARE(form.TitleLbl->text(), QStringLiteral("Zoo Puzzle"));
+        QCOMPARE(MemoLines(form.Memo1), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
+        QCOMPARE(form.NbrVars, 2);
+    }
+    QuestionAnswer boxes(QMessageBox::Ok);
+    const QString missing = dir_.filePath("gone.tnw");
+    TForm1 form(missing);
+    QCOMPARE(boxes.texts, QStringList{"The case file \"" + missing + "\" was not found."});
+    QCOMPARE(form.NbrVars, 4); // the sample, as without a case file
 }
 
 QTEST_MAIN(TstFiles)

@@ -14,6 +14,9 @@ private slots:
     void geometry_data();
     void geometry();
     void tabOrder();
+    void shortcuts_data();
+    void shortcuts();
+    void accessibility();
 };
 
 void TstWindow::initialState() {
@@ -136,6 +139,48 @@ void TstWindow::tabOrder() {
                                       form->Memo1,     form->PrintBtn,   form->SaveBtn,
                                       form->LoadBtn,   form->StringGrid1};
     QCOMPARE(seen.mid(0, expected.size()), expected);
+}
+
+void TstWindow::shortcuts_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("opens"); // the dialog's class, or "" for Setup Grid
+    QTest::newRow("Ctrl+O loads") << QKeySequence("Ctrl+O") << "QFileDialog";
+    QTest::newRow("Ctrl+S saves") << QKeySequence("Ctrl+S") << "QFileDialog";
+    QTest::newRow("Ctrl+P prints") << QKeySequence("Ctrl+P") << "QPrintDialog";
+    QTest::newRow("Ctrl+Return sets up") << QKeySequence("Ctrl+Return") << "";
+}
+
+// From the case text, where the keys would otherwise be typing.
+void TstWindow::shortcuts() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, opens);
+    auto form = ShownForm();
+    form->Memo1->setFocus();
+    const QString text = form->Memo1->Text();
+    QString seen;
+    DialogAnswerer answer([&](QWidget* w) {
+        seen = QString::fromLatin1(w->metaObject()->className());
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::keySequence(form->Memo1, keys);
+    QTRY_COMPARE(seen, opens);
+    QCOMPARE(form->NbrVars, opens.isEmpty() ? 3 : 0);
+    QCOMPARE(form->Memo1->Text(), text);
+}
+
+void TstWindow::accessibility() {
+    TForm1 form;
+    for (QWidget* w :
+         {static_cast<QWidget*>(form.SetupBtn1), static_cast<QWidget*>(form.NbrvarsEdt),
+          static_cast<QWidget*>(form.NbrValsEdt), static_cast<QWidget*>(form.Memo1),
+          static_cast<QWidget*>(form.PrintBtn), static_cast<QWidget*>(form.SaveBtn),
+          static_cast<QWidget*>(form.LoadBtn), static_cast<QWidget*>(form.StringGrid1),
+          static_cast<QWidget*>(form.LayoutGrp), static_cast<QWidget*>(form.Memo2)})
+        QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+    QCOMPARE(form.Label1->buddy(), form.NbrvarsEdt);
+    QCOMPARE(form.Label2->buddy(), form.NbrValsEdt);
+    QCOMPARE(form.Label3->buddy(), form.Memo1);
+    QCOMPARE(form.SetupBtn1->text(), QStringLiteral("Setup Grid")); // no mnemonic added
 }
 
 QTEST_MAIN(TstWindow)

@@ -6,7 +6,13 @@
 #include <QPushButton>
 
 namespace {
+std::function<void(const QString&)> sink;
+
 void Box(QMessageBox::Icon icon, const QString& text) {
+    if (sink) {
+        sink(text);
+        return;
+    }
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
@@ -20,7 +26,13 @@ void ShowError(const QString& text) {
     Box(QMessageBox::Critical, text);
 }
 
+void SetMessageSink(std::function<void(const QString&)> s) { sink = std::move(s); }
+
 TModalResult ConfirmYesNoCancel(const QString& text) {
+    if (sink) {
+        sink(text);
+        return mrCancel;
+    }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QApplication::activeWindow());

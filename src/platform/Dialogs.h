@@ -2,8 +2,13 @@
 // Modal message boxes and the two file dialogs.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
+
+// Without a user to answer, boxes are handed to a sink instead of shown;
+// a question then answers Cancel. An empty sink shows boxes again.
+void SetMessageSink(std::function<void(const QString&)> sink);
 
 // A modal box with the text and an OK button.
 void ShowMessage(const QString& text);

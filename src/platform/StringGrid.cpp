@@ -191,14 +191,29 @@ void TStringGrid::Render() {
     if (image_.width() != l.clientW || image_.height() != l.clientH)
         image_ = QImage(l.clientW, l.clientH, QImage::Format_RGB32);
     image_.fill(ToQColor(clWindow));
-    if (!OnDrawCell || image_.isNull()) return;
+    if (image_.isNull()) return;
+    DrawCells(l.clientW, l.clientH);
+    canvas_.Flush();
+}
 
+void TStringGrid::PaintTo(QPainter* painter) {
+    const TLayout l = Layout();
+    painter->save();
+    painter->setClipRect(0, 0, GridWidth(), GridHeight());
+    painter->fillRect(0, 0, GridWidth(), GridHeight(), ToQColor(clWindow));
+    canvas_.SetPainter(painter);
+    DrawCells(l.clientW, l.clientH);
+    canvas_.SetDevice(&image_);
+    painter->restore();
+}
+
+void TStringGrid::DrawCells(int clientW, int clientH) {
+    if (!OnDrawCell) return;
     // Cells that start inside the client area, fixed ones first.
     std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
-    for (int c = leftCol_, x = colWidths_[0]; c < ColCount() && x < l.clientW; x += colWidths_[c++])
+    for (int c = leftCol_, x = colWidths_[0]; c < ColCount() && x < clientW; x += colWidths_[c++])
         cols.emplace_back(c, x);
-    for (int r = topRow_, y = rowHeights_[0]; r < RowCount() && y < l.clientH;
-         y += rowHeights_[r++])
+    for (int r = topRow_, y = rowHeights_[0]; r < RowCount() && y < clientH; y += rowHeights_[r++])
         rows.emplace_back(r, y);
     const auto draw = [this](const std::pair<int, int>& c, const std::pair<int, int>& r) {
         const TRect rect{c.second, r.second, c.second + colWidths_[c.first],
@@ -206,14 +221,10 @@ void TStringGrid::Render() {
         OnDrawCell(c.first, r.first, rect, (c.first == 0 || r.first == 0) ? gdFixed : 0u);
     };
     // Order matters: later lines cover earlier ones.
-    for (const auto& c : cols)
-        draw(c, rows[0]);
+    for (const auto& c : cols) draw(c, rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i) draw(cols[0], rows[i]);
     for (size_t i = 1; i < rows.size(); ++i)
-        draw(cols[0], rows[i]);
-    for (size_t i = 1; i < rows.size(); ++i)
-        for (size_t j = 1; j < cols.size(); ++j)
-            draw(cols[j], rows[i]);
-    canvas_.Flush();
+        for (size_t j = 1; j < cols.size(); ++j) draw(cols[j], rows[i]);
 }
 
 void TStringGrid::paintEvent(QPaintEvent*) {

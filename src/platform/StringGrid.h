@@ -69,6 +69,9 @@ public:
     void Invalidate();
     // Paints now if anything changed since the last paint.
     void Repaint();
+    // Draws the cells as they show, GridWidth x GridHeight, through a
+    // painter of another device (a vector file, a page), in grid pixels.
+    void PaintTo(QPainter* painter);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -85,6 +88,7 @@ private:
     int Reach(const std::vector<int>& sizes, int first, int room) const;
     void UpdateScrollBars();
     void Render();
+    void DrawCells(int clientW, int clientH);
     void ResizeCells(int cols, int rows);
 
     TCanvas canvas_;
