@@ -100,6 +100,13 @@ void TForm1::FormCreate() {
     if (QFileInfo(sample).isFile()) LoadCase(sample);
 }
 
+// Showing counts as the first activation: a window manager may show the
+// window without activating it, and the grid must not depend on that.
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
 void TForm1::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();

@@ -58,7 +58,9 @@ inline std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();
     form->show();
     form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window never became active");
+    // A loaded machine can take a while to activate a window.
+    if (!QTest::qWaitForWindowActive(form.get(), 20000))
+        qWarning("main window never became active");
     return form;
 }
 
