@@ -5,12 +5,15 @@
 #include "UPrintgrid.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace {
 struct TRun {
@@ -65,6 +68,8 @@ private slots:
     void paper();
     void errors_data();
     void errors();
+    void hostile_data();
+    void hostile();
 
 private:
     QTemporaryDir dir_;
@@ -239,6 +244,98 @@ void TstExport::errors() {
     }
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("out");
     QCOMPARE(left, status == 1 ? QStringList{QFileInfo(out).fileName()} : QStringList{});
+}
+
+// Hostile case files: each ends within 10 s with a valid picture or one
+// clear line and status 1, never a crash, a hang or a partial file.
+void TstExport::hostile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name"); // file name; "<dir>" makes a folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString fewer = "at least 2 categories";
+    const QString large = "too large to show";
+    const QByteArray mib(1024 * 1024 - 12, ' ');
+    QByteArray random(4096, '\0');
+    quint32 seed = 12345;
+    for (char& c : random)
+        c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    QByteArray manyItems = "A: x\r\nB:";
+    for (int i = 0; i < 100000; ++i)
+        manyItems += " i;";
+    QByteArray manyLines;
+    for (int i = 0; i < 10000; ++i)
+        manyLines += "C" + QByteArray::number(i) + ": a; b\r\n";
+    QTest::newRow("0 bytes") << QByteArray() << "case.tnw" << 1 << fewer;
+    QTest::newRow("NUL bytes") << QByteArray("A\0: x;\0y\r\nB: \0\r\n", 17) << "case.tnw" << 0
+                               << "";
+    QTest::newRow("random binary") << random << "case.tnw" << 1 << large;
+    QTest::newRow("1 MiB exactly") << "A: x\r\nB: y\r\n" + mib << "case.tnw" << 0 << "";
+    QTest::newRow("1 MiB + 1") << "A: x\r\nB: y\r\n" + mib + " "
+                               << "case.tnw" << 1 << "too large to be a case file";
+    QTest::newRow("100 000 items") << manyItems << "case.tnw" << 1 << large;
+    QTest::newRow("10 000 lines") << manyLines << "case.tnw" << 1 << large;
+    QTest::newRow("CR-only breaks")
+        << QByteArray("A: x; y\rB: p; q\rC: r") << "case.tnw" << 0 << "";
+    QTest::newRow(": and ; only") << QByteArray("::;;:\r\n;;;:\r\n:;") << "case.tnw" << 0 << "";
+    QTest::newRow("folder") << QByteArray() << "<dir>" << 1 << "is a folder";
+    QTest::newRow("no read permission")
+        << QByteArray("A: x\r\nB: y") << "<locked>" << 1 << "Cannot open file";
+    QTest::newRow("spaces and accents in the path")
+        << QByteArray("A: x\r\nB: y") << QString::fromUtf8("Zoë's puzzles/Café case.tnw") << 0
+        << "";
+}
+
+void TstExport::hostile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    // Open to every user, for the run without read permission.
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    const bool locked = name == "<locked>";
+    const QString in = dir.filePath(name == "<dir>" || locked ? "case.tnw" : name);
+    const QString out = dir.filePath("out.png");
+    QDir().mkpath(QFileInfo(in).path());
+    if (name == "<dir>")
+        QVERIFY(QDir().mkdir(in));
+    else
+        WriteAll(in, bytes);
+    QStringList command{QStringLiteral(TARNWICK_BIN), "--export", out, in};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (locked) {
+        QFile::setPermissions(in, QFileDevice::Permissions());
+        if (geteuid() == 0) {
+            // Root reads anything, so this run is someone else's.
+            if (QStandardPaths::findExecutable("setpriv").isEmpty()) QSKIP("setpriv is missing");
+            const QString xdg = dir.filePath("xdg");
+            QDir().mkdir(xdg);
+            QFile::setPermissions(xdg, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+            QVERIFY(QProcess::execute("chown", {"65534:65534", xdg}) == 0);
+            env.insert("XDG_RUNTIME_DIR", xdg);
+            command = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+            command.prepend("setpriv");
+        }
+    }
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(command.takeFirst(), command);
+    QVERIFY2(p.waitForFinished(10000), "took longer than 10 s");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == status, qPrintable(err));
+    if (status == 0) {
+        QVERIFY(!QImage(out).isNull());
+    } else {
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY(!QFile::exists(out));
+    }
+    qDebug("%s: %lld ms", QTest::currentDataTag(), clock.elapsed());
 }
 
 QTEST_MAIN(TstExport)

@@ -1,0 +1,25 @@
+// Windows-1252 both ways: every byte survives a load and a save, and what a
+// load gives can always be saved.
+#include "FuzzUtil.h"
+#include "platform/TextFile.h"
+
+#include <QList>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = DecodeAnsi(bytes);
+    FUZZ_CHECK(text.size() == bytes.size());
+    FUZZ_CHECK(EncodeAnsi(text) == bytes);
+    FUZZ_CHECK(UnencodableChars(text).isEmpty());
+    // Any other text: what cannot be held is named, the rest encodes.
+    const QString other = QString::fromUtf8(bytes);
+    const QString bad = UnencodableChars(other);
+    QString kept;
+    for (const char32_t cp : QStringView(other).toUcs4()) {
+        const QString one = QString::fromUcs4(&cp, 1);
+        if (!bad.contains(one)) kept += one;
+    }
+    FUZZ_CHECK(UnencodableChars(kept).isEmpty());
+    FUZZ_CHECK(DecodeAnsi(EncodeAnsi(kept)) == kept);
+    return 0;
+}
