@@ -1,12 +1,34 @@
-// Saves a picture of one X window (by id) or of the whole screen (id 0).
+// Pictures of X windows for the real-window tests.
+//   screengrab WID OUT.png [X Y W H]   a window (0: the screen), or a part of it
+//   screengrab --same A.png B.png      exit 0 when the two are pixel-identical
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) return 2;
-    const WId id = QString::fromLatin1(argv[1]).toULongLong(nullptr, 0);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(id);
-    return !shot.isNull() && shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    const QStringList a = QGuiApplication::arguments();
+    if (a.size() == 4 && a[1] == QLatin1String("--same")) {
+        const QImage x = QImage(a[2]).convertToFormat(QImage::Format_RGB32);
+        const QImage y = QImage(a[3]).convertToFormat(QImage::Format_RGB32);
+        if (x.isNull() || y.isNull() || x.size() != y.size()) {
+            std::fprintf(stderr, "sizes differ or a picture is missing\n");
+            return 1;
+        }
+        for (int r = 0; r < x.height(); ++r)
+            for (int c = 0; c < x.width(); ++c)
+                if (x.pixel(c, r) != y.pixel(c, r)) {
+                    std::fprintf(stderr, "first difference at %d,%d: %08x vs %08x\n", c, r,
+                                 x.pixel(c, r), y.pixel(c, r));
+                    return 1;
+                }
+        return 0;
+    }
+    if (a.size() != 3 && a.size() != 7) return 2;
+    const WId id = a[1].toULongLong(nullptr, 0);
+    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(id);
+    if (a.size() == 7) shot = shot.copy(a[3].toInt(), a[4].toInt(), a[5].toInt(), a[6].toInt());
+    return !shot.isNull() && shot.save(a[2]) ? 0 : 1;
 }
