@@ -26,7 +26,9 @@ void ShowError(const QString& text) {
     Box(QMessageBox::Critical, text);
 }
 
-void SetMessageSink(std::function<void(const QString&)> s) { sink = std::move(s); }
+void SetMessageSink(std::function<void(const QString&)> s) {
+    sink = std::move(s);
+}
 
 TModalResult ConfirmYesNoCancel(const QString& text) {
     if (sink) {

@@ -1,6 +1,7 @@
 #include "Graphics.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPalette>
 
 QColor ToQColor(TColor c) {
@@ -59,7 +60,28 @@ void TCanvas::SetPainter(QPainter* painter) {
     external_ = painter;
 }
 
+void TCanvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
+    // Pixels are cheapest one by one.
+    if (p->paintEngine()->type() == QPaintEngine::Raster) {
+        p->fillRect(r, c);
+        return;
+    }
+    if (!pending_.empty() && (c != pendingColour_ || p != pendingPainter_)) DrawPending();
+    pendingColour_ = c;
+    pendingPainter_ = p;
+    pending_.push_back(r);
+}
+
+void TCanvas::DrawPending() {
+    if (pending_.empty()) return;
+    pendingPainter_->setPen(Qt::NoPen);
+    pendingPainter_->setBrush(pendingColour_);
+    pendingPainter_->drawRects(pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+}
+
 void TCanvas::Flush() {
+    DrawPending();
     if (own_) {
         own_->end();
         own_.reset();
@@ -115,11 +137,12 @@ void TCanvas::LineTo(int x, int y) {
         const int len = a < b ? b - a : a - b;
         const int across = (horizontal ? y : x) - w / 2;
         if (horizontal)
-            p->fillRect(lo, across, len, w, colour);
+            Fill(p, QRect(lo, across, len, w), colour);
         else
-            p->fillRect(across, lo, w, len, colour);
+            Fill(p, QRect(across, lo, w, len), colour);
         return;
     }
+    DrawPending();
     QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p->setPen(pen);
     p->drawLine(from, QPoint(x, y));
@@ -128,12 +151,13 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::FillRect(const TRect& r) {
     QPainter* p = Painter();
     if (!p || r.Right <= r.Left || r.Bottom <= r.Top) return;
-    p->fillRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, ToQColor(Brush.Color));
+    Fill(p, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(Brush.Color));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter* p = Painter();
     if (!p || text.isEmpty()) return;
+    DrawPending();
     const QFont& f = CurrentQFont();
     const int w = cachedMetrics_->horizontalAdvance(text);
     const int h = cachedMetrics_->height();
@@ -151,6 +175,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src) {
     QPainter* p = Painter();
     if (!p) return;
+    DrawPending();
     p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), source,
                  QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
 }
@@ -158,6 +183,7 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src
 void TCanvas::StretchDraw(const TRect& dest, const QImage& image) {
     QPainter* p = Painter();
     if (!p) return;
+    DrawPending();
     p->save();
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Without this the PDF engine stores the image as JPEG and the lines blur.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Colours are 0x00BBGGRR values; the high byte 0x80 marks a system colour that
 // is looked up in the application palette when used.
@@ -94,6 +95,13 @@ public:
 
 private:
     const QFont& CurrentQFont();
+    // Runs of same-coloured rectangles go out as one call: a page then gets
+    // one path per run instead of one per side, in the same order.
+    void Fill(QPainter* p, const QRect& r, const QColor& c);
+    void DrawPending();
+    std::vector<QRect> pending_;
+    QColor pendingColour_;
+    QPainter* pendingPainter_ = nullptr;
 
     int ppi_;
     QPoint penPos_;

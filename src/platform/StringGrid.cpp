@@ -221,10 +221,13 @@ void TStringGrid::DrawCells(int clientW, int clientH) {
         OnDrawCell(c.first, r.first, rect, (c.first == 0 || r.first == 0) ? gdFixed : 0u);
     };
     // Order matters: later lines cover earlier ones.
-    for (const auto& c : cols) draw(c, rows[0]);
-    for (size_t i = 1; i < rows.size(); ++i) draw(cols[0], rows[i]);
+    for (const auto& c : cols)
+        draw(c, rows[0]);
     for (size_t i = 1; i < rows.size(); ++i)
-        for (size_t j = 1; j < cols.size(); ++j) draw(cols[j], rows[i]);
+        draw(cols[0], rows[i]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        for (size_t j = 1; j < cols.size(); ++j)
+            draw(cols[j], rows[i]);
 }
 
 void TStringGrid::paintEvent(QPaintEvent*) {

@@ -1,0 +1,41 @@
+// "Setup Grid" followed by the grid's full repaint.
+
+#include "TestUtil.h"
+
+class BenchSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void setupGrid_data();
+    void setupGrid();
+};
+
+void BenchSetup::setupGrid_data() {
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::newRow("3 x 2") << 3 << 2;
+    QTest::newRow("5 x 5") << 5 << 5;
+    QTest::newRow("10 x 10") << 10 << 10;
+    QTest::newRow("20 x 10") << 20 << 10;
+}
+
+void BenchSetup::setupGrid() {
+    QFETCH(int, N);
+    QFETCH(int, M);
+    QStringList lines;
+    for (int i = 0; i < N; ++i) {
+        QString line = QStringLiteral("Cat%1:").arg(i);
+        for (int j = 0; j < M; ++j)
+            line += QStringLiteral("%1 Item%2").arg(j ? ";" : "").arg(j);
+        lines << line;
+    }
+    auto form = ShownForm();
+    SetCase(*form, lines, N, M);
+    QBENCHMARK {
+        form->SetupBtn1Click();
+        form->StringGrid1->Repaint();
+    }
+    QCOMPARE(form->StringGrid1->ColCount(), (N - 1) * M + 1);
+}
+
+QTEST_MAIN(BenchSetup)
+#include "bench_setup.moc"
