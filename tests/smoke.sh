@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Starts the real program in a real X window under Xvfb, checks that the
+# Starts the real program in a real X window under Xvfb (its own range of
+# display numbers, so it can run beside the session test), checks that the
 # "Tarnwick" window shows, presses "Setup Grid", saves a picture of the
 # window, and asks the program to quit.
 # Usage: smoke.sh TARNWICK SCREENGRAB OUT.png
 set -u
 app=$1 grab=$2 out=$3
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec xvfb-run -a -n 60 -s "-screen 0 1280x1024x24" bash -c '
     app=$1 grab=$2 out=$3
     "$app" & pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick$" | head -n1)

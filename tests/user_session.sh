@@ -7,7 +7,7 @@ set -u
 app=$1 grab=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec xvfb-run -a -n 80 -s "-screen 0 1280x1024x24" bash -c '
 set -u
 app=$1 grab=$2 work=$3
 fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
