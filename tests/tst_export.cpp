@@ -315,6 +315,11 @@ void TstExport::hostile() {
                                            QFileDevice::ExeOwner);
             QVERIFY(QProcess::execute("chown", {"65534:65534", xdg}) == 0);
             env.insert("XDG_RUNTIME_DIR", xdg);
+            // The build tree may sit where that user cannot reach it.
+            const QString copy = dir.filePath("tarnwick");
+            QVERIFY(QFile::copy(command[0], copy));
+            QFile::setPermissions(copy, QFileDevice::Permissions(0x7755));
+            command[0] = copy;
             command = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + command;
             command.prepend("setpriv");
         }
