@@ -102,8 +102,6 @@ public:
     QString ExeDir;
     bool Loading = false;
 
-    int PixelsPerInch() const { return ppi_; }
-
     void FormCreate();
     void FormActivate();
     void StaticText1Click();

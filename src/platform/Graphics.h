@@ -29,9 +29,6 @@ QColor ToQColor(TColor c);
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
-inline bool operator==(const TRect& a, const TRect& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -71,7 +68,6 @@ public:
     TPen Pen;
     TBrush Brush;
 
-    int PixelsPerInch() const { return ppi_; }
     void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
 
     // Drawing goes to `device`; a painter is opened on it when first needed
@@ -85,7 +81,6 @@ public:
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
 
-    QPoint PenPos() const { return penPos_; }
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     void LineTo(int x, int y);
     void FillRect(const TRect& r);

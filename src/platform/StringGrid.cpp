@@ -167,6 +167,8 @@ void TStringGrid::UpdateScrollBars() {
 }
 
 void TStringGrid::Invalidate() {
+    // Filling a grid sets thousands of cells; one paint request is enough.
+    if (dirty_) return;
     dirty_ = true;
     viewport()->update();
 }

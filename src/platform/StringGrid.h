@@ -47,10 +47,6 @@ public:
     // How far the displayed cells reach, at most the client area.
     int GridWidth() const;
     int GridHeight() const;
-    int ClientWidth() const { return Layout().clientW; }
-    int ClientHeight() const { return Layout().clientH; }
-    int LeftCol() const { return leftCol_; }
-    int TopRow() const { return topRow_; }
 
     int Width() const { return width(); }
     int Height() const { return height(); }
