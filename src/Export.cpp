@@ -41,11 +41,7 @@ void DrawVectorCopy(QPainter& p, TStringGrid* grid, const TRect& dest, int bmpW,
     TCanvas frame;
     frame.SetPainter(&p);
     frame.Pen.Width = 2;
-    frame.Pen.Color = clGray;
-    frame.MoveTo(1, bmpH);
-    frame.LineTo(1, 0);
-    frame.MoveTo(0, 1);
-    frame.LineTo(bmpW, 1);
+    DrawPrintFrame(frame, bmpW, bmpH);
     frame.SetPainter(nullptr);
     p.translate(2, 2);
     grid->PaintTo(&p);

@@ -24,6 +24,14 @@ TRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bm
     return {Left, Top, Left + width, Top + height};
 }
 
+void DrawPrintFrame(TCanvas& canvas, int w, int h) {
+    canvas.Pen.Color = clGray;
+    canvas.MoveTo(1, h);
+    canvas.LineTo(1, 0);
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(w, 1);
+}
+
 bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight) {
     if (!Printer().Printing()) {
         ShowMessage(NoJobMessage);
@@ -37,12 +45,7 @@ bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight
     canvas.SetDevice(&bitmap);
     canvas.Pen.Width = 2;
     canvas.CopyRect({2, 2, gw + 2, gh + 2}, Grid->ShownImage(), {0, 0, gw, gh});
-    // A gray frame, two pixels wide, along the left and top edges.
-    canvas.Pen.Color = clGray;
-    canvas.MoveTo(1, bitmap.height());
-    canvas.LineTo(1, 0);
-    canvas.MoveTo(0, 1);
-    canvas.LineTo(bitmap.width(), 1);
+    DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.Flush();
 
     const int OffsetX = GetPrintOffsetX();

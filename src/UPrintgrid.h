@@ -14,6 +14,10 @@ extern const QString NoJobMessage;
 TRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
                 int pageH, int offsetX, int offsetY);
 
+// The gray frame along the left and top edges of a w x h copy, drawn with
+// the canvas's pen width (2 for a print).
+void DrawPrintFrame(TCanvas& canvas, int w, int h);
+
 // False when the copy could not be put on the page.
 bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight);
 int GetPrintOffsetX();

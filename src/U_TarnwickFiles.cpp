@@ -110,14 +110,11 @@ bool TForm1::SaveCase() {
     QString text = Memo1->Text();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     // Saving with stand-in characters would lose text without a word.
-    const QString bad = UnencodableChars(text);
+    const QStringList bad = UnencodableChars(text);
     if (!bad.isEmpty()) {
-        QStringList shown;
-        for (const char32_t cp : QStringView(bad).toUcs4())
-            shown << QString::fromUcs4(&cp, 1);
         ShowError(QStringLiteral("The case was not saved: case files cannot hold these "
                                  "characters: %1")
-                      .arg(shown.join(QLatin1Char(' '))));
+                      .arg(bad.join(QLatin1Char(' '))));
         return false;
     }
     const TWriteResult written = WriteFileAtomically(path, EncodeAnsi(text));
@@ -160,9 +157,10 @@ void TForm1::LoadCase(const QString& FileName) {
         ShowMessage(tooLarge);
         return;
     }
-    Memo1->SetText(DecodeAnsi(read.Bytes));
-    const TCleanCase clean = CleanCaseText(Memo1->Text());
-    if (clean.Text != Memo1->Text()) Memo1->SetText(clean.Text);
+    // The file's text, cleaned before it goes in: the text box is filled
+    // once, with what deleting the blank lines from it would leave.
+    const TCleanCase clean = CleanCaseText(TMemo::WithLineBreaks(DecodeAnsi(read.Bytes)));
+    Memo1->SetText(clean.Text);
     Loading = true;
     NbrvarsEdt->SetValue(Memo1->LinesCount());
     NbrValsEdt->SetValue(clean.M);

@@ -29,12 +29,15 @@ QString TMemo::Text() const {
     return text;
 }
 
+QString TMemo::WithLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void TMemo::SetText(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     programChange_ = true;
-    setPlainText(t);
+    setPlainText(WithLineBreaks(text));
     programChange_ = false;
     lastText_ = Text();
 }

@@ -11,26 +11,30 @@ QString DecodeAnsi(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-QByteArray EncodeAnsi(const QString& text) {
+namespace {
+bool Encodes(const QString& text, QByteArray* bytes = nullptr) {
     QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
+    QByteArray encoded = encoder.encode(text);
+    if (bytes) *bytes = std::move(encoded);
+    return !encoder.hasError();
+}
+} // namespace
+
+QByteArray EncodeAnsi(const QString& text) {
+    QByteArray bytes;
+    Encodes(text, &bytes);
+    return bytes;
 }
 
-QString UnencodableChars(const QString& text) {
-    {
-        QStringEncoder encoder("windows-1252");
-        const QByteArray all = encoder.encode(text);
-        if (!encoder.hasError()) return {};
-    }
-    QString bad;
+QStringList UnencodableChars(const QString& text) {
+    QStringList bad;
+    if (Encodes(text)) return bad;
     QSet<char32_t> seen;
     for (const char32_t cp : QStringView(text).toUcs4()) {
         if (seen.contains(cp)) continue;
         seen.insert(cp);
         const QString one = QString::fromUcs4(&cp, 1);
-        QStringEncoder encoder("windows-1252");
-        const QByteArray b = encoder.encode(one);
-        if (encoder.hasError()) bad += one;
+        if (!Encodes(one)) bad << one;
     }
     return bad;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Windows-1252 both ways; the five bytes it leaves undefined map to the C1
 // controls, so every byte survives a round trip.
@@ -11,7 +12,7 @@ QString DecodeAnsi(const QByteArray& bytes);
 QByteArray EncodeAnsi(const QString& text);
 // The distinct characters of `text` that Windows-1252 cannot hold, in the
 // order they first appear.
-QString UnencodableChars(const QString& text);
+QStringList UnencodableChars(const QString& text);
 
 struct TReadResult {
     enum { Ok, CannotOpen, TooLarge } Status = Ok;

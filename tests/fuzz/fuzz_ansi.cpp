@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(UnencodableChars(text).isEmpty());
     // Any other text: what cannot be held is named, the rest encodes.
     const QString other = QString::fromUtf8(bytes);
-    const QString bad = UnencodableChars(other);
+    const QStringList bad = UnencodableChars(other);
     QString kept;
     for (const char32_t cp : QStringView(other).toUcs4()) {
         const QString one = QString::fromUcs4(&cp, 1);
