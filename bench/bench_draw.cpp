@@ -16,10 +16,7 @@ void BenchDraw::repaint_data() {
     QTest::newRow("sample 3 x 2") << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
                                                  "Hair: Blonde; Brunette"}
                                   << 3 << 2;
-    QStringList ten;
-    for (int i = 0; i < 10; ++i)
-        ten << QStringLiteral("C%1: a; b; c; d; e; f; g; h; i; j").arg(i);
-    QTest::newRow("10 x 10, 91 x 91 cells") << ten << 10 << 10;
+    QTest::newRow("10 x 10, 91 x 91 cells") << CaseLines(10, 10) << 10 << 10;
 }
 
 void BenchDraw::repaint() {

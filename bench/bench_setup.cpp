@@ -21,13 +21,7 @@ void BenchSetup::setupGrid_data() {
 void BenchSetup::setupGrid() {
     QFETCH(int, N);
     QFETCH(int, M);
-    QStringList lines;
-    for (int i = 0; i < N; ++i) {
-        QString line = QStringLiteral("Cat%1:").arg(i);
-        for (int j = 0; j < M; ++j)
-            line += QStringLiteral("%1 Item%2").arg(j ? ";" : "").arg(j);
-        lines << line;
-    }
+    const QStringList lines = CaseLines(N, M);
     auto form = ShownForm();
     SetCase(*form, lines, N, M);
     QBENCHMARK {

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -62,6 +64,32 @@ inline std::unique_ptr<TForm1> ShownForm() {
     if (!QTest::qWaitForWindowActive(form.get(), 20000))
         qWarning("main window never became active");
     return form;
+}
+
+// A case of n categories of m items each: "Cat0: Item0; Item1", ...
+inline QStringList CaseLines(int n, int m) {
+    QStringList lines;
+    for (int i = 0; i < n; ++i) {
+        QStringList items;
+        for (int j = 0; j < m; ++j)
+            items << QStringLiteral("Item%1").arg(j);
+        lines << QStringLiteral("Cat%1: ").arg(i) + items.join(QStringLiteral("; "));
+    }
+    return lines;
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Runs a command-line tool and gives its standard output.
+inline QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
 // Sets the counts and then the case text: a count change starts a new,

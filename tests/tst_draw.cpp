@@ -15,13 +15,6 @@ QRgb Face() {
     return ToQColor(clBtnFace).rgb();
 }
 
-QStringList Lines(int n) {
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("C%1: a; b; c").arg(i);
-    return l;
-}
-
 // Where a grid cell lies, from the grid's own sizes.
 TRect CellRect(TStringGrid* g, int col, int row) {
     TRect r;
@@ -147,7 +140,7 @@ void TstDraw::sides() {
     QFETCH(int, row);
     QFETCH(QString, sides);
     auto form = ShownForm();
-    SetUp(*form, Lines(N), N, M);
+    SetUp(*form, CaseLines(N, 3), N, M);
     form->NbrVars = drawN;
     const TRect r = CellRect(form->StringGrid1, col, row);
     const QImage img = DrawAlone(*form, col, row, r);

@@ -29,28 +29,8 @@ TRun Tarnwick(const QStringList& args) {
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray Case(int n, int m) {
-    QByteArray text;
-    for (int i = 0; i < n; ++i) {
-        text += "Cat" + QByteArray::number(i) + ":";
-        for (int j = 0; j < m; ++j)
-            text += (j ? "; " : " ") + QByteArray("Item") + QByteArray::number(j);
-        text += "\r\n";
-    }
-    return text;
+    return (CaseLines(n, m).join("\r\n") + "\r\n").toLatin1();
 }
 
 const QByteArray Sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
@@ -139,16 +119,16 @@ void TstExport::pdf() {
     WriteAll(c, Case(2, 2));
     const TRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
     QCOMPARE(run.status, 0);
-    QVERIFY(Tool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
-    const QStringList fonts = Tool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    const QStringList fonts = RunTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts)
         QVERIFY2(f.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+yes\\s")), qPrintable(f));
-    QVERIFY(Tool("pdftotext", {out, "-"}).contains("Brunette"));
+    QVERIFY(RunTool("pdftotext", {out, "-"}).contains("Brunette"));
 
     // Page 1 at 150 dpi: each copy's gray frame starts at its box.
-    Tool("pdftoppm",
-         {"-r", "150", "-png", "-f", "1", "-l", "1", "-singlefile", out, dir_.filePath("p")});
+    RunTool("pdftoppm",
+            {"-r", "150", "-png", "-f", "1", "-l", "1", "-singlefile", out, dir_.filePath("p")});
     const QImage page(dir_.filePath("p.png"));
     QVERIFY(!page.isNull());
     QPrinter printer(QPrinter::HighResolution);
@@ -176,7 +156,7 @@ void TstExport::paper() {
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("letter.pdf");
     WriteAll(in, Sample);
     QCOMPARE(Tarnwick({"--export", out, "--paper", "Letter", "--landscape", in}).status, 0);
-    QVERIFY(Tool("pdfinfo", {out}).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
+    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
 }
 
 void TstExport::errors_data() {

@@ -7,7 +7,6 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -18,16 +17,6 @@ Q_DECLARE_METATYPE(Boxes)
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-int Grey(QRgb c) {
-    return qGray(c);
-}
 } // namespace
 
 class TstPrint : public QObject {
@@ -152,14 +141,14 @@ void TstPrint::printToPdf() {
     QVERIFY(!Printer().Printing());
     QVERIFY(QFile::exists(pdf));
 
-    QVERIFY(Run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY2(!f.readAll().contains("DCTDecode"), "the grid must not be stored as JPEG");
 
     // Rasterize the sheet at 150 dpi and find each copy's gray frame and the
     // grid's first heavy line where the boxes and the scale put them.
-    Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("page")});
+    RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("page")});
     const QImage page(dir.filePath("page.png"));
     QVERIFY(!page.isNull());
     const int res = Printer().Device().resolution();
@@ -176,18 +165,18 @@ void TstPrint::printToPdf() {
         const int midX = toSheet(off.x() + (r.Left + r.Right) / 2.0);
         const int left = toSheet(off.x() + r.Left), top = toSheet(off.y() + r.Top);
         // Left frame line: white before, gray from the box's left edge.
-        QVERIFY(Grey(page.pixel(left - 2, midY)) > 240);
+        QVERIFY(qGray(page.pixel(left - 2, midY)) > 240);
         bool found = false;
         for (int x = left - 1; x <= left + 1 && !found; ++x)
-            found = qAbs(Grey(page.pixel(x, midY)) - 128) < 20;
+            found = qAbs(qGray(page.pixel(x, midY)) - 128) < 20;
         QVERIFY2(found, qPrintable(QString("no gray line at x = %1").arg(left)));
         found = false;
         for (int y = top - 1; y <= top + 1 && !found; ++y)
-            found = qAbs(Grey(page.pixel(midX, y)) - 128) < 20;
+            found = qAbs(qGray(page.pixel(midX, y)) - 128) < 20;
         QVERIFY2(found, qPrintable(QString("no gray line at y = %1").arg(top)));
         // The heavy line right of the headings: bitmap column 2 + 90.
         const int heavy = toSheet(off.x() + r.Left + (2 + 90) * scale);
-        QVERIFY(Grey(page.pixel(heavy, midY)) < 60);
+        QVERIFY(qGray(page.pixel(heavy, midY)) < 60);
     }
 }
 
