@@ -16,23 +16,6 @@
 #define TARNWICK_ABOUT_URL ""
 #endif
 
-bool ParseCaseLine(const QString& line, int M, tVarrec& entry, int& L) {
-    // The closing ";" lets the last item end like the others.
-    const QString S = line + QLatin1Char(';');
-    const qsizetype P = S.indexOf(QLatin1Char(':'));
-    if (P < 0) return false;
-    entry.Name = S.left(P);
-    entry.Items.assign(static_cast<size_t>(M), QString());
-    qsizetype from = P + 1;
-    for (int j = 0; j < M; ++j) {
-        const qsizetype Q = S.indexOf(QLatin1Char(';'), from);
-        if (Q < 0) break; // the rest stay empty
-        entry.Items[j] = S.mid(from, Q - from);
-        from = Q + 1;
-        if (entry.Items[j].size() > L) L = static_cast<int>(entry.Items[j].size());
-    }
-    return true;
-}
 
 TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth) {
     const QString X = QStringLiteral("X");

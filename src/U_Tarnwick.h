@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the case text, the two counts, and the puzzle grid.
 
+#include "model/Case.h"
+#include "model/CaseText.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
@@ -14,17 +16,6 @@
 #include <optional>
 #include <vector>
 
-// One category: the name before the first ":" and its items.
-struct tVarrec {
-    QString Name;
-    std::vector<QString> Items;
-};
-
-// Parses one case line into `entry`, taking exactly M items (missing ones
-// empty). Returns false, leaving `entry` alone, when the line has no ":".
-// L grows to the longest item met; names do not count.
-bool ParseCaseLine(const QString& line, int M, tVarrec& entry, int& L);
-
 // Heading size H and cell size V chosen for a grid of `cells` body columns
 // whose longest item is L characters, in `gridWidth` pixels. Shrinks the
 // canvas font while the cells are smaller than the text.
@@ -33,23 +24,6 @@ struct TCellSizes {
     long long Cell = 0;
 };
 TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth);
-
-// The case title of a file name: the name part without its last extension;
-// a "." in the last place does not count.
-QString CaseTitle(const QString& FileName);
-
-// A loaded text with its blank lines (nothing but characters 0 to 32)
-// dropped, every other line as it was; N is how many lines are left and M
-// the most ";"-separated items on one of them, a closing ";" optional.
-struct TCleanCase {
-    QString Text;
-    int N = 0;
-    int M = 0;
-};
-TCleanCase CleanCaseText(const QString& text);
-
-// Case files hold a few lines; anything larger was chosen by mistake.
-constexpr qint64 MaxCaseFileBytes = 1024 * 1024;
 
 int MinInt(int A, int B);
 
@@ -62,6 +36,9 @@ inline bool operator==(const TPrintBox& a, const TPrintBox& b) {
 }
 // The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
 std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H);
+
+// The window's name for a parsed category.
+using tVarrec = Category;
 
 class TForm1 : public QWidget {
     Q_OBJECT

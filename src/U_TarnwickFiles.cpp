@@ -2,53 +2,11 @@
 
 #include "U_Tarnwick.h"
 
-#include "platform/TextFile.h"
+#include "model/TextFile.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-
-QString CaseTitle(const QString& FileName) {
-    // The name part follows the last folder separator.
-    const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
-    // Look from the next-to-last character back; the last is never looked at.
-    for (qsizetype p = name.size() - 2; p >= 0; --p)
-        if (name[p] == QLatin1Char('.')) return name.left(p);
-    return name;
-}
-
-TCleanCase CleanCaseText(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    const bool endsWithBreak = text.endsWith(QLatin1Char('\n'));
-    if (text.isEmpty() || endsWithBreak) lines.removeLast(); // not a line
-    const int count = static_cast<int>(lines.size());
-    std::vector<bool> keep(static_cast<size_t>(count), false);
-    TCleanCase clean;
-    // One pass from the last line to the first, as deleting lines from a
-    // text box would go.
-    for (int i = count - 1; i >= 0; --i) {
-        const QString& line = lines[i];
-        qsizetype b = 0, e = line.size();
-        while (b < e && line[b].unicode() <= 32)
-            ++b;
-        while (e > b && line[e - 1].unicode() <= 32)
-            --e;
-        if (b == e) continue; // blank: dropped
-        keep[i] = true;
-        const QStringView T = QStringView(line).mid(b, e - b);
-        const int items = static_cast<int>(T.count(QLatin1Char(';'))) + (T.endsWith(u';') ? 0 : 1);
-        if (items > clean.M) clean.M = items;
-    }
-    // A deleted line takes its own break with it; a last line without one
-    // loses only its characters, so the break before it stays.
-    for (int i = 0; i < count; ++i) {
-        if (!keep[i]) continue;
-        clean.Text += lines[i];
-        if (i < count - 1 || endsWithBreak) clean.Text += QLatin1Char('\n');
-        ++clean.N;
-    }
-    return clean;
-}
 
 void TForm1::SetTitle(const QString& title) {
     TitleLbl->setText(title);

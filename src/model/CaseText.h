@@ -1,0 +1,28 @@
+#pragma once
+// The case text: one category per line, "Name: item; item; ...".
+
+#include "Case.h"
+
+#include <QString>
+
+// Parses one case line into `entry`, taking exactly M items (missing ones
+// empty). Returns false, leaving `entry` alone, when the line has no ":".
+// L grows to the longest item met; names do not count.
+bool ParseCaseLine(const QString& line, int M, Category& entry, int& L);
+
+// The case title of a file name: the name part without its last extension;
+// a "." in the last place does not count.
+QString CaseTitle(const QString& FileName);
+
+// A loaded text with its blank lines (nothing but characters 0 to 32)
+// dropped, every other line as it was; N is how many lines are left and M
+// the most ";"-separated items on one of them, a closing ";" optional.
+struct TCleanCase {
+    QString Text;
+    int N = 0;
+    int M = 0;
+};
+TCleanCase CleanCaseText(const QString& text);
+
+// Case files hold a few lines; anything larger was chosen by mistake.
+constexpr qint64 MaxCaseFileBytes = 1024 * 1024;
