@@ -174,7 +174,7 @@ void TstExport::errors_data() {
     QTest::newRow("one category") << QStringList{"--export", "OUT.png", "BAD"}
                                   << QByteArray("A: x; y\r\n") << 1 << "at least 2 categories";
     QTest::newRow("empty") << QStringList{"--export", "OUT.svg", "BAD"} << QByteArray("  \r\n") << 1
-                           << "at least 2 categories";
+                           << "no categories";
     QTest::newRow("grid too large")
         << QStringList{"--export", "OUT.png", "BAD"} << Case(600, 1) << 1 << "too large to show";
     QTest::newRow("unknown extension")
@@ -233,7 +233,7 @@ void TstExport::hostile_data() {
     QTest::addColumn<QString>("name"); // file name; "<dir>" makes a folder
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    const QString fewer = "at least 2 categories";
+    const QString none = "no categories";
     const QString large = "too large to show";
     const QByteArray mib(1024 * 1024 - 12, ' ');
     QByteArray random(4096, '\0');
@@ -246,10 +246,10 @@ void TstExport::hostile_data() {
     QByteArray manyLines;
     for (int i = 0; i < 10000; ++i)
         manyLines += "C" + QByteArray::number(i) + ": a; b\r\n";
-    QTest::newRow("0 bytes") << QByteArray() << "case.tnw" << 1 << fewer;
+    QTest::newRow("0 bytes") << QByteArray() << "case.tnw" << 1 << none;
     QTest::newRow("NUL bytes") << QByteArray("A\0: x;\0y\r\nB: \0\r\n", 17) << "case.tnw" << 0
                                << "";
-    QTest::newRow("random binary") << random << "case.tnw" << 1 << large;
+    QTest::newRow("random binary") << random << "case.tnw" << 1 << "has no colon";
     QTest::newRow("1 MiB exactly") << "A: x\r\nB: y\r\n" + mib << "case.tnw" << 0 << "";
     QTest::newRow("1 MiB + 1") << "A: x\r\nB: y\r\n" + mib + " "
                                << "case.tnw" << 1 << "too large to be a case file";

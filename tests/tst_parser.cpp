@@ -12,7 +12,7 @@ private slots:
     void sampleCase();
     void onlyFirstNLinesRead();
     void tooFewLines();
-    void earlierEntryKeptWithoutColon();
+    void noColonAmongFirstN();
 };
 
 void TstParser::line_data() {
@@ -97,14 +97,16 @@ void TstParser::tooFewLines() {
     QVERIFY(form->StringGrid1->Visible());
 }
 
-void TstParser::earlierEntryKeptWithoutColon() {
+// A line among the first N without a colon names no category: the grid of
+// an earlier setup must not stay on show with items the text lost.
+void TstParser::noColonAmongFirstN() {
     auto form = ShownForm();
     QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    SetUp(*form, {"Boys: Al; Ed", "Girls Betty; Jane", "Hair: Red; Dark"}, 3, 2);
-    QCOMPARE(form->Vars[0].Items[0], QStringLiteral(" Al"));
-    QCOMPARE(form->Vars[1].Name, QStringLiteral("Girls"));
-    QCOMPARE(form->Vars[1].Items[1], QStringLiteral(" Jane"));
-    QCOMPARE(form->StringGrid1->Cells(0, 2), QStringLiteral(" Jane"));
+    ModalAnswerer answer;
+    SetUp(*form, {"Boys: Al; Ed", "Pets Cat Dog", "Hair: Red; Dark"}, 3, 2);
+    QCOMPARE(answer.texts, QStringList{"Line 2 has no colon (:), so it names no category."});
+    QVERIFY(!form->StringGrid1->Visible());
+    QCOMPARE(form->Vars[0].Items[0], QStringLiteral(" Bob")); // not half-parsed
 }
 
 QTEST_MAIN(TstParser)

@@ -112,8 +112,8 @@ void TstSetup::headings_data() {
     // Columns run through 0, 2, 3, 4; rows through 1, 4, 3, 2.
     QTest::newRow("N = 5") << QStringList{"0:a", "1:b", "2:c", "3:d", "4:e"} << 5 << 1
                            << QStringList{"a", "c", "d", "e"} << QStringList{"b", "e", "d", "c"};
-    QTest::newRow("missing items and no colon")
-        << QStringList{"A: x", "no colon", "C: z; w"} << 3 << 2 << QStringList{" x", "", " z", " w"}
+    QTest::newRow("missing items")
+        << QStringList{"A: x", "B:", "C: z; w"} << 3 << 2 << QStringList{" x", "", " z", " w"}
         << QStringList{"", "", " z", " w"};
 }
 

@@ -61,3 +61,16 @@ TCleanCase CleanCaseText(const QString& text) {
     }
     return clean;
 }
+
+QString WithLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QStringList SplitCaseLines(const QString& text) {
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.constLast().isEmpty()) lines.removeLast();
+    return lines;
+}

@@ -4,6 +4,7 @@
 #include "Case.h"
 
 #include <QString>
+#include <QStringList>
 
 // Parses one case line into `entry`, taking exactly M items (missing ones
 // empty). Returns false, leaving `entry` alone, when the line has no ":".
@@ -26,3 +27,8 @@ TCleanCase CleanCaseText(const QString& text);
 
 // Case files hold a few lines; anything larger was chosen by mistake.
 constexpr qint64 MaxCaseFileBytes = 1024 * 1024;
+
+// Line breaks as the case text keeps them: CR LF and lone CR become LF.
+QString WithLineBreaks(QString text);
+// The lines of a case text; a break at the very end does not start a line.
+QStringList SplitCaseLines(const QString& text);

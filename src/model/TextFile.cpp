@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdio>
 
 QString DecodeAnsi(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1252");
@@ -41,15 +42,23 @@ QStringList UnencodableChars(const QString& text) {
 
 TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
     TReadResult r;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    // "-" is standard input; pipes and terminals are read as streams.
+    const bool opened = path == QLatin1String("-")
+                            ? f.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                            : (f.setFileName(path), f.open(QIODevice::ReadOnly));
+    if (!opened) {
         r.Status = TReadResult::CannotOpen;
         r.Reason = f.errorString();
         return r;
     }
     // One byte more than allowed tells a long file from one exactly at the
-    // limit, without reading the rest of it.
-    r.Bytes = f.read(maxBytes + 1);
+    // limit, without reading the rest of it. A stream may come in pieces.
+    while (r.Bytes.size() <= maxBytes) {
+        const QByteArray piece = f.read(maxBytes + 1 - r.Bytes.size());
+        if (piece.isEmpty()) break;
+        r.Bytes += piece;
+    }
     if (r.Bytes.size() > maxBytes) {
         r.Status = TReadResult::TooLarge;
         r.Bytes.clear();

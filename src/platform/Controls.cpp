@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "model/CaseText.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -29,15 +31,9 @@ QString TMemo::Text() const {
     return text;
 }
 
-QString TMemo::WithLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 void TMemo::SetText(const QString& text) {
     programChange_ = true;
-    setPlainText(WithLineBreaks(text));
+    setPlainText(::WithLineBreaks(text));
     programChange_ = false;
     lastText_ = Text();
 }

@@ -21,8 +21,6 @@ public:
     void SetLines(const QStringList& lines);
     // Lines joined by "\n", every character as typed.
     QString Text() const;
-    // CR LF, a lone CR and a lone LF each become one line break ("\n").
-    static QString WithLineBreaks(QString text);
     void SetText(const QString& text);
     void Clear() { SetText(QString()); }
 

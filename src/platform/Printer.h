@@ -1,7 +1,7 @@
 #pragma once
 // The one printer the program prints to, and its dialog.
 
-#include "Graphics.h"
+#include "render/Graphics.h"
 
 #include <QObject>
 #include <QPainter>

@@ -9,10 +9,6 @@ int ScreenPixelsPerInch() {
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96;
 }
 
-int ScaleDesign(int designPx, int ppi) {
-    return static_cast<int>(std::lround(static_cast<double>(designPx) * ppi / DesignPixelsPerInch));
-}
-
 QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi) {
     QFont f(family);
     f.setPixelSize(std::max(1, ScaleDesign(designPx, ppi)));

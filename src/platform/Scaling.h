@@ -2,16 +2,13 @@
 // The window is designed at 120 pixels per inch and scaled to the screen's
 // logical density once, when it is created.
 
+#include "model/Sizing.h"
+
 #include <QFont>
 #include <QString>
 
-constexpr int DesignPixelsPerInch = 120;
-
 // The primary screen's logical density, 96 when there is no screen.
 int ScreenPixelsPerInch();
-
-// A design length in screen pixels, rounded to nearest.
-int ScaleDesign(int designPx, int ppi);
 
 enum TDesignFontStyle : unsigned { dfBold = 1, dfItalic = 2, dfUnderline = 4 };
 

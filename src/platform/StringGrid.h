@@ -3,7 +3,7 @@
 // It paints every cell into its own image through OnDrawCell, and that image
 // is what reaches the screen; printing and export read the same image.
 
-#include "Graphics.h"
+#include "render/Graphics.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The cleaning of a loaded text: no blank line left, kept lines unchanged and
 // in order, N and M as counted, and a second cleaning changes nothing.
 #include "FuzzUtil.h"
-#include "U_Tarnwick.h"
+#include "model/CaseText.h"
 
 namespace {
 bool Blank(const QString& line) {

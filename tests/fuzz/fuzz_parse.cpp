@@ -1,7 +1,7 @@
 // Case lines into categories: exactly N entries of M items, each item a piece
 // of its line, and the longest item's length.
 #include "FuzzUtil.h"
-#include "U_Tarnwick.h"
+#include "model/CaseText.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int N = 1 + data[0] % 64, M = 1 + data[1] % 64;
     const QStringList lines = TextOf(data + 2, size - 2).split(QLatin1Char('\n'));
-    std::vector<tVarrec> vars(static_cast<size_t>(N));
+    std::vector<Category> vars(static_cast<size_t>(N));
     int L = 0;
     for (int i = 0; i < N && i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(vars[i].Items.empty()); // untouched
             continue;
         }
-        const tVarrec& v = vars[i];
+        const Category& v = vars[i];
         FUZZ_CHECK(v.Items.size() == size_t(M));
         FUZZ_CHECK(line.startsWith(v.Name + QLatin1Char(':')));
         FUZZ_CHECK(!v.Name.contains(QLatin1Char(':')));
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(rest.startsWith(joined));
     }
     int longest = 0;
-    for (const tVarrec& v : vars)
+    for (const Category& v : vars)
         for (const QString& item : v.Items)
             longest = std::max(longest, int(item.size()));
     FUZZ_CHECK(longest == L);

@@ -1,19 +1,15 @@
-// Cell sizing for extreme counts and text widths: it ends, never shrinks
-// below 8 points from 11, and its sizes follow from the final font.
+// Cell sizing for extreme counts, text widths and font measures, against a
+// plain statement of the rule: keep 11 points when the text fits the capped
+// cell, otherwise take the largest of 10, 9 and 8 points at which the text is
+// shorter than the cell, or 8 when none is.
 #include "FuzzUtil.h"
-#include "U_Tarnwick.h"
+#include "model/Sizing.h"
 
-#include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv); // fonts need it
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 16) return 0;
+    if (size < 24) return 0;
     uint32_t l, w;
     uint64_t c;
     std::memcpy(&l, data, 4);
@@ -22,21 +18,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int L = int(l % 2000000);
     const long long cells = 1 + (long long)(c % 4000000000000ULL);
     const int gridWidth = int(w % 4000000) - 1000000;
-    TCanvas canvas(96);
-    canvas.Font.Name = QStringLiteral("Arial");
-    canvas.Font.Style = fsBold;
-    canvas.Font.Size = 11;
-    const TCellSizes s = SizeCells(canvas, L, cells, gridWidth);
-    const int points = canvas.Font.Size;
-    FUZZ_CHECK(points >= 8 && points <= 11);
-    const long long heading = (long long)canvas.TextWidth(QStringLiteral("X")) * L;
-    FUZZ_CHECK(s.Heading == heading);
-    const long long uncapped = (gridWidth - heading) / cells;
-    if (points == 11)
-        FUZZ_CHECK(s.Cell == std::min<long long>(uncapped, 36));
-    else
-        FUZZ_CHECK(s.Cell == uncapped);
-    // Shrinking stops once the text fits, or at 8 points.
-    if (points < 11 && points > 8) FUZZ_CHECK(canvas.TextHeight(QStringLiteral("X")) < s.Cell);
+    // Measures for 8 to 11 points, any shape, as a strange font might give.
+    int widths[12] = {}, heights[12] = {};
+    for (int p = 8; p <= 11; ++p) {
+        widths[p] = 1 + data[16 + (p - 8)] % 40;
+        heights[p] = 1 + data[20 + (p - 8)] % 60;
+    }
+    int asked = 0;
+    const MeasureX measure = [&](int points) {
+        FUZZ_CHECK(points >= 8 && points <= 11);
+        ++asked;
+        return TextMeasure{widths[points], heights[points]};
+    };
+    const TCellSizes s = SizeCells(measure, L, cells, gridWidth);
+    FUZZ_CHECK(asked <= 4);
+    const auto cellAt = [&](int p) { return (gridWidth - (long long)widths[p] * L) / cells; };
+    int expected = 11;
+    if (heights[11] > std::min<long long>(cellAt(11), 36)) {
+        expected = 8;
+        for (int p = 10; p > 8; --p)
+            if (heights[p] < cellAt(p)) {
+                expected = p;
+                break;
+            }
+    }
+    FUZZ_CHECK(s.Points == expected);
+    FUZZ_CHECK(s.Heading == (long long)widths[expected] * L);
+    FUZZ_CHECK(s.Cell == (expected == 11 ? std::min<long long>(cellAt(11), 36) : cellAt(expected)));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "U_Tarnwick.h"
 
+#include "model/CaseFile.h"
 #include "model/TextFile.h"
 
 #include <QCloseEvent>
@@ -65,23 +66,9 @@ bool TForm1::SaveCase() {
     SaveDialog1.FileName = TitleLbl->text() + QStringLiteral(".tnw");
     if (!SaveDialog1.Execute(this)) return false;
     const QString path = SaveDialog1.FileName;
-    QString text = Memo1->Text();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    // Saving with stand-in characters would lose text without a word.
-    const QStringList bad = UnencodableChars(text);
-    if (!bad.isEmpty()) {
-        ShowError(QStringLiteral("The case was not saved: case files cannot hold these "
-                                 "characters: %1")
-                      .arg(bad.join(QLatin1Char(' '))));
-        return false;
-    }
-    const TWriteResult written = WriteFileAtomically(path, EncodeAnsi(text));
-    if (written.Status == TWriteResult::CannotCreate) {
-        ShowError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason));
-        return false;
-    }
-    if (written.Status == TWriteResult::WriteError) {
-        ShowError(QStringLiteral("Stream write error"));
+    const CaseWrite written = WriteCase(path, Memo1->Text());
+    if (!written.Ok) {
+        ShowError(written.Message);
         return false;
     }
     // Only a file on disk gives the case its new name.
@@ -98,7 +85,7 @@ void TForm1::LoadBtnClick() {
 void TForm1::LoadCase(const QString& FileName) {
     const QFileInfo info(FileName);
     if (!info.isFile()) return;
-    const QString tooLarge = QStringLiteral("\"%1\" is too large to be a case file.").arg(FileName);
+    const QString tooLarge = TooLargeMessage(FileName);
     if (info.size() > MaxCaseFileBytes) {
         ShowMessage(tooLarge);
         return;
@@ -117,7 +104,7 @@ void TForm1::LoadCase(const QString& FileName) {
     }
     // The file's text, cleaned before it goes in: the text box is filled
     // once, with what deleting the blank lines from it would leave.
-    const TCleanCase clean = CleanCaseText(TMemo::WithLineBreaks(DecodeAnsi(read.Bytes)));
+    const TCleanCase clean = DecodeCase(read.Bytes);
     Memo1->SetText(clean.Text);
     Loading = true;
     NbrvarsEdt->SetValue(Memo1->LinesCount());

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-struct TCommandLine {
+struct CommandLine {
     enum { Window, Export, Help, Version, Usage } Mode = Window;
     QString Out;
     int Copies = 1;
@@ -15,12 +15,12 @@ struct TCommandLine {
 };
 
 // `arguments` starts with the program's name.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 // True when the arguments ask for no window at all, so that no display is
-// needed.
+// needed: an export, help, an option that is not one of Qt's window
+// options, or more case files than a window opens.
 bool RunsHeadless(int argc, char** argv);
 
-// Writes OUT from the case files; on failure one line on stderr, no file,
-// and status 1.
-int RunExport(const TCommandLine& line);
+// The papers an export can use, as named in the help.
+const QStringList& PaperNames();

@@ -1,12 +1,12 @@
 #include "Graphics.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPalette>
 
 QColor ToQColor(TColor c) {
     if (c & 0x80000000u) {
-        const QPalette pal = QApplication::palette();
+        const QPalette pal = QGuiApplication::palette();
         switch (c) {
         case clBtnFace:
             return pal.color(QPalette::Button);

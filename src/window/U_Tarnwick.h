@@ -2,40 +2,22 @@
 // The main window: the case text, the two counts, and the puzzle grid.
 
 #include "model/Case.h"
+#include "model/CaseGrid.h"
 #include "model/CaseText.h"
+#include "model/PrintLayout.h"
+#include "model/Sizing.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Graphics.h"
 #include "platform/Printer.h"
 #include "platform/SpinEdit.h"
 #include "platform/StringGrid.h"
+#include "render/Graphics.h"
 
 #include <QPoint>
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
 #include <vector>
-
-// Heading size H and cell size V chosen for a grid of `cells` body columns
-// whose longest item is L characters, in `gridWidth` pixels. Shrinks the
-// canvas font while the cells are smaller than the text.
-struct TCellSizes {
-    long long Heading = 0;
-    long long Cell = 0;
-};
-TCellSizes SizeCells(TCanvas& canvas, int L, long long cells, int gridWidth);
-
-int MinInt(int A, int B);
-
-// One copy's square box on the page, in device units.
-struct TPrintBox {
-    int Left, Top, Side;
-};
-inline bool operator==(const TPrintBox& a, const TPrintBox& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Side == b.Side;
-}
-// The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
-std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H);
 
 // The window's name for a parsed category.
 using tVarrec = Category;
@@ -100,12 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    struct TCell {
-        int ACol, ARow;
-        TRect Rect;
-    };
-    void DrawSide(const TCell& cell, char Side, int PenWidth);
-    bool MakeVars(bool* tooLarge);
+    void MakeVars(const CaseGrid& built);
     bool CheckModified();
     bool SaveCase();
     void SetTitle(const QString& title);

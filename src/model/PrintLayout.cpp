@@ -1,10 +1,4 @@
-// "Print Grid...": one job of one page with one, two or four copies.
-
-#include "U_Tarnwick.h"
-
-#include "UPrintgrid.h"
-#include "platform/Dialogs.h"
-#include "platform/Printer.h"
+#include "PrintLayout.h"
 
 int MinInt(int A, int B) {
     return B > A ? A : B;
@@ -39,21 +33,17 @@ std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H) {
     }
 }
 
-void TForm1::PrintBtnClick() {
-    if (!PrintDialog1.Execute()) return;
-    const int W = Printer().PageWidth();
-    const int H = Printer().PageHeight();
-    if (!Printer().BeginDoc()) {
-        ShowMessage(QStringLiteral("The print job could not be started."));
-        return;
-    }
-    for (const TPrintBox& box : PrintBoxes(LayoutGrp->ItemIndex(), W, H)) {
-        if (!Printgrid(StringGrid1, box.Left, box.Top, box.Side, box.Side)) {
-            // Never leave a half-open job behind.
-            Printer().Abort();
-            ShowMessage(QStringLiteral("Printing failed, so the print job was abandoned."));
-            return;
-        }
-    }
-    Printer().EndDoc();
+TRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
+                int pageH, int offsetX, int offsetY) {
+    // Keep the box at least the offset's distance from the far edges; the
+    // corner itself never moves.
+    if (pageH - offsetY < Top + MaxHeight) MaxHeight = pageH - offsetY - Top;
+    if (pageW - offsetX < Left + MaxWidth) MaxWidth = pageW - offsetX - Left;
+    const long double ScaleX = static_cast<long double>(MaxWidth) / bmpW;
+    const long double ScaleY = static_cast<long double>(MaxHeight) / bmpH;
+    const long double Scale = ScaleX <= ScaleY ? ScaleX : ScaleY;
+    // Truncated: the copy never overshoots its box.
+    const int height = static_cast<int>(Scale * bmpH);
+    const int width = static_cast<int>(Scale * bmpW);
+    return {Left, Top, Left + width, Top + height};
 }

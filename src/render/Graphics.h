@@ -3,6 +3,8 @@
 // TCanvas serves every device (widget image, bitmap, printer page), so the
 // cell drawing never needs to know where its pixels go.
 
+#include "model/Rect.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,10 +27,6 @@ constexpr TColor clWindow = 0x80000005;
 constexpr TColor clWindowText = 0x80000008;
 
 QColor ToQColor(TColor c);
-
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 

@@ -1,0 +1,123 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+const QStringList& PaperNames() {
+    static const QStringList names = {"A4", "Letter", "Legal", "A3", "A5"};
+    return names;
+}
+
+bool RunsHeadless(int argc, char** argv) {
+    // Qt's own options for the window; any other option is ours, and a
+    // mistaken one must be reported without a display too.
+    static const char* const windowOptions[] = {"-platform",
+                                                "-platformtheme",
+                                                "-platformpluginpath",
+                                                "-plugin",
+                                                "-display",
+                                                "-style",
+                                                "-stylesheet",
+                                                "-reverse",
+                                                "-session",
+                                                "-geometry",
+                                                "-qwindowgeometry",
+                                                "-qwindowtitle",
+                                                "-qwindowicon",
+                                                "-name",
+                                                "-title",
+                                                "-widgetcount"};
+    int files = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (a[0] != '-' || !a[1]) {
+            ++files;
+            continue;
+        }
+        const char* bare = a[1] == '-' ? a + 1 : a;
+        const bool windowOption = std::any_of(std::begin(windowOptions), std::end(windowOptions),
+                                              [&](const char* o) { return !std::strcmp(bare, o); });
+        if (!windowOption) return true;
+        ++i; // most take a value; a flag then only skips a case file's count
+    }
+    // Two case files are a usage error, which needs no display to say.
+    return files > 1;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prepares blank solving grids for logic-grid puzzles."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportOpt(
+        QStringLiteral("export"),
+        QStringLiteral("Write the grids to OUT without a window; .png, .svg or .pdf."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption copies(QStringLiteral("copies"),
+                                    QStringLiteral("Copies per PDF page: 1, 2 or 4."),
+                                    QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   QStringLiteral("PDF paper: A4, Letter, Legal, A3 or A5."),
+                                   QStringLiteral("SIZE"), QStringLiteral("A4"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"),
+                                       QStringLiteral("Turn the PDF page sideways."));
+    parser.addOptions({exportOpt, copies, paper, landscape});
+    parser.addPositionalArgument(
+        QStringLiteral("CASEFILE"),
+        QStringLiteral("A case file: one to open, or those to export; - reads standard input."),
+        QStringLiteral("[CASEFILE...]"));
+    CommandLine line;
+    const auto usage = [&](const QString& why) {
+        line.Mode = CommandLine::Usage;
+        line.Text = why;
+        return line;
+    };
+    if (!parser.parse(arguments)) return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        line.Mode = CommandLine::Help;
+        line.Text = parser.helpText();
+        // The first line names the program as it is known, not its path.
+        const qsizetype end = line.Text.indexOf(QLatin1Char('\n'));
+        const qsizetype options = line.Text.indexOf(QLatin1String(" [options]"));
+        if (options >= 0 && options < end)
+            line.Text.replace(0, options, QStringLiteral("Usage: tarnwick"));
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.Mode = CommandLine::Version;
+        return line;
+    }
+    line.Files = parser.positionalArguments();
+    if (!parser.isSet(exportOpt)) {
+        if (parser.isSet(copies) || parser.isSet(paper) || parser.isSet(landscape))
+            return usage(QStringLiteral("--copies, --paper and --landscape go with --export"));
+        if (line.Files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
+        return line;
+    }
+    line.Mode = CommandLine::Export;
+    line.Out = parser.value(exportOpt);
+    const QString ext = QFileInfo(line.Out).suffix().toLower();
+    if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
+        return usage(
+            QStringLiteral("%1: unknown output format; use .png, .svg or .pdf").arg(line.Out));
+    if (line.Files.isEmpty()) return usage(QStringLiteral("no case file to export"));
+    if (ext != QLatin1String("pdf") && line.Files.size() > 1)
+        return usage(QStringLiteral("a PNG or SVG export takes one case file"));
+    bool ok = false;
+    line.Copies = parser.value(copies).toInt(&ok);
+    if (!ok || (line.Copies != 1 && line.Copies != 2 && line.Copies != 4))
+        return usage(QStringLiteral("--copies takes 1, 2 or 4"));
+    const auto named =
+        std::find_if(PaperNames().begin(), PaperNames().end(), [&](const QString& p) {
+            return p.compare(parser.value(paper), Qt::CaseInsensitive) == 0;
+        });
+    if (named == PaperNames().end())
+        return usage(QStringLiteral("--paper takes A4, Letter, Legal, A3 or A5"));
+    line.Paper = *named;
+    line.Landscape = parser.isSet(landscape);
+    return line;
+}

@@ -1,0 +1,65 @@
+#include "CaseFile.h"
+
+#include "TextFile.h"
+
+#include <QFileInfo>
+
+QString TooLargeMessage(const QString& path) {
+    return QStringLiteral("\"%1\" is too large to be a case file.").arg(path);
+}
+
+TCleanCase DecodeCase(const QByteArray& bytes) {
+    return CleanCaseText(WithLineBreaks(DecodeAnsi(bytes)));
+}
+
+CaseRead ReadCase(const QString& path) {
+    CaseRead r;
+    const QFileInfo info(path);
+    if (path != QLatin1String("-")) {
+        if (!info.exists()) {
+            r.Message = QStringLiteral("no such file");
+            return r;
+        }
+        if (info.isDir()) {
+            r.Message = QStringLiteral("is a folder, not a case file");
+            return r;
+        }
+    }
+    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == TReadResult::CannotOpen) {
+        r.Message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason);
+        return r;
+    }
+    if (read.Status == TReadResult::TooLarge) {
+        r.Message = TooLargeMessage(path);
+        return r;
+    }
+    r.Clean = DecodeCase(read.Bytes);
+    r.Ok = true;
+    return r;
+}
+
+CaseWrite WriteCase(const QString& path, const QString& text) {
+    CaseWrite w;
+    QString crlf = text;
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Saving with stand-in characters would lose text without a word.
+    const QStringList bad = UnencodableChars(crlf);
+    if (!bad.isEmpty()) {
+        w.Message = QStringLiteral("The case was not saved: case files cannot hold these "
+                                   "characters: %1")
+                        .arg(bad.join(QLatin1Char(' ')));
+        return w;
+    }
+    const TWriteResult written = WriteFileAtomically(path, EncodeAnsi(crlf));
+    if (written.Status == TWriteResult::CannotCreate) {
+        w.Message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason);
+        return w;
+    }
+    if (written.Status == TWriteResult::WriteError) {
+        w.Message = QStringLiteral("Stream write error");
+        return w;
+    }
+    w.Ok = true;
+    return w;
+}

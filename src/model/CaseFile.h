@@ -1,0 +1,30 @@
+#pragma once
+// Case files on disk: what a load reads and a save writes, with the
+// messages the user sees when either goes wrong.
+
+#include "CaseText.h"
+
+#include <QByteArray>
+#include <QString>
+
+QString TooLargeMessage(const QString& path);
+
+// A case file's bytes as the text the case holds, cleaned.
+TCleanCase DecodeCase(const QByteArray& bytes);
+
+struct CaseRead {
+    bool Ok = false;
+    QString Message;
+    TCleanCase Clean;
+};
+// The case in `path`: a file, or "-", a pipe or a terminal read as a stream,
+// all with the same size limit.
+CaseRead ReadCase(const QString& path);
+
+struct CaseWrite {
+    bool Ok = false;
+    QString Message;
+};
+// The case text (line breaks "\n") written as the file holds it, whole or
+// not at all.
+CaseWrite WriteCase(const QString& path, const QString& text);

@@ -1,0 +1,49 @@
+#include "CaseGrid.h"
+
+#include "CaseText.h"
+
+namespace {
+CaseGrid Refused(CaseGrid::Outcome status, const QString& message) {
+    CaseGrid g;
+    g.Status = status;
+    g.Message = message;
+    return g;
+}
+
+CaseGrid TooLarge(int N, int M) {
+    return Refused(CaseGrid::TooLarge,
+                   QStringLiteral("The grid is too large to show: with %1 categories of %2 items "
+                                  "its cells would be smaller than one pixel.")
+                       .arg(N)
+                       .arg(M));
+}
+} // namespace
+
+CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
+                       const MeasureX& measure) {
+    // Fewer would divide by zero or build a negative grid.
+    if (N < 2 || M < 1)
+        return Refused(CaseGrid::BadCounts, QStringLiteral("A grid needs at least 2 categories "
+                                                           "with at least 1 item each."));
+    if (lines.size() < N)
+        return Refused(CaseGrid::TooFewLines,
+                       QStringLiteral("%1 variables must be defined before proceeding").arg(N));
+    // 64 bits: the editors have no bounds. A cell needs a pixel of width, so
+    // more cells than pixels can never fit; refusing here also keeps huge
+    // counts from allocating items.
+    const long long cells = static_cast<long long>(N - 1) * M;
+    if (cells > gridWidth) return TooLarge(N, M);
+    CaseGrid g;
+    g.Cats.resize(static_cast<size_t>(N));
+    int L = 0;
+    for (int i = 0; i < N; ++i) {
+        // A line without a category would leave an earlier parse's items.
+        if (!ParseCaseLine(lines[i], M, g.Cats[static_cast<size_t>(i)], L))
+            return Refused(CaseGrid::NoColon, QStringLiteral("Line %1 has no colon (:), so it "
+                                                             "names no category.")
+                                                  .arg(i + 1));
+    }
+    g.Sizes = SizeCells(measure, L, cells, gridWidth);
+    if (g.Sizes.Cell < 1) return TooLarge(N, M);
+    return g;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What "Setup Grid" makes of the case text and the two counts: the
+// categories and the cell sizes, or the reason there is no grid.
+
+#include "Case.h"
+#include "Sizing.h"
+
+#include <QStringList>
+
+struct CaseGrid {
+    enum Outcome { Ok, BadCounts, TooFewLines, NoColon, TooLarge } Status = Ok;
+    QString Message; // for the user, when not Ok
+    Categories Cats;
+    TCellSizes Sizes;
+};
+
+// `lines` are the case text's lines; the first N are read, M items each,
+// into a grid `gridWidth` pixels wide.
+CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
+                       const MeasureX& measure);

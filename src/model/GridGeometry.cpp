@@ -1,0 +1,74 @@
+#include "GridGeometry.h"
+
+#include <utility>
+
+GridCellRef GridGeometry::Column(int col) const {
+    const int block = (col - 1) / m_;
+    return {block == 0 ? 0 : block + 1, (col - 1) % m_};
+}
+
+GridCellRef GridGeometry::Row(int row) const {
+    const int block = (row - 1) / m_;
+    return {block == 0 ? 1 : n_ - block, (row - 1) % m_};
+}
+
+CellKind GridGeometry::Kind(int col, int row) const {
+    if (row == 0) return CellKind::Heading;
+    if (col == 0) return CellKind::RowLabel;
+    const long long blocks = static_cast<long long>((col - 1) / m_) + (row - 1) / m_;
+    const long long rim = static_cast<long long>(n_) - 1;
+    if (blocks == rim) return CellKind::Rim;
+    return blocks < rim ? CellKind::Staircase : CellKind::Outside;
+}
+
+bool GridGeometry::CellOf(GridCellRef a, GridCellRef b, int* col, int* row) const {
+    if (a.Category == b.Category) return false;
+    // The lower category is the column, but category 1 is only ever a row.
+    if (b.Category < a.Category) std::swap(a, b);
+    if (a.Category == 1) std::swap(a, b);
+    const int colBlock = a.Category == 0 ? 0 : a.Category - 1;
+    const int rowBlock = b.Category == 1 ? 0 : n_ - b.Category;
+    *col = colBlock * m_ + a.Item + 1;
+    *row = rowBlock * m_ + b.Item + 1;
+    return true;
+}
+
+CellSides GridGeometry::Sides(int col, int row) const {
+    CellSides s;
+    switch (Kind(col, row)) {
+    case CellKind::Heading:
+        s.Bottom = 2;
+        s.Left = Place(col) == 1 ? 3 : 1;
+        s.Right = Place(col) == 0 ? 2 : 1;
+        break;
+    case CellKind::RowLabel:
+        // Only row 1 gets a heavy top; later block tops are thin.
+        s.Top = row == 1 ? 3 : 1;
+        s.Bottom = Place(row) == 0 ? 3 : 1;
+        break;
+    case CellKind::Rim:
+        // Closes the staircase from outside.
+        if (Place(row) == 1) s.Top = 3;
+        if (Place(col) == 1) s.Left = 3;
+        break;
+    case CellKind::Staircase:
+        s.Left = Place(col) == 1 ? 3 : 1;
+        s.Right = Place(col) == 0 ? 3 : 1;
+        s.Top = Place(row) == 1 ? 3 : 1;
+        s.Bottom = Place(row) == 0 ? 3 : 1;
+        break;
+    case CellKind::Outside:
+        break;
+    }
+    return s;
+}
+
+QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row) {
+    if ((row == 0) == (col == 0)) return {}; // the corner, or a body cell
+    const GridCellRef ref = row == 0 ? g.Column(col) : g.Row(row);
+    if (ref.Category < 0 || ref.Category >= static_cast<int>(cats.size())) return {};
+    const auto& items = cats[static_cast<size_t>(ref.Category)].Items;
+    return ref.Item >= 0 && ref.Item < static_cast<int>(items.size())
+               ? items[static_cast<size_t>(ref.Item)]
+               : QString();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The staircase of an N-category, M-item grid: which category and item each
+// column and row holds, its blocks, and which cell sides are drawn how wide.
+//
+// Column 0 and row 0 hold the headings. Body columns hold category 0, then
+// categories 2 ... N-1, M items each; body rows hold category 1, then
+// categories N-1 down to 2. The blocks whose column block and row block add
+// up to less than N-1 form the staircase, one block per pair of categories;
+// those adding up to N-1 are its rim, drawn only to close it; the rest stay
+// empty. Counts may be anything the editors allow, so all arithmetic that
+// can overflow is done in 64 bits.
+
+#include "Case.h"
+
+struct GridCellRef {
+    int Category = -1;
+    int Item = -1;
+};
+
+enum class CellKind { Heading, RowLabel, Staircase, Rim, Outside };
+
+// Side widths in pixels; 0 is not drawn.
+struct CellSides {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+class GridGeometry {
+public:
+    GridGeometry(int categories, int items) : n_(categories), m_(items) {}
+
+    int Categories() const { return n_; }
+    int Items() const { return m_; }
+    // The index of the last body column (and row).
+    long long Last() const { return (static_cast<long long>(n_) - 1) * m_; }
+    // The place inside a block, 1 for the first and 0 for the last; the sign
+    // follows the index, as C++'s % does.
+    int Place(int index) const { return index % m_; }
+
+    // The category and item of a body column or row (index >= 1).
+    GridCellRef Column(int col) const;
+    GridCellRef Row(int row) const;
+    CellKind Kind(int col, int row) const;
+    // The two categories of a staircase cell's block, column's first.
+    struct Pair {
+        GridCellRef Column, Row;
+    };
+    Pair At(int col, int row) const { return {Column(col), Row(row)}; }
+    // The body cell that shows a pair of items (a staircase cell); false
+    // when the two items share a category.
+    bool CellOf(GridCellRef a, GridCellRef b, int* col, int* row) const;
+
+    CellSides Sides(int col, int row) const;
+
+private:
+    int n_, m_;
+};
+
+// The heading text of a column or row: its item as written in the case.
+QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row);

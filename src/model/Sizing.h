@@ -1,0 +1,33 @@
+#pragma once
+// The grid's sizing arithmetic: design lengths at the screen's density, and
+// the heading and cell sizes that fit a case's longest item.
+
+#include <functional>
+
+// The window is designed at 120 pixels per inch.
+constexpr int DesignPixelsPerInch = 120;
+// The grid control's designed side, in design pixels.
+constexpr int DesignedGridSide = 721;
+// Sizing starts from this many points, and never shrinks below the floor.
+constexpr int GridFontPoints = 11;
+constexpr int GridFontFloorPoints = 8;
+
+// A design length in pixels of a `ppi` device, rounded to nearest.
+int ScaleDesign(int designPx, int ppi);
+
+// The width and height of "X" in the grid's font at a point size.
+struct TextMeasure {
+    int Width = 0;
+    int Height = 0;
+};
+using MeasureX = std::function<TextMeasure(int points)>;
+
+// Heading size H and cell size V for a grid of `cells` body columns whose
+// longest item is L characters, in `gridWidth` pixels, and the point size
+// the font shrank to while the cells were smaller than the text.
+struct TCellSizes {
+    long long Heading = 0;
+    long long Cell = 0;
+    int Points = GridFontPoints;
+};
+TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth);

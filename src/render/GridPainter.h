@@ -1,0 +1,46 @@
+#pragma once
+// The one painter of a grid. It draws through a TCanvas, so the same code
+// fills the window's image, a bitmap for the printer, an SVG or a PDF page.
+//
+// Each cell fills its inside but its outermost pixel ring; the sides are
+// lines on the cell's edges. Neighbouring cells overlap on those lines, and
+// cells are visited in a fixed order (corner, heading row, heading column,
+// body row by row), so a later cell's line covers an earlier one: that order
+// is part of the picture.
+
+#include "Graphics.h"
+#include "model/Case.h"
+#include "model/GridGeometry.h"
+#include "model/Sizing.h"
+
+#include <QImage>
+
+// One cell at `rect`, with the canvas's brush and current font. Headings are
+// turned to run downward; row labels use `labelFont` when given.
+void DrawGridCell(TCanvas& canvas, const GridGeometry& g, const TFont* labelFont, int col, int row,
+                  const TRect& rect, const QString& text);
+
+// A built grid: its categories, counts and sizes, all a painter needs.
+struct GridPicture {
+    Categories Cats;
+    GridGeometry Geometry{0, 0};
+    TCellSizes Sizes;
+    int PixelsPerInch = 96;
+
+    int Width() const;
+    int Height() const;
+    // The font the grid was sized to; headings start from it.
+    TFont Font() const;
+};
+
+// Every cell, in the fixed order, over a clWindow background, at the origin
+// of whatever the canvas draws on.
+void PaintGrid(TCanvas& canvas, const GridPicture& grid);
+QImage GridImage(const GridPicture& grid);
+
+// The gray frame along the left and top edges of a w x h copy, drawn with
+// the canvas's pen width (2 for a print).
+void DrawPrintFrame(TCanvas& canvas, int w, int h);
+
+// The grid's measures of "X" at each point size, for sizing.
+MeasureX GridFontMeasure(int pixelsPerInch);

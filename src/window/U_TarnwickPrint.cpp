@@ -1,0 +1,26 @@
+// "Print Grid...": one job of one page with one, two or four copies.
+
+#include "U_Tarnwick.h"
+
+#include "UPrintgrid.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+
+void TForm1::PrintBtnClick() {
+    if (!PrintDialog1.Execute()) return;
+    const int W = Printer().PageWidth();
+    const int H = Printer().PageHeight();
+    if (!Printer().BeginDoc()) {
+        ShowMessage(QStringLiteral("The print job could not be started."));
+        return;
+    }
+    for (const TPrintBox& box : PrintBoxes(LayoutGrp->ItemIndex(), W, H)) {
+        if (!Printgrid(StringGrid1, box.Left, box.Top, box.Side, box.Side)) {
+            // Never leave a half-open job behind.
+            Printer().Abort();
+            ShowMessage(QStringLiteral("Printing failed, so the print job was abandoned."));
+            return;
+        }
+    }
+    Printer().EndDoc();
+}
