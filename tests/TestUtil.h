@@ -2,13 +2,17 @@
 // Helpers shared by the tests: answering modal boxes as a user would, and a
 // shown, active main window.
 
+#include "TestCore.h"
 #include "U_Tarnwick.h"
 #include "platform/Scaling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +60,47 @@ private:
     QTimer timer_;
 };
 
+// Watches the whole run for modal windows that no answerer takes: each
+// fails the test it opened in, naming its text, and is closed, so the rest
+// of the suite goes on instead of waiting for a click.
+class UnexpectedBoxGuard : public QObject {
+public:
+    explicit UnexpectedBoxGuard(QObject* parent) : QObject(parent) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->property("answered").toBool()) {
+                seen_ = nullptr;
+                return;
+            }
+            if (w != seen_) {
+                seen_ = w;
+                since_.start();
+                return;
+            }
+            if (since_.elapsed() < 1000) return; // answerers poll every 5 ms
+            const auto* box = qobject_cast<QMessageBox*>(w);
+            const QString text = box ? box->text() : w->windowTitle();
+            w->setProperty("answered", true);
+            QTest::qFail(qPrintable(QStringLiteral("unexpected box: ") + text), __FILE__, __LINE__);
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer since_;
+};
+
+inline void InstallBoxGuard() {
+    new UnexpectedBoxGuard(QCoreApplication::instance());
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallBoxGuard)
+
 inline std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -64,32 +109,6 @@ inline std::unique_ptr<TForm1> ShownForm() {
     if (!QTest::qWaitForWindowActive(form.get(), 20000))
         qWarning("main window never became active");
     return form;
-}
-
-// A case of n categories of m items each: "Cat0: Item0; Item1", ...
-inline QStringList CaseLines(int n, int m) {
-    QStringList lines;
-    for (int i = 0; i < n; ++i) {
-        QStringList items;
-        for (int j = 0; j < m; ++j)
-            items << QStringLiteral("Item%1").arg(j);
-        lines << QStringLiteral("Cat%1: ").arg(i) + items.join(QStringLiteral("; "));
-    }
-    return lines;
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Runs a command-line tool and gives its standard output.
-inline QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
 // Sets the counts and then the case text: a count change starts a new,

@@ -1,14 +1,13 @@
 // The real `tarnwick --export`: PNG equal to the window's grid, vector SVG
 // and PDF, and the errors, each without a partial file.
 
+#include "PageCheck.h"
 #include "TestUtil.h"
-#include "UPrintgrid.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -18,15 +17,24 @@
 namespace {
 struct TRun {
     int status = -1;
-    QString err;
+    QString out, err;
 };
 
-TRun Tarnwick(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TARNWICK_BIN), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardError())};
+// The program as a user starts it. `env` "headless" runs it with neither a
+// display nor a chosen platform; "display" with a display that is not there.
+TRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
+              const QString& env = QString()) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    if (env == "headless" || env == "display") {
+        e.remove("DISPLAY");
+        e.remove("WAYLAND_DISPLAY");
+        e.remove("QT_QPA_PLATFORM");
+        if (env == "display") e.insert("QT_QPA_PLATFORM", "xcb");
+    }
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, e, input, 30000);
+    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return {run.Finished ? run.Status : -2, QString::fromLocal8Bit(run.Out),
+            QString::fromLocal8Bit(run.Err)};
 }
 
 QByteArray Case(int n, int m) {
@@ -45,11 +53,13 @@ private slots:
     void svg();
     void pdf_data();
     void pdf();
+    void paper_data();
     void paper();
-    void errors_data();
-    void errors();
-    void hostile_data();
-    void hostile();
+    void runs_data();
+    void runs();
+    void surface_data();
+    void surface();
+    void windowCase();
 
 private:
     QTemporaryDir dir_;
@@ -108,8 +118,8 @@ void TstExport::pdf_data() {
     QTest::newRow("4 copies") << 4;
 }
 
-// One page per case, the copies where the print layouts put them, vector
-// text in an embedded font.
+// One page per case, each with its own grid, the copies in the layout's
+// boxes, vector text in an embedded font.
 void TstExport::pdf() {
     QFETCH(int, copies);
     const QString a = dir_.filePath("a.tnw"), b = dir_.filePath("b.tnw"),
@@ -124,117 +134,60 @@ void TstExport::pdf() {
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts)
         QVERIFY2(f.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+yes\\s")), qPrintable(f));
-    QVERIFY(RunTool("pdftotext", {out, "-"}).contains("Brunette"));
+    // Each page holds its own case: its words, and a picture of its own.
+    const auto text = [&](int n) {
+        return RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), out, "-"});
+    };
+    QVERIFY(text(1).contains("Brunette"));
+    QVERIFY(text(2).contains("Item2") && !text(2).contains("Brunette"));
+    QVERIFY(text(3).contains("Item1") && !text(3).contains("Item2"));
+    const QString p = dir_.filePath("p");
+    const QImage page1 = RasterPage(out, 1, p), page2 = RasterPage(out, 2, p),
+                 page3 = RasterPage(out, 3, p);
+    QVERIFY(!page1.isNull() && page1 != page2 && page2 != page3 && page1 != page3);
+    CheckFrames(page1, SampleFramesOnA4(copies));
+}
 
-    // Page 1 at 150 dpi: each copy's gray frame starts at its box.
-    RunTool("pdftoppm",
-            {"-r", "150", "-png", "-f", "1", "-l", "1", "-singlefile", out, dir_.filePath("p")});
-    const QImage page(dir_.filePath("p.png"));
-    QVERIFY(!page.isNull());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QRect area = printer.pageLayout().paintRectPixels(600);
-    const int bmp = 234 + 2;
-    const auto sheet = [](double units) { return int(units * 150 / 600 + 0.5); };
-    const auto grey = [&](int x, int y) { return qAbs(qGray(page.pixel(x, y)) - 128) < 24; };
-    const int layout = copies == 1 ? 0 : copies == 2 ? 1 : 2;
-    for (const TPrintBox& box : PrintBoxes(layout, area.width(), area.height())) {
-        const TRect r = PrintRect(box.Left, box.Top, box.Side, box.Side, bmp, bmp, area.width(),
-                                  area.height(), area.left(), area.top());
-        const int x = sheet(area.left() + r.Left), y = sheet(area.top() + r.Top);
-        const int midY = sheet(area.top() + (r.Top + r.Bottom) / 2.0);
-        const int midX = sheet(area.left() + (r.Left + r.Right) / 2.0);
-        QVERIFY(qGray(page.pixel(x - 2, midY)) > 240);
-        QVERIFY2(grey(x, midY) || grey(x + 1, midY) || grey(x - 1, midY),
-                 qPrintable(QString("left frame at %1,%2").arg(x).arg(midY)));
-        QVERIFY2(grey(midX, y) || grey(midX, y + 1) || grey(midX, y - 1),
-                 qPrintable(QString("top frame at %1,%2").arg(midX).arg(y)));
-    }
+void TstExport::paper_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("size"); // pdfinfo's page size, points
+    QTest::newRow("default A4") << QStringList{} << "595 x 842";
+    QTest::newRow("a4, any case") << QStringList{"--paper", "a4"} << "595 x 842";
+    QTest::newRow("Letter") << QStringList{"--paper", "Letter"} << "612 x 792";
+    QTest::newRow("LETTER landscape")
+        << QStringList{"--paper", "LETTER", "--landscape"} << "792 x 612";
+    QTest::newRow("Legal") << QStringList{"--paper", "Legal"} << "612 x 1008";
+    QTest::newRow("A3") << QStringList{"--paper", "A3"} << "842 x 1191";
+    QTest::newRow("a5 landscape") << QStringList{"--paper", "a5", "--landscape"} << "595 x 420";
 }
 
 void TstExport::paper() {
-    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("letter.pdf");
+    QFETCH(QStringList, options);
+    QFETCH(QString, size);
+    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("paper.pdf");
     WriteAll(in, Sample);
-    QCOMPARE(Tarnwick({"--export", out, "--paper", "Letter", "--landscape", in}).status, 0);
-    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
+    QCOMPARE(Tarnwick(QStringList{"--export", out} + options + QStringList{in}).status, 0);
+    const QString info = RunTool("pdfinfo", {out});
+    QVERIFY2(info.contains(
+                 QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size) + " pts")),
+             qPrintable(info));
 }
 
-void TstExport::errors_data() {
-    QTest::addColumn<QStringList>("args"); // IN is a good case, BAD the row's file
-    QTest::addColumn<QByteArray>("bad");   // content of BAD; "<dir>" makes a folder
+// Every way an export can be asked for, good and bad. IN is a good case,
+// BAD the row's file (named by `name`: "<dir>" makes a folder, "<locked>" a
+// file its reader may not read), NONE a missing file, OUT the output. A
+// refusal says one line and leaves an earlier OUT as it was; a success says
+// nothing and writes a valid picture. Hostile files end within 10 s.
+void TstExport::runs_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("bytes"); // of BAD
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("input"); // standard input
+    QTest::addColumn<QString>("env");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QStringList{"--export", "OUT.png", "NONE"} << QByteArray() << 1
-                                  << "NONE: no such file";
-    QTest::newRow("folder") << QStringList{"--export", "OUT.png", "BAD"} << QByteArray("<dir>") << 1
-                            << "BAD: is a folder";
-    QTest::newRow("too large") << QStringList{"--export", "OUT.pdf", "IN", "BAD"}
-                               << QByteArray(2 * 1024 * 1024, 'x') << 1
-                               << "too large to be a case file";
-    QTest::newRow("one category") << QStringList{"--export", "OUT.png", "BAD"}
-                                  << QByteArray("A: x; y\r\n") << 1 << "at least 2 categories";
-    QTest::newRow("empty") << QStringList{"--export", "OUT.svg", "BAD"} << QByteArray("  \r\n") << 1
-                           << "no categories";
-    QTest::newRow("grid too large")
-        << QStringList{"--export", "OUT.png", "BAD"} << Case(600, 1) << 1 << "too large to show";
-    QTest::newRow("unknown extension")
-        << QStringList{"--export", "OUT.bmp", "IN"} << QByteArray() << 2 << "unknown output format";
-    QTest::newRow("unknown option") << QStringList{"--export", "OUT.png", "--colour", "IN"}
-                                    << QByteArray() << 2 << "Unknown option";
-    QTest::newRow("bad copies") << QStringList{"--export", "OUT.pdf", "--copies", "3", "IN"}
-                                << QByteArray() << 2 << "--copies";
-    QTest::newRow("bad paper") << QStringList{"--export", "OUT.pdf", "--paper", "B5", "IN"}
-                               << QByteArray() << 2 << "--paper";
-    QTest::newRow("two cases to PNG")
-        << QStringList{"--export", "OUT.png", "IN", "IN"} << QByteArray() << 2 << "one case file";
-    QTest::newRow("no case") << QStringList{"--export", "OUT.pdf"} << QByteArray() << 2
-                             << "no case file";
-    QTest::newRow("copies without export")
-        << QStringList{"--copies", "2", "IN"} << QByteArray() << 2 << "go with --export";
-}
-
-void TstExport::errors() {
-    QFETCH(QStringList, args);
-    QFETCH(QByteArray, bad);
-    QFETCH(int, status);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    const QString in = dir.filePath("in.tnw"), badPath = dir.filePath("bad.tnw");
-    WriteAll(in, Sample);
-    if (bad == "<dir>")
-        QVERIFY(QDir().mkdir(badPath));
-    else if (!bad.isEmpty())
-        WriteAll(badPath, bad);
-    QString out;
-    for (QString& a : args) {
-        if (a.startsWith("OUT")) a = out = dir.filePath("out" + a.mid(3));
-        a.replace("NONE", dir.filePath("none.tnw")).replace("BAD", badPath).replace("IN", in);
-    }
-    message.replace("NONE", dir.filePath("none.tnw")).replace("BAD", badPath);
-    // A failed export leaves an earlier output as it was, and nothing else.
-    if (status == 1) WriteAll(out, "earlier");
-    const TRun run = Tarnwick(args);
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    if (status == 1) {
-        QCOMPARE(run.err.count('\n'), 1); // one line
-        QFile f(out);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("earlier"));
-    }
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("out");
-    QCOMPARE(left, status == 1 ? QStringList{QFileInfo(out).fileName()} : QStringList{});
-}
-
-// Hostile case files: each ends within 10 s with a valid picture or one
-// clear line and status 1, never a crash, a hang or a partial file.
-void TstExport::hostile_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("name"); // file name; "<dir>" makes a folder
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("message");
-    const QString none = "no categories";
-    const QString large = "too large to show";
+    const QStringList png{"--export", "OUT.png", "BAD"};
+    const QString none = "no categories", large = "too large to show";
     const QByteArray mib(1024 * 1024 - 12, ' ');
     QByteArray random(4096, '\0');
     quint32 seed = 12345;
@@ -246,81 +199,200 @@ void TstExport::hostile_data() {
     QByteArray manyLines;
     for (int i = 0; i < 10000; ++i)
         manyLines += "C" + QByteArray::number(i) + ": a; b\r\n";
-    QTest::newRow("0 bytes") << QByteArray() << "case.tnw" << 1 << none;
-    QTest::newRow("NUL bytes") << QByteArray("A\0: x;\0y\r\nB: \0\r\n", 17) << "case.tnw" << 0
-                               << "";
-    QTest::newRow("random binary") << random << "case.tnw" << 1 << "has no colon";
-    QTest::newRow("1 MiB exactly") << "A: x\r\nB: y\r\n" + mib << "case.tnw" << 0 << "";
-    QTest::newRow("1 MiB + 1") << "A: x\r\nB: y\r\n" + mib + " "
-                               << "case.tnw" << 1 << "too large to be a case file";
-    QTest::newRow("100 000 items") << manyItems << "case.tnw" << 1 << large;
-    QTest::newRow("10 000 lines") << manyLines << "case.tnw" << 1 << large;
-    QTest::newRow("CR-only breaks")
-        << QByteArray("A: x; y\rB: p; q\rC: r") << "case.tnw" << 0 << "";
-    QTest::newRow(": and ; only") << QByteArray("::;;:\r\n;;;:\r\n:;") << "case.tnw" << 0 << "";
-    QTest::newRow("folder") << QByteArray() << "<dir>" << 1 << "is a folder";
-    QTest::newRow("no read permission")
-        << QByteArray("A: x\r\nB: y") << "<locked>" << 1 << "Cannot open file";
-    QTest::newRow("spaces and accents in the path")
-        << QByteArray("A: x\r\nB: y") << QString::fromUtf8("Zoë's puzzles/Café case.tnw") << 0
-        << "";
+    const auto row = [&](const char* tag, const QStringList& args, const QByteArray& bytes,
+                         const QString& name, int status, const QString& message) {
+        QTest::newRow(tag) << args << bytes << name << QByteArray() << QString() << status
+                           << message;
+    };
+    // What is in the case.
+    row("missing file", {"--export", "OUT.png", "NONE"}, {}, "bad.tnw", 1, "NONE: no such file");
+    row("folder", png, {}, "<dir>", 1, "BAD: is a folder");
+    row("too large, second of two", {"--export", "OUT.pdf", "IN", "BAD"},
+        QByteArray(2 * 1024 * 1024, 'x'), "bad.tnw", 1, "too large to be a case file");
+    row("one category", png, "A: x; y\r\n", "bad.tnw", 1, "at least 2 categories");
+    row("blank lines only", {"--export", "OUT.svg", "BAD"}, "  \r\n", "bad.tnw", 1, none);
+    row("0 bytes", png, {}, "bad.tnw", 1, none);
+    row("grid too large", png, Case(600, 1), "bad.tnw", 1, large);
+    row("no colon among the first N", png, "A: x\r\nPets Cat Dog\r\n", "bad.tnw", 1,
+        "Line 2 has no colon (:), so it names no category.");
+    row("NUL bytes", png, QByteArray("A\0: x;\0y\r\nB: \0\r\n", 17), "bad.tnw", 0, "");
+    row("random binary", png, random, "bad.tnw", 1, "has no colon");
+    row("1 MiB exactly", png, "A: x\r\nB: y\r\n" + mib, "bad.tnw", 0, "");
+    row("1 MiB + 1", png, "A: x\r\nB: y\r\n" + mib + " ", "bad.tnw", 1,
+        "too large to be a case file");
+    row("100 000 items", png, manyItems, "bad.tnw", 1, large);
+    row("10 000 lines", png, manyLines, "bad.tnw", 1, large);
+    row("CR-only breaks", png, "A: x; y\rB: p; q\rC: 1; 2", "bad.tnw", 0, "");
+    row(": and ; only", png, "::;;:\r\n;;;:\r\n:;", "bad.tnw", 0, "");
+    row("no read permission", png, "A: x\r\nB: y", "<locked>", 1, "Cannot open file");
+    row("spaces and accents in the path", png, "A: x\r\nB: y",
+        QString::fromUtf8("Zoë's puzzles/Café case.tnw"), 0, "");
+    // Streams.
+    QTest::newRow("- reads standard input")
+        << QStringList{"--export", "OUT.png", "-"} << QByteArray() << "bad.tnw" << Sample
+        << QString() << 0 << "";
+    QTest::newRow("/dev/stdin") << QStringList{"--export", "OUT.svg", "/dev/stdin"} << QByteArray()
+                                << "bad.tnw" << Sample << QString() << 0 << "";
+    QTest::newRow("empty standard input") << QStringList{"--export", "OUT.png", "-"} << QByteArray()
+                                          << "bad.tnw" << QByteArray() << QString() << 1 << none;
+    row("process substitution", {"--export", "OUT.pdf", "<(IN)"}, {}, "bad.tnw", 0, "");
+    row("/dev/null", {"--export", "OUT.png", "/dev/null"}, {}, "bad.tnw", 1, none);
+    // The command line itself.
+    row("unknown extension", {"--export", "OUT.bmp", "IN"}, {}, "bad.tnw", 2,
+        "unknown output format");
+    row("unknown option", {"--export", "OUT.png", "--colour", "IN"}, {}, "bad.tnw", 2,
+        "Unknown option");
+    row("bad copies", {"--export", "OUT.pdf", "--copies", "3", "IN"}, {}, "bad.tnw", 2, "--copies");
+    row("bad paper", {"--export", "OUT.pdf", "--paper", "B5", "IN"}, {}, "bad.tnw", 2, "--paper");
+    row("two cases to PNG", {"--export", "OUT.png", "IN", "IN"}, {}, "bad.tnw", 2, "one case file");
+    row("no case", {"--export", "OUT.pdf"}, {}, "bad.tnw", 2, "no case file");
+    row("copies without export", {"--copies", "2", "IN"}, {}, "bad.tnw", 2, "go with --export");
+    // Without any display, and without a runtime folder.
+    QTest::newRow("export with no display at all")
+        << QStringList{"--export", "OUT.pdf", "IN"} << QByteArray() << "bad.tnw" << QByteArray()
+        << "headless" << 0 << "";
+    QTest::newRow("two cases with no display")
+        << QStringList{"IN", "IN"} << QByteArray() << "bad.tnw" << QByteArray() << "headless" << 2
+        << "only one case file can be opened";
+    QTest::newRow("usage error with no display")
+        << QStringList{"--export", "OUT.png", "--copies", "2", "IN", "IN"} << QByteArray()
+        << "bad.tnw" << QByteArray() << "headless" << 2 << "one case file";
+    QTest::newRow("no runtime folder") << QStringList{"--export", "OUT.png", "IN"} << QByteArray()
+                                       << "bad.tnw" << QByteArray() << "noxdg" << 0 << "";
 }
 
-void TstExport::hostile() {
+void TstExport::runs() {
+    QFETCH(QStringList, args);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, env);
     QFETCH(int, status);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    // Open to every user, for the run without read permission.
-    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
     const bool locked = name == "<locked>";
-    const QString in = dir.filePath(name == "<dir>" || locked ? "case.tnw" : name);
-    const QString out = dir.filePath("out.png");
-    QDir().mkpath(QFileInfo(in).path());
+    const QString in = dir.filePath("in.tnw"), none = dir.filePath("none.tnw");
+    const QString bad = dir.filePath(name == "<dir>" || locked ? "bad.tnw" : name);
+    WriteAll(in, Sample);
+    QDir().mkpath(QFileInfo(bad).path());
     if (name == "<dir>")
-        QVERIFY(QDir().mkdir(in));
+        QVERIFY(QDir().mkdir(bad));
     else
-        WriteAll(in, bytes);
-    QStringList command{QStringLiteral(TARNWICK_BIN), "--export", out, in};
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (locked) {
-        QFile::setPermissions(in, QFileDevice::Permissions());
-        if (geteuid() == 0) {
-            // Root reads anything, so this run is someone else's.
-            if (QStandardPaths::findExecutable("setpriv").isEmpty()) QSKIP("setpriv is missing");
-            const QString xdg = dir.filePath("xdg");
-            QDir().mkdir(xdg);
-            QFile::setPermissions(xdg, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
-            QVERIFY(QProcess::execute("chown", {"65534:65534", xdg}) == 0);
-            env.insert("XDG_RUNTIME_DIR", xdg);
-            // The build tree may sit where that user cannot reach it.
-            const QString copy = dir.filePath("tarnwick");
-            QVERIFY(QFile::copy(command[0], copy));
-            QFile::setPermissions(copy, QFileDevice::Permissions(0x7755));
-            command[0] = copy;
-            command = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + command;
-            command.prepend("setpriv");
-        }
+        WriteAll(bad, bytes);
+    QString out;
+    bool viaShell = false;
+    for (QString& a : args) {
+        if (a.startsWith("OUT")) a = out = dir.filePath("out" + a.mid(3));
+        viaShell |= a == "<(IN)";
+        if (a == "NONE") a = none;
+        if (a == "BAD") a = bad;
+        if (a == "IN") a = in;
     }
-    QProcess p;
-    p.setProcessEnvironment(env);
+    message.replace("NONE", none).replace("BAD", bad);
+    // A failed export leaves an earlier output as it was, and nothing else.
+    if (status == 1) WriteAll(out, "earlier");
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    if (env == "headless") {
+        e.remove("DISPLAY");
+        e.remove("WAYLAND_DISPLAY");
+        e.remove("QT_QPA_PLATFORM");
+    }
+    if (env == "noxdg") e.remove("XDG_RUNTIME_DIR");
+    QStringList command = QStringList{QStringLiteral(TARNWICK_BIN)} + args;
+    if (viaShell) // a pipe the shell makes, as <(cat case) does
+        command = QStringList{"bash",
+                              "-c",
+                              QStringLiteral("\"$0\" --export \"$1\" <(cat \"$2\")"),
+                              QStringLiteral(TARNWICK_BIN),
+                              out,
+                              in};
+    if (locked) {
+        QFile::setPermissions(bad, QFileDevice::Permissions());
+        if (geteuid() == 0 && QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("setpriv is missing");
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        if (RunAsNobody(dir.path(), &command, &e))
+            QCOMPARE(QProcess::execute("chown", {"65534:65534", out}), 0);
+    }
     QElapsedTimer clock;
     clock.start();
-    p.start(command.takeFirst(), command);
-    QVERIFY2(p.waitForFinished(10000), "took longer than 10 s");
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    QVERIFY2(p.exitCode() == status, qPrintable(err));
+    const ProcessRun run = RunProcess(command.takeFirst(), command, e, input, 10000);
+    QVERIFY2(run.Finished, "took longer than 10 s");
+    const QString err = QString::fromLocal8Bit(run.Err);
+    QVERIFY2(run.Status == status, qPrintable(err));
     if (status == 0) {
-        QVERIFY(!QImage(out).isNull());
+        QCOMPARE(err, QString());
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(8);
+        QVERIFY(head.startsWith("\x89PNG") || head.startsWith("%PDF") || head.startsWith("<?xml"));
     } else {
         QVERIFY2(err.contains(message), qPrintable(err));
-        QCOMPARE(err.count('\n'), 1);
-        QVERIFY(!QFile::exists(out));
+        QCOMPARE(err.count('\n'), status == 1 ? 1 : 2); // usage errors add the help line
     }
+    if (status == 1) {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("earlier"));
+    }
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("out");
+    QCOMPARE(left,
+             out.isEmpty() || status == 2 ? QStringList{} : QStringList{QFileInfo(out).fileName()});
     qDebug("%s: %lld ms", QTest::currentDataTag(), clock.elapsed());
+}
+
+// The command line's own surface: what it says, where, and with what status.
+void TstExport::surface_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << "headless" << 0
+                            << "Usage: tarnwick [options] [CASEFILE...]\n"
+                            << "";
+    QTest::newRow("--version") << QStringList{"--version"} << "headless" << 0
+                               << "Tarnwick " TARNWICK_VERSION "\n"
+                               << "";
+    QTest::newRow("usage error") << QStringList{"--copies", "2"} << "" << 2 << ""
+                                 << "tarnwick: --copies, --paper and --landscape go with "
+                                    "--export\nTry 'tarnwick --help'.\n";
+    QTest::newRow("a window with no display")
+        << QStringList{} << "headless" << 1 << ""
+        << "tarnwick: cannot open a display; use --export to work without one\n";
+    QTest::newRow("a window on a display that is not there")
+        << QStringList{} << "display" << 1 << ""
+        << "tarnwick: cannot open a display; use --export to work without one\n";
+}
+
+void TstExport::surface() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, env);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const TRun run = Tarnwick(args, QByteArray(), env);
+    QTEST(run.status, "status");
+    if (out.endsWith("...]\n"))
+        QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    else
+        QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+}
+
+// `tarnwick CASEFILE` opens the window on that case, and ends cleanly.
+void TstExport::windowCase() {
+    const QString in = dir_.filePath("Opened case.tnw");
+    WriteAll(in, Sample);
+    QProcess p;
+    p.start(QStringLiteral(TARNWICK_BIN), {in});
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(p.state(), QProcess::Running);
+    p.terminate(); // closes through the unsaved-text question, which has nothing to ask
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
 }
 
 QTEST_MAIN(TstExport)

@@ -83,8 +83,6 @@ class TstFiles : public QObject {
 private slots:
     void init();
     void cleanup();
-    void titleRule_data();
-    void titleRule();
     void load_data();
     void load();
     void changeEvents_data();
@@ -119,34 +117,6 @@ void TstFiles::init() {
 
 void TstFiles::cleanup() {
     QFile::remove(sample_);
-}
-
-void TstFiles::titleRule_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("extension") << "/home/u/Puzzle 12.tnw"
-                               << "Puzzle 12";
-    QTest::newRow("last dot only") << "/a/my.case.tnw"
-                                   << "my.case";
-    QTest::newRow("a.b.tnw") << "a.b.tnw"
-                             << "a.b";
-    QTest::newRow("no dot") << "/a/notes"
-                            << "notes";
-    QTest::newRow("only the extension") << "/a/.tnw"
-                                        << "";
-    QTest::newRow("leading dot kept") << "/a/.a.tnw"
-                                      << ".a";
-    QTest::newRow("final dot not looked at") << "/a/abc."
-                                             << "abc.";
-    QTest::newRow("one character") << "/a/x"
-                                   << "x";
-    QTest::newRow("dot in the folder") << "/a.b/notes"
-                                       << "notes";
-}
-
-void TstFiles::titleRule() {
-    QFETCH(QString, file);
-    QTEST(CaseTitle(file), "title");
 }
 
 void TstFiles::load_data() {
@@ -401,6 +371,7 @@ void TstFiles::userEditsCount_data() {
     QTest::newRow("undo after a save") << "undo" << true;
     QTest::newRow("copy shortcut") << "copy" << true;
     QTest::newRow("cursor keys") << "cursor" << false;
+    QTest::newRow("Tab and Shift+Tab move on") << "tab" << false;
     QTest::newRow("a load") << "load" << false;
     QTest::newRow("a count change clears") << "count" << false;
 }
@@ -427,6 +398,12 @@ void TstFiles::userEditsCount() {
     } else if (edit == "copy") {
         memo->selectAll();
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    } else if (edit == "tab") {
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!memo->hasFocus());
     } else if (edit == "cursor") {
         QTest::keyClick(memo, Qt::Key_Down);
         QTest::keyClick(memo, Qt::Key_Right);
@@ -498,12 +475,17 @@ void TstFiles::largeFileRefused() {
     QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
     QVERIFY(form->Modified);
     QuestionAnswer no(QMessageBox::No);
-    form->LoadCase(limit); // exactly 1 MiB still loads
+    form->LoadCase(limit); // exactly 1 MiB still loads, after the question alone
+    QCOMPARE(no.texts, QStringList{"Save existing values first?"});
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("limit"));
+    QCOMPARE(form->Memo1->Text(), QString(1024 * 1024 - 2, 'a') + ";b");
+    QCOMPARE(form->NbrvarsEdt->Value(), 1);
     QCOMPARE(form->NbrValsEdt->Value(), 2);
+    QVERIFY(!form->Modified);
 }
 
 void TstFiles::cannotOpen() {
-    if (geteuid() == 0) QSKIP("root can read any file");
+    if (!RunsAsOrdinaryUser("cannotOpen")) return;
     const QString path = dir_.filePath("locked.tnw");
     WriteAll(path, "A: x");
     QFile::setPermissions(path, QFileDevice::WriteOwner);

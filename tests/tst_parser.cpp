@@ -6,59 +6,11 @@
 class TstParser : public QObject {
     Q_OBJECT
 private slots:
-    void line_data();
-    void line();
-    void noColonLeavesEntry();
     void sampleCase();
     void onlyFirstNLinesRead();
     void tooFewLines();
     void noColonAmongFirstN();
 };
-
-void TstParser::line_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("M");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<int>("L");
-    QTest::newRow("sample, spaces kept")
-        << "Boys: Bob; John" << 2 << "Boys" << QStringList{" Bob", " John"} << 5;
-    QTest::newRow("empty item") << "Pets: x;;y" << 3 << "Pets" << QStringList{" x", "", "y"} << 2;
-    QTest::newRow("name and colon only") << "Name:" << 2 << "Name" << QStringList{"", ""} << 0;
-    QTest::newRow("missing items") << "A: p" << 3 << "A" << QStringList{" p", "", ""} << 2;
-    QTest::newRow("extra items ignored")
-        << "A: p; q; rrrrrr" << 2 << "A" << QStringList{" p", " q"} << 2;
-    QTest::newRow("long name does not count")
-        << "A very long category name: x" << 1 << "A very long category name" << QStringList{" x"}
-        << 2;
-    QTest::newRow("later colons are text")
-        << "T: a:b; c" << 2 << "T" << QStringList{" a:b", " c"} << 4;
-    QTest::newRow("semicolon in name") << "a;b: c" << 1 << "a;b" << QStringList{" c"} << 2;
-    QTest::newRow("empty name") << ":x" << 1 << "" << QStringList{"x"} << 1;
-    QTest::newRow("closing semicolon")
-        << "A: x; y;" << 3 << "A" << QStringList{" x", " y", ""} << 2;
-}
-
-void TstParser::line() {
-    QFETCH(QString, text);
-    QFETCH(int, M);
-    QFETCH(QStringList, items);
-    tVarrec entry;
-    int L = 0;
-    QVERIFY(ParseCaseLine(text, M, entry, L));
-    QTEST(entry.Name, "name");
-    QCOMPARE(QStringList(entry.Items.begin(), entry.Items.end()), items);
-    QTEST(L, "L");
-}
-
-void TstParser::noColonLeavesEntry() {
-    tVarrec entry{QStringLiteral("Old"), {QStringLiteral("a")}};
-    int L = 7;
-    QVERIFY(!ParseCaseLine(QStringLiteral("no colon; here"), 2, entry, L));
-    QCOMPARE(entry.Name, QStringLiteral("Old"));
-    QCOMPARE(entry.Items.size(), size_t(1));
-    QCOMPARE(L, 7);
-}
 
 void TstParser::sampleCase() {
     auto form = ShownForm();

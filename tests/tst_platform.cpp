@@ -13,8 +13,6 @@
 class TstPlatform : public QObject {
     Q_OBJECT
 private slots:
-    void scaling_data();
-    void scaling();
     void spinEditText_data();
     void spinEditText();
     void spinEditSetValue();
@@ -25,23 +23,6 @@ private slots:
     void gridVisibleCounts_data();
     void gridVisibleCounts();
 };
-
-void TstPlatform::scaling_data() {
-    QTest::addColumn<int>("design");
-    QTest::addColumn<int>("ppi");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("grid at 96") << 721 << 96 << 577;
-    QTest::newRow("cell at 96") << 36 << 96 << 29;
-    QTest::newRow("half rounds up") << 5 << 96 << 4;
-    QTest::newRow("design density") << 721 << 120 << 721;
-    QTest::newRow("hidpi") << 721 << 192 << 1154;
-}
-
-void TstPlatform::scaling() {
-    QFETCH(int, design);
-    QFETCH(int, ppi);
-    QTEST(ScaleDesign(design, ppi), "expected");
-}
 
 // Typing that leaves "" or "-" still changes the text and must be reported.
 void TstPlatform::spinEditText_data() {

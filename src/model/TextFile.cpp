@@ -73,6 +73,9 @@ TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
 TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     TWriteResult r;
     QSaveFile f(path);
+    // A file the user may write, in a folder they may not: written in place,
+    // as there is nowhere to put the new copy.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) {
         r.Status = TWriteResult::CannotCreate;
         r.Reason = f.errorString();

@@ -38,9 +38,12 @@ void TForm1::Memo1KeyPress() {
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     // Every keystroke that produces a character, shortcuts included; the
     // Delete key's DEL is not one.
+    // Tab and Shift+Tab only move the focus on.
     if (watched == Memo1 && e->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        if (!text.isEmpty() && text != QStringLiteral("\x7f")) Memo1KeyPress();
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const QString text = key->text();
+        if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) Memo1KeyPress();
     }
     return QWidget::eventFilter(watched, e);
 }

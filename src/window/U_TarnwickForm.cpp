@@ -160,8 +160,8 @@ void TForm1::CreateControls() {
     connect(Memo1, &TMemo::OnChange, this, [this] { Modified = true; });
 
     // Added keys; the buttons keep their texts.
-    const auto shortcut = [this](QKeySequence keys, QPushButton* button) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    const auto shortcut = [this](QKeySequence keys, QPushButton* target) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, target, &QPushButton::click);
     };
     shortcut(QKeySequence::Open, LoadBtn);
     shortcut(QKeySequence::Save, SaveBtn);

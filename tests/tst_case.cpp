@@ -1,0 +1,178 @@
+// The case text on its own: the line rule, the title, what Setup Grid builds
+// from the text and the counts, and writing a case file.
+
+#include "TestCore.h"
+#include "model/CaseFile.h"
+#include "model/CaseGrid.h"
+#include "model/CaseText.h"
+
+#include <QTemporaryDir>
+
+namespace {
+// "X" is 10 by 17 at 11 points and shrinks by one a point, as near enough
+// Arial bold at 96 dpi.
+TextMeasure FakeX(int points) {
+    return {points - 1, points + 6};
+}
+} // namespace
+
+class TstCase : public QObject {
+    Q_OBJECT
+private slots:
+    void line_data();
+    void line();
+    void noColonLeavesEntry();
+    void titleRule_data();
+    void titleRule();
+    void build_data();
+    void build();
+    void saveInReadOnlyFolder();
+};
+
+void TstCase::line_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("L");
+    QTest::newRow("sample, spaces kept")
+        << "Boys: Bob; John" << 2 << "Boys" << QStringList{" Bob", " John"} << 5;
+    QTest::newRow("empty item") << "Pets: x;;y" << 3 << "Pets" << QStringList{" x", "", "y"} << 2;
+    QTest::newRow("name and colon only") << "Name:" << 2 << "Name" << QStringList{"", ""} << 0;
+    QTest::newRow("missing items") << "A: p" << 3 << "A" << QStringList{" p", "", ""} << 2;
+    QTest::newRow("extra items ignored")
+        << "A: p; q; rrrrrr" << 2 << "A" << QStringList{" p", " q"} << 2;
+    QTest::newRow("long name does not count")
+        << "A very long category name: x" << 1 << "A very long category name" << QStringList{" x"}
+        << 2;
+    QTest::newRow("later colons are text")
+        << "T: a:b; c" << 2 << "T" << QStringList{" a:b", " c"} << 4;
+    QTest::newRow("semicolon in name") << "a;b: c" << 1 << "a;b" << QStringList{" c"} << 2;
+    QTest::newRow("empty name") << ":x" << 1 << "" << QStringList{"x"} << 1;
+    QTest::newRow("closing semicolon")
+        << "A: x; y;" << 3 << "A" << QStringList{" x", " y", ""} << 2;
+}
+
+void TstCase::line() {
+    QFETCH(QString, text);
+    QFETCH(int, M);
+    QFETCH(QStringList, items);
+    Category entry;
+    int L = 0;
+    QVERIFY(ParseCaseLine(text, M, entry, L));
+    QTEST(entry.Name, "name");
+    QCOMPARE(QStringList(entry.Items.begin(), entry.Items.end()), items);
+    QTEST(L, "L");
+}
+
+void TstCase::noColonLeavesEntry() {
+    Category entry{QStringLiteral("Old"), {QStringLiteral("a")}};
+    int L = 7;
+    QVERIFY(!ParseCaseLine(QStringLiteral("no colon; here"), 2, entry, L));
+    QCOMPARE(entry.Name, QStringLiteral("Old"));
+    QCOMPARE(entry.Items.size(), size_t(1));
+    QCOMPARE(L, 7);
+}
+
+void TstCase::titleRule_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("extension") << "/home/u/Puzzle 12.tnw"
+                               << "Puzzle 12";
+    QTest::newRow("last dot only") << "/a/my.case.tnw"
+                                   << "my.case";
+    QTest::newRow("a.b.tnw") << "a.b.tnw"
+                             << "a.b";
+    QTest::newRow("no dot") << "/a/notes"
+                            << "notes";
+    QTest::newRow("only the extension") << "/a/.tnw"
+                                        << "";
+    QTest::newRow("leading dot kept") << "/a/.a.tnw"
+                                      << ".a";
+    QTest::newRow("final dot not looked at") << "/a/abc."
+                                             << "abc.";
+    QTest::newRow("one character") << "/a/x"
+                                   << "x";
+    QTest::newRow("dot in the folder") << "/a.b/notes"
+                                       << "notes";
+}
+
+void TstCase::titleRule() {
+    QFETCH(QString, file);
+    QTEST(CaseTitle(file), "title");
+}
+
+void TstCase::build_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("heading"); // when built
+    const QStringList sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+    QTest::newRow("sample: L = 9") << sample << 3 << 2 << int(CaseGrid::Ok) << "" << 90;
+    QTest::newRow("only the first N lines count")
+        << sample + QStringList{"D: a very long item", "no colon"} << 3 << 2 << int(CaseGrid::Ok)
+        << "" << 90;
+    QTest::newRow("too few lines") << sample << 4 << 2 << int(CaseGrid::TooFewLines)
+                                   << "4 variables must be defined before proceeding" << 0;
+    QTest::newRow("no colon, named by its line")
+        << QStringList{"Boys: Bob; John", "Girls: Betty; Jane", "Hair Blonde Brunette"} << 3 << 2
+        << int(CaseGrid::NoColon) << "Line 3 has no colon (:), so it names no category." << 0;
+    QTest::newRow("one category") << sample << 1 << 2 << int(CaseGrid::BadCounts)
+                                  << "A grid needs at least 2 categories with at least 1 item each."
+                                  << 0;
+    QTest::newRow("no items") << sample << 3 << 0 << int(CaseGrid::BadCounts)
+                              << "A grid needs at least 2 categories with at least 1 item each."
+                              << 0;
+    QTest::newRow("more cells than pixels")
+        << sample << 3 << 300 << int(CaseGrid::TooLarge)
+        << "The grid is too large to show: with 3 categories of 300 items its cells would be "
+           "smaller than one pixel."
+        << 0;
+    QTest::newRow("headings leave no room")
+        << QStringList{"A: " + QString(100, 'x'), "B: y"} << 2 << 1 << int(CaseGrid::TooLarge)
+        << "The grid is too large to show: with 2 categories of 1 items its cells would be smaller "
+           "than one pixel."
+        << 0;
+}
+
+void TstCase::build() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    QFETCH(int, status);
+    QFETCH(int, heading);
+    const CaseGrid g = BuildCaseGrid(lines, N, M, 577, FakeX);
+    QCOMPARE(int(g.Status), status);
+    QTEST(g.Message, "message");
+    if (status != CaseGrid::Ok) {
+        QVERIFY(g.Cats.empty());
+        return;
+    }
+    QCOMPARE(g.Cats.size(), size_t(N));
+    QCOMPARE(int(g.Sizes.Heading), heading);
+    QCOMPARE(int(g.Sizes.Cell), 36);
+    QCOMPARE(g.Cats[2].Items[1], QStringLiteral(" Brunette"));
+}
+
+// A writable case file in a folder its user may not write: saved in place,
+// since no new file can be made beside it.
+void TstCase::saveInReadOnlyFolder() {
+    if (!RunsAsOrdinaryUser("saveInReadOnlyFolder")) return;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("shared"), path = folder + "/case.tnw";
+    QVERIFY(QDir().mkdir(folder));
+    WriteAll(path, "Old: a\r\n");
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const CaseWrite w = WriteCase(path, "New: b\nOther: c\n");
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(w.Ok, qPrintable(w.Message));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TstCase)
+#include "tst_case.moc"
