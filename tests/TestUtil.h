@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +20,12 @@
 #include <functional>
 #include <memory>
 
+// The file dialog's own question before it replaces a file; only the
+// answerer of that dialog takes it.
+inline bool IsReplaceQuestion(const QWidget* box) {
+    return box && qobject_cast<const QFileDialog*>(box->parentWidget());
+}
+
 // Answers every modal message box that opens while it lives, and keeps
 // their texts.
 class ModalAnswerer : public QObject {
@@ -26,7 +33,7 @@ public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
         connect(&timer_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("answered").toBool()) return;
+            if (!box || box->property("answered").toBool() || IsReplaceQuestion(box)) return;
             box->setProperty("answered", true);
             texts << box->text();
             if (QAbstractButton* b = box->button(answer_)) b->click();
@@ -103,6 +110,8 @@ Q_COREAPP_STARTUP_FUNCTION(InstallBoxGuard)
 
 inline std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();
+    // At its designed size, as on a screen large enough for it.
+    form->resize(ScaleDesign(1493, 96), ScaleDesign(855, 96) + ScaleDesign(23, 96));
     form->show();
     form->activateWindow();
     // A loaded machine can take a while to activate a window.

@@ -36,12 +36,24 @@ QString Label3For(int n, int m) {
 }
 
 // Answers the next file dialog with `path`, or cancels it when empty, and
-// records what it proposed.
+// records what it proposed. Asked whether to replace a file, it says
+// `replace`; a No then cancels the dialog.
 struct FileAnswer {
-    QString proposed, title;
+    QString proposed, title, replaceQuestion;
     QStringList filters;
     std::unique_ptr<DialogAnswerer> answerer;
-    explicit FileAnswer(const QString& path) {
+    QTimer replaceTimer;
+    explicit FileAnswer(const QString& path, bool replace = true) {
+        QObject::connect(&replaceTimer, &QTimer::timeout, [this, replace] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!IsReplaceQuestion(box) || box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
+            replaceQuestion = box->text();
+            auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget());
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            if (!replace) QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        replaceTimer.start(5);
         answerer = std::make_unique<DialogAnswerer>([this, path](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d) return;
@@ -66,7 +78,7 @@ struct QuestionAnswer {
     explicit QuestionAnswer(QMessageBox::StandardButton button) {
         QObject::connect(&timer, &QTimer::timeout, [this, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("answered").toBool()) return;
+            if (!box || box->property("answered").toBool() || IsReplaceQuestion(box)) return;
             box->setProperty("answered", true);
             texts << box->text();
             captions << box->windowTitle();
@@ -90,6 +102,7 @@ private slots:
     void saveAfterLoad();
     void save_data();
     void save();
+    void replaceDeclined();
     void everyByteSurvives();
     void saveDialog();
     void question_data();
@@ -225,12 +238,27 @@ void TstFiles::save_data() {
 void TstFiles::save() {
     QFETCH(QString, text);
     const QString path = dir_.filePath("saved.tnw");
-    WriteAll(path, "an older, longer file that is replaced without a question");
+    WriteAll(path, "an older, longer file that is replaced after a question");
     auto form = ShownForm();
     form->Memo1->SetText(text);
     FileAnswer answer(path);
     QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QVERIFY2(answer.replaceQuestion.contains("already exists"), qPrintable(answer.replaceQuestion));
     QTEST(ReadAll(path), "bytes");
+}
+
+// Declining to replace a file saves nothing and keeps the text unsaved.
+void TstFiles::replaceDeclined() {
+    const QString path = dir_.filePath("kept.tnw");
+    WriteAll(path, "Kept: a");
+    auto form = ShownForm();
+    QTest::keyClicks(form->Memo1, "z");
+    FileAnswer answer(path, false);
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QVERIFY(!answer.replaceQuestion.isEmpty());
+    QCOMPARE(ReadAll(path), QByteArray("Kept: a"));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->Modified);
 }
 
 void TstFiles::everyByteSurvives() {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 TMemo::TMemo(QWidget* parent, bool wordWrap) : QPlainTextEdit(parent) {
@@ -34,6 +35,15 @@ QString TMemo::Text() const {
 void TMemo::SetText(const QString& text) {
     programChange_ = true;
     setPlainText(::WithLineBreaks(text));
+    programChange_ = false;
+    lastText_ = Text();
+}
+
+void TMemo::ClearUndoably() {
+    programChange_ = true;
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
     programChange_ = false;
     lastText_ = Text();
 }

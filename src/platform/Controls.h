@@ -23,6 +23,9 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     void Clear() { SetText(QString()); }
+    // Empties the text as one step the user can undo; like SetText, not an
+    // edit of the user's.
+    void ClearUndoably();
 
 signals:
     // The user changed the text, by any means; changes made through

@@ -6,13 +6,7 @@
 #include <QPushButton>
 
 namespace {
-std::function<void(const QString&)> sink;
-
 void Box(QMessageBox::Icon icon, const QString& text) {
-    if (sink) {
-        sink(text);
-        return;
-    }
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
@@ -26,15 +20,7 @@ void ShowError(const QString& text) {
     Box(QMessageBox::Critical, text);
 }
 
-void SetMessageSink(std::function<void(const QString&)> s) {
-    sink = std::move(s);
-}
-
 TModalResult ConfirmYesNoCancel(const QString& text) {
-    if (sink) {
-        sink(text);
-        return mrCancel;
-    }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QApplication::activeWindow());
@@ -57,7 +43,6 @@ bool TFileDialog::Execute(QWidget* owner) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (save_) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(DefaultExt);
     QStringList filters;
     const QStringList parts = Filter.split(QLatin1Char('|'));

@@ -6,10 +6,6 @@
 
 class QWidget;
 
-// Without a user to answer, boxes are handed to a sink instead of shown;
-// a question then answers Cancel. An empty sink shows boxes again.
-void SetMessageSink(std::function<void(const QString&)> sink);
-
 // A modal box with the text and an OK button.
 void ShowMessage(const QString& text);
 // The same, marked as an error.

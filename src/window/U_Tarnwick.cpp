@@ -83,7 +83,9 @@ void TForm1::StaticText1Click() {
             page = ExeDir + QStringLiteral("../share/tarnwick/about.html");
         url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
     }
-    QDesktopServices::openUrl(url); // a failure is not reported
+    if (!QDesktopServices::openUrl(url))
+        ShowMessage(QStringLiteral("The About page could not be opened: %1")
+                        .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
 }
 
 void TForm1::SetupBtn1Click() {

@@ -90,5 +90,6 @@ private:
     int S(int designPx) const;
 
     int ppi_;
+    class QScrollArea* panelScroller_ = nullptr;
     QString startupCase_;
 };

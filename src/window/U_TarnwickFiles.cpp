@@ -18,7 +18,8 @@ void TForm1::NbrEdtChange() {
     if (NbrvarsEdt->Value() == NbrVars && NbrValsEdt->Value() == NbrVals) return;
     if (!CheckModified()) return;
     if (!Loading) {
-        Memo1->Clear();
+        // Cleared as specified, but Ctrl+Z in the text brings it back.
+        Memo1->ClearUndoably();
         SetTitle(QStringLiteral("Untitled Case"));
     }
     StringGrid1->SetVisible(false);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 
 namespace {
@@ -61,8 +62,15 @@ void TForm1::CreateControls() {
     StaticText1->setFocusPolicy(Qt::NoFocus);
     connect(StaticText1, &TStaticText::OnClick, this, &TForm1::StaticText1Click);
 
-    Panel1 = new QFrame(this);
+    // The designed panel keeps its size and scrolls in a window smaller
+    // than the design; a larger window gives it the room.
+    panelScroller_ = new QScrollArea(this);
+    panelScroller_->setFrameShape(QFrame::NoFrame);
+    panelScroller_->setWidgetResizable(true);
+    Panel1 = new QFrame;
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setMinimumSize(S(1493), S(855));
+    panelScroller_->setWidget(Panel1);
     Panel1->setFont(DesignFont(Arial, 18, dfBold, ppi_));
     const QFont panelFont = Panel1->font();
     const QFont regular20 = DesignFont(Arial, 20, 0, ppi_);
@@ -93,6 +101,9 @@ void TForm1::CreateControls() {
     NbrvarsEdt = spin(3, 248, 312);
     Label1 = label(QStringLiteral("How many categories?"), regular20, 40, 320, 201, 23);
     Label2 = label(QStringLiteral("How many items for each?"), regular20, 376, 320, 234, 23);
+    // A font wider than the designed one must not cut a label's text.
+    for (QLabel* lb : {Label1, Label2})
+        lb->resize(std::max(lb->width(), lb->sizeHint().width()), lb->height());
     NbrValsEdt = spin(2, 624, 312);
 
     Memo1 = new TMemo(Panel1, false);
@@ -160,8 +171,12 @@ void TForm1::CreateControls() {
     connect(Memo1, &TMemo::OnChange, this, [this] { Modified = true; });
 
     // Added keys; the buttons keep their texts.
+    // Each button names its key in its tooltip.
     const auto shortcut = [this](QKeySequence keys, QPushButton* target) {
         connect(new QShortcut(keys, this), &QShortcut::activated, target, &QPushButton::click);
+        if (target->toolTip().isEmpty())
+            target->setToolTip(target->text().remove(QStringLiteral("...")) + QStringLiteral(" (") +
+                               keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     };
     shortcut(QKeySequence::Open, LoadBtn);
     shortcut(QKeySequence::Save, SaveBtn);
@@ -198,14 +213,20 @@ void TForm1::CreateControls() {
 
     // The client area the designed controls fill; the frame is the window
     // manager's.
-    resize(S(1493), S(855) + S(23));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // The first show never reaches past the screen's free area.
+    QSize size(S(1493), S(855) + S(23));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+        resize(size);
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(size);
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const int footer = S(23);
     StaticText1->setGeometry(0, height() - footer, width(), footer);
-    Panel1->setGeometry(0, 0, width(), height() - footer);
+    panelScroller_->setGeometry(0, 0, width(), height() - footer);
 }

@@ -7,6 +7,11 @@
 #include "platform/Printer.h"
 
 void TForm1::PrintBtnClick() {
+    // A hidden grid would print empty frames.
+    if (!StringGrid1->Visible()) {
+        ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
+        return;
+    }
     if (!PrintDialog1.Execute()) return;
     const int W = Printer().PageWidth();
     const int H = Printer().PageHeight();
