@@ -19,7 +19,7 @@ class Assignment {
 public:
     Assignment(const Puzzle& p, const Solution& perm) : p_(p), perm_(perm) {}
     int Row(ItemRef r) const {
-        const std::vector<int>& k = perm_[r.category];
+        const std::vector<int>& k = perm_[r.cat];
         return int(std::find(k.begin(), k.end(), r.item) - k.begin());
     }
     bool With(ItemRef a, ItemRef b) const { return Row(a) == Row(b); }

@@ -114,7 +114,7 @@ void TstPuzzle::clue() {
     QCOMPARE(c.text, line.trimmed());
     QCOMPARE(int(c.items.size()) * 2, int(items.size()));
     for (size_t i = 0; i < c.items.size(); ++i) {
-        QCOMPARE(c.items[i].category, items[int(2 * i)]);
+        QCOMPARE(c.items[i].cat, items[int(2 * i)]);
         QCOMPARE(c.items[i].item, items[int(2 * i + 1)]);
     }
     QCOMPARE(c.order, order);

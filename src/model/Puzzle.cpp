@@ -66,9 +66,9 @@ int FindItem(const Category& cat, const QString& name) {
 bool Qualified(const Categories& cats, const QString& text, ItemRef& ref) {
     const qsizetype open = text.lastIndexOf(QLatin1Char('('));
     if (!text.endsWith(QLatin1Char(')')) || open <= 0) return false;
-    ref.category = FindCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
-    if (ref.category < 0) return false;
-    ref.item = FindItem(cats[ref.category], text.left(open).trimmed());
+    ref.cat = FindCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
+    if (ref.cat < 0) return false;
+    ref.item = FindItem(cats[ref.cat], text.left(open).trimmed());
     return ref.item >= 0;
 }
 
@@ -81,7 +81,8 @@ std::vector<ItemRef> Candidates(const Categories& cats, const QString& raw) {
         if (j >= 0) found.push_back({static_cast<int>(c), j});
     }
     ItemRef q;
-    if (Qualified(cats, text, q) && std::find(found.begin(), found.end(), q) == found.end())
+    if (Qualified(cats, text, q) &&
+        std::none_of(found.begin(), found.end(), [&](ItemRef f) { return SameItem(f, q); }))
         found.push_back(q);
     return found;
 }
@@ -108,9 +109,9 @@ bool ClueReader::Item(const QString& text, ItemRef& ref) {
     const std::vector<ItemRef> found = Candidates(cats_, text);
     if (found.empty()) return Fail(QStringLiteral("unknown item ") + Quoted(text.trimmed()));
     if (found.size() > 1) {
-        const Category& c = cats_[found[0].category];
+        const Category& c = cats_[found[0].cat];
         return Fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                        .arg(Quoted(text.trimmed()), c.Name, cats_[found[1].category].Name,
+                        .arg(Quoted(text.trimmed()), c.Name, cats_[found[1].cat].Name,
                              c.Items[found[0].item]));
     }
     ref = found[0];
@@ -216,9 +217,9 @@ QString CategoryProblem(const Categories& cats, const std::vector<int>& lines) {
             // "x (Colour)" must only ever mean Colour's x.
             ItemRef r;
             if (why.isEmpty() && Qualified(cats, item, r) &&
-                r != ItemRef{static_cast<int>(c), static_cast<int>(j)})
+                !SameItem(r, {static_cast<int>(c), static_cast<int>(j)}))
                 why = QStringLiteral("%1 reads as %2 of %3")
-                          .arg(Quoted(item), cats[r.category].Items[r.item], cats[r.category].Name);
+                          .arg(Quoted(item), cats[r.cat].Items[r.item], cats[r.cat].Name);
         }
         if (!why.isEmpty()) return LineError(lines[c], why);
     }
@@ -228,7 +229,8 @@ QString CategoryProblem(const Categories& cats, const std::vector<int>& lines) {
 } // namespace
 
 bool SameClue(const Clue& a, const Clue& b) {
-    return a.kind == b.kind && a.items == b.items && a.order == b.order && a.n == b.n;
+    return a.kind == b.kind && a.order == b.order && a.n == b.n &&
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem);
 }
 
 CluesResult ParseClues(const Categories& categories, const QStringList& lines,
@@ -309,10 +311,10 @@ PuzzleResult ParsePuzzle(const QString& text) {
     return result;
 }
 
-QString ItemName(const Categories& categories, ItemRef ref) {
-    const Category& cat = categories[ref.category];
+QString QualifiedName(const Categories& categories, ItemRef ref) {
+    const Category& cat = categories[ref.cat];
     const QString plain = cat.Items[ref.item];
     const std::vector<ItemRef> found = Candidates(categories, plain);
-    if (found.size() == 1 && found[0] == ref) return plain;
+    if (found.size() == 1 && SameItem(found[0], ref)) return plain;
     return plain + QStringLiteral(" (") + cat.Name + QLatin1Char(')');
 }

@@ -3,18 +3,16 @@
 // back to the puzzle text (.tnwp).
 
 #include "Case.h"
+#include "MarkGrid.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// One item: its category and its place in that category's list.
-struct ItemRef {
-    int category = 0;
-    int item = 0;
-    bool operator==(const ItemRef& o) const { return category == o.category && item == o.item; }
-    bool operator!=(const ItemRef& o) const { return !(*this == o); }
-};
+// ItemRef (MarkGrid.h) has no comparison of its own.
+inline bool SameItem(ItemRef a, ItemRef b) {
+    return a.cat == b.cat && a.item == b.item;
+}
 
 enum class ClueKind {
     Same,         // A = B
@@ -70,7 +68,7 @@ CluesResult ParseClues(const Categories& categories, const QStringList& lines,
 
 // The shortest name that reads back as this item: plain, or "item (Category)"
 // when the plain name is in more than one category.
-QString ItemName(const Categories& categories, ItemRef ref);
+QString QualifiedName(const Categories& categories, ItemRef ref);
 
 // One clue written out from its meaning; it reads back as the same clue.
 QString ClueText(const Categories& categories, const Clue& clue);

@@ -43,13 +43,13 @@ struct PuzzleSat::Impl {
     int Block(int a, int b) const { return a * N + b; }
     Term Together(ItemRef x, ItemRef y) const {
         Term t;
-        if (x.category == y.category) {
+        if (x.cat == y.cat) {
             t.kind = x.item == y.item ? Term::True : Term::False;
             return t;
         }
-        if (x.category > y.category) std::swap(x, y);
+        if (x.cat > y.cat) std::swap(x, y);
         t.kind = Term::Free;
-        t.lit = Minisat::mkLit(blockBase[Block(x.category, y.category)] + x.item * M + y.item);
+        t.lit = Minisat::mkLit(blockBase[Block(x.cat, y.cat)] + x.item * M + y.item);
         return t;
     }
     // Adds the clause unless a fixed term already satisfies it; `guard`, when

@@ -8,7 +8,7 @@
 QString ClueText(const Categories& categories, const Clue& clue) {
     QStringList names;
     for (const ItemRef& r : clue.items)
-        names << ItemName(categories, r);
+        names << QualifiedName(categories, r);
     auto at = [&](int i) { return i < names.size() ? names[i] : QString(); };
     const QString in = clue.order >= 0 && clue.order < static_cast<int>(categories.size())
                            ? QStringLiteral(" in ") + categories[clue.order].Name
