@@ -3,6 +3,7 @@
 
 #include "PuzzleData.h"
 #include "model/Proof.h"
+#include "model/PuzzleReport.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -153,6 +154,10 @@ private slots:
     void fixtures();
     void fiveHouses();
     void againstBruteForce();
+    void personsWay_data();
+    void personsWay();
+    void reports_data();
+    void reports();
 };
 
 void TstProof::fixtures_data() {
@@ -215,6 +220,10 @@ void TstProof::againstBruteForce() {
         const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
         const QByteArray where = PuzzleText(p).toUtf8();
         ++verdicts[int(proof.verdict)];
+        // The rules are sound: they finish the grid only when it has one answer.
+        const PersonsWay way = SolveByRules(p);
+        if (way.solved) QVERIFY2(proof.verdict == Verdict::One, where.constData());
+        if (proof.verdict == Verdict::One) QVERIFY2(!way.contradiction, where.constData());
         QCOMPARE(int(proof.verdict), std::min<int>(int(all.size()), 2));
         QCOMPARE(CountSolutions(p, AllBut(p, -1), 3), std::min<int>(int(all.size()), 3));
         for (const Solution& s : proof.solutions)
@@ -241,6 +250,73 @@ void TstProof::againstBruteForce() {
     QVERIFY2(
         verdicts[0] > 20 && verdicts[1] > 20 && verdicts[2] > 20,
         qPrintable(QStringLiteral("%1 %2 %3").arg(verdicts[0]).arg(verdicts[1]).arg(verdicts[2])));
+}
+
+void TstProof::personsWay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<QString>("difficulty");
+    QTest::newRow("every kind") << "kinds.tnwp" << true << "hard";
+    QTest::newRow("facts and grid") << "unique.tnwp" << true << "medium";
+    QTest::newRow("several") << "several.tnwp" << false << "needs guessing";
+    QTest::newRow("none") << "none.tnwp" << false << "needs guessing";
+}
+
+void TstProof::personsWay() {
+    QFETCH(QString, file);
+    QFETCH(bool, solved);
+    QFETCH(QString, difficulty);
+    const Puzzle p = Fixture(file);
+    const PersonsWay way = SolveByRules(p);
+    QCOMPARE(way.solved, solved);
+    QCOMPARE(way.difficulty, difficulty);
+    QVERIFY(!way.steps.empty());
+    for (const Step& step : way.steps) {
+        QVERIFY(step.marks > 0);
+        QVERIFY(step.clues.size() <= 1);
+        // A clue's step names it by number and words.
+        for (int c : step.clues)
+            QVERIFY2(step.text.startsWith(
+                         QStringLiteral("clue %1 (%2): ").arg(c + 1).arg(p.clues[c].text)),
+                     qPrintable(step.text));
+    }
+}
+
+void TstProof::reports_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("one") << "unique.tnwp" << 0
+                         << "exactly one solution\nRedundant clues (each alone can go):\n"
+                            "  4. \"Ann < Bob in Age\" (line 8)\n  5. \"Ann = 20\" (line 9)\n";
+    QTest::newRow("none") << "none.tnwp" << 3
+                          << "no solution\nThese clues conflict:\n  1. \"Ann = Ayr\" (line 5)\n"
+                             "  2. \"Ann != Ayr\" (line 7)\n";
+    QTest::newRow("several") << "several.tnwp" << 4
+                             << "more than one solution\nTwo of them:\n"
+                                "  Name  Town    Name  Town\n  Ann   Ayr     Ann   Ayr\n"
+                                "  Bob   Cork    Bob   Bath\n  Cy    Bath    Cy    Cork\n";
+    QTest::newRow("bad file") << "error-unknown-item.tnwp" << 1
+                              << "line 5: unknown item \"Zebar\"\n";
+}
+
+void TstProof::reports() {
+    QFETCH(QString, file);
+    QFETCH(int, status);
+    QFETCH(QString, check);
+    const QString text = PuzzleFile(file);
+    const Report report = CheckText(text);
+    QCOMPARE(report.exitStatus, status);
+    QVERIFY2(report.text.startsWith(check), qPrintable(report.text));
+    const Report solve = SolveText(text, true);
+    QCOMPARE(solve.exitStatus, status);
+    if (status != 0) return;
+    QVERIFY(report.text.endsWith(QLatin1String("\nDifficulty: medium\n")));
+    // The table, a blank line, then the numbered steps.
+    const QStringList lines = solve.text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 5), (QStringList{"Name  Town  Age", "Ann   Ayr   20", "Bob   Bath  30",
+                                           "Cy    Cork  40", ""}));
+    QVERIFY(lines[5].startsWith(QLatin1String("1. clue 1 (Ann = Ayr): Ann is with Ayr")));
 }
 
 QTEST_GUILESS_MAIN(TstProof)

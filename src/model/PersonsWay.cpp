@@ -143,12 +143,22 @@ bool Solver::GridStep() {
 }
 
 PersonsWay Solver::Run() {
+    // Plain facts first, as a person reads them straight into the grid; the
+    // clues that need weighing only when those and the grid give nothing.
+    std::vector<int> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = 0; c < static_cast<int>(p_.clues.size()); ++c) {
+            const ClueKind k = p_.clues[c].kind;
+            const bool fact =
+                k == ClueKind::Same || k == ClueKind::Differ || k == ClueKind::AllDifferent;
+            if (fact == (pass == 0)) order.push_back(c);
+        }
     for (;;) {
         while (!clash_ && GridStep()) {
         }
         bool any = false;
-        for (int c = 0; c < static_cast<int>(p_.clues.size()) && !any && !clash_; ++c)
-            any = ApplyClue(c);
+        for (size_t i = 0; i < order.size() && !any && !clash_; ++i)
+            any = ApplyClue(order[i]);
         if (!any || clash_) break;
     }
     way_.contradiction = clash_;
