@@ -27,5 +27,5 @@ need_packages() {
         { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev fonts-liberation2)
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev fonts-liberation2 minisat)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb xauth xdotool poppler-utils desktop-file-utils appstream dpkg-dev clang-14 libclang-rt-14-dev)

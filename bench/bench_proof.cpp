@@ -1,0 +1,37 @@
+// The proof (one solution, the second ruled out, every clue tried for
+// redundancy) for the five houses, a 6 x 8 and an 8 x 10 puzzle.
+
+#include "PuzzleData.h"
+#include "model/Proof.h"
+
+#include <QtTest>
+
+class BenchProof : public QObject {
+    Q_OBJECT
+private slots:
+    void prove_data();
+    void prove();
+};
+
+void BenchProof::prove_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("five houses") << "zebra.tnwp";
+    QTest::newRow("6 x 8") << "grid-6x8.tnwp";
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp";
+}
+
+void BenchProof::prove() {
+    QFETCH(QString, file);
+    const PuzzleResult r = ParsePuzzle(PuzzleFile(file));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    Proof proof;
+    QBENCHMARK {
+        proof = Prove(r.puzzle);
+    }
+    QCOMPARE(proof.verdict, Verdict::One);
+    qInfo("%s: %d variables, %d clauses, %zu clues", qPrintable(file), proof.variables,
+          proof.clauses, r.puzzle.clues.size());
+}
+
+QTEST_GUILESS_MAIN(BenchProof)
+#include "bench_proof.moc"

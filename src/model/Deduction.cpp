@@ -1,0 +1,247 @@
+#include "Deduction.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+Deduction::Deduction(const PairGrid& grid) : m_grid(grid) {
+    reset();
+}
+
+void Deduction::reset() {
+    const size_t cells = static_cast<size_t>(m_grid.cellCount());
+    const size_t lines = static_cast<size_t>(m_grid.lineCount());
+    m_marks.assign(cells, Mark::Blank);
+    m_why.assign(cells, Derivation());
+    m_os.assign(lines, 0);
+    m_xs.assign(lines, 0);
+    m_order.clear();
+    m_notes.clear();
+    m_inBlocksDone = m_acrossDone = 0;
+    m_singleItemsDone = false;
+}
+
+std::vector<int> Deduction::sources(int cell) const {
+    const Derivation& why = m_why[cell];
+    std::vector<int> cells;
+    switch (why.rule) {
+    case Rule::Given:
+        break;
+    case Rule::CrossedOut:
+        cells.push_back(why.from[0]);
+        break;
+    case Rule::Chain:
+        cells.assign(why.from, why.from + 2);
+        break;
+    case Rule::OnlyInRow:
+    case Rule::OnlyInColumn:
+        for (int c : m_grid.lineCells(why.rule == Rule::OnlyInRow ? m_grid.rowOf(cell)
+                                                                  : m_grid.columnOf(cell)))
+            if (c != cell) cells.push_back(c);
+        break;
+    case Rule::Note:
+        cells = m_notes[why.note].from;
+        break;
+    }
+    return cells;
+}
+
+QString Deduction::noteText(int cell) const {
+    const Derivation& why = m_why[cell];
+    return why.rule == Rule::Note ? m_notes[why.note].text : QString();
+}
+
+Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
+    const Mark now = m_marks[cell];
+    if (now == mark || mark == Mark::Blank) return Put::Known;
+    if (now != Mark::Blank) return Put::Clash;
+    m_marks[cell] = mark;
+    m_why[cell] = why;
+    m_order.push_back(cell);
+    std::vector<int>& count = mark == Mark::O ? m_os : m_xs;
+    ++count[m_grid.rowOf(cell)];
+    ++count[m_grid.columnOf(cell)];
+    return Put::Added;
+}
+
+Deduction::Put Deduction::putNote(int cell, Mark mark, const QString& text,
+                                  const std::vector<int>& from) {
+    Derivation why;
+    why.rule = Rule::Note;
+    why.note = static_cast<int>(m_notes.size());
+    const Put result = put(cell, mark, why);
+    if (result == Put::Added) m_notes.push_back({text, from});
+    return result;
+}
+
+// The rules, each applied to one mark against everything known so far.
+// Every mark passes through each rule once, after it was put; a rule with
+// two inputs fires when the later of them passes, so nothing is missed.
+struct Propagation {
+    Deduction& d;
+    Progress& progress;
+
+    void put(int cell, Mark mark, const Derivation& why) {
+        switch (d.put(cell, mark, why)) {
+        case Deduction::Put::Added:
+            progress.added.push_back(cell);
+            break;
+        case Deduction::Put::Clash:
+            progress.clashes.push_back({cell, mark, why});
+            break;
+        case Deduction::Put::Known:
+            break;
+        }
+    }
+
+    void inBlocks(int cell) {
+        const PairGrid& g = d.m_grid;
+        const int lines[2] = {g.rowOf(cell), g.columnOf(cell)};
+        for (int k = 0; k < 2; ++k) {
+            const int line = lines[k], first = g.lineFirst(line), stride = g.lineStride(line);
+            if (d.m_marks[cell] == Mark::O) {
+                for (int t = 0, c = first; t < g.items(); ++t, c += stride)
+                    if (c != cell) put(c, Mark::X, {Rule::CrossedOut, {cell, -1}});
+                continue;
+            }
+            const Rule only = k == 0 ? Rule::OnlyInRow : Rule::OnlyInColumn;
+            const int m = g.items();
+            if (d.m_xs[line] == m) {
+                put(cell, Mark::O, {only}); // every cell of the line is out
+            } else if (d.m_xs[line] == m - 1 && d.m_os[line] == 0) {
+                for (int t = 0, c = first; t < m; ++t, c += stride)
+                    if (d.m_marks[c] == Mark::Blank) put(c, Mark::O, {only});
+            }
+        }
+    }
+
+    // With one item a category, every line is its own last open cell.
+    void singleItems() {
+        if (d.m_grid.items() != 1 || d.m_singleItemsDone) return;
+        d.m_singleItemsDone = true;
+        for (int c = 0; c < d.m_grid.cellCount(); ++c)
+            put(c, Mark::O, {Rule::OnlyInRow});
+    }
+
+    void across(int cell) {
+        const PairGrid& g = d.m_grid;
+        const PairCell pc = g.cellAt(cell);
+        const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
+        const bool isO = d.m_marks[cell] == Mark::O;
+        for (int z = 0; z < g.categories(); ++z) {
+            if (z == x.cat || z == y.cat) continue;
+            for (int k = 0; k < g.items(); ++k) {
+                const int xz = g.indexOf(x, {z, k}), yz = g.indexOf(y, {z, k});
+                const Mark mxz = d.m_marks[xz], myz = d.m_marks[yz];
+                if (isO) {
+                    // This O links x and y: what one knows of z's item, the other shares.
+                    if (mxz != Mark::Blank) put(yz, mxz, {Rule::Chain, {cell, xz}});
+                    if (myz != Mark::Blank) put(xz, myz, {Rule::Chain, {cell, yz}});
+                } else {
+                    // x is not with y: whatever z's item is with, it cannot be with both.
+                    if (mxz == Mark::O) put(yz, Mark::X, {Rule::Chain, {xz, cell}});
+                    if (myz == Mark::O) put(xz, Mark::X, {Rule::Chain, {yz, cell}});
+                }
+            }
+        }
+    }
+
+    // Passes the next waiting mark through one rule; false when none waits.
+    bool next(AutoLevel level) {
+        if (level == AutoLevel::None) return false;
+        singleItems();
+        if (d.m_inBlocksDone < d.m_order.size()) {
+            inBlocks(d.m_order[d.m_inBlocksDone++]);
+            return true;
+        }
+        if (level == AutoLevel::AcrossBlocks && d.m_acrossDone < d.m_order.size()) {
+            across(d.m_order[d.m_acrossDone++]);
+            return true;
+        }
+        return false;
+    }
+};
+
+Progress Propagate(Deduction& d, AutoLevel level, Until until) {
+    Progress progress;
+    Propagation rules{d, progress};
+    while (rules.next(level)) {
+        if (until == Until::FirstClash && !progress.clashes.empty()) break;
+        if (until == Until::OneStep && (!progress.added.empty() || !progress.clashes.empty()))
+            break;
+    }
+    return progress;
+}
+
+namespace {
+// The O in item's line across category z other than at item k, or -1.
+int OtherO(const Deduction& d, ItemRef item, int z, int k) {
+    const PairGrid& g = d.grid();
+    for (int t = 0; t < g.items(); ++t)
+        if (t != k && d.mark(g.indexOf(item, {z, t})) == Mark::O) return g.indexOf(item, {z, t});
+    return -1;
+}
+} // namespace
+
+std::vector<Conflict> FindConflicts(const Deduction& d) {
+    const PairGrid& g = d.grid();
+    std::vector<Conflict> found;
+    // With one item a category, a row and its column are the same cell.
+    const int perBlock = g.items() == 1 ? 1 : 2 * g.items();
+    for (int line = 0; line < g.lineCount(); ++line) {
+        if (line % (2 * g.items()) >= perBlock) continue;
+        if (d.os(line) >= 2) {
+            Conflict c{Conflict::TwoInLine, {}, line};
+            for (int cell : g.lineCells(line))
+                if (d.mark(cell) == Mark::O) c.cells.push_back(cell);
+            found.push_back(std::move(c));
+        }
+        if (d.xs(line) == g.items()) found.push_back({Conflict::LineAllX, g.lineCells(line), line});
+    }
+    // Two O sharing an item link their other items; the marks between
+    // those must not say otherwise. An X there, or (before the rules cross
+    // it out) an O elsewhere in its line.
+    std::set<std::array<int, 3>> triangles;
+    const auto triangle = [&](int o1, int o2, int third) {
+        std::array<int, 3> key{o1, o2, third};
+        std::sort(key.begin(), key.end());
+        if (triangles.insert(key).second)
+            found.push_back({Conflict::Triangle, {o1, o2, third}, -1});
+    };
+    for (int cell = 0; cell < g.cellCount(); ++cell) {
+        if (d.mark(cell) != Mark::O) continue;
+        const PairCell pc = g.cellAt(cell);
+        const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
+        for (int z = 0; z < g.categories(); ++z) {
+            if (z == x.cat || z == y.cat) continue;
+            for (int k = 0; k < g.items(); ++k) {
+                const int xz = g.indexOf(x, {z, k}), yz = g.indexOf(y, {z, k});
+                const Mark mxz = d.mark(xz), myz = d.mark(yz);
+                if (mxz == Mark::O && myz != Mark::O) {
+                    if (myz == Mark::X)
+                        triangle(cell, xz, yz);
+                    else if (const int o = OtherO(d, y, z, k); o >= 0)
+                        triangle(cell, xz, o);
+                } else if (myz == Mark::O && mxz != Mark::O) {
+                    if (mxz == Mark::X)
+                        triangle(cell, yz, xz);
+                    else if (const int o = OtherO(d, x, z, k); o >= 0)
+                        triangle(cell, yz, o);
+                }
+            }
+        }
+    }
+    // The ones found first in the working-out come first: nearest the cause.
+    std::vector<int> when(static_cast<size_t>(g.cellCount()), 0);
+    for (size_t k = 0; k < d.order().size(); ++k)
+        when[d.order()[k]] = static_cast<int>(k);
+    const auto latest = [&](const Conflict& c) {
+        int t = 0;
+        for (int cell : c.cells)
+            t = std::max(t, when[cell]);
+        return t;
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const Conflict& l, const Conflict& r) { return latest(l) < latest(r); });
+    return found;
+}

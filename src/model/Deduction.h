@@ -1,0 +1,130 @@
+#pragma once
+// What is known about every pair cell, and why: the marks put from outside
+// (the user's, or a solver's clues) and the ones the grid rules work out
+// from them, each with the cells it rests on.
+//
+// Use: make a Deduction on a PairGrid, put() the known marks (Rule::Given,
+// or putNote() for a rule of your own with its words), then Propagate() to
+// let the grid rules follow. Propagate remembers how far it got, so putting
+// more marks and propagating again only works through what is new.
+//
+// The grid rules:
+//   in blocks  - an O crosses out the rest of its row and column (CrossedOut);
+//                a line whose other cells are all X gets its O (OnlyInRow /
+//                OnlyInColumn);
+//   across     - O(a,b) and O(b,c) give O(a,c); O(a,b) and X(b,c) give
+//                X(a,c) (Chain).
+
+#include "MarkGrid.h"
+
+#include <QString>
+#include <vector>
+
+enum class Rule : quint8 {
+    Given,        // put from outside, resting on nothing
+    CrossedOut,   // X: from[0] is an O in the same row or column
+    OnlyInRow,    // O: the rest of its row is X
+    OnlyInColumn, // O: the rest of its column is X
+    Chain,        // from[0] is an O sharing an item with this cell; from[1]
+                  // links from[0]'s other item to this cell's other item
+    Note,         // a caller's rule; its words and cells are in the note
+};
+
+struct Derivation {
+    Rule rule = Rule::Given;
+    int from[2] = {-1, -1};
+    int note = -1; // Rule::Note: index into the notes
+};
+
+// A rule wanted `wanted` at `cell`, which holds the opposite: the marks
+// contradict each other. The cell keeps its mark.
+struct Clash {
+    int cell = -1;
+    Mark wanted = Mark::Blank;
+    Derivation why;
+};
+
+class Deduction {
+public:
+    enum class Put { Added, Known, Clash };
+
+    Deduction() = default;
+    explicit Deduction(const PairGrid& grid);
+    // Everything blank again, keeping the grid (and the memory).
+    void reset();
+
+    const PairGrid& grid() const { return m_grid; }
+    Mark mark(int cell) const { return m_marks[cell]; }
+    const Derivation& derivation(int cell) const { return m_why[cell]; }
+    // The cells a mark rests on: none for Given, the other cells of its line
+    // for OnlyInRow/OnlyInColumn, from[] for the others, the note's cells.
+    std::vector<int> sources(int cell) const;
+    // For Rule::Note marks; empty for the others.
+    QString noteText(int cell) const;
+    // Every marked cell, in the order it was put.
+    const std::vector<int>& order() const { return m_order; }
+    int os(int line) const { return m_os[line]; }
+    int xs(int line) const { return m_xs[line]; }
+
+    // Puts `mark` (X or O) at a blank cell: Added. The same mark already
+    // there: Known, and the first reason stays. The opposite: Clash, nothing
+    // changes.
+    Put put(int cell, Mark mark, const Derivation& why = {});
+    // A mark of the caller's own rule, with its words and the cells it
+    // rests on.
+    Put putNote(int cell, Mark mark, const QString& text, const std::vector<int>& from);
+
+private:
+    struct NoteEntry {
+        QString text;
+        std::vector<int> from;
+    };
+    friend struct Propagation;
+
+    PairGrid m_grid;
+    std::vector<Mark> m_marks;
+    std::vector<Derivation> m_why;
+    std::vector<int> m_order;
+    std::vector<int> m_os, m_xs; // per line
+    std::vector<NoteEntry> m_notes;
+    // How far the rules have worked through m_order.
+    size_t m_inBlocksDone = 0, m_acrossDone = 0;
+    bool m_singleItemsDone = false;
+};
+
+// What one Propagate call did: the marks it added, in the order found (each
+// one's reason is in the Deduction), and the contradictions it met (one
+// may be met more than once).
+struct Progress {
+    std::vector<int> added;
+    std::vector<Clash> clashes;
+};
+
+enum class Until {
+    FixedPoint,
+    // Works through earlier marks until one of them gives something new,
+    // and stops after it: "Bob is with Betty" and all it crosses out at once.
+    OneStep,
+    FirstClash,
+};
+
+// Applies the rules of `level` (in-block rules before across-block ones).
+Progress Propagate(Deduction& d, AutoLevel level, Until until = Until::FixedPoint);
+
+// A state the marks can never reach in a solution, found by looking at the
+// marks alone, however they came.
+struct Conflict {
+    enum Kind : quint8 {
+        TwoInLine, // cells: the O cells of one line
+        LineAllX,  // cells: the whole line
+        Triangle,  // cells: two O sharing an item, then the mark that denies
+                   // their other items go together: an X between them, or
+                   // an O from one of them to another item of the third
+                   // category. The first O and that mark share an item.
+    };
+    Kind kind = TwoInLine;
+    std::vector<int> cells;
+    int line = -1; // the line kinds
+};
+// Those nearest the given marks come first.
+std::vector<Conflict> FindConflicts(const Deduction& d);

@@ -1,0 +1,63 @@
+#include "MarkHistory.h"
+
+#include <algorithm>
+
+void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
+    if (!board.grid().contains(cell)) return;
+    const PairCell c = Normalised(cell);
+    const Mark before = board.userMark(c);
+    board.setUserMark(c, mark);
+    record({{c, before, mark}});
+}
+
+void MarkHistory::clearMarks(MarkBoard& board) {
+    MarkStep step;
+    const PairGrid& g = board.grid();
+    const std::vector<Mark>& marks = board.userMarks();
+    for (int cell = 0; cell < g.cellCount(); ++cell)
+        if (marks[cell] != Mark::Blank) step.push_back({g.cellAt(cell), marks[cell], Mark::Blank});
+    board.clear();
+    record(std::move(step));
+}
+
+void MarkHistory::record(MarkStep step) {
+    step.erase(std::remove_if(step.begin(), step.end(),
+                              [](const MarkChange& c) { return c.before == c.after; }),
+               step.end());
+    if (step.empty()) return;
+    m_undo.push_back(std::move(step));
+    m_redo.clear();
+}
+
+namespace {
+// Puts every cell of the step at its `before` (undo) or `after` mark.
+void Apply(MarkBoard& board, const MarkStep& step, bool undo) {
+    std::vector<Mark> marks = board.userMarks();
+    const PairGrid& g = board.grid();
+    for (const MarkChange& c : step)
+        if (g.contains(c.cell)) marks[g.indexOf(Normalised(c.cell))] = undo ? c.before : c.after;
+    board.setUserMarks(marks); // one recompute for the whole step
+}
+
+// Applies the last step of `from` and hands it over to `to`.
+bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
+    if (from.empty()) return false;
+    Apply(board, from.back(), undo);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return true;
+}
+} // namespace
+
+bool MarkHistory::undo(MarkBoard& board) {
+    return Move(m_undo, m_redo, board, true);
+}
+
+bool MarkHistory::redo(MarkBoard& board) {
+    return Move(m_redo, m_undo, board, false);
+}
+
+void MarkHistory::reset() {
+    m_undo.clear();
+    m_redo.clear();
+}

@@ -1,0 +1,108 @@
+#include "Marks.h"
+
+#include "MarkWords.h"
+
+#include <algorithm>
+
+namespace {
+int ShortestItems(const Categories& cats) {
+    if (cats.empty()) return 0;
+    size_t m = cats.front().Items.size();
+    for (const Category& c : cats)
+        m = std::min(m, c.Items.size());
+    return static_cast<int>(m);
+}
+} // namespace
+
+MarkBoard::MarkBoard(Categories cats)
+    : m_cats(std::move(cats)), m_grid(static_cast<int>(m_cats.size()), ShortestItems(m_cats)),
+      m_user(static_cast<size_t>(m_grid.cellCount()), Mark::Blank), m_shown(m_grid) {
+    for (Category& c : m_cats)
+        c.Items.resize(static_cast<size_t>(m_grid.items()));
+    recompute();
+}
+
+Mark MarkBoard::userMark(const PairCell& c) const {
+    return m_grid.contains(c) ? m_user[m_grid.indexOf(Normalised(c))] : Mark::Blank;
+}
+
+void MarkBoard::setUserMark(const PairCell& c, Mark mark) {
+    if (!m_grid.contains(c)) return;
+    Mark& now = m_user[m_grid.indexOf(Normalised(c))];
+    if (now == mark) return;
+    m_userCount += (mark != Mark::Blank) - (now != Mark::Blank);
+    now = mark;
+    recompute();
+}
+
+void MarkBoard::setUserMarks(const std::vector<Mark>& marks) {
+    if (marks.size() != m_user.size()) return;
+    m_user = marks;
+    m_userCount = static_cast<int>(
+        std::count_if(m_user.begin(), m_user.end(), [](Mark m) { return m != Mark::Blank; }));
+    recompute();
+}
+
+void MarkBoard::clear() {
+    std::fill(m_user.begin(), m_user.end(), Mark::Blank);
+    m_userCount = 0;
+    recompute();
+}
+
+void MarkBoard::setLevel(AutoLevel level) {
+    if (level == m_level) return;
+    m_level = level;
+    recompute();
+}
+
+void MarkBoard::recompute() {
+    m_shown.reset();
+    for (int cell = 0; cell < m_grid.cellCount(); ++cell)
+        if (m_user[cell] != Mark::Blank) m_shown.put(cell, m_user[cell]);
+    Propagate(m_shown, m_level);
+    m_conflicts = FindConflicts(m_shown);
+    m_conflictOf.assign(m_user.size(), -1);
+    for (int k = static_cast<int>(m_conflicts.size()) - 1; k >= 0; --k)
+        for (int cell : m_conflicts[k].cells)
+            m_conflictOf[cell] = k;
+}
+
+CellView MarkBoard::view(const PairCell& c) const {
+    CellView v;
+    if (!m_grid.contains(c)) return v;
+    const int cell = m_grid.indexOf(Normalised(c));
+    v.mark = m_shown.mark(cell);
+    v.automatic = v.mark != Mark::Blank && m_user[cell] == Mark::Blank;
+    if (v.automatic) v.reason = DescribeReason(m_shown, m_cats, cell);
+    if (m_conflictOf[cell] >= 0) {
+        v.conflict = true;
+        v.conflictText = DescribeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
+    }
+    return v;
+}
+
+QStringList MarkBoard::conflicts() const {
+    QStringList words;
+    for (const Conflict& c : m_conflicts)
+        words << DescribeConflict(m_shown, m_cats, c);
+    return words;
+}
+
+bool MarkBoard::solved() const {
+    if (!m_conflicts.empty() || m_grid.lineCount() == 0) return false;
+    for (int line = 0; line < m_grid.lineCount(); ++line)
+        if (m_shown.os(line) != 1) return false;
+    return true;
+}
+
+bool SameCategories(const Categories& l, const Categories& r) {
+    return std::equal(l.begin(), l.end(), r.begin(), r.end(),
+                      [](const Category& a, const Category& b) {
+                          return a.Name == b.Name && a.Items == b.Items;
+                      });
+}
+
+bool operator==(const MarkBoard& l, const MarkBoard& r) {
+    return l.level() == r.level() && SameCategories(l.categories(), r.categories()) &&
+           l.userMarks() == r.userMarks();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The solver's marks on a case: the user's own, kept, and the automatic ones
+// with their reasons and the conflicts, worked out again after each change.
+
+#include "Case.h"
+#include "Deduction.h"
+#include "MarkGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct CellView {
+    Mark mark = Mark::Blank; // as shown
+    bool automatic = false;
+    bool conflict = false;
+    QString reason;       // automatic marks: why, in words
+    QString conflictText; // conflict cells: the first conflict it is part of
+};
+
+class MarkBoard {
+public:
+    // Every category is taken with as many items as the shortest has.
+    explicit MarkBoard(Categories cats = {});
+
+    const Categories& categories() const { return m_cats; }
+    const PairGrid& grid() const { return m_grid; }
+
+    // Cells outside the grid read as blank and cannot be set.
+    Mark userMark(const PairCell& c) const;
+    void setUserMark(const PairCell& c, Mark mark);
+    void clear();
+    bool isEmpty() const { return m_userCount == 0; }
+    // Every cell's user mark, by cell number.
+    const std::vector<Mark>& userMarks() const { return m_user; }
+    void setUserMarks(const std::vector<Mark>& marks); // by cell number; the size must match
+
+    AutoLevel level() const { return m_level; }
+    void setLevel(AutoLevel level);
+
+    CellView view(const PairCell& c) const;
+    // The shown marks with their reasons, for reuse (a solver's hint).
+    const Deduction& deduction() const { return m_shown; }
+    const std::vector<Conflict>& conflictList() const { return m_conflicts; }
+    QStringList conflicts() const;
+    // Every line of every block has exactly one O, and nothing conflicts.
+    bool solved() const;
+
+private:
+    void recompute();
+
+    Categories m_cats;
+    PairGrid m_grid;
+    std::vector<Mark> m_user;
+    int m_userCount = 0;
+    AutoLevel m_level = AutoLevel::InBlocks;
+    Deduction m_shown;
+    std::vector<Conflict> m_conflicts;
+    std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
+};
+
+bool SameCategories(const Categories& l, const Categories& r);
+// Same case, same level, same user marks.
+bool operator==(const MarkBoard& l, const MarkBoard& r);
+inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {
+    return !(l == r);
+}

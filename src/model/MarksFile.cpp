@@ -1,0 +1,186 @@
+#include "MarksFile.h"
+
+#include "TextFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QString Format = QStringLiteral("tarnwick-marks");
+const char* const LevelNames[] = {"none", "in-blocks", "across-blocks"};
+const char MarkChars[] = {'.', 'x', 'o'};
+
+QJsonArray CategoriesJson(const Categories& cats) {
+    QJsonArray list;
+    for (const Category& c : cats) {
+        QJsonArray items;
+        for (const QString& item : c.Items)
+            items.append(item);
+        list.append(QJsonObject{{"name", c.Name}, {"items", items}});
+    }
+    return list;
+}
+
+// The categories, or an error; every category with the same number of items.
+QString ReadCategories(const QJsonValue& value, Categories& cats) {
+    if (!value.isArray()) return QStringLiteral("it has no list of categories");
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject c = entry.toObject();
+        if (!c.value("name").isString() || !c.value("items").isArray())
+            return QStringLiteral("a category has no name or no items");
+        Category cat{c.value("name").toString(), {}};
+        for (const QJsonValue& item : c.value("items").toArray()) {
+            if (!item.isString()) return QStringLiteral("an item is not text");
+            cat.Items.push_back(item.toString());
+        }
+        if (!cats.empty() && cat.Items.size() != cats.front().Items.size())
+            return QStringLiteral("its categories have different numbers of items");
+        cats.push_back(std::move(cat));
+    }
+    if (cats.size() < 2 || cats.front().Items.empty())
+        return QStringLiteral("it has fewer than two categories or no items");
+    return QString();
+}
+
+// The marks of every block, or an error.
+QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mark>& marks) {
+    const QJsonArray blocks = value.toArray();
+    if (!value.isArray() || blocks.size() != grid.blockCount())
+        return QStringLiteral("its marks do not fit its categories");
+    const int perBlock = grid.items() * grid.items();
+    marks.reserve(static_cast<size_t>(grid.cellCount()));
+    for (const QJsonValue& block : blocks) {
+        const QString cells = block.toString();
+        if (!block.isString() || cells.size() != perBlock)
+            return QStringLiteral("its marks do not fit its categories");
+        for (const QChar ch : cells) {
+            const char* at = std::find(MarkChars, MarkChars + 3, ch.toLatin1());
+            if (ch.unicode() > 127 || at == MarkChars + 3)
+                return QStringLiteral("a mark is neither \".\", \"x\" nor \"o\"");
+            marks.push_back(Mark(at - MarkChars));
+        }
+    }
+    return QString();
+}
+
+MarksParse Damaged(const QString& why) {
+    MarksParse p;
+    p.error = why;
+    return p;
+}
+} // namespace
+
+QString MarksKey(const Categories& cats) {
+    const QByteArray canonical = QJsonDocument(CategoriesJson(cats)).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(canonical, QCryptographicHash::Sha1).toHex());
+}
+
+QByteArray SerialiseMarks(const MarkBoard& board) {
+    const PairGrid& g = board.grid();
+    const int perBlock = g.items() * g.items();
+    QJsonArray blocks;
+    for (int b = 0; b < g.blockCount(); ++b) {
+        QString cells(perBlock, QLatin1Char('.'));
+        for (int k = 0; k < perBlock; ++k)
+            cells[k] = QLatin1Char(MarkChars[int(board.userMarks()[b * perBlock + k])]);
+        blocks.append(cells);
+    }
+    const QJsonObject file{{"format", Format},
+                           {"version", 1},
+                           {"categories", CategoriesJson(board.categories())},
+                           {"level", LevelNames[int(board.level())]},
+                           {"marks", blocks}};
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+MarksParse ParseMarks(const QByteArray& bytes) {
+    if (bytes.size() > MaxMarksFileBytes) return Damaged(QStringLiteral("it is larger than 1 MiB"));
+    QJsonParseError jsonError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &jsonError);
+    if (jsonError.error != QJsonParseError::NoError)
+        return Damaged(QStringLiteral("it is not readable (%1 at byte %2)")
+                           .arg(jsonError.errorString())
+                           .arg(jsonError.offset));
+    const QJsonObject file = doc.object();
+    if (file.value("format").toString() != Format)
+        return Damaged(QStringLiteral("it is not a marks file"));
+    if (file.value("version").toInt() != 1)
+        return Damaged(QStringLiteral("it was written in a format this version does not know"));
+    Categories cats;
+    if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
+        return Damaged(why);
+    const QString levelName = file.value("level").toString();
+    const auto* level = std::find(std::begin(LevelNames), std::end(LevelNames), levelName);
+    if (level == std::end(LevelNames)) return Damaged(QStringLiteral("its level is unknown"));
+    // The blocks are counted before a board is made for them, so a short
+    // file cannot ask for a huge one.
+    const qint64 n = static_cast<qint64>(cats.size());
+    if (file.value("marks").toArray().size() != n * (n - 1) / 2)
+        return Damaged(QStringLiteral("its marks do not fit its categories"));
+    MarksParse p;
+    p.board = MarkBoard(cats);
+    std::vector<Mark> marks;
+    if (const QString why = ReadMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
+        return Damaged(why);
+    p.board.setLevel(AutoLevel(level - std::begin(LevelNames)));
+    p.board.setUserMarks(marks);
+    p.ok = true;
+    return p;
+}
+
+QString MarksStore::pathFor(const Categories& cats) const {
+    return QDir(m_folder).filePath(MarksKey(cats) + QStringLiteral(".json"));
+}
+
+MarksLoad MarksStore::load(const Categories& cats) const {
+    MarksLoad result{MarkBoard(cats), QString()};
+    const QString path = pathFor(result.board.categories());
+    if (!QFile::exists(path)) return result;
+    const TReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
+    if (read.Status == TReadResult::CannotOpen) {
+        result.message =
+            QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.Reason);
+        return result;
+    }
+    MarksParse parsed = read.Status == TReadResult::TooLarge
+                            ? Damaged(QStringLiteral("it is larger than 1 MiB"))
+                            : ParseMarks(read.Bytes);
+    if (parsed.ok && !SameCategories(parsed.board.categories(), result.board.categories()))
+        parsed = Damaged(QStringLiteral("it was written for another case"));
+    if (parsed.ok) {
+        result.board = std::move(parsed.board);
+        return result;
+    }
+    // Kept for a look, out of the way of the next save.
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    result.message =
+        QFile::rename(path, aside)
+            ? QStringLiteral("The saved marks for this case were damaged and have been set "
+                             "aside: %1.")
+                  .arg(parsed.error)
+            : QStringLiteral("The saved marks for this case are damaged: %1.").arg(parsed.error);
+    return result;
+}
+
+MarksSave MarksStore::save(const MarkBoard& board) const {
+    const QString path = pathFor(board.categories());
+    if (board.isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return {QStringLiteral("The old marks of this case could not be removed from %1.")
+                        .arg(QDir::toNativeSeparators(m_folder))};
+        return {};
+    }
+    if (!QDir().mkpath(m_folder))
+        return {QStringLiteral("The folder for saved marks, %1, could not be made.")
+                    .arg(QDir::toNativeSeparators(m_folder))};
+    const TWriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
+    if (written.Status != TWriteResult::Ok)
+        return {QStringLiteral("The marks could not be saved: %1.").arg(written.Reason)};
+    return {};
+}

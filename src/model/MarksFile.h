@@ -1,0 +1,56 @@
+#pragma once
+// Keeping the user's marks per case: one small JSON file a case, named by
+// a key made from its categories and items exactly as typed.
+//
+// The file: {"format":"tarnwick-marks","version":1,
+//            "categories":[{"name":"Boys","items":[" Bob"," Carl"]},...],
+//            "level":"none"|"in-blocks"|"across-blocks",
+//            "marks":["o.x.", ...]}
+// with one string a block, in the board's block order, row by row, a
+// character a cell: "." blank, "x", "o".
+
+#include "Marks.h"
+
+#include <QByteArray>
+#include <QString>
+
+constexpr qint64 MaxMarksFileBytes = 1024 * 1024;
+
+// SHA-1 in hex of the categories as the file writes them: compact JSON in
+// UTF-8, each object's keys in alphabetical order.
+QString MarksKey(const Categories& cats);
+
+QByteArray SerialiseMarks(const MarkBoard& board);
+
+struct MarksParse {
+    bool ok = false;
+    QString error; // why not, in a few words, when not ok
+    MarkBoard board;
+};
+// Any bytes; a file longer than MaxMarksFileBytes is damaged.
+MarksParse ParseMarks(const QByteArray& bytes);
+
+struct MarksLoad {
+    MarkBoard board;
+    QString message; // one line for the user, when something was wrong
+};
+struct MarksSave {
+    QString error; // one line for the user; empty when all went well
+    bool ok() const { return error.isEmpty(); }
+};
+
+class MarksStore {
+public:
+    explicit MarksStore(const QString& folder) : m_folder(folder) {}
+    QString folder() const { return m_folder; }
+    QString pathFor(const Categories& cats) const;
+
+    // The marks kept for this case, or a blank board. A damaged file is
+    // renamed to "<name>.damaged" and the board starts blank.
+    MarksLoad load(const Categories& cats) const;
+    // Written whole or not at all; a blank board removes the file.
+    MarksSave save(const MarkBoard& board) const;
+
+private:
+    QString m_folder;
+};

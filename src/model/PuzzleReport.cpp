@@ -1,0 +1,119 @@
+#include "PuzzleReport.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Verdict1(Verdict v) {
+    switch (v) {
+    case Verdict::One:
+        return QStringLiteral("exactly one solution");
+    case Verdict::None:
+        return QStringLiteral("no solution");
+    case Verdict::Several:
+        return QStringLiteral("more than one solution");
+    }
+    return {};
+}
+
+int Status(Verdict v) {
+    return v == Verdict::One ? 0 : v == Verdict::None ? 3 : 4;
+}
+
+QString ClueLine(const Puzzle& p, int c) {
+    return QStringLiteral("  %1. \"%2\" (line %3)")
+        .arg(c + 1)
+        .arg(p.clues[c].text)
+        .arg(p.clues[c].line);
+}
+
+QStringList SideBySide(const QStringList& left, const QStringList& right) {
+    int width = 0;
+    for (const QString& l : left)
+        width = std::max(width, static_cast<int>(l.size()));
+    QStringList lines;
+    for (int i = 0; i < std::max(left.size(), right.size()); ++i)
+        lines << (left.value(i).leftJustified(width + 4) + right.value(i))
+                     .trimmed()
+                     .prepend(QStringLiteral("  "));
+    return lines;
+}
+
+Report FromText(const QString& text, Report (*report)(const Puzzle&, bool), bool steps) {
+    const PuzzleResult r = ParsePuzzle(text);
+    if (!r.ok()) return {r.error + QLatin1Char('\n'), 1};
+    return report(r.puzzle, steps);
+}
+
+} // namespace
+
+QStringList SolutionTable(const Categories& categories, const Solution& solution) {
+    std::vector<int> width;
+    for (size_t k = 0; k < categories.size(); ++k) {
+        int w = static_cast<int>(categories[k].Name.size());
+        for (const QString& item : categories[k].Items)
+            w = std::max(w, static_cast<int>(item.size()));
+        width.push_back(w);
+    }
+    QStringList rows;
+    auto row = [&](auto cell) {
+        QString line;
+        for (size_t k = 0; k < categories.size(); ++k)
+            line += cell(k).leftJustified(width[k] + 2);
+        rows << line.trimmed();
+    };
+    row([&](size_t k) { return categories[k].Name; });
+    for (size_t i = 0; i < categories[0].Items.size(); ++i)
+        row([&](size_t k) { return categories[k].Items[solution[k][i]]; });
+    return rows;
+}
+
+Report CheckReport(const Puzzle& puzzle) {
+    const Proof proof = Prove(puzzle);
+    QStringList lines{Verdict1(proof.verdict)};
+    if (proof.verdict == Verdict::None) {
+        lines << QStringLiteral("These clues conflict:");
+        for (int c : proof.conflict)
+            lines << ClueLine(puzzle, c);
+    } else if (proof.verdict == Verdict::Several) {
+        lines << QStringLiteral("Two of them:");
+        lines << SideBySide(SolutionTable(puzzle.categories, proof.solutions[0]),
+                            SolutionTable(puzzle.categories, proof.solutions[1]));
+    } else if (proof.redundant.empty()) {
+        lines << QStringLiteral("Every clue is needed.");
+    } else {
+        lines << QStringLiteral("Redundant clues (each alone can go):");
+        for (int c : proof.redundant)
+            lines << ClueLine(puzzle, c);
+    }
+    const PersonsWay way = SolveByRules(puzzle);
+    lines << (way.solved
+                  ? QStringLiteral("Solves without guessing in %1 steps.").arg(way.steps.size())
+                  : QStringLiteral("The rules alone do not solve it."));
+    lines << QStringLiteral("Difficulty: ") + way.difficulty;
+    return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+}
+
+Report SolveReport(const Puzzle& puzzle, bool steps) {
+    const Proof proof = Prove(puzzle);
+    if (proof.verdict != Verdict::One)
+        return {Verdict1(proof.verdict) + QLatin1Char('\n'), Status(proof.verdict)};
+    QStringList lines = SolutionTable(puzzle.categories, proof.solutions[0]);
+    if (steps) {
+        const PersonsWay way = SolveByRules(puzzle);
+        lines << QString();
+        for (size_t i = 0; i < way.steps.size(); ++i)
+            lines << QStringLiteral("%1. %2").arg(i + 1).arg(way.steps[i].text);
+        if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
+    }
+    return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};
+}
+
+Report CheckText(const QString& text) {
+    return FromText(
+        text, [](const Puzzle& p, bool) { return CheckReport(p); }, false);
+}
+
+Report SolveText(const QString& text, bool steps) {
+    return FromText(text, SolveReport, steps);
+}

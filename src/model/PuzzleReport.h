@@ -1,0 +1,27 @@
+#pragma once
+// The texts of "tarnwick --check" and "--solve", with their exit status.
+
+#include "PersonsWay.h"
+#include "Proof.h"
+
+#include <QString>
+
+struct Report {
+    QString text;
+    // 0 one solution, 3 none, 4 more than one, 1 a bad file or clue.
+    int exitStatus = 0;
+};
+
+// First line "exactly one solution", "no solution" or "more than one
+// solution"; then the conflicting clues, two solutions side by side, or the
+// redundant clues; then whether the rules alone solve it, and how hard it is.
+Report CheckReport(const Puzzle& puzzle);
+// The solution, one row per item of the first category; with `steps`, the
+// person's way after it, one numbered step per line.
+Report SolveReport(const Puzzle& puzzle, bool steps);
+// The same from a puzzle file's text; a bad file gives its error, status 1.
+Report CheckText(const QString& text);
+Report SolveText(const QString& text, bool steps);
+
+// A solution as a plain-text table, columns padded to line up.
+QStringList SolutionTable(const Categories& categories, const Solution& solution);

@@ -1,0 +1,28 @@
+#pragma once
+// The puzzle as a satisfiability problem (private to the proof): one variable
+// per pair of items, each clue switched on or off by an assumption.
+
+#include "Proof.h"
+
+#include <memory>
+
+class PuzzleSat {
+public:
+    explicit PuzzleSat(const Puzzle& puzzle);
+    ~PuzzleSat();
+    PuzzleSat(const PuzzleSat&) = delete;
+    PuzzleSat& operator=(const PuzzleSat&) = delete;
+
+    // Looks for a solution that keeps the clues in `on` and is none of
+    // `excluded`. Without one, `conflict` (if given) gets the clues of `on`
+    // that the solver needed to see it.
+    bool Solve(const std::vector<int>& on, const std::vector<Solution>& excluded, Solution* found,
+               std::vector<int>* conflict);
+
+    int Variables() const;
+    int Clauses() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,84 @@
+// Clues and puzzles written out, and what the order clues mean.
+
+#include "Puzzle.h"
+
+#include <cmath>
+#include <cstdlib>
+
+QString ClueText(const Categories& categories, const Clue& clue) {
+    QStringList names;
+    for (const ItemRef& r : clue.items)
+        names << QualifiedName(categories, r);
+    auto at = [&](int i) { return i < names.size() ? names[i] : QString(); };
+    const QString in = clue.order >= 0 && clue.order < static_cast<int>(categories.size())
+                           ? QStringLiteral(" in ") + categories[clue.order].Name
+                           : QString();
+    switch (clue.kind) {
+    case ClueKind::Same:
+        return at(0) + QStringLiteral(" = ") + at(1);
+    case ClueKind::Differ:
+        return at(0) + QStringLiteral(" != ") + at(1);
+    case ClueKind::Either:
+        return at(0) + QStringLiteral(" = ") + at(1) + QStringLiteral(" or ") + at(2);
+    case ClueKind::AllDifferent:
+        return QStringLiteral("all different: ") + names.join(QStringLiteral("; "));
+    case ClueKind::Pairs:
+        return QStringLiteral("{%1; %2} = {%3; %4}").arg(at(0), at(1), at(2), at(3));
+    case ClueKind::Before:
+        return at(0) + QStringLiteral(" < ") + at(1) + in;
+    case ClueKind::After:
+        return at(0) + QStringLiteral(" > ") + at(1) + in;
+    case ClueKind::Plus:
+        return at(0) + QStringLiteral(" = ") + at(1) + QStringLiteral(" + %1").arg(clue.n) + in;
+    case ClueKind::Minus:
+        return at(0) + QStringLiteral(" = ") + at(1) + QStringLiteral(" - %1").arg(clue.n) + in;
+    case ClueKind::NextTo:
+        return at(0) + QStringLiteral(" next to ") + at(1) + in;
+    case ClueKind::IfThen:
+        return QStringLiteral("if %1 = %2 then %3 = %4").arg(at(0), at(1), at(2), at(3));
+    }
+    return {};
+}
+
+QString PuzzleText(const Puzzle& puzzle) {
+    QString text;
+    for (const Category& cat : puzzle.categories)
+        text += cat.Name + QStringLiteral(": ") +
+                QStringList(cat.Items.begin(), cat.Items.end()).join(QStringLiteral("; ")) +
+                QLatin1Char('\n');
+    text += QStringLiteral("Clues:\n");
+    for (const Clue& clue : puzzle.clues)
+        text += ClueText(puzzle.categories, clue) + QLatin1Char('\n');
+    return text;
+}
+
+bool IsNumeric(const Category& category) {
+    for (const QString& item : category.Items) {
+        bool ok = false;
+        const double v = item.toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
+    const Category& k = puzzle.categories[clue.order];
+    switch (clue.kind) {
+    case ClueKind::Before:
+        return a < b;
+    case ClueKind::After:
+        return a > b;
+    case ClueKind::NextTo:
+        return std::abs(a - b) == 1;
+    case ClueKind::Plus:
+    case ClueKind::Minus: {
+        const int sign = clue.kind == ClueKind::Plus ? 1 : -1;
+        if (!IsNumeric(k)) return a - b == sign * clue.n;
+        // Values such as 0.1 + 0.2 need a little room.
+        const double d = k.Items[a].toDouble() - k.Items[b].toDouble() - sign * clue.n;
+        return std::fabs(d) < 1e-9;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,475 @@
+// The marks: the grid rules, conflicts, levels, reasons, undo and solved.
+
+#include "MarksOracle.h"
+#include "model/MarkHistory.h"
+#include "model/MarkWords.h"
+#include "model/Marks.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+Q_DECLARE_METATYPE(AutoLevel)
+
+namespace {
+// Items are kept as typed, with their leading spaces.
+Categories People() {
+    return {{"Boys", {" Bob", " Carl", " Dan"}},
+            {"Girls", {" Betty", " Jane", " Ann"}},
+            {" Hair", {" Blonde", " Red", " Dark"}}};
+}
+
+ItemRef Find(const Categories& cats, const QString& name) {
+    for (int c = 0; c < int(cats.size()); ++c)
+        for (int i = 0; i < int(cats[c].Items.size()); ++i)
+            if (cats[c].Items[i].trimmed() == name) return {c, i};
+    qFatal("no item %s", qPrintable(name));
+}
+
+// "Bob=Betty" is an O, "Bob!Betty" an X, "Bob?Betty" blank.
+struct Written {
+    PairCell cell;
+    Mark mark;
+};
+std::vector<Written> Parse(const Categories& cats, const QString& text) {
+    std::vector<Written> out;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype at = word.indexOf(QRegularExpression("[=!?]"));
+        const ItemRef x = Find(cats, word.left(at)), y = Find(cats, word.mid(at + 1));
+        const Mark m = word[at] == '=' ? Mark::O : word[at] == '!' ? Mark::X : Mark::Blank;
+        out.push_back({{x.cat, x.item, y.cat, y.item}, m});
+    }
+    return out;
+}
+
+MarkBoard Board(const QString& marks, AutoLevel level, const Categories& cats = People()) {
+    MarkBoard board(cats);
+    board.setLevel(level);
+    for (const Written& w : Parse(cats, marks))
+        board.setUserMark(w.cell, w.mark);
+    return board;
+}
+
+void CheckShown(const MarkBoard& board, const QString& expected) {
+    for (const Written& w : Parse(board.categories(), expected)) {
+        const CellView v = board.view(w.cell);
+        QVERIFY2(v.mark == w.mark,
+                 qPrintable(QString("%1: shown %2").arg(expected).arg(int(v.mark))));
+        QCOMPARE(v.automatic, v.mark != Mark::Blank && board.userMark(w.cell) == Mark::Blank);
+    }
+}
+
+// A user mark at each cell with probability `share` of the marked ones.
+MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, const Solution* truth) {
+    Categories cats(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c)
+        for (int i = 0; i < m; ++i)
+            cats[c].Items.push_back(QString::number(c * m + i));
+    MarkBoard board(cats);
+    board.setLevel(level);
+    const int count = rng.bounded(1, m * m + 1);
+    for (int k = 0; k < count; ++k) {
+        const PairCell c = board.grid().cellAt(rng.bounded(board.grid().cellCount()));
+        const Mark mark = truth ? (Together(*truth, c) ? Mark::O : Mark::X)
+                                : (rng.bounded(3) == 0 ? Mark::O : Mark::X);
+        board.setUserMark(c, mark);
+    }
+    return board;
+}
+} // namespace
+
+class TestMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void rules_data();
+    void rules();
+    void agreesWithPlainClosure();
+    void marksFromASolutionHoldInIt();
+    void conflictsMeanNoSolution();
+    void conflicts_data();
+    void conflicts();
+    void reasons_data();
+    void reasons();
+    void solved_data();
+    void solved();
+    void oneItemEach();
+    void cellsEitherWayRound();
+    void stepByStep();
+    void notesAndClashes();
+    void undoRedo();
+    void undoEverythingIsBlank();
+};
+
+void TestMarks::rules_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("shown");
+    const auto in = AutoLevel::InBlocks, across = AutoLevel::AcrossBlocks;
+    QTest::newRow("O crosses out its row") << in << "Bob=Betty"
+                                           << "Bob!Jane Bob!Ann";
+    QTest::newRow("O crosses out its column") << in << "Bob=Betty"
+                                              << "Carl!Betty Dan!Betty";
+    QTest::newRow("not outside its block") << in << "Bob=Betty"
+                                           << "Bob?Blonde Betty?Red";
+    QTest::newRow("last open cell of a row") << in << "Bob!Betty Bob!Jane"
+                                             << "Bob=Ann Carl!Ann";
+    QTest::newRow("last open cell of a column") << in << "Bob!Betty Carl!Betty"
+                                                << "Dan=Betty";
+    QTest::newRow("a whole block from three X") << in << "Bob!Betty Bob!Jane Carl!Betty"
+                                                << "Bob=Ann Carl=Jane Dan=Betty Dan!Ann";
+    QTest::newRow("no across at InBlocks") << in << "Bob=Betty Betty=Blonde"
+                                           << "Bob?Blonde";
+    QTest::newRow("no conflict without the rule")
+        << AutoLevel::None << "Bob!Betty Bob!Jane Carl=Ann"
+        << "Bob?Ann";
+    QTest::newRow("nothing at None") << AutoLevel::None << "Bob=Betty Bob!Jane Bob!Ann"
+                                     << "Carl?Betty Bob!Jane";
+    QTest::newRow("O and O give O") << across << "Bob=Betty Betty=Blonde"
+                                    << "Bob=Blonde Carl!Blonde";
+    QTest::newRow("O and O, shared third") << across << "Bob=Blonde Betty=Blonde"
+                                           << "Bob=Betty";
+    QTest::newRow("O and X give X") << across << "Bob=Betty Betty!Blonde"
+                                    << "Bob!Blonde";
+    QTest::newRow("X first, then O") << across << "Betty!Blonde Bob=Betty"
+                                     << "Bob!Blonde";
+    QTest::newRow("X at the O's other end") << across << "Bob=Betty Bob!Blonde"
+                                            << "Betty!Blonde";
+    QTest::newRow("X alone gives nothing") << across << "Bob!Betty"
+                                           << "Bob?Blonde Betty?Blonde";
+    QTest::newRow("both kinds to the end") << across << "Bob=Betty Carl=Jane Betty=Blonde Jane=Red"
+                                           << "Bob=Blonde Carl=Red Dan=Dark Dan=Ann Ann=Dark";
+}
+
+void TestMarks::rules() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(QString, shown);
+    const MarkBoard board = Board(marks, level);
+    CheckShown(board, shown);
+    QVERIFY(board.conflicts().isEmpty());
+}
+
+// Any marks, any level: where a plain closure meets no contradiction, the
+// board shows exactly what it does.
+void TestMarks::agreesWithPlainClosure() {
+    QRandomGenerator rng(7);
+    int compared = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int n = rng.bounded(2, 5), m = rng.bounded(1, 5);
+        const auto level = AutoLevel(rng.bounded(3));
+        const MarkBoard board = RandomBoard(rng, n, m, level, nullptr);
+        const PairGrid& g = board.grid();
+        NaiveMarks plain(n, m);
+        for (int cell = 0; cell < g.cellCount(); ++cell) {
+            const PairCell c = g.cellAt(cell);
+            plain.set(c.catA, c.itemA, c.catB, c.itemB, board.userMarks()[cell]);
+        }
+        if (!plain.close(level)) continue;
+        ++compared;
+        for (int cell = 0; cell < g.cellCount(); ++cell) {
+            const PairCell c = g.cellAt(cell);
+            QCOMPARE(board.deduction().mark(cell), plain.at(c.catA, c.itemA, c.catB, c.itemB));
+        }
+    }
+    QVERIFY(compared > 100); // the random boards were not all contradictory
+}
+
+// The rules are sound: marks copied from one solution never conflict, and
+// every automatic mark is true in that solution.
+void TestMarks::marksFromASolutionHoldInIt() {
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 200; ++round) {
+        const int n = rng.bounded(2, 5), m = rng.bounded(1, 5);
+        Solution truth(static_cast<size_t>(n));
+        for (auto& perm : truth) {
+            perm.resize(static_cast<size_t>(m));
+            std::iota(perm.begin(), perm.end(), 0);
+            std::shuffle(perm.begin(), perm.end(), rng);
+        }
+        const MarkBoard board = RandomBoard(rng, n, m, AutoLevel::AcrossBlocks, &truth);
+        QVERIFY(board.conflicts().isEmpty());
+        const PairGrid& g = board.grid();
+        for (int cell = 0; cell < g.cellCount(); ++cell) {
+            const Mark shown = board.deduction().mark(cell);
+            if (shown != Mark::Blank) QCOMPARE(shown == Mark::O, Together(truth, g.cellAt(cell)));
+        }
+    }
+}
+
+// A conflict is never a false alarm: no solution agrees with those marks.
+void TestMarks::conflictsMeanNoSolution() {
+    QRandomGenerator rng(5);
+    int conflicting = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int n = rng.bounded(2, 4), m = rng.bounded(1, 4);
+        const MarkBoard board = RandomBoard(rng, n, m, AutoLevel(rng.bounded(3)), nullptr);
+        if (board.conflicts().isEmpty()) continue;
+        ++conflicting;
+        const PairGrid& g = board.grid();
+        for (const Solution& s : AllSolutions(n, m)) {
+            bool agrees = true;
+            for (int cell = 0; cell < g.cellCount() && agrees; ++cell) {
+                const Mark u = board.userMarks()[cell];
+                agrees = u == Mark::Blank || (u == Mark::O) == Together(s, g.cellAt(cell));
+            }
+            QVERIFY(!agrees);
+        }
+    }
+    QVERIFY(conflicting > 50);
+}
+
+void TestMarks::conflicts_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("flagged"); // cells with the conflict flag, by their shown mark
+    QTest::addColumn<QString>("words");   // the first conflict
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks, across = AutoLevel::AcrossBlocks;
+    QTest::newRow("two O in a row") << none << "Bob=Betty Bob=Jane"
+                                    << "Bob=Betty Bob=Jane"
+                                    << "Bob is with both Betty and Jane.";
+    QTest::newRow("two O in a column") << none << "Bob=Betty Carl=Betty"
+                                       << "Carl=Betty"
+                                       << "Betty is with both Bob and Carl.";
+    QTest::newRow("three O in a row") << none << "Bob=Betty Bob=Jane Bob=Ann"
+                                      << "Bob=Ann"
+                                      << "Bob is with Betty, Jane and Ann at once.";
+    QTest::newRow("a row all X") << none << "Bob!Betty Bob!Jane Bob!Ann"
+                                 << "Bob!Jane"
+                                 << "Bob must be with someone in Girls, yet all of them are "
+                                    "crossed out.";
+    QTest::newRow("a triangle of user marks")
+        << in << "Bob=Betty Betty=Blonde Bob!Blonde"
+        << "Bob=Betty Betty=Blonde Bob!Blonde"
+        << "Bob is with Betty and Betty is with Blonde, yet Bob is not with Blonde.";
+    QTest::newRow("user O against an automatic one") << in << "Bob!Betty Bob!Jane Carl=Ann"
+                                                     << "Bob=Ann Carl=Ann"
+                                                     << "Ann is with both Bob and Carl.";
+    QTest::newRow("a user O against what follows across")
+        << across << "Bob=Betty Betty=Blonde Carl=Blonde"
+        << "Carl=Blonde Betty=Blonde Carl!Betty"
+        << "Carl is with Blonde and Blonde is with Betty, yet Carl is not with Betty.";
+    QTest::newRow("O elsewhere in the line, no rules")
+        << none << "Bob=Betty Betty=Blonde Bob=Red"
+        << "Bob=Betty Betty=Blonde Bob=Red"
+        << "Bob is with Betty and Betty is with Blonde, yet Bob is with Red.";
+}
+
+void TestMarks::conflicts() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(QString, flagged);
+    QFETCH(QString, words);
+    const MarkBoard board = Board(marks, level);
+    QVERIFY(!board.conflicts().isEmpty());
+    QCOMPARE(board.conflicts().first(), words);
+    CheckShown(board, flagged);
+    for (const Written& w : Parse(board.categories(), flagged)) {
+        QVERIFY(board.view(w.cell).conflict);
+        QVERIFY(!board.view(w.cell).conflictText.isEmpty());
+    }
+    QVERIFY(!board.solved());
+}
+
+void TestMarks::reasons_data() {
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("crossed out along the row") << "Bob=Betty"
+                                               << "Bob!Jane"
+                                               << "Bob is not with Jane: Bob is with Betty.";
+    QTest::newRow("crossed out down the column") << "Bob=Betty"
+                                                 << "Carl!Betty"
+                                                 << "Betty is not with Carl: Betty is with Bob.";
+    QTest::newRow("last in a row") << "Bob!Betty Bob!Jane"
+                                   << "Bob=Ann"
+                                   << "Bob is with Ann: Bob can be with no one else in Girls.";
+    QTest::newRow("last in a column")
+        << "Bob!Betty Carl!Betty"
+        << "Dan=Betty"
+        << "Betty is with Dan: Betty can be with no one else in Boys.";
+    QTest::newRow("last across a trimmed name")
+        << "Bob!Blonde Bob!Red"
+        << "Bob=Dark"
+        << "Bob is with Dark: Bob can be with no one else in Hair.";
+    QTest::newRow("O and O") << "Bob=Betty Betty=Blonde"
+                             << "Bob=Blonde"
+                             << "Bob is with Blonde: Bob is with Betty, and Betty is with Blonde.";
+    QTest::newRow("O and X") << "Bob=Betty Betty!Blonde"
+                             << "Bob!Blonde"
+                             << "Bob is not with Blonde: Bob is with Betty, and Betty is not with "
+                                "Blonde.";
+    QTest::newRow("X at the far end") << "Bob=Betty Bob!Blonde"
+                                      << "Betty!Blonde"
+                                      << "Betty is not with Blonde: Betty is with Bob, and Bob is "
+                                         "not with Blonde.";
+    QTest::newRow("a user mark has none") << "Bob=Betty"
+                                          << "Bob=Betty"
+                                          << "";
+}
+
+void TestMarks::reasons() {
+    QFETCH(QString, marks);
+    QFETCH(QString, cell);
+    QFETCH(QString, reason);
+    const MarkBoard board = Board(marks, AutoLevel::AcrossBlocks);
+    const Written w = Parse(board.categories(), cell).front();
+    QCOMPARE(board.view(w.cell).mark, w.mark);
+    QCOMPARE(board.view(w.cell).reason, reason);
+}
+
+void TestMarks::solved_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("solved");
+    const QString twoBlocks = "Bob=Betty Carl=Jane Dan=Ann Bob=Red Carl=Blonde Dan=Dark";
+    QTest::newRow("blank") << AutoLevel::InBlocks << "" << false;
+    QTest::newRow("two blocks across") << AutoLevel::AcrossBlocks << twoBlocks << true;
+    QTest::newRow("two blocks, third open") << AutoLevel::InBlocks << twoBlocks << false;
+    QTest::newRow("from few marks")
+        << AutoLevel::AcrossBlocks << "Bob=Betty Carl=Jane Bob=Red Carl=Blonde" << true;
+    QTest::newRow("every O, no X, no rules")
+        << AutoLevel::None << twoBlocks + " Betty=Red Jane=Blonde Ann=Dark" << true;
+    QTest::newRow("every O but a conflict")
+        << AutoLevel::None << twoBlocks + " Betty=Red Jane=Blonde Ann=Dark Dan!Dark" << false;
+    QTest::newRow("a wrong third block")
+        << AutoLevel::None << twoBlocks + " Betty=Blonde Jane=Red Ann=Dark" << false;
+}
+
+void TestMarks::solved() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(bool, solved);
+    QCOMPARE(Board(marks, level).solved(), solved);
+}
+
+// One item each: everything goes together, and an X is impossible.
+void TestMarks::oneItemEach() {
+    const Categories cats = {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}};
+    QVERIFY(Board("", AutoLevel::InBlocks, cats).solved());
+    QVERIFY(!Board("", AutoLevel::None, cats).solved());
+    const MarkBoard crossed = Board("a!b", AutoLevel::InBlocks, cats);
+    QCOMPARE(crossed.conflicts(),
+             QStringList({"a must be with someone in B, yet all of them are crossed out.",
+                          "a is with c and c is with b, yet a is not with b."}));
+    CheckShown(crossed, "a!b a=c b=c");
+}
+
+void TestMarks::cellsEitherWayRound() {
+    MarkBoard board(People());
+    const PairCell forward{0, 1, 2, 0}, backward{2, 0, 0, 1};
+    QCOMPARE(Normalised(backward), forward);
+    board.setUserMark(backward, Mark::O);
+    QCOMPARE(board.userMark(forward), Mark::O);
+    QCOMPARE(board.view(backward).mark, Mark::O);
+    for (const PairCell& outside : {PairCell{0, 0, 0, 1}, PairCell{0, 3, 1, 0},
+                                    PairCell{0, 0, 3, 0}, PairCell{-1, 0, 1, 0}}) {
+        board.setUserMark(outside, Mark::X);
+        QCOMPARE(board.userMark(outside), Mark::Blank);
+    }
+    QVERIFY(!board.isEmpty());
+    board.clear();
+    QVERIFY(board.isEmpty());
+    QCOMPARE(board.view(forward).mark, Mark::Blank);
+}
+
+// One step works through earlier marks until one gives something new, and
+// stops after it; steps in turn reach the same marks as one full run.
+void TestMarks::stepByStep() {
+    const MarkBoard full = Board("Bob=Betty Betty=Blonde Carl!Red", AutoLevel::AcrossBlocks);
+    Deduction d(full.grid());
+    for (int cell = 0; cell < full.grid().cellCount(); ++cell)
+        if (full.userMarks()[cell] != Mark::Blank) d.put(cell, full.userMarks()[cell]);
+    const Progress first = Propagate(d, AutoLevel::AcrossBlocks, Until::OneStep);
+    // Bob=Betty crosses out its row and column, and nothing more yet.
+    QCOMPARE(first.added.size(), size_t(4));
+    for (int cell : first.added)
+        QCOMPARE(d.derivation(cell).rule, Rule::CrossedOut);
+    while (!Propagate(d, AutoLevel::AcrossBlocks, Until::OneStep).added.empty()) {
+    }
+    for (int cell = 0; cell < full.grid().cellCount(); ++cell)
+        QCOMPARE(d.mark(cell), full.deduction().mark(cell));
+}
+
+// A caller's own rule with its words, and contradictions reported as found.
+void TestMarks::notesAndClashes() {
+    const Categories cats = People();
+    const PairGrid grid(3, 3);
+    Deduction d(grid);
+    const int bobBetty = grid.indexOf(Find(cats, "Bob"), Find(cats, "Betty"));
+    const int bobJane = grid.indexOf(Find(cats, "Bob"), Find(cats, "Jane"));
+    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so.", {}), Deduction::Put::Added);
+    QCOMPARE(d.put(bobBetty, Mark::O), Deduction::Put::Known);
+    QCOMPARE(d.put(bobBetty, Mark::X), Deduction::Put::Clash);
+    QCOMPARE(DescribeReason(d, cats, bobBetty), QString("Clue 1 says so."));
+    QCOMPARE(d.sources(bobBetty), std::vector<int>{});
+    QVERIFY(Propagate(d, AutoLevel::InBlocks).clashes.empty());
+    QCOMPARE(d.sources(bobJane), std::vector<int>{bobBetty});
+    // Jane's column: Carl and Dan out too, so Bob would have to be with her.
+    const Categories& c = cats;
+    d.put(grid.indexOf(Find(c, "Carl"), Find(c, "Jane")), Mark::X);
+    d.put(grid.indexOf(Find(c, "Dan"), Find(c, "Jane")), Mark::X);
+    const Progress p = Propagate(d, AutoLevel::InBlocks, Until::FirstClash);
+    QCOMPARE(p.clashes.size(), size_t(1));
+    QCOMPARE(p.clashes[0].wanted, Mark::O);
+    QCOMPARE(p.clashes[0].why.rule, Rule::OnlyInColumn);
+}
+
+void TestMarks::undoRedo() {
+    const Categories cats = People();
+    MarkBoard board(cats);
+    MarkHistory history;
+    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
+    QVERIFY(!history.canUndo() && !history.canRedo());
+    history.setMark(board, bobBetty, Mark::O);
+    history.setMark(board, bobBetty, Mark::O); // no change, no step
+    history.setMark(board, bobJane, Mark::X);
+    history.setMark(board, bobJane, Mark::Blank);
+    QVERIFY(history.undo(board));
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    QVERIFY(history.undo(board));
+    QCOMPARE(board.userMark(bobJane), Mark::Blank);
+    QCOMPARE(board.view(bobJane).mark, Mark::X); // crossed out by Bob=Betty
+    QVERIFY(history.redo(board));
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    // Clearing is one step, and undoing it brings every mark back.
+    history.clearMarks(board);
+    QVERIFY(board.isEmpty());
+    QVERIFY(history.undo(board));
+    QCOMPARE(board.userMark(bobBetty), Mark::O);
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    QVERIFY(history.canRedo());
+    // A new action forgets what could be redone.
+    history.setMark(board, bobJane, Mark::Blank);
+    QVERIFY(!history.canRedo());
+    QVERIFY(!history.redo(board));
+    history.reset();
+    QVERIFY(!history.canUndo());
+}
+
+void TestMarks::undoEverythingIsBlank() {
+    QRandomGenerator rng(3);
+    const Categories cats = People();
+    MarkBoard board(cats);
+    board.setLevel(AutoLevel::AcrossBlocks);
+    MarkHistory history;
+    const int cells = board.grid().cellCount();
+    for (int k = 0; k < 60; ++k) {
+        if (rng.bounded(10) == 0)
+            history.clearMarks(board);
+        else
+            history.setMark(board, board.grid().cellAt(rng.bounded(cells)), Mark(rng.bounded(3)));
+    }
+    const std::vector<Mark> last = board.userMarks();
+    int steps = 0;
+    while (history.undo(board))
+        ++steps;
+    QVERIFY(board.isEmpty());
+    while (history.redo(board))
+        --steps;
+    QCOMPARE(steps, 0);
+    QVERIFY(board.userMarks() == last);
+}
+
+QTEST_GUILESS_MAIN(TestMarks)
+#include "tst_marks.moc"

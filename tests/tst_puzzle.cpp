@@ -1,0 +1,181 @@
+// The puzzle file: categories, every clue kind, names, errors with their
+// line, and printing back.
+
+#include "PuzzleData.h"
+#include "model/Puzzle.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ClueKind)
+
+class TstPuzzle : public QObject {
+    Q_OBJECT
+private slots:
+    void fixturesReadBack_data();
+    void fixturesReadBack();
+    void errorFixtures_data();
+    void errorFixtures();
+    void clue_data();
+    void clue();
+    void clueErrors_data();
+    void clueErrors();
+    void categoriesTrimmed();
+    void clueListAlone();
+    void qualifiedNamesPrinted();
+};
+
+namespace {
+const QString Head = QStringLiteral("Name: Ann; Bob; Cy\nRoom: 1; 2; 3\nFloor: 1; 5; 9\nClues:\n");
+}
+
+void TstPuzzle::fixturesReadBack_data() {
+    QTest::addColumn<QString>("file");
+    for (const QString& f : QDir(PuzzleDir()).entryList({"*.tnwp"}))
+        if (!f.startsWith(QLatin1String("error-"))) QTest::newRow(qPrintable(f)) << f;
+}
+
+void TstPuzzle::fixturesReadBack() {
+    QFETCH(QString, file);
+    const PuzzleResult first = ParsePuzzle(PuzzleFile(file));
+    QVERIFY2(first.ok(), qPrintable(first.error));
+    QVERIFY(!first.puzzle.clues.empty());
+    const PuzzleResult again = ParsePuzzle(PuzzleText(first.puzzle));
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QCOMPARE(again.puzzle.categories.size(), first.puzzle.categories.size());
+    for (size_t c = 0; c < first.puzzle.categories.size(); ++c) {
+        QCOMPARE(again.puzzle.categories[c].Name, first.puzzle.categories[c].Name);
+        QCOMPARE(again.puzzle.categories[c].Items, first.puzzle.categories[c].Items);
+    }
+    QCOMPARE(again.puzzle.clues.size(), first.puzzle.clues.size());
+    for (size_t i = 0; i < first.puzzle.clues.size(); ++i)
+        QVERIFY2(SameClue(again.puzzle.clues[i], first.puzzle.clues[i]),
+                 qPrintable(first.puzzle.clues[i].text));
+}
+
+// Each error fixture says on its first line what the error must be.
+void TstPuzzle::errorFixtures_data() {
+    QTest::addColumn<QString>("file");
+    for (const QString& f : QDir(PuzzleDir()).entryList({"error-*.tnwp"}))
+        QTest::newRow(qPrintable(f)) << f;
+}
+
+void TstPuzzle::errorFixtures() {
+    QFETCH(QString, file);
+    const QString text = PuzzleFile(file);
+    QVERIFY(text.startsWith(QLatin1String("# ")));
+    const PuzzleResult result = ParsePuzzle(text);
+    QCOMPARE(result.error, text.mid(2, text.indexOf(QLatin1Char('\n')) - 2));
+    QVERIFY(result.puzzle.clues.empty());
+}
+
+void TstPuzzle::clue_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<ClueKind>("kind");
+    QTest::addColumn<QList<int>>("items"); // category, item, category, item...
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("n");
+    QTest::newRow("same") << "Ann = 2 (Room)" << ClueKind::Same << QList<int>{0, 0, 1, 1} << -1
+                          << 0;
+    QTest::newRow("case and ends ignored")
+        << "  bOB   =   5 " << ClueKind::Same << QList<int>{0, 1, 2, 1} << -1 << 0;
+    QTest::newRow("differ") << "Ann != 9" << ClueKind::Differ << QList<int>{0, 0, 2, 2} << -1 << 0;
+    QTest::newRow("either") << "Cy = 5 or 9" << ClueKind::Either << QList<int>{0, 2, 2, 1, 2, 2}
+                            << -1 << 0;
+    QTest::newRow("all different") << "all different: Ann; 3 (Room);9" << ClueKind::AllDifferent
+                                   << QList<int>{0, 0, 1, 2, 2, 2} << -1 << 0;
+    QTest::newRow("pairs") << "{Ann; Bob} = {5; 1 (Floor)}" << ClueKind::Pairs
+                           << QList<int>{0, 0, 0, 1, 2, 1, 2, 0} << -1 << 0;
+    QTest::newRow("before") << "Ann < Bob in Floor" << ClueKind::Before << QList<int>{0, 0, 0, 1}
+                            << 2 << 0;
+    QTest::newRow("after, item of K")
+        << "9 > Cy in floor" << ClueKind::After << QList<int>{2, 2, 0, 2} << 2 << 0;
+    QTest::newRow("plus") << "Cy = Ann + 4 in Floor" << ClueKind::Plus << QList<int>{0, 2, 0, 0}
+                          << 2 << 4;
+    QTest::newRow("minus") << "Cy = Ann - 1 in Room" << ClueKind::Minus << QList<int>{0, 2, 0, 0}
+                           << 1 << 1;
+    QTest::newRow("next to") << "Ann NEXT TO Bob in Room" << ClueKind::NextTo
+                             << QList<int>{0, 0, 0, 1} << 1 << 0;
+    QTest::newRow("if then") << "if Ann = 5 then Bob = 3 (Room)" << ClueKind::IfThen
+                             << QList<int>{0, 0, 2, 1, 0, 1, 1, 2} << -1 << 0;
+}
+
+void TstPuzzle::clue() {
+    QFETCH(QString, line);
+    QFETCH(ClueKind, kind);
+    QFETCH(QList<int>, items);
+    QFETCH(int, order);
+    QFETCH(int, n);
+    const PuzzleResult r = ParsePuzzle(Head + QStringLiteral("# note\n\n") + line);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.puzzle.clues.size(), size_t(1));
+    const Clue& c = r.puzzle.clues[0];
+    QCOMPARE(c.kind, kind);
+    QCOMPARE(c.line, 7);
+    QCOMPARE(c.text, line.trimmed());
+    QCOMPARE(int(c.items.size()) * 2, int(items.size()));
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        QCOMPARE(c.items[i].cat, items[int(2 * i)]);
+        QCOMPARE(c.items[i].item, items[int(2 * i + 1)]);
+    }
+    QCOMPARE(c.order, order);
+    QCOMPARE(c.n, n);
+}
+
+void TstPuzzle::clueErrors_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("ambiguous") << "Ann = 1"
+                               << "line 5: \"1\" is in Room and Floor; write \"1 (Room)\"";
+    QTest::newRow("unknown qualifier") << "Ann = 1 (Lift)"
+                                       << "line 5: unknown item \"1 (Lift)\"";
+    QTest::newRow("item of wrong category") << "Ann = 5 (Room)"
+                                            << "line 5: unknown item \"5 (Room)\"";
+    QTest::newRow("no spaces") << "Ann=Bob"
+                               << "line 5: not a clue: \"Ann=Bob\"";
+    QTest::newRow("one in all different") << "all different: Ann"
+                                          << "line 5: \"all different\" needs two items";
+    QTest::newRow("three in a pair") << "{Ann; Bob; Cy} = {5; 9}"
+                                     << "line 5: not a clue: \"{Ann; Bob; Cy} = {5; 9}\"";
+    QTest::newRow("negative") << "Ann = Bob + -1 in Room"
+                              << "line 5: \"-1\" is not a whole number";
+    QTest::newRow("bad in if") << "if Ann = Zed then Bob = 5"
+                               << "line 5: unknown item \"Zed\"";
+}
+
+void TstPuzzle::clueErrors() {
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    QCOMPARE(ParsePuzzle(Head + line + QStringLiteral("\nAnn = 5")).error, error);
+}
+
+void TstPuzzle::categoriesTrimmed() {
+    const PuzzleResult r =
+        ParsePuzzle(QStringLiteral("  Name :  Ann ;Bob;\n\nTown: A;B\n clues: \n"));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.puzzle.categories[0].Name, QStringLiteral("Name"));
+    QCOMPARE(r.puzzle.categories[0].Items, (std::vector<QString>{"Ann", "Bob"}));
+    QVERIFY(r.puzzle.clues.empty());
+}
+
+void TstPuzzle::clueListAlone() {
+    const PuzzleResult base = ParsePuzzle(Head);
+    QVERIFY(base.ok());
+    const CluesResult ok =
+        ParseClues(base.puzzle.categories, {"# first", "Ann = 5", "", "Bob = Cy"}, 10);
+    QVERIFY(ok.ok());
+    QCOMPARE(ok.clues.size(), size_t(2));
+    QCOMPARE(ok.clues[1].line, 13);
+    const CluesResult bad = ParseClues(base.puzzle.categories, {"Ann = 5", "Ann = Dan"}, 10);
+    QCOMPARE(bad.error, QStringLiteral("line 11: unknown item \"Dan\""));
+    QVERIFY(bad.clues.empty());
+}
+
+void TstPuzzle::qualifiedNamesPrinted() {
+    const PuzzleResult r = ParsePuzzle(Head + QStringLiteral("1 (floor) = 2 (ROOM)\nAnn != 5"));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[0]), QStringLiteral("1 (Floor) = 2"));
+    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[1]), QStringLiteral("Ann != 5"));
+}
+
+QTEST_GUILESS_MAIN(TstPuzzle)
+#include "tst_puzzle.moc"
