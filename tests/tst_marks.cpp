@@ -251,7 +251,7 @@ void TestMarks::conflicts_data() {
     QTest::newRow("O elsewhere in the line, no rules")
         << none << "Bob=Betty Betty=Blonde Bob=Red"
         << "Bob=Betty Betty=Blonde Bob=Red"
-        << "Bob is with Betty and Betty is with Blonde, yet Bob is with Red.";
+        << "Betty is with Bob and Bob is with Red, yet Betty is with Blonde.";
 }
 
 void TestMarks::conflicts() {

@@ -49,9 +49,13 @@ bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& boa
 }
 } // namespace
 
-bool MarkHistory::undo(MarkBoard& board) { return Move(m_undo, m_redo, board, true); }
+bool MarkHistory::undo(MarkBoard& board) {
+    return Move(m_undo, m_redo, board, true);
+}
 
-bool MarkHistory::redo(MarkBoard& board) { return Move(m_redo, m_undo, board, false); }
+bool MarkHistory::redo(MarkBoard& board) {
+    return Move(m_redo, m_undo, board, false);
+}
 
 void MarkHistory::reset() {
     m_undo.clear();

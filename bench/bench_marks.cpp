@@ -1,0 +1,58 @@
+// One user mark on a 10 x 10 board working out everything across blocks:
+// the change and the full recompute it sets off, as one click costs.
+
+#include "model/Marks.h"
+
+#include <QTest>
+
+namespace {
+constexpr int N = 10, M = 10;
+
+// Item i of the first category goes with item (i + c) % M of category c.
+Mark Truth(const PairCell& c) {
+    return (c.itemA + c.catB - c.catA) % M == c.itemB % M ? Mark::O : Mark::X;
+}
+} // namespace
+
+class BenchMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void oneMark_data();
+    void oneMark();
+};
+
+void BenchMarks::oneMark_data() {
+    QTest::addColumn<int>("given"); // O marks of the solution put first
+    QTest::newRow("blank board") << 0;
+    QTest::newRow("a third given") << 30;
+    QTest::newRow("all but one given") << (N - 1) * M - 1;
+}
+
+void BenchMarks::oneMark() {
+    QFETCH(int, given);
+    Categories cats(N);
+    for (int c = 0; c < N; ++c) {
+        cats[c].Name = QStringLiteral("Category %1").arg(c);
+        for (int i = 0; i < M; ++i) cats[c].Items.push_back(QStringLiteral(" Item %1").arg(i));
+    }
+    MarkBoard board(cats);
+    board.setLevel(AutoLevel::AcrossBlocks);
+    // The first category's blocks, row by row: enough to settle the rest.
+    std::vector<PairCell> os;
+    for (int b = 1; b < N; ++b)
+        for (int i = 0; i < M; ++i) os.push_back({0, i, b, (i + b) % M});
+    for (int k = 0; k < given; ++k) board.setUserMark(os[k], Mark::O);
+    const PairCell click = os[given];
+    QCOMPARE(Truth(click), Mark::O);
+    bool on = false;
+    QBENCHMARK {
+        on = !on;
+        board.setUserMark(click, on ? Mark::O : Mark::Blank);
+    }
+    board.setUserMark(click, Mark::O);
+    QVERIFY(board.conflicts().isEmpty());
+    QCOMPARE(board.solved(), given == int(os.size()) - 1);
+}
+
+QTEST_GUILESS_MAIN(BenchMarks)
+#include "bench_marks.moc"
