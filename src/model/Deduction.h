@@ -6,7 +6,10 @@
 // Use: make a Deduction on a PairGrid, put() the known marks (Rule::Given,
 // or putNote() for a rule of your own with its words), then Propagate() to
 // let the grid rules follow. Propagate remembers how far it got, so putting
-// more marks and propagating again only works through what is new.
+// more marks and propagating again only works through what is new; a rule
+// of your own can run between calls, reading mark() and putting notes.
+// Every mark stays once put: to try a guess, work on a copy.
+// DescribeReason() and DescribeConflict() (MarkWords.h) put it in words.
 //
 // The grid rules:
 //   in blocks  - an O crosses out the rest of its row and column (CrossedOut);
