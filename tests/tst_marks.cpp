@@ -90,6 +90,7 @@ private slots:
     void conflicts();
     void reasons_data();
     void reasons();
+    void namesAsShown();
     void solved_data();
     void solved();
     void oneItemEach();
@@ -251,7 +252,7 @@ void TestMarks::conflicts_data() {
     QTest::newRow("O elsewhere in the line, no rules")
         << none << "Bob=Betty Betty=Blonde Bob=Red"
         << "Bob=Betty Betty=Blonde Bob=Red"
-        << "Bob is with Betty and Betty is with Blonde, yet Bob is with Red.";
+        << "Betty is with Bob and Bob is with Red, yet Betty is with Blonde.";
 }
 
 void TestMarks::conflicts() {
@@ -315,6 +316,19 @@ void TestMarks::reasons() {
     const Written w = Parse(board.categories(), cell).front();
     QCOMPARE(board.view(w.cell).mark, w.mark);
     QCOMPARE(board.view(w.cell).reason, reason);
+}
+
+// Spaces around a name go; an empty one is called by its place.
+void TestMarks::namesAsShown() {
+    const Categories cats = {{" Girls ", {" Betty ", "  "}}, {"", {"x", "y"}}};
+    QCOMPARE(ItemName(cats, {0, 0}), QString("Betty"));
+    QCOMPARE(ItemName(cats, {0, 1}), QString("item 2 of Girls"));
+    QCOMPARE(ItemName(cats, {1, 1}), QString("y"));
+    QCOMPARE(CategoryName(cats, 1), QString("category 2"));
+    MarkBoard board(cats);
+    board.setUserMark({0, 0, 1, 0}, Mark::O);
+    QCOMPARE(board.view({0, 1, 1, 0}).reason,
+             QString("x is not with item 2 of Girls: x is with Betty."));
 }
 
 void TestMarks::solved_data() {

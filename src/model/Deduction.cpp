@@ -15,6 +15,7 @@ void Deduction::reset() {
     m_why.assign(cells, Derivation());
     m_os.assign(lines, 0);
     m_xs.assign(lines, 0);
+    m_lastO.assign(lines, -1);
     m_order.clear();
     m_notes.clear();
     m_inBlocksDone = m_acrossDone = 0;
@@ -59,8 +60,10 @@ Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
     m_why[cell] = why;
     m_order.push_back(cell);
     std::vector<int>& count = mark == Mark::O ? m_os : m_xs;
-    ++count[m_grid.rowOf(cell)];
-    ++count[m_grid.columnOf(cell)];
+    for (const int line : {m_grid.rowOf(cell), m_grid.columnOf(cell)}) {
+        ++count[line];
+        if (mark == Mark::O) m_lastO[line] = cell;
+    }
     return Put::Added;
 }
 
@@ -130,19 +133,27 @@ struct Propagation {
         const bool isO = d.m_marks[cell] == Mark::O;
         for (int z = 0; z < g.categories(); ++z) {
             if (z == x.cat || z == y.cat) continue;
-            for (int k = 0; k < g.items(); ++k) {
-                const int xz = g.indexOf(x, {z, k}), yz = g.indexOf(y, {z, k});
-                const Mark mxz = d.m_marks[xz], myz = d.m_marks[yz];
-                if (isO) {
-                    // This O links x and y: what one knows of z's item, the other shares.
-                    if (mxz != Mark::Blank) put(yz, mxz, {Rule::Chain, {cell, xz}});
-                    if (myz != Mark::Blank) put(xz, myz, {Rule::Chain, {cell, yz}});
-                } else {
-                    // x is not with y: whatever z's item is with, it cannot be with both.
-                    if (mxz == Mark::O) put(yz, Mark::X, {Rule::Chain, {xz, cell}});
-                    if (myz == Mark::O) put(xz, Mark::X, {Rule::Chain, {yz, cell}});
+            const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z);
+            const int xFirst = g.lineFirst(xLine), xStride = g.lineStride(xLine);
+            const int yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
+            if (isO) {
+                // This O links x and y: what one knows of z's items, the other shares.
+                for (int k = 0; k < g.items(); ++k) {
+                    const int xz = xFirst + k * xStride, yz = yFirst + k * yStride;
+                    if (d.m_marks[xz] != Mark::Blank)
+                        put(yz, d.m_marks[xz], {Rule::Chain, {cell, xz}});
+                    if (d.m_marks[yz] != Mark::Blank)
+                        put(xz, d.m_marks[yz], {Rule::Chain, {cell, yz}});
                 }
+                continue;
             }
+            // x is not with y: the z item one of them is with cannot be with the other.
+            d.forEachO(xLine, [&](int xz) {
+                put(yFirst + (xz - xFirst) / xStride * yStride, Mark::X, {Rule::Chain, {xz, cell}});
+            });
+            d.forEachO(yLine, [&](int yz) {
+                put(xFirst + (yz - yFirst) / yStride * xStride, Mark::X, {Rule::Chain, {yz, cell}});
+            });
         }
     }
 
@@ -173,16 +184,6 @@ Progress Propagate(Deduction& d, AutoLevel level, Until until) {
     return progress;
 }
 
-namespace {
-// The O in item's line across category z other than at item k, or -1.
-int OtherO(const Deduction& d, ItemRef item, int z, int k) {
-    const PairGrid& g = d.grid();
-    for (int t = 0; t < g.items(); ++t)
-        if (t != k && d.mark(g.indexOf(item, {z, t})) == Mark::O) return g.indexOf(item, {z, t});
-    return -1;
-}
-} // namespace
-
 std::vector<Conflict> FindConflicts(const Deduction& d) {
     const PairGrid& g = d.grid();
     std::vector<Conflict> found;
@@ -211,23 +212,19 @@ std::vector<Conflict> FindConflicts(const Deduction& d) {
     for (int cell = 0; cell < g.cellCount(); ++cell) {
         if (d.mark(cell) != Mark::O) continue;
         const PairCell pc = g.cellAt(cell);
-        const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
+        const ItemRef ends[2] = {{pc.catA, pc.itemA}, {pc.catB, pc.itemB}};
         for (int z = 0; z < g.categories(); ++z) {
-            if (z == x.cat || z == y.cat) continue;
-            for (int k = 0; k < g.items(); ++k) {
-                const int xz = g.indexOf(x, {z, k}), yz = g.indexOf(y, {z, k});
-                const Mark mxz = d.mark(xz), myz = d.mark(yz);
-                if (mxz == Mark::O && myz != Mark::O) {
-                    if (myz == Mark::X)
-                        triangle(cell, xz, yz);
-                    else if (const int o = OtherO(d, y, z, k); o >= 0)
-                        triangle(cell, xz, o);
-                } else if (myz == Mark::O && mxz != Mark::O) {
-                    if (mxz == Mark::X)
-                        triangle(cell, yz, xz);
-                    else if (const int o = OtherO(d, x, z, k); o >= 0)
-                        triangle(cell, yz, o);
-                }
+            if (z == pc.catA || z == pc.catB) continue;
+            for (int e = 0; e < 2; ++e) {
+                // An O from this end to z's item k; the other end's mark there.
+                const int here = g.lineOf(ends[e], z), there = g.lineOf(ends[1 - e], z);
+                d.forEachO(here, [&](int o) {
+                    const int k = (o - g.lineFirst(here)) / g.lineStride(here);
+                    const int facing = g.lineFirst(there) + k * g.lineStride(there);
+                    if (d.mark(facing) == Mark::X) triangle(cell, o, facing);
+                    if (d.mark(facing) != Mark::Blank) return;
+                    d.forEachO(there, [&](int other) { triangle(cell, o, other); });
+                });
             }
         }
     }

@@ -6,7 +6,10 @@
 // Use: make a Deduction on a PairGrid, put() the known marks (Rule::Given,
 // or putNote() for a rule of your own with its words), then Propagate() to
 // let the grid rules follow. Propagate remembers how far it got, so putting
-// more marks and propagating again only works through what is new.
+// more marks and propagating again only works through what is new; a rule
+// of your own can run between calls, reading mark() and putting notes.
+// Every mark stays once put: to try a guess, work on a copy.
+// DescribeReason() and DescribeConflict() (MarkWords.h) put it in words.
 //
 // The grid rules:
 //   in blocks  - an O crosses out the rest of its row and column (CrossedOut);
@@ -65,6 +68,15 @@ public:
     const std::vector<int>& order() const { return m_order; }
     int os(int line) const { return m_os[line]; }
     int xs(int line) const { return m_xs[line]; }
+    // Calls f(cell) for each O of the line; without looking when there is
+    // one or none, which is nearly always.
+    template <class F> void forEachO(int line, F f) const {
+        if (m_os[line] == 1) return f(m_lastO[line]);
+        if (m_os[line] == 0) return;
+        for (int t = 0, c = m_grid.lineFirst(line); t < m_grid.items();
+             ++t, c += m_grid.lineStride(line))
+            if (m_marks[c] == Mark::O) f(c);
+    }
 
     // Puts `mark` (X or O) at a blank cell: Added. The same mark already
     // there: Known, and the first reason stays. The opposite: Clash, nothing
@@ -86,6 +98,7 @@ private:
     std::vector<Derivation> m_why;
     std::vector<int> m_order;
     std::vector<int> m_os, m_xs; // per line
+    std::vector<int> m_lastO;    // per line: the O put there last
     std::vector<NoteEntry> m_notes;
     // How far the rules have worked through m_order.
     size_t m_inBlocksDone = 0, m_acrossDone = 0;

@@ -67,6 +67,11 @@ std::vector<int> PairGrid::lineCells(int line) const {
     return cells;
 }
 
+int PairGrid::lineOf(ItemRef item, int across) const {
+    const int blk = block(item.cat, across) * 2 * m_m;
+    return item.cat < across ? blk + item.item : blk + m_m + item.item;
+}
+
 ItemRef PairGrid::lineItem(int line) const {
     const auto [a, b] = m_blockCats[line / (2 * m_m)];
     const int k = line % (2 * m_m);

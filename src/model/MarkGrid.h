@@ -59,6 +59,8 @@ public:
     std::vector<int> lineCells(int line) const;
     int lineFirst(int line) const;
     int lineStride(int line) const { return line % (2 * m_m) < m_m ? 1 : m_m; }
+    // The line of `item` across the items of category `across`.
+    int lineOf(ItemRef item, int across) const;
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
     int lineAcross(int line) const;

@@ -67,17 +67,17 @@ void MarkBoard::recompute() {
             m_conflictOf[cell] = k;
 }
 
-CellView MarkBoard::view(const PairCell& c) const {
+CellView MarkBoard::view(const PairCell& c, bool withWords) const {
     CellView v;
     if (!m_grid.contains(c)) return v;
     const int cell = m_grid.indexOf(Normalised(c));
     v.mark = m_shown.mark(cell);
     v.automatic = v.mark != Mark::Blank && m_user[cell] == Mark::Blank;
+    v.conflict = m_conflictOf[cell] >= 0;
+    if (!withWords) return v;
     if (v.automatic) v.reason = DescribeReason(m_shown, m_cats, cell);
-    if (m_conflictOf[cell] >= 0) {
-        v.conflict = true;
+    if (v.conflict)
         v.conflictText = DescribeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
-    }
     return v;
 }
 

@@ -38,7 +38,8 @@ public:
     AutoLevel level() const { return m_level; }
     void setLevel(AutoLevel level);
 
-    CellView view(const PairCell& c) const;
+    // Painting every cell wants no words; a tooltip does.
+    CellView view(const PairCell& c, bool withWords = true) const;
     // The shown marks with their reasons, for reuse (a solver's hint).
     const Deduction& deduction() const { return m_shown; }
     const std::vector<Conflict>& conflictList() const { return m_conflicts; }

@@ -1,0 +1,93 @@
+// One user mark on a 10 x 10 board working out everything across blocks:
+// the change and the full recompute it sets off, as one click costs.
+
+#include "model/Marks.h"
+
+#include <QTest>
+
+namespace {
+constexpr int N = 10, M = 10;
+
+// Item i of the first category goes with item (i + c) % M of category c.
+Mark Truth(const PairCell& c) {
+    return (c.itemA + c.catB - c.catA) % M == c.itemB % M ? Mark::O : Mark::X;
+}
+} // namespace
+
+class BenchMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void oneMark_data();
+    void oneMark();
+    void everyCell_data();
+    void everyCell();
+};
+
+void BenchMarks::oneMark_data() {
+    QTest::addColumn<int>("given"); // O marks of the solution put first
+    QTest::newRow("blank board") << 0;
+    QTest::newRow("a third given") << 30;
+    QTest::newRow("all but one given") << (N - 1) * M - 1;
+}
+
+namespace {
+// The first `given` of the solution's O marks in `os`, put on a board.
+MarkBoard Board(int given, std::vector<PairCell>& os) {
+    Categories cats(N);
+    for (int c = 0; c < N; ++c) {
+        cats[c].Name = QStringLiteral("Category %1").arg(c);
+        for (int i = 0; i < M; ++i)
+            cats[c].Items.push_back(QStringLiteral(" Item %1").arg(i));
+    }
+    MarkBoard board(cats);
+    board.setLevel(AutoLevel::AcrossBlocks);
+    // The first category's blocks, row by row: enough to settle the rest.
+    os.clear();
+    for (int b = 1; b < N; ++b)
+        for (int i = 0; i < M; ++i)
+            os.push_back({0, i, b, (i + b) % M});
+    for (int k = 0; k < given; ++k)
+        board.setUserMark(os[k], Mark::O);
+    return board;
+}
+} // namespace
+
+void BenchMarks::oneMark() {
+    QFETCH(int, given);
+    std::vector<PairCell> os;
+    MarkBoard board = Board(given, os);
+    const PairCell click = os[given];
+    QCOMPARE(Truth(click), Mark::O);
+    bool on = false;
+    QBENCHMARK {
+        on = !on;
+        board.setUserMark(click, on ? Mark::O : Mark::Blank);
+    }
+    board.setUserMark(click, Mark::O);
+    QVERIFY(board.conflicts().isEmpty());
+    QCOMPARE(board.solved(), given == int(os.size()) - 1);
+}
+
+void BenchMarks::everyCell_data() {
+    QTest::addColumn<bool>("words");
+    QTest::newRow("as painted") << false;
+    QTest::newRow("with the reasons") << true;
+}
+
+// Reading back every cell of the solved board, as a repaint does.
+void BenchMarks::everyCell() {
+    QFETCH(bool, words);
+    std::vector<PairCell> os;
+    const MarkBoard board = Board(int(N - 1) * M, os);
+    const PairGrid& g = board.grid();
+    int shown = 0;
+    QBENCHMARK {
+        shown = 0;
+        for (int cell = 0; cell < g.cellCount(); ++cell)
+            shown += board.view(g.cellAt(cell), words).mark != Mark::Blank;
+    }
+    QCOMPARE(shown, g.cellCount());
+}
+
+QTEST_GUILESS_MAIN(BenchMarks)
+#include "bench_marks.moc"
