@@ -21,6 +21,7 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clRed = 0x0000FF;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clWindow = 0x80000005;
@@ -74,6 +75,9 @@ public:
     // Draw through a painter owned elsewhere (a printer job).
     void SetPainter(QPainter* painter);
     void Flush();
+    // Draws the queued fills now, keeping the painter open: for drawing
+    // that goes straight to the painter on top of them.
+    void DrawQueued() { DrawPending(); }
     QPainter* Painter();
 
     int TextWidth(const QString& text);

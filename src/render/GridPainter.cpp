@@ -1,5 +1,7 @@
 #include "GridPainter.h"
 
+#include <algorithm>
+
 namespace {
 void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TRect& r, char side,
               int width) {
@@ -82,7 +84,54 @@ TFont GridPicture::Font() const {
     return GridFont(Sizes.Points);
 }
 
-void PaintGrid(TCanvas& canvas, const GridPicture& grid) {
+void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+    if (mark.Shown == Mark::Blank) return;
+    const TColor colour = mark.Tone == CellMark::User        ? clBlack
+                          : mark.Tone == CellMark::Automatic ? clGray
+                                                             : clRed;
+    canvas.DrawQueued(); // fills queued before must stay below the mark
+    QPainter* p = canvas.Painter();
+    if (!p) return;
+    // The cell's inside, less its side lines: an odd span has one centre
+    // pixel.
+    const int side = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
+    const int inset = std::max(2, side / 5);
+    const int width = std::max(1, side / 12);
+    int span = side - 1 - 2 * inset;
+    if (span % 2) --span;
+    if (span < 2) return;
+    const int cx = rect.Left + (rect.Right - rect.Left - 1) / 2,
+              cy = rect.Top + (rect.Bottom - rect.Top - 1) / 2;
+    const int h = span / 2;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    if (mark.Shown == Mark::X) {
+        p->drawLine(cx - h, cy - h, cx + h, cy + h);
+        p->drawLine(cx + h, cy - h, cx - h, cy + h);
+    } else {
+        // Wide enough a hole that the centre stays clear at every width.
+        const int r = std::max(h, width + 1);
+        p->drawEllipse(QPoint(cx, cy), r, r);
+    }
+    p->restore();
+}
+
+void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
+    canvas.DrawQueued();
+    QPainter* p = canvas.Painter();
+    if (!p) return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(ToQColor(clBlue), 1, Qt::DotLine));
+    p->drawRect(rect.Left + 3, rect.Top + 3, rect.Right - rect.Left - 7,
+                rect.Bottom - rect.Top - 7);
+    p->restore();
+}
+
+void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
     const GridGeometry& g = grid.Geometry;
     const int H = static_cast<int>(grid.Sizes.Heading), V = static_cast<int>(grid.Sizes.Cell);
     const int count = static_cast<int>(g.Last()) + 1;
@@ -96,6 +145,8 @@ void PaintGrid(TCanvas& canvas, const GridPicture& grid) {
     const auto draw = [&](int col, int row) {
         const TRect r{start(col), start(row), start(col) + size(col), start(row) + size(row)};
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.Cats, g, col, row));
+        if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
+            DrawCellMark(canvas, r, marks(col, row));
     };
     for (int c = 0; c < count; ++c)
         draw(c, 0);
@@ -106,12 +157,12 @@ void PaintGrid(TCanvas& canvas, const GridPicture& grid) {
             draw(c, r);
 }
 
-QImage GridImage(const GridPicture& grid) {
+QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
     QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
     if (image.isNull()) return image;
     TCanvas canvas(grid.PixelsPerInch);
     canvas.SetDevice(&image);
-    PaintGrid(canvas, grid);
+    PaintGrid(canvas, grid, marks);
     canvas.Flush();
     return image;
 }

@@ -11,9 +11,26 @@
 #include "Graphics.h"
 #include "model/Case.h"
 #include "model/GridGeometry.h"
+#include "model/MarkGrid.h"
 #include "model/Sizing.h"
 
 #include <QImage>
+#include <functional>
+
+// A mark to draw in a body cell, and whose it is: the user's own in black,
+// an automatic one in grey, one that conflicts in red.
+struct CellMark {
+    Mark Shown = Mark::Blank;
+    enum Tone { User, Automatic, Conflict } Tone = User;
+};
+using CellMarks = std::function<CellMark(int col, int row)>;
+
+// X is two diagonals that cross at the cell's centre; O a ring round the
+// centre that leaves the centre pixel in the cell's colour. Both grow with
+// the cell.
+void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark);
+// The keyboard's cell cursor: a dotted frame inside the cell.
+void DrawCellCursor(TCanvas& canvas, const TRect& rect);
 
 // One cell at `rect`, with the canvas's brush and current font. Headings are
 // turned to run downward; row labels use `labelFont` when given.
@@ -34,9 +51,9 @@ struct GridPicture {
 };
 
 // Every cell, in the fixed order, over a clWindow background, at the origin
-// of whatever the canvas draws on.
-void PaintGrid(TCanvas& canvas, const GridPicture& grid);
-QImage GridImage(const GridPicture& grid);
+// of whatever the canvas draws on; staircase cells with their marks.
+void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
+QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});
 
 // The gray frame along the left and top edges of a w x h copy, drawn with
 // the canvas's pen width (2 for a print).
