@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -103,10 +103,14 @@ private:
     QElapsedTimer since_;
 };
 
-inline void InstallBoxGuard() {
+// Every window test: the guard above, and marks kept in a test folder of
+// their own, empty at the start, never in the user's.
+inline void PrepareWindowTests() {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(TForm1::MarksFolder()).removeRecursively();
     new UnexpectedBoxGuard(QCoreApplication::instance());
 }
-Q_COREAPP_STARTUP_FUNCTION(InstallBoxGuard)
+Q_COREAPP_STARTUP_FUNCTION(PrepareWindowTests)
 
 inline std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();

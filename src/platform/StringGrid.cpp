@@ -1,8 +1,11 @@
 #include "StringGrid.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <numeric>
 
@@ -242,5 +245,52 @@ void TStringGrid::paintEvent(QPaintEvent*) {
 void TStringGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     UpdateScrollBars();
+    Invalidate();
+}
+
+bool TStringGrid::CellAt(const QPoint& pos, int* col, int* row) const {
+    // Fixed cells first, then the scrolled ones from the first shown.
+    const auto find = [](const std::vector<int>& sizes, int first, int at, int* index) {
+        if (at < 0) return false;
+        if (at < sizes[0]) return *index = 0, true;
+        int edge = sizes[0];
+        for (size_t i = static_cast<size_t>(first); i < sizes.size(); ++i) {
+            edge += sizes[i];
+            if (at < edge) return *index = static_cast<int>(i), true;
+        }
+        return false;
+    };
+    return pos.x() < GridWidth() && pos.y() < GridHeight() &&
+           find(colWidths_, leftCol_, pos.x(), col) && find(rowHeights_, topRow_, pos.y(), row);
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+    int col = 0, row = 0;
+    if (CellAt(e->position().toPoint(), &col, &row)) emit CellPressed(col, row, e->button());
+    QAbstractScrollArea::mousePressEvent(e);
+}
+
+bool TStringGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && OnCellHint) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        int col = 0, row = 0;
+        const QString hint = CellAt(help->pos(), &col, &row) ? OnCellHint(col, row) : QString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+// The cell cursor shows only while the grid has the focus.
+void TStringGrid::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    Invalidate();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
     Invalidate();
 }

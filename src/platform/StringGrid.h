@@ -21,6 +21,11 @@ public:
     using TDrawCellEvent =
         std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
     TDrawCellEvent OnDrawCell;
+    // The text shown when the pointer rests on a cell; empty shows none.
+    std::function<QString(int ACol, int ARow)> OnCellHint;
+
+    // The cell under a point of the viewport, as drawn now.
+    bool CellAt(const QPoint& pos, int* col, int* row) const;
 
     int ColCount() const { return static_cast<int>(colWidths_.size()); }
     int RowCount() const { return static_cast<int>(rowHeights_.size()); }
@@ -69,8 +74,15 @@ public:
     // painter of another device (a vector file, a page), in grid pixels.
     void PaintTo(QPainter* painter);
 
+signals:
+    void CellPressed(int col, int row, Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -21,7 +21,8 @@
 // an automatic one in grey, one that conflicts in red.
 struct CellMark {
     Mark Shown = Mark::Blank;
-    enum Tone { User, Automatic, Conflict } Tone = User;
+    enum Whose { User, Automatic, Conflict };
+    Whose Tone = User;
 };
 using CellMarks = std::function<CellMark(int col, int row)>;
 

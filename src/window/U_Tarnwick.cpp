@@ -121,6 +121,7 @@ void TForm1::SetupBtn1Click() {
         for (int r = 1; r < StringGrid1->RowCount(); ++r)
             StringGrid1->SetCells(c, r, QStringLiteral(" "));
     FitGridToCells(StringGrid1);
+    SetUpMarks();
 }
 
 void TForm1::MakeVars(const CaseGrid& built) {

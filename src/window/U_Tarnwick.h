@@ -4,6 +4,8 @@
 #include "model/Case.h"
 #include "model/CaseGrid.h"
 #include "model/CaseText.h"
+#include "model/MarkHistory.h"
+#include "model/Marks.h"
 #include "model/PrintLayout.h"
 #include "model/Sizing.h"
 #include "platform/Controls.h"
@@ -13,9 +15,11 @@
 #include "platform/StringGrid.h"
 #include "render/Graphics.h"
 
+#include <QComboBox>
 #include <QPoint>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +55,17 @@ public:
     TRadioGroup* LayoutGrp;
     TMemo* Memo2;
 
+    // Solving on the grid: the row of controls under it.
+    QPushButton* UndoButton;
+    QPushButton* RedoButton;
+    QPushButton* ClearMarksButton;
+    QComboBox* AutoMarksBox; // none, in blocks, across blocks
+    QLabel* MarksStatus;
+    // The marks on the grid as set up; none before the first Setup Grid.
+    std::unique_ptr<MarkBoard> Board;
+    MarkHistory History;
+    QPoint Cursor{1, 1}; // the keyboard's cell, a staircase cell
+
     // Window state; open for the tests to read.
     int NbrVars = 0;
     int NbrVals = 0;
@@ -73,6 +88,15 @@ public:
     void LoadCase(const QString& FileName);
     void FormCloseQuery(bool& CanClose);
     void StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDrawState State);
+    void StringGrid1CellPressed(int ACol, int ARow, Qt::MouseButton Button);
+    // Marking, as the mouse, the keys and the row of controls do it.
+    void MarkCell(int col, int row, Mark mark);
+    void UndoMarks();
+    void RedoMarks();
+    void ClearMarks();
+    void SetAutoMarks(int level);
+    // Where each case's marks are kept.
+    static QString MarksFolder();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -87,6 +111,13 @@ private:
     bool SaveCase();
     void SetTitle(const QString& title);
     void CreateControls();
+    void CreateMarksBar();
+    void SetUpMarks();
+    void MarksChanged();
+    bool StringGrid1KeyDown(QKeyEvent* e);
+    bool IsMarkCell(int col, int row) const;
+    PairCell PairAt(int col, int row) const;
+    QString CellHint(int col, int row) const;
     int S(int designPx) const;
 
     int ppi_;

@@ -6,7 +6,16 @@
 #include "render/GridPainter.h"
 
 void TForm1::StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDrawState) {
-    DrawGridCell(StringGrid1->Canvas(), GridGeometry(NbrVars, NbrVals),
-                 LabelFont ? &*LabelFont : nullptr, ACol, ARow, Rect,
-                 StringGrid1->Cells(ACol, ARow));
+    TCanvas& canvas = StringGrid1->Canvas();
+    DrawGridCell(canvas, GridGeometry(NbrVars, NbrVals), LabelFont ? &*LabelFont : nullptr, ACol,
+                 ARow, Rect, StringGrid1->Cells(ACol, ARow));
+    // A sheet with no marks of the user's is the blank sheet, even where
+    // one-item categories leave nothing open.
+    if (!IsMarkCell(ACol, ARow) || Board->isEmpty()) return;
+    const CellView v = Board->view(PairAt(ACol, ARow), false);
+    const CellMark::Whose tone = v.conflict    ? CellMark::Conflict
+                                : v.automatic ? CellMark::Automatic
+                                              : CellMark::User;
+    DrawCellMark(canvas, Rect, {v.mark, tone});
+    if (StringGrid1->hasFocus() && Cursor == QPoint(ACol, ARow)) DrawCellCursor(canvas, Rect);
 }

@@ -46,6 +46,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         const QString text = key->text();
         if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) Memo1KeyPress();
     }
+    if (watched == StringGrid1 && e->type() == QEvent::KeyPress &&
+        StringGrid1KeyDown(static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(watched, e);
 }
 

@@ -154,8 +154,11 @@ void TForm1::CreateControls() {
     Memo2->SetLines(IntroLines);
     place(Memo2, 40, 24, 649, 281);
 
-    QWidget* order[] = {SetupBtn1, NbrvarsEdt, NbrValsEdt,  Memo1,     PrintBtn,
-                        SaveBtn,   LoadBtn,    StringGrid1, LayoutGrp, Memo2};
+    CreateMarksBar();
+
+    QWidget* order[] = {SetupBtn1,        NbrvarsEdt,   NbrValsEdt,  Memo1,      PrintBtn,
+                        SaveBtn,          LoadBtn,      StringGrid1, UndoButton, RedoButton,
+                        ClearMarksButton, AutoMarksBox, LayoutGrp,   Memo2};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     SetupBtn1->setFocus();

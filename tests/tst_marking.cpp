@@ -1,0 +1,291 @@
+// Solving on the window's grid: clicks and keys, the automatic marks and
+// their reasons, undo, the status line, and marks kept per case.
+
+#include "TestUtil.h"
+#include "model/GridGeometry.h"
+#include "model/MarksFile.h"
+
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+
+QPoint Centre(TStringGrid* g, int col, int row) {
+    int x = 0, y = 0;
+    for (int c = 0; c < col; ++c)
+        x += g->ColWidths(c);
+    for (int r = 0; r < row; ++r)
+        y += g->RowHeights(r);
+    return {x + g->ColWidths(col) / 2, y + g->RowHeights(row) / 2};
+}
+
+void Click(TForm1& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(f.StringGrid1->viewport(), b, {}, Centre(f.StringGrid1, col, row));
+}
+
+QImage Shown(TForm1& f) {
+    TStringGrid* g = f.StringGrid1;
+    return g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+}
+
+// What a cell shows: "", "X" or "O", with "+" for automatic and "!" for a
+// conflict.
+QString Shows(TForm1& f, int col, int row) {
+    const GridGeometry::Pair p = GridGeometry(f.NbrVars, f.NbrVals).At(col, row);
+    const CellView v =
+        f.Board->view({p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}, false);
+    QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
+    if (v.automatic) s += "+";
+    if (v.conflict) s += "!";
+    return s;
+}
+
+std::unique_ptr<TForm1> SampleGrid() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    form->StringGrid1->setFocus();
+    return form;
+}
+} // namespace
+
+class TstMarking : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void clicksCycle_data();
+    void clicksCycle();
+    void drawnMarks();
+    void keys();
+    void undoToBlank();
+    void clearIsOneStep();
+    void levels_data();
+    void levels();
+    void statusLine();
+    void reasonsInWords();
+    void keptPerCase();
+    void damagedFileSetAside();
+};
+
+void TstMarking::init() {
+    QDir(TForm1::MarksFolder()).removeRecursively();
+}
+
+// Left: blank, X, O, blank; right the other way.
+void TstMarking::clicksCycle_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("states");
+    QTest::newRow("left") << int(Qt::LeftButton) << QStringList{"X", "O", ""};
+    QTest::newRow("right") << int(Qt::RightButton) << QStringList{"O", "X", ""};
+}
+
+void TstMarking::clicksCycle() {
+    QFETCH(int, button);
+    QFETCH(QStringList, states);
+    auto form = SampleGrid();
+    for (const QString& s : states) {
+        Click(*form, 1, 1, Qt::MouseButton(button));
+        QCOMPARE(Shows(*form, 1, 1), s);
+    }
+    // Outside the staircase, and the headings, nothing happens.
+    Click(*form, 3, 3);
+    Click(*form, 0, 1);
+    QVERIFY(form->Board->isEmpty());
+}
+
+// An O with grey X along its lines in the block, drawn on the real image:
+// X crosses at the centre, O leaves its centre in the cell's colour.
+void TstMarking::drawnMarks() {
+    auto form = SampleGrid();
+    form->StringGrid1->clearFocus(); // no cursor frame in the picture
+    const QImage blank = Shown(*form);
+    Click(*form, 1, 1);
+    Click(*form, 1, 1);
+    QCOMPARE(Shows(*form, 1, 1), "O");
+    QCOMPARE(Shows(*form, 2, 1), "X+");
+    QCOMPARE(Shows(*form, 1, 2), "X+");
+    QCOMPARE(Shows(*form, 2, 2), "O+");
+    form->StringGrid1->clearFocus();
+    const QImage marked = Shown(*form);
+    TStringGrid* g = form->StringGrid1;
+    const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
+    const QRgb face = blank.pixel(o);
+    QCOMPARE(marked.pixel(o), face);                   // the ring's clear centre
+    QCOMPARE(marked.pixel(x), ToQColor(clGray).rgb()); // grey diagonals cross here
+    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);     // an automatic O: clear centre too
+    bool ring = false;
+    for (int dx = 1; dx < g->ColWidths(1) / 2 && !ring; ++dx)
+        ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();
+    QVERIFY2(ring, "no black ring right of the O's centre");
+    // Only staircase cells changed.
+    for (int y = 0; y < g->RowHeights(0); ++y)
+        for (int xx = 0; xx < blank.width(); ++xx)
+            QCOMPARE(marked.pixel(xx, y), blank.pixel(xx, y));
+}
+
+void TstMarking::keys() {
+    auto form = SampleGrid();
+    TStringGrid* g = form->StringGrid1;
+    QCOMPARE(form->Cursor, QPoint(1, 1));
+    QTest::keyClick(g, Qt::Key_X);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    QTest::keyClick(g, Qt::Key_Right);
+    QTest::keyClick(g, Qt::Key_O);
+    QCOMPARE(Shows(*form, 2, 1), "O");
+    // Right along row 1 runs through the staircase to column 4, then stops.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(g, Qt::Key_Right);
+    QCOMPARE(form->Cursor, QPoint(4, 1));
+    // Down from column 4 stops at row 2: rows 3 and 4 are the rim there.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(form->Cursor, QPoint(4, 2));
+    QTest::keyClick(g, Qt::Key_Space);
+    QCOMPARE(Shows(*form, 4, 2), "X");
+    QTest::keyClick(g, Qt::Key_Delete);
+    QCOMPARE(Shows(*form, 4, 2), "");
+    QTest::keyClick(g, Qt::Key_Space);
+    QTest::keyClick(g, Qt::Key_Backspace);
+    QCOMPARE(Shows(*form, 4, 2), "");
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier); // the Space's X back
+    QCOMPARE(Shows(*form, 4, 2), "X");
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Shows(*form, 4, 2), "");
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 4, 2), "");
+}
+
+// Undoing every step gives back the blank grid's very pixels; the case
+// text's own undo is not touched.
+void TstMarking::undoToBlank() {
+    auto form = SampleGrid();
+    form->StringGrid1->clearFocus();
+    const QImage blank = Shown(*form);
+    Click(*form, 1, 1);
+    Click(*form, 1, 1);
+    Click(*form, 3, 1);
+    form->StringGrid1->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->Board->isEmpty());
+    QVERIFY(!form->UndoButton->isEnabled());
+    form->StringGrid1->clearFocus();
+    QVERIFY(Shown(*form) == blank);
+    QTest::mouseClick(form->RedoButton, Qt::LeftButton);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    QCOMPARE(form->Memo1->Text(), Sample.join('\n') + '\n');
+}
+
+void TstMarking::clearIsOneStep() {
+    auto form = SampleGrid();
+    Click(*form, 1, 1);
+    Click(*form, 2, 2);
+    QTest::mouseClick(form->ClearMarksButton, Qt::LeftButton);
+    QVERIFY(form->Board->isEmpty());
+    QTest::mouseClick(form->UndoButton, Qt::LeftButton);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    QCOMPARE(Shows(*form, 2, 2), "X");
+}
+
+void TstMarking::levels_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("sameBlock"); // (2, 1) after an O at (1, 1)
+    QTest::addColumn<QString>(
+        "acrossBlocks"); // (3, 1): Bob and Blonde, after O(Bob, Blonde's girl)
+    QTest::newRow("none") << 0 << ""
+                          << "";
+    QTest::newRow("in blocks") << 1 << "X+"
+                               << "";
+    QTest::newRow("across blocks") << 2 << "X+"
+                                   << "O+";
+}
+
+void TstMarking::levels() {
+    QFETCH(int, level);
+    auto form = SampleGrid();
+    form->AutoMarksBox->setCurrentIndex(level);
+    emit form->AutoMarksBox->activated(level);
+    // Bob with Betty (1, 1), and Betty with Blonde: column 3 is Hair in
+    // block (Hair x Girls), row 1 Betty.
+    form->MarkCell(1, 1, Mark::O);
+    form->MarkCell(3, 1, Mark::O);
+    QTEST(Shows(*form, 2, 1), "sameBlock");
+    int col = 0, row = 0;
+    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
+    QTEST(Shows(*form, col, row), "acrossBlocks");
+}
+
+void TstMarking::statusLine() {
+    auto form = SampleGrid();
+    QCOMPARE(form->MarksStatus->text(), QString());
+    form->MarkCell(1, 1, Mark::O);
+    form->MarkCell(2, 1, Mark::O); // two O in one line
+    QVERIFY2(form->MarksStatus->text().startsWith("Conflict: "),
+             qPrintable(form->MarksStatus->text()));
+    QCOMPARE(Shows(*form, 2, 1), "O!");
+    form->MarkCell(2, 1, Mark::Blank);
+    form->AutoMarksBox->setCurrentIndex(2);
+    emit form->AutoMarksBox->activated(2);
+    int col = 0, row = 0;
+    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row);
+    form->MarkCell(col, row, Mark::O); // Bob is Blonde
+    form->MarkCell(3, 1, Mark::X);     // Betty is not Blonde
+    QVERIFY(form->MarksStatus->text().startsWith(QStringLiteral("Conflict: ") +
+                                                 form->Board->conflicts().constFirst()));
+    form->MarkCell(3, 1, Mark::O);
+    QCOMPARE(form->MarksStatus->text(), QStringLiteral("Solved"));
+}
+
+// The tooltip and the accessible text say the items, the mark and why.
+void TstMarking::reasonsInWords() {
+    auto form = SampleGrid();
+    form->MarkCell(1, 1, Mark::O);
+    const QString hint = form->StringGrid1->OnCellHint(2, 1);
+    QVERIFY2(hint.startsWith("John and Betty: X, automatic. "), qPrintable(hint));
+    QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
+    QCOMPARE(form->StringGrid1->OnCellHint(1, 1), QStringLiteral("Bob and Betty: O"));
+    QCOMPARE(form->StringGrid1->OnCellHint(1, 2).isEmpty(), false);
+    QVERIFY(form->StringGrid1->accessibleDescription().startsWith("Bob and Betty: O"));
+}
+
+// Marks come back when the same case is set up again, and each case keeps
+// its own; they never go into the case file.
+void TstMarking::keptPerCase() {
+    {
+        auto form = SampleGrid();
+        form->MarkCell(2, 2, Mark::X);
+    }
+    auto form = SampleGrid();
+    QCOMPARE(Shows(*form, 2, 2), "X");
+    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Ann", "Hair: Blonde; Brunette"}, 3, 2);
+    QVERIFY(form->Board->isEmpty());
+    form->MarkCell(1, 1, Mark::O);
+    SetUp(*form, Sample, 3, 2);
+    QCOMPARE(Shows(*form, 2, 2), "X");
+    QCOMPARE(Shows(*form, 1, 1), "X+"); // the other case's O stayed there
+    QCOMPARE(QDir(TForm1::MarksFolder()).entryList(QDir::Files).size(), 2);
+}
+
+void TstMarking::damagedFileSetAside() {
+    Categories cats;
+    for (const QString& line : Sample) {
+        Category c;
+        int L = 0;
+        ParseCaseLine(line, 2, c, L);
+        cats.push_back(c);
+    }
+    const QString path = MarksStore(TForm1::MarksFolder()).pathFor(cats);
+    QDir().mkpath(TForm1::MarksFolder());
+    WriteAll(path, "{ not json");
+    auto form = ShownForm();
+    ModalAnswerer answer;
+    SetUp(*form, Sample, 3, 2);
+    QCOMPARE(answer.texts.size(), 1);
+    QVERIFY2(answer.texts[0].contains("set aside"), qPrintable(answer.texts.value(0)));
+    QVERIFY(form->Board->isEmpty());
+    QVERIFY(QFile::exists(path + ".damaged"));
+}
+
+QTEST_MAIN(TstMarking)
+#include "tst_marking.moc"
