@@ -1,4 +1,5 @@
-// One full repaint of the grid's image, for the sample and for 10 x 10.
+// One full repaint of the grid's image, for the sample and for 10 x 10; and
+// one click that marks a cell on 10 x 10, up to the repainted image.
 
 #include "TestUtil.h"
 
@@ -7,6 +8,7 @@ class BenchDraw : public QObject {
 private slots:
     void repaint_data();
     void repaint();
+    void markClick();
 };
 
 void BenchDraw::repaint_data() {
@@ -29,6 +31,23 @@ void BenchDraw::repaint() {
     QCOMPARE(g->ColCount(), (N - 1) * M + 1);
     QBENCHMARK {
         g->Invalidate();
+        g->Repaint();
+    }
+}
+
+// With automatic marks across blocks, and the marks kept on disk, as in use.
+void BenchDraw::markClick() {
+    auto form = ShownForm();
+    SetUp(*form, CaseLines(10, 10), 10, 10);
+    form->AutoMarksBox->setCurrentIndex(2);
+    emit form->AutoMarksBox->activated(2);
+    for (int i = 1; i <= 9; ++i) // a board part solved: 9 O along the diagonal
+        form->MarkCell(i, i, Mark::O);
+    TStringGrid* g = form->StringGrid1;
+    const int H = g->ColWidths(0), V = g->ColWidths(1);
+    const QPoint cell(H + 20 * V + V / 2, H + 30 * V + V / 2);
+    QBENCHMARK {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell);
         g->Repaint();
     }
 }

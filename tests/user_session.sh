@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # A person's session in a real window under Xvfb, driven with xdotool:
-# "Setup Grid" shows what the PNG export draws, a count change with unsaved
-# text asks first and Cancel keeps the text, and closing asks again.
+# "Setup Grid" shows what the PNG export draws; two clicks make an O with
+# grey X along its lines, Ctrl+Z takes it back to the blank grid's pixels,
+# redo returns it, and the marks are back after a restart; a count change
+# with unsaved text asks first and Cancel keeps the text, and closing asks
+# again.
 # Usage: user_session.sh TARNWICK SCREENGRAB WORKDIR
 set -u
 app=$1 grab=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 unset QT_QPA_PLATFORM
+# The marks are kept here, not in the user's own folder.
+export XDG_DATA_HOME="$work/data"
 exec xvfb-run -a -n 80 -s "-screen 0 1280x1024x24" bash -c '
 set -u
 app=$1 grab=$2 work=$3
@@ -16,19 +21,47 @@ s() { echo $(( ($1 * 96 + 60) / 120 )); }
 click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3; }
 region() { "$grab" "$wid" "$1" $(s $2) $(s $3) $4 $5 || fail "no picture"; }
 
-"$app" & pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
-[ -n "$wid" ] || fail "no window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+start() {
+    "$app" & pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
+    [ -n "$wid" ] || fail "no window"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+# The grid on screen, inside its border; cells at 96 dpi: headings 90 px,
+# cells 36 px.
+grid() { "$grab" "$wid" "$1" $(( $(s 744) + 2 )) $(( $(s 32) + 2 )) 234 234 || fail "grab"; }
+cell() { xdotool mousemove $((X + $(s 744) + 2 + 90 + 36 * $1 - 18)) $((Y + $(s 32) + 2 + 90 + 36 * $2 - 18)) click 1; sleep 0.3; }
+pixel() { "$grab" --pixel "$1" $((90 + 36 * $2 - 18)) $((90 + 36 * $3 - 18)); }
+start
 
 # "Setup Grid", then the cells (inside the 2 px border) against the export
 # of the same case, drawn on the same display with the same palette.
 click $((64 + 88)) $((688 + 16))
 printf "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n" > "$work/sample.tnw"
 QT_QPA_PLATFORM=xcb "$app" --export "$work/export.png" "$work/sample.tnw" || fail "export"
-"$grab" "$wid" "$work/window.png" $(( $(s 744) + 2 )) $(( $(s 32) + 2 )) 234 234 || fail "grab"
+grid "$work/window.png"
 "$grab" --same "$work/window.png" "$work/export.png" || fail "the grid on screen differs from the export"
+
+# Marks: two clicks on Bob and Betty make an O, and John and Betty gets a
+# grey X; Ctrl+Z twice is the blank grid again, pixel for pixel; redo.
+cell 1 1; cell 1 1
+grid "$work/marked.png"
+"$grab" --same "$work/window.png" "$work/marked.png" && fail "the clicks left no mark"
+[ "$(pixel "$work/marked.png" 2 1)" = "#808080" ] || fail "no grey X beside the O"
+[ "$(pixel "$work/marked.png" 1 1)" = "$(pixel "$work/window.png" 1 1)" ] || fail "the O has no clear centre"
+xdotool key ctrl+z ctrl+z; sleep 0.3
+grid "$work/undone.png"
+"$grab" --same "$work/window.png" "$work/undone.png" || fail "undo did not give the blank grid"
+xdotool key ctrl+shift+z ctrl+shift+z; sleep 0.3
+grid "$work/redone.png"
+"$grab" --same "$work/marked.png" "$work/redone.png" || fail "redo did not bring the marks back"
+# Marks are kept: after a restart and Setup Grid they are back.
+kill -TERM $pid; wait $pid
+start
+click $((64 + 88)) $((688 + 16))
+grid "$work/restarted.png"
+"$grab" --same "$work/marked.png" "$work/restarted.png" || fail "the marks did not come back"
 
 # Type a first line into the case text.
 region "$work/line-before.png" 44 460 300 18

@@ -65,6 +65,8 @@ public:
     std::unique_ptr<MarkBoard> Board;
     MarkHistory History;
     QPoint Cursor{1, 1}; // the keyboard's cell, a staircase cell
+    // The cursor's frame shows once the keys move or mark, until a click.
+    bool KeyboardCursor = false;
 
     // Window state; open for the tests to read.
     int NbrVars = 0;

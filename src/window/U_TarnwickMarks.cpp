@@ -95,6 +95,7 @@ PairCell TForm1::PairAt(int col, int row) const {
 void TForm1::StringGrid1CellPressed(int ACol, int ARow, Qt::MouseButton Button) {
     if (!IsMarkCell(ACol, ARow) || (Button != Qt::LeftButton && Button != Qt::RightButton)) return;
     Cursor = {ACol, ARow};
+    KeyboardCursor = false;
     MarkCell(ACol, ARow, Cycled(Board->userMark(PairAt(ACol, ARow)), Button == Qt::LeftButton));
 }
 
@@ -179,6 +180,7 @@ bool TForm1::StringGrid1KeyDown(QKeyEvent* e) {
         return true;
     }
     if (ctrl) return false;
+    KeyboardCursor = true;
     int dc = 0, dr = 0;
     switch (e->key()) {
     case Qt::Key_Left:

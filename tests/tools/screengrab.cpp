@@ -1,6 +1,7 @@
 // Pictures of X windows for the real-window tests.
 //   screengrab WID OUT.png [X Y W H]   a window (0: the screen), or a part of it
 //   screengrab --same A.png B.png      exit 0 when the two are pixel-identical
+//   screengrab --pixel A.png X Y       prints the pixel's colour as #rrggbb
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -24,6 +25,12 @@ int main(int argc, char* argv[]) {
                                  x.pixel(c, r), y.pixel(c, r));
                     return 1;
                 }
+        return 0;
+    }
+    if (a.size() == 5 && a[1] == QLatin1String("--pixel")) {
+        const QImage x(a[2]);
+        if (x.isNull() || !x.valid(a[3].toInt(), a[4].toInt())) return 1;
+        std::printf("%s\n", qPrintable(x.pixelColor(a[3].toInt(), a[4].toInt()).name()));
         return 0;
     }
     if (a.size() != 3 && a.size() != 7) return 2;
