@@ -27,6 +27,8 @@ private slots:
     void build_data();
     void build();
     void saveInReadOnlyFolder();
+    void decode_data();
+    void decode();
 };
 
 void TstCase::line_data() {
@@ -172,6 +174,29 @@ void TstCase::saveInReadOnlyFolder() {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
+}
+
+// Each kind of file a user may have: the classic single-byte files, and
+// what Linux editors write.
+void TstCase::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("Boys: Bob; Jose") << "Boys: Bob; Jose";
+    QTest::newRow("Windows-1252 with \xe9")
+        << QByteArray("Boys: Bob; Jos\xe9") << QString::fromUtf8("Boys: Bob; José");
+    QTest::newRow("UTF-8 with \xe9")
+        << QByteArray("Boys: Bob; Jos\xc3\xa9") << QString::fromUtf8("Boys: Bob; José");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xef\xbb\xbf" "Boys: Bob; Jose") << "Boys: Bob; Jose";
+    // \xc3 followed by a space is no UTF-8 sequence: Windows-1252's A tilde.
+    QTest::newRow("invalid as UTF-8")
+        << QByteArray("Boys: \xc3 Bob; Jos\xc3\xa9")
+        << QString::fromUtf8("Boys: Ã Bob; JosÃ©");
+}
+
+void TstCase::decode() {
+    QFETCH(QByteArray, bytes);
+    QTEST(DecodeCaseBytes(bytes), "text");
 }
 
 QTEST_GUILESS_MAIN(TstCase)

@@ -87,6 +87,7 @@ void TstPrint::cancelPrintsNothing() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("never.pdf");
     auto form = ShownForm();
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
     Printer().Device().setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QTest::mouseClick(form->PrintBtn, Qt::LeftButton);

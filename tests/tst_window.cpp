@@ -155,6 +155,8 @@ void TstWindow::shortcuts() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, opens);
     auto form = ShownForm();
+    const bool print = opens == "QPrintDialog";
+    if (print) QTest::mouseClick(form->SetupBtn1, Qt::LeftButton); // a grid to print
     form->Memo1->setFocus();
     const QString text = form->Memo1->Text();
     QString seen;
@@ -164,7 +166,7 @@ void TstWindow::shortcuts() {
     });
     QTest::keySequence(form->Memo1, keys);
     QTRY_COMPARE(seen, opens);
-    QCOMPARE(form->NbrVars, opens.isEmpty() ? 3 : 0);
+    QCOMPARE(form->NbrVars, opens.isEmpty() || print ? 3 : 0);
     QCOMPARE(form->Memo1->Text(), text);
 }
 

@@ -3,13 +3,29 @@
 #include "TextFile.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
 QString TooLargeMessage(const QString& path) {
     return QStringLiteral("\"%1\" is too large to be a case file.").arg(path);
 }
 
+QString DecodeCaseBytes(const QByteArray& bytes) {
+    // Linux editors write UTF-8: a byte-order mark, or valid UTF-8 with at
+    // least one character beyond ASCII, says so. Anything else is a case
+    // file as it always was.
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return DecodeAnsi(bytes);
+}
+
 TCleanCase DecodeCase(const QByteArray& bytes) {
-    return CleanCaseText(WithLineBreaks(DecodeAnsi(bytes)));
+    return CleanCaseText(WithLineBreaks(DecodeCaseBytes(bytes)));
 }
 
 CaseRead ReadCase(const QString& path) {

@@ -9,7 +9,11 @@
 
 QString TooLargeMessage(const QString& path);
 
-// A case file's bytes as the text the case holds, cleaned.
+// A case file's bytes as text: UTF-8 when they start with its byte-order
+// mark, or are valid UTF-8 holding a character beyond ASCII; Windows-1252
+// otherwise.
+QString DecodeCaseBytes(const QByteArray& bytes);
+// The same, cleaned.
 TCleanCase DecodeCase(const QByteArray& bytes);
 
 struct CaseRead {

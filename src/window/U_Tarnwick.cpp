@@ -20,8 +20,8 @@
 #endif
 
 TForm1::TForm1(const QString& startupCase, int pixelsPerInch, QWidget* parent)
-    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : ScreenPixelsPerInch()),
-      startupCase_(startupCase) {
+    : QWidget(parent), OpenUrl(&QDesktopServices::openUrl),
+      ppi_(pixelsPerInch > 0 ? pixelsPerInch : ScreenPixelsPerInch()), startupCase_(startupCase) {
     CreateControls();
     FormCreate();
 }
@@ -83,7 +83,7 @@ void TForm1::StaticText1Click() {
             page = ExeDir + QStringLiteral("../share/tarnwick/about.html");
         url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
     }
-    if (!QDesktopServices::openUrl(url))
+    if (!OpenUrl(url))
         ShowMessage(QStringLiteral("The About page could not be opened: %1")
                         .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
 }

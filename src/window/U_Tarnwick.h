@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QWidget>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +79,8 @@ public:
     QPoint GridSize;
     QString ExeDir;
     bool Loading = false;
+    // Opens the About page; the desktop's opener, or a stand-in.
+    std::function<bool(const QUrl&)> OpenUrl;
 
     void FormCreate();
     void FormActivate();

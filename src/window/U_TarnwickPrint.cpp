@@ -7,8 +7,8 @@
 #include "platform/Printer.h"
 
 void TForm1::PrintBtnClick() {
-    // A hidden grid would print empty frames.
-    if (!StringGrid1->Visible()) {
+    // A hidden grid, or the designed empty one, would print empty frames.
+    if (!StringGrid1->Visible() || Vars.empty()) {
         ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
         return;
     }

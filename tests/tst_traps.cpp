@@ -1,0 +1,146 @@
+// Where the classic window could lose work or say nothing: each mended.
+
+#include "TestUtil.h"
+
+#include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+
+class TstTraps : public QObject {
+    Q_OBJECT
+private slots:
+    void countChangeUndoable_data();
+    void countChangeUndoable();
+    void printWithoutGrid_data();
+    void printWithoutGrid();
+    void firstShowFitsTheScreen();
+    void smallWindowScrolls();
+    void labelsShowTheirText();
+    void shortcutsInTooltips_data();
+    void shortcutsInTooltips();
+    void aboutPageFails();
+};
+
+// A count change still clears the text, but Ctrl+Z in the text brings it
+// back, and that counts as the user's edit.
+void TstTraps::countChangeUndoable_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("up arrow") << "arrow";
+    QTest::newRow("mouse wheel") << "wheel";
+}
+
+void TstTraps::countChangeUndoable() {
+    QFETCH(QString, how);
+    auto form = ShownForm();
+    const QString before = form->Memo1->Text();
+    if (how == "arrow") {
+        form->NbrvarsEdt->setFocus();
+        QTest::keyClick(form->NbrvarsEdt, Qt::Key_Up);
+    } else {
+        QWheelEvent wheel(QPointF(5, 5), form->NbrvarsEdt->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->NbrvarsEdt, &wheel);
+    }
+    QCOMPARE(form->NbrvarsEdt->Value(), 4);
+    QCOMPARE(form->Memo1->Text(), QString());
+    QVERIFY(!form->Modified);
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->Text(), before);
+    QVERIFY(form->Modified);
+}
+
+void TstTraps::printWithoutGrid_data() {
+    QTest::addColumn<bool>("afterLoad");
+    QTest::newRow("before Setup Grid") << false;
+    QTest::newRow("after a load hid the grid") << true;
+}
+
+void TstTraps::printWithoutGrid() {
+    QFETCH(bool, afterLoad);
+    auto form = ShownForm();
+    if (afterLoad) {
+        QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+        QTemporaryDir dir;
+        WriteAll(dir.filePath("c.tnw"), "A: 1; 2\r\nB: 3; 4\r\nC: 5; 6; 7");
+        form->LoadCase(dir.filePath("c.tnw"));
+        QVERIFY(!form->StringGrid1->Visible());
+    }
+    ModalAnswerer answer;
+    DialogAnswerer dialogs([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QCOMPARE(answer.texts, QStringList{"Press Setup Grid first: there is no grid to print."});
+    QCOMPARE(dialogs.seen, 0); // no print dialog, no job
+}
+
+// The offscreen screen is 800 x 600: smaller than the design.
+void TstTraps::firstShowFitsTheScreen() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect room = form.screen()->availableGeometry();
+    QVERIFY2(form.width() <= room.width() && form.height() <= room.height(),
+             qPrintable(QString("%1 x %2").arg(form.width()).arg(form.height())));
+}
+
+// A window smaller than the design scrolls its panel; the controls keep
+// their designed places on it, and every button can be reached.
+void TstTraps::smallWindowScrolls() {
+    auto form = ShownForm();
+    const QRect setup = form->SetupBtn1->geometry();
+    form->resize(800, 500);
+    QTest::qWait(20);
+    auto* scroller = form->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QVERIFY(scroller->horizontalScrollBar()->isVisible());
+    QCOMPARE(form->SetupBtn1->geometry(), setup);
+    for (QPushButton* b : {form->SetupBtn1, form->PrintBtn, form->SaveBtn, form->LoadBtn}) {
+        scroller->ensureWidgetVisible(b);
+        QVERIFY(!b->visibleRegion().isEmpty());
+    }
+    QVERIFY(form->StaticText1->geometry().bottom() < form->height()); // the footer stays
+}
+
+void TstTraps::labelsShowTheirText() {
+    auto form = ShownForm();
+    for (QLabel* l : {form->Label1, form->Label2}) {
+        QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+        QCOMPARE(l->y(), ScaleDesign(320, 96));
+    }
+    QCOMPARE(form->Label2->x(), ScaleDesign(376, 96));
+}
+
+void TstTraps::shortcutsInTooltips_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Setup Grid") << "Setup Grid" << "Ctrl+Return";
+    QTest::newRow("Print Grid...") << "Print Grid" << "Ctrl+P";
+    QTest::newRow("Save...") << "Save" << "Ctrl+S";
+    QTest::newRow("Load...") << "Load" << "Ctrl+O";
+}
+
+void TstTraps::shortcutsInTooltips() {
+    QFETCH(QString, button);
+    QFETCH(QString, keys);
+    auto form = ShownForm();
+    QPushButton* found = nullptr;
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->accessibleName() == button) found = b;
+    QVERIFY(found);
+    QVERIFY2(found->toolTip().contains(keys), qPrintable(found->toolTip()));
+}
+
+void TstTraps::aboutPageFails() {
+    auto form = ShownForm();
+    QUrl asked;
+    form->OpenUrl = [&asked](const QUrl& url) { return asked = url, false; };
+    ModalAnswerer answer;
+    QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+    QVERIFY(asked.isLocalFile());
+    QCOMPARE(answer.texts,
+             QStringList{"The About page could not be opened: " + asked.toLocalFile()});
+}
+
+QTEST_MAIN(TstTraps)
+#include "tst_traps.moc"
