@@ -16,11 +16,30 @@ for f in "$scratch/usr/bin/tarnwick" "$share/tarnwick/about.html" \
 done
 desktop-file-validate "$share/applications/org.tarnwick.Tarnwick.desktop"
 appstreamcli validate --no-net --no-color "$share/metainfo/org.tarnwick.Tarnwick.metainfo.xml" >/dev/null
-# The mime type resolves *.tnw once its database is built.
-if command -v update-mime-database >/dev/null; then
-    update-mime-database "$share/mime" 2>/dev/null
-    grep -q '^application/x-tarnwick-case:\*\.tnw$' "$share/mime/globs"
-fi
+# The desktop entry, the AppStream data and the MIME type agree: one type,
+# defined by the MIME file and claimed by both, an icon and a program that
+# are installed, and *.tnw files that resolve to the type.
+desktop=$share/applications/org.tarnwick.Tarnwick.desktop
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/tarnwick.xml")
+[ -n "$type" ] && [ "$(wc -l <<<"$type")" -eq 1 ] || { echo "the MIME file defines: '$type'"; exit 1; }
+[ "$(entry MimeType)" = "$type;" ] || { echo "MimeType=$(entry MimeType), not $type"; exit 1; }
+grep -q "<mediatype>$type</mediatype>" "$share/metainfo/org.tarnwick.Tarnwick.metainfo.xml" ||
+    { echo "the AppStream data does not provide $type"; exit 1; }
+grep -q '<launchable type="desktop-id">org.tarnwick.Tarnwick.desktop</launchable>' \
+    "$share/metainfo/org.tarnwick.Tarnwick.metainfo.xml" || { echo "no launchable entry"; exit 1; }
+[ -e "$share/icons/hicolor/scalable/apps/$(entry Icon).svg" ] ||
+    { echo "Icon=$(entry Icon) is not installed"; exit 1; }
+exe=$(entry Exec); exe=${exe%% *}
+[ -x "$scratch/usr/bin/$exe" ] || { echo "Exec=$(entry Exec): no such program installed"; exit 1; }
+update-mime-database "$share/mime" 2>/dev/null
+grep -q "^$type:\*\.tnw\$" "$share/mime/globs" || { echo "no *.tnw glob for $type"; exit 1; }
+printf 'Boys: Bob; John\r\n' > "$scratch/case.tnw"
+# Without a desktop named, xdg-mime asks File::MimeInfo, which reads the
+# prefix's database.
+got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$share" XDG_DATA_DIRS="$share" \
+      xdg-mime query filetype "$scratch/case.tnw")
+[ "$got" = "$type" ] || { echo "xdg-mime gives '$got' for a .tnw file, not $type"; exit 1; }
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
 deb=$(ls "$scratch"/deb/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,64 +1,97 @@
-// Case lines into categories: the line rule on its own, and MakeVars as
-// "Setup Grid" runs it on the window's text.
+// Case lines into categories as "Setup Grid" reads them from the window's
+// text: what each category gets, and the texts it refuses.
 
 #include "TestUtil.h"
+
+namespace {
+// Each category as a line again: its name, ":", and its items joined by ";",
+// so that a missing or extra item shows.
+QStringList Got(const TForm1& form) {
+    QStringList got;
+    for (const Category& v : form.Vars)
+        got << v.Name + ':' + QStringList(v.Items.begin(), v.Items.end()).join(';');
+    return got;
+}
+
+const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+} // namespace
 
 class TstParser : public QObject {
     Q_OBJECT
 private slots:
-    void sampleCase();
-    void onlyFirstNLinesRead();
-    void tooFewLines();
-    void noColonAmongFirstN();
+    void parsed_data();
+    void parsed();
+    void refused_data();
+    void refused();
 };
 
-void TstParser::sampleCase() {
-    auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    QCOMPARE(form->Vars.size(), size_t(3));
-    const std::vector<QStringList> expected = {
-        {"Boys", " Bob", " John"}, {"Girls", " Betty", " Jane"}, {"Hair", " Blonde", " Brunette"}};
-    for (size_t i = 0; i < expected.size(); ++i) {
-        QStringList got{form->Vars[i].Name};
-        got += QStringList(form->Vars[i].Items.begin(), form->Vars[i].Items.end());
-        QCOMPARE(got, expected[i]);
-    }
-    // L = 9 (" Brunette") times the width of "X".
-    QCOMPARE(form->StringGrid1->ColWidths(0), 9 * 10);
+void TstParser::parsed_data() {
+    QTest::addColumn<QStringList>("lines"); // empty: the text the window opens with
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("L"); // the longest item read; the headings are L "X"s wide
+    QTest::newRow("the sample as the window opens")
+        << QStringList() << 3 << 2 << Sample << 9; // " Brunette"
+    // The unread long item and line do not count.
+    QTest::newRow("only the first N lines read")
+        << QStringList{"A: a1; a2", "B: b1; b2", "C: c1; c2", "D: a very long item", "no colon"}
+        << 3 << 2 << QStringList{"A: a1; a2", "B: b1; b2", "C: c1; c2"} << 3;
+    QTest::newRow("only the first M items read") << QStringList{"A:x;y;a long third", "B:p;q;r"}
+                                                 << 2 << 2 << QStringList{"A:x;y", "B:p;q"} << 1;
+    QTest::newRow("missing items blank, empty ones kept")
+        << QStringList{"A: only", "B:;;z"} << 2 << 3 << QStringList{"A: only;;", "B:;;z"} << 5;
+    QTest::newRow("later colons are item text")
+        << QStringList{"Time: 9:30; 10:15", "Day:Mon;Tue"} << 2 << 2
+        << QStringList{"Time: 9:30; 10:15", "Day:Mon;Tue"} << 6;
 }
 
-void TstParser::onlyFirstNLinesRead() {
+void TstParser::parsed() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(int, L);
     auto form = ShownForm();
-    SetUp(*form, {"A: a1; a2", "B: b1; b2", "C: c1; c2", "D: a very long item", "no colon"}, 3, 2);
-    QCOMPARE(form->Vars.size(), size_t(3));
-    QCOMPARE(form->StringGrid1->ColWidths(0), 3 * 10); // the unread long item does not count
+    if (lines.isEmpty())
+        QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    else
+        SetUp(*form, lines, n, m);
+    QTEST(Got(*form), "expected");
+    QCOMPARE(form->StringGrid1->ColWidths(0), L * 10); // "X" is 10 px wide
 }
 
-void TstParser::tooFewLines() {
+// A refused text leaves the sample's categories of the setup before it; a
+// grid that no longer matches the text is hidden.
+void TstParser::refused_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("gridShown");
+    QTest::newRow("too few lines") << QStringList{"A: x; y", "B: x; y"}
+                                   << "3 variables must be defined before proceeding" << true;
+    // A line among the first N without a colon names no category: the grid
+    // of an earlier setup must not stay on show with items the text lost.
+    QTest::newRow("no colon among the first N")
+        << QStringList{"Boys: Al; Ed", "Pets Cat Dog", "Hair: Red; Dark"}
+        << "Line 2 has no colon (:), so it names no category." << false;
+}
+
+void TstParser::refused() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+    QFETCH(bool, gridShown);
     auto form = ShownForm();
     QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
     const int cols = form->StringGrid1->ColCount();
     const TFont font = form->StringGrid1->Canvas().Font;
     ModalAnswerer answer;
-    SetUp(*form, {"A: x; y", "B: x; y"}, 3, 2);
-    QCOMPARE(answer.texts, QStringList{"3 variables must be defined before proceeding"});
-    QCOMPARE(form->Vars.size(), size_t(3));
-    QCOMPARE(form->Vars[0].Name, QStringLiteral("Boys"));
-    QCOMPARE(form->StringGrid1->ColCount(), cols);
-    QVERIFY(form->StringGrid1->Canvas().Font == font);
-    QVERIFY(form->StringGrid1->Visible());
-}
-
-// A line among the first N without a colon names no category: the grid of
-// an earlier setup must not stay on show with items the text lost.
-void TstParser::noColonAmongFirstN() {
-    auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    ModalAnswerer answer;
-    SetUp(*form, {"Boys: Al; Ed", "Pets Cat Dog", "Hair: Red; Dark"}, 3, 2);
-    QCOMPARE(answer.texts, QStringList{"Line 2 has no colon (:), so it names no category."});
-    QVERIFY(!form->StringGrid1->Visible());
-    QCOMPARE(form->Vars[0].Items[0], QStringLiteral(" Bob")); // not half-parsed
+    SetUp(*form, lines, 3, 2);
+    QCOMPARE(answer.texts, QStringList{message});
+    QCOMPARE(Got(*form), Sample); // not half-parsed
+    QCOMPARE(form->StringGrid1->Visible(), gridShown);
+    if (gridShown) {
+        QCOMPARE(form->StringGrid1->ColCount(), cols);
+        QVERIFY(form->StringGrid1->Canvas().Font == font);
+    }
 }
 
 QTEST_MAIN(TstParser)

@@ -104,41 +104,81 @@ void TstWindow::memoLines() {
     QCOMPARE(form.Memo2->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
-// Design positions at 120 dpi, scaled to 96 dpi and rounded.
+// Design positions at 120 dpi, scaled to 96 dpi and rounded; the footer
+// link fills the bottom 18 px of the 1194 x 702 window and the panel the rest.
 void TstWindow::geometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
     QTest::newRow("SetupBtn1") << "SetupBtn1" << QRect(51, 550, 142, 26);
     QTest::newRow("NbrvarsEdt") << "NbrvarsEdt" << QRect(198, 250, 46, 27);
+    QTest::newRow("Label1") << "Label1" << QRect(32, 256, 161, 18);
+    QTest::newRow("Label2") << "Label2" << QRect(301, 256, 187, 18);
+    QTest::newRow("NbrValsEdt") << "NbrValsEdt" << QRect(499, 250, 46, 27);
     QTest::newRow("Memo1") << "Memo1" << QRect(32, 365, 526, 161);
-    QTest::newRow("Memo2") << "Memo2" << QRect(32, 19, 519, 225);
+    QTest::newRow("Label3") << "Label3" << QRect(32, 294, 526, 46);
+    QTest::newRow("PrintBtn") << "PrintBtn" << QRect(275, 640, 135, 26);
+    QTest::newRow("SaveBtn") << "SaveBtn" << QRect(51, 595, 135, 26);
+    QTest::newRow("LoadBtn") << "LoadBtn" << QRect(51, 640, 135, 26);
+    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(595, 26, 577, 577);
+    // Sized to its text: only where it starts is designed.
+    QTest::newRow("TitleLbl") << "TitleLbl" << QRect(32, 346, 0, 0);
     QTest::newRow("LayoutGrp") << "LayoutGrp" << QRect(275, 550, 174, 84);
+    QTest::newRow("Memo2") << "Memo2" << QRect(32, 19, 519, 225);
     QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 684, 1194, 18);
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 1194, 684);
 }
 
 void TstWindow::geometry() {
     if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
     QFETCH(QString, name);
+    QFETCH(QRect, rect);
     auto form = ShownForm();
     const std::map<QString, QWidget*> w = {
-        {"SetupBtn1", form->SetupBtn1}, {"NbrvarsEdt", form->NbrvarsEdt},
-        {"Memo1", form->Memo1},         {"Memo2", form->Memo2},
-        {"LayoutGrp", form->LayoutGrp}, {"StaticText1", form->StaticText1}};
-    QTEST(w.at(name)->geometry(), "rect");
+        {"SetupBtn1", form->SetupBtn1},     {"NbrvarsEdt", form->NbrvarsEdt},
+        {"Label1", form->Label1},           {"Label2", form->Label2},
+        {"NbrValsEdt", form->NbrValsEdt},   {"Memo1", form->Memo1},
+        {"Label3", form->Label3},           {"PrintBtn", form->PrintBtn},
+        {"SaveBtn", form->SaveBtn},         {"LoadBtn", form->LoadBtn},
+        {"StringGrid1", form->StringGrid1}, {"TitleLbl", form->TitleLbl},
+        {"LayoutGrp", form->LayoutGrp},     {"Memo2", form->Memo2},
+        {"StaticText1", form->StaticText1}, {"Panel1", form->Panel1}};
+    const QRect got = w.at(name)->geometry();
+    if (name == "Label1" || name == "Label2") {
+        // Never narrower than its text, which the fallback font may widen.
+        QCOMPARE(got.topLeft(), rect.topLeft());
+        QCOMPARE(got.height(), rect.height());
+        QVERIFY(got.width() >= rect.width());
+    } else if (rect.isEmpty())
+        QCOMPARE(got.topLeft(), rect.topLeft());
+    else
+        QCOMPARE(got, rect);
 }
 
+// Tab visits every control that takes focus, in the designed order, and
+// comes back to the first; labels and the footer link are passed over.
 void TstWindow::tabOrder() {
     auto form = ShownForm();
+    const QList<QWidget*> expected = {form->SetupBtn1, form->NbrvarsEdt,  form->NbrValsEdt,
+                                      form->Memo1,     form->PrintBtn,    form->SaveBtn,
+                                      form->LoadBtn,   form->StringGrid1, form->LayoutGrp,
+                                      form->Memo2,     form->SetupBtn1};
     QList<QWidget*> seen;
-    for (int i = 0; i < 10; ++i) {
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* w = QApplication::focusWidget();
-        seen << (qobject_cast<QLineEdit*>(w) ? w->parentWidget() : w);
+        QVERIFY(w);
+        // A spin editor's line edit and a group's radio button stand for
+        // their control.
+        QWidget* control = w;
+        while (control && !expected.contains(control))
+            control = control->parentWidget();
+        seen << (control ? control : w);
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    const QList<QWidget*> expected = {form->SetupBtn1, form->NbrvarsEdt, form->NbrValsEdt,
-                                      form->Memo1,     form->PrintBtn,   form->SaveBtn,
-                                      form->LoadBtn,   form->StringGrid1};
-    QCOMPARE(seen.mid(0, expected.size()), expected);
+    QCOMPARE(seen, expected);
+    for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label2),
+                       static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->TitleLbl),
+                       static_cast<QWidget*>(form->StaticText1)})
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
 }
 
 void TstWindow::shortcuts_data() {

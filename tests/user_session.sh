@@ -15,33 +15,17 @@ export XDG_DATA_HOME="$work/data"
 exec xvfb-run -a -n 80 -s "-screen 0 1280x1024x24" bash -c '
 set -u
 app=$1 grab=$2 work=$3
-fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
-# Design positions are at 120 dpi; the screen is at 96.
-s() { echo $(( ($1 * 96 + 60) / 120 )); }
-click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3; }
+source "$4"
+start_window
+grid_matches_export "$work"
 region() { "$grab" "$wid" "$1" $(s $2) $(s $3) $4 $5 || fail "no picture"; }
 
-start() {
-    "$app" & pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
-    [ -n "$wid" ] || fail "no window"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-}
 # The grid on screen, inside its border; cells at 96 dpi: headings 90 px,
 # cells 36 px.
 grid() { "$grab" "$wid" "$1" $(( $(s 744) + 2 )) $(( $(s 32) + 2 )) 234 234 || fail "grab"; }
 cell() { xdotool mousemove $((X + $(s 744) + 2 + 90 + 36 * $1 - 18)) $((Y + $(s 32) + 2 + 90 + 36 * $2 - 18)) click 1; sleep 0.3; }
 pixel() { "$grab" --pixel "$1" $((90 + 36 * $2 - 18)) $((90 + 36 * $3 - 18)); }
-start
-
-# "Setup Grid", then the cells (inside the 2 px border) against the export
-# of the same case, drawn on the same display with the same palette.
-click $((64 + 88)) $((688 + 16))
-printf "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n" > "$work/sample.tnw"
-QT_QPA_PLATFORM=xcb "$app" --export "$work/export.png" "$work/sample.tnw" || fail "export"
-grid "$work/window.png"
-"$grab" --same "$work/window.png" "$work/export.png" || fail "the grid on screen differs from the export"
+cp "$work/grid.png" "$work/window.png"
 
 # Marks: two clicks on Bob and Betty make an O, and John and Betty gets a
 # grey X; Ctrl+Z twice is the blank grid again, pixel for pixel; redo.
@@ -58,7 +42,7 @@ grid "$work/redone.png"
 "$grab" --same "$work/marked.png" "$work/redone.png" || fail "redo did not bring the marks back"
 # Marks are kept: after a restart and Setup Grid they are back.
 kill -TERM $pid; wait $pid
-start
+start_window
 click $((64 + 88)) $((688 + 16))
 grid "$work/restarted.png"
 "$grab" --same "$work/marked.png" "$work/restarted.png" || fail "the marks did not come back"
@@ -86,9 +70,6 @@ kill -TERM $pid
 box=$(timeout 10 xdotool search --sync --onlyvisible --name "^Confirm\$" | head -n1)
 [ -n "$box" ] || fail "no Confirm question on close"
 xdotool mousemove --window "$box" 5 5; xdotool key alt+n
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "did not close after No"
-wait $pid; rc=$?
-[ $rc -eq 0 ] || fail "exit status $rc"
+quits_cleanly
 echo "session passed"
-' session "$app" "$grab" "$work"
+' session "$app" "$grab" "$work" "$(dirname "$0")/xwindow.sh"

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <utility>
 
 TPrinter::TPrinter(QObject* parent) : QObject(parent), printer_(QPrinter::HighResolution) {
     // Without a system printer Qt prints to PDF, where "high" means 1200
@@ -18,6 +19,8 @@ bool TPrinter::BeginDoc() {
     if (!painter_.begin(&printer_)) return false;
     canvas_.SetPixelsPerInch(printer_.resolution());
     canvas_.SetPainter(&painter_);
+    failAt_ = std::exchange(nextFailAt_, -1);
+    asked_ = 0;
     return true;
 }
 
@@ -35,6 +38,7 @@ void TPrinter::Abort() {
 }
 
 bool TPrinter::Failed() const {
+    if (failAt_ >= 0 && asked_++ >= failAt_) return true;
     return !painter_.isActive() || printer_.printerState() == QPrinter::Error ||
            printer_.printerState() == QPrinter::Aborted;
 }

@@ -25,6 +25,10 @@ public:
     void Abort();
     // The job can no longer be drawn on.
     bool Failed() const;
+    // For tests, which have no printer that breaks: the next job answers
+    // Failed() with true from its (good + 1)th asking on, as one that jams
+    // after `good` copies would.
+    void FailNextJobAfter(int good) { nextFailAt_ = good; }
 
     // The printable area, in device units.
     int PageWidth() const;
@@ -37,6 +41,8 @@ private:
     QPrinter printer_;
     QPainter painter_;
     TCanvas canvas_;
+    int nextFailAt_ = -1, failAt_ = -1;
+    mutable int asked_ = 0;
 };
 
 TPrinter& Printer();

@@ -67,6 +67,7 @@ void TForm1::CreateControls() {
     panelScroller_ = new QScrollArea(this);
     panelScroller_->setFrameShape(QFrame::NoFrame);
     panelScroller_->setWidgetResizable(true);
+    panelScroller_->setFocusPolicy(Qt::NoFocus);
     Panel1 = new QFrame;
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setMinimumSize(S(1493), S(855));

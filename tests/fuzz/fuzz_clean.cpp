@@ -1,40 +1,58 @@
-// The cleaning of a loaded text: no blank line left, kept lines unchanged and
-// in order, N and M as counted, and a second cleaning changes nothing.
+// The cleaning of a loaded text against a plain reference: the kept lines are
+// exactly the input's non-blank lines (blank: nothing but codes 0 to 32), in
+// order and unchanged; the last of them keeps the break that followed it; N
+// counts them and M is the most items on one, a closing ";" optional.
 #include "FuzzUtil.h"
 #include "model/CaseText.h"
 
+#include <algorithm>
+
 namespace {
 bool Blank(const QString& line) {
-    for (QChar c : line)
-        if (c.unicode() > 32) return false;
-    return true;
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+// A break at the very end does not start a line.
+QStringList Lines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (text.isEmpty() || text.endsWith(QLatin1Char('\n'))) lines.removeLast();
+    return lines;
+}
+
+// The pieces between ";"s of the line without its blank ends; an empty
+// last piece only closes the one before it.
+int Items(const QString& line) {
+    qsizetype b = 0, e = line.size();
+    while (b < e && line[b].unicode() <= 32)
+        ++b;
+    while (e > b && line[e - 1].unicode() <= 32)
+        --e;
+    QStringList pieces = line.mid(b, e - b).split(QLatin1Char(';'));
+    if (pieces.size() > 1 && pieces.constLast().isEmpty()) pieces.removeLast();
+    return int(pieces.size());
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = TextOf(data, size);
-    const TCleanCase clean = CleanCaseText(text);
-    QStringList lines = clean.Text.split(QLatin1Char('\n'));
-    if (clean.Text.isEmpty() || clean.Text.endsWith(QLatin1Char('\n'))) lines.removeLast();
-    FUZZ_CHECK(lines.size() == clean.N);
-    // A subsequence of the input's lines, none blank.
-    const QStringList input = text.split(QLatin1Char('\n'));
-    qsizetype at = 0;
+    const QStringList input = Lines(text);
+    QStringList kept;
     int most = 0;
-    for (const QString& line : lines) {
-        FUZZ_CHECK(!Blank(line));
-        while (at < input.size() && input[at] != line)
-            ++at;
-        FUZZ_CHECK(at < input.size());
-        ++at;
-        QString t = line;
-        while (!t.isEmpty() && t.front().unicode() <= 32)
-            t.remove(0, 1);
-        while (!t.isEmpty() && t.back().unicode() <= 32)
-            t.chop(1);
-        const int items = int(t.count(QLatin1Char(';'))) + (t.endsWith(QLatin1Char(';')) ? 0 : 1);
-        most = std::max(most, items);
-    }
+    qsizetype lastKept = -1;
+    for (qsizetype i = 0; i < input.size(); ++i)
+        if (!Blank(input[i])) {
+            kept << input[i];
+            most = std::max(most, Items(input[i]));
+            lastKept = i;
+        }
+    const bool breakAfterLast =
+        lastKept >= 0 && (lastKept + 1 < input.size() || text.endsWith(QLatin1Char('\n')));
+
+    const TCleanCase clean = CleanCaseText(text);
+    FUZZ_CHECK(clean.Text.isEmpty() == kept.isEmpty());
+    FUZZ_CHECK(Lines(clean.Text) == kept);
+    FUZZ_CHECK(clean.Text.endsWith(QLatin1Char('\n')) == breakAfterLast);
+    FUZZ_CHECK(clean.N == kept.size());
     FUZZ_CHECK(clean.M == most);
     const TCleanCase again = CleanCaseText(clean.Text);
     FUZZ_CHECK(again.Text == clean.Text && again.N == clean.N && again.M == clean.M);

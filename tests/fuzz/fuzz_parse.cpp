@@ -1,5 +1,7 @@
-// Case lines into categories: exactly N entries of M items, each item a piece
-// of its line, and the longest item's length.
+// Case lines into categories against a plain reference: the name is the
+// text before the first ":", the items the ";"-separated pieces after it,
+// the first M of them with blanks for missing ones, and L the larger of its
+// old value and the longest item taken. A line without ":" changes nothing.
 #include "FuzzUtil.h"
 #include "model/CaseText.h"
 
@@ -8,40 +10,36 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int N = 1 + data[0] % 64, M = 1 + data[1] % 64;
+    int L = data[1] / 64 * 3; // an earlier line's longest item
     const QStringList lines = TextOf(data + 2, size - 2).split(QLatin1Char('\n'));
-    std::vector<Category> vars(static_cast<size_t>(N));
-    int L = 0;
     for (int i = 0; i < N && i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const bool parsed = ParseCaseLine(line, M, vars[i], L);
-        FUZZ_CHECK(parsed == line.contains(QLatin1Char(':')));
+        const Category before{QStringLiteral("earlier"), {QStringLiteral("left"), QString()}};
+        Category entry = before;
+        const int oldL = L;
+        const bool parsed = ParseCaseLine(line, M, entry, L);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        FUZZ_CHECK(parsed == (colon >= 0));
         if (!parsed) {
-            FUZZ_CHECK(vars[i].Items.empty()); // untouched
+            FUZZ_CHECK(entry.Name == before.Name && entry.Items == before.Items && L == oldL);
             continue;
         }
-        const Category& v = vars[i];
-        FUZZ_CHECK(v.Items.size() == size_t(M));
-        FUZZ_CHECK(line.startsWith(v.Name + QLatin1Char(':')));
-        FUZZ_CHECK(!v.Name.contains(QLatin1Char(':')));
-        // The items, joined by ";", begin the rest of the line.
-        const QString rest = line.mid(v.Name.size() + 1) + QLatin1Char(';');
-        QString joined;
-        int taken = 0;
-        for (const QString& item : v.Items) {
-            FUZZ_CHECK(!item.contains(QLatin1Char(';')));
-            FUZZ_CHECK(line.contains(item));
-            FUZZ_CHECK(item.size() <= L);
-            if (taken < rest.count(QLatin1Char(';')))
-                joined += item + QLatin1Char(';'), ++taken;
-            else
-                FUZZ_CHECK(item.isEmpty());
+        FUZZ_CHECK(entry.Name == line.left(colon));
+        const QString rest = line.mid(colon + 1);
+        const QStringList pieces = rest.split(QLatin1Char(';'));
+        FUZZ_CHECK(entry.Items.size() == size_t(M));
+        int longest = oldL;
+        for (int j = 0; j < M; ++j) {
+            const QString expected = j < pieces.size() ? pieces[j] : QString();
+            FUZZ_CHECK(entry.Items[size_t(j)] == expected);
+            longest = std::max(longest, int(expected.size()));
         }
-        FUZZ_CHECK(rest.startsWith(joined));
+        FUZZ_CHECK(L == longest);
+        // With room for every item, they join back into the line's rest.
+        if (pieces.size() <= M) {
+            const QStringList taken(entry.Items.begin(), entry.Items.begin() + pieces.size());
+            FUZZ_CHECK(taken.join(QLatin1Char(';')) == rest);
+        }
     }
-    int longest = 0;
-    for (const Category& v : vars)
-        for (const QString& item : v.Items)
-            longest = std::max(longest, int(item.size()));
-    FUZZ_CHECK(longest == L);
     return 0;
 }
