@@ -284,14 +284,16 @@ void TstFiles::saveDialog() {
         QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
         QCOMPARE(answer.title, QStringLiteral("Save current case"));
         QCOMPARE(answer.filters,
-                 (QStringList{"Tarnwick Files (*,tnw) (*.tnw)", "All files (*.*) (*)"}));
+                 (QStringList{"Tarnwick Files (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
+                              "All files (*.*) (*)"}));
         QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case")); // cancelled: unchanged
     }
     {
         FileAnswer open{QString()};
         QTest::mouseClick(form->LoadBtn, Qt::LeftButton);
         QCOMPARE(open.filters,
-                 (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "All files (*,*) (*)"}));
+                 (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
+                              "All files (*,*) (*)"}));
     }
     // A name without an extension gets ".tnw".
     FileAnswer typed(dir_.filePath("plain"));

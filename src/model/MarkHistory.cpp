@@ -2,41 +2,19 @@
 
 #include <algorithm>
 
-void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
-    if (!board.grid().contains(cell)) return;
-    const PairCell c = Normalised(cell);
-    const Mark before = board.userMark(c);
-    board.setUserMark(c, mark);
-    record({{c, before, mark}});
-}
-
-void MarkHistory::clearMarks(MarkBoard& board) {
-    MarkStep step;
-    const PairGrid& g = board.grid();
-    const std::vector<Mark>& marks = board.userMarks();
-    for (int cell = 0; cell < g.cellCount(); ++cell)
-        if (marks[cell] != Mark::Blank) step.push_back({g.cellAt(cell), marks[cell], Mark::Blank});
-    board.clear();
-    record(std::move(step));
-}
-
-void MarkHistory::record(MarkStep step) {
-    step.erase(std::remove_if(step.begin(), step.end(),
-                              [](const MarkChange& c) { return c.before == c.after; }),
-               step.end());
-    if (step.empty()) return;
-    m_undo.push_back(std::move(step));
-    m_redo.clear();
-}
-
 namespace {
 // Puts every cell of the step at its `before` (undo) or `after` mark.
 void Apply(MarkBoard& board, const MarkStep& step, bool undo) {
     std::vector<Mark> marks = board.userMarks();
+    std::vector<QString> notes = board.notes();
     const PairGrid& g = board.grid();
-    for (const MarkChange& c : step)
-        if (g.contains(c.cell)) marks[g.indexOf(Normalised(c.cell))] = undo ? c.before : c.after;
-    board.setUserMarks(marks); // one recompute for the whole step
+    for (const MarkChange& c : step) {
+        if (!g.contains(c.cell)) continue;
+        const int i = g.indexOf(Normalised(c.cell));
+        marks[i] = undo ? c.before : c.after;
+        notes[i] = undo ? c.noteBefore : c.noteAfter;
+    }
+    board.setUserMarks(marks, notes); // one recompute for the whole step
 }
 
 // Applies the last step of `from` and hands it over to `to`.
@@ -48,6 +26,50 @@ bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& boa
     return true;
 }
 } // namespace
+
+void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
+    if (!board.grid().contains(cell)) return;
+    const PairCell c = Normalised(cell);
+    const Mark before = board.userMark(c);
+    const QString note = board.notes()[board.grid().indexOf(c)];
+    board.setUserMark(c, mark);
+    record({{c, before, mark, note, {}}});
+}
+
+void MarkHistory::clearMarks(MarkBoard& board) {
+    MarkStep step;
+    const PairGrid& g = board.grid();
+    const std::vector<Mark>& marks = board.userMarks();
+    for (int cell = 0; cell < g.cellCount(); ++cell)
+        if (marks[cell] != Mark::Blank)
+            step.push_back({g.cellAt(cell), marks[cell], Mark::Blank, board.notes()[cell], {}});
+    board.clear();
+    record(std::move(step));
+}
+
+void MarkHistory::hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+                       const QString& words) {
+    MarkStep step;
+    const PairGrid& g = board.grid();
+    for (const auto& [cell, mark] : marks) {
+        if (!g.contains(cell)) continue;
+        const int i = g.indexOf(Normalised(cell));
+        step.push_back({Normalised(cell), board.userMarks()[i], mark, board.notes()[i], words});
+    }
+    Apply(board, step, false);
+    record(std::move(step));
+}
+
+void MarkHistory::record(MarkStep step) {
+    step.erase(std::remove_if(step.begin(), step.end(),
+                              [](const MarkChange& c) {
+                                  return c.before == c.after && c.noteBefore == c.noteAfter;
+                              }),
+               step.end());
+    if (step.empty()) return;
+    m_undo.push_back(std::move(step));
+    m_redo.clear();
+}
 
 bool MarkHistory::undo(MarkBoard& board) {
     return Move(m_undo, m_redo, board, true);

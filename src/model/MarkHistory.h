@@ -3,11 +3,13 @@
 
 #include "Marks.h"
 
+#include <utility>
 #include <vector>
 
 struct MarkChange {
     PairCell cell;
     Mark before = Mark::Blank, after = Mark::Blank;
+    QString noteBefore, noteAfter; // a hint's words on the cell
 };
 using MarkStep = std::vector<MarkChange>;
 
@@ -17,6 +19,9 @@ public:
     // changes nothing is not kept.
     void setMark(MarkBoard& board, const PairCell& cell, Mark mark);
     void clearMarks(MarkBoard& board);
+    // A hint's marks, with its words, as one step.
+    void hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+              const QString& words);
     // A step done elsewhere, already applied to the board.
     void record(MarkStep step);
 

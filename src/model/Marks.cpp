@@ -16,7 +16,8 @@ int ShortestItems(const Categories& cats) {
 
 MarkBoard::MarkBoard(Categories cats)
     : m_cats(std::move(cats)), m_grid(static_cast<int>(m_cats.size()), ShortestItems(m_cats)),
-      m_user(static_cast<size_t>(m_grid.cellCount()), Mark::Blank), m_shown(m_grid) {
+      m_user(static_cast<size_t>(m_grid.cellCount()), Mark::Blank),
+      m_notes(static_cast<size_t>(m_grid.cellCount())), m_shown(m_grid) {
     for (Category& c : m_cats)
         c.Items.resize(static_cast<size_t>(m_grid.items()));
     recompute();
@@ -29,10 +30,18 @@ Mark MarkBoard::userMark(const PairCell& c) const {
 void MarkBoard::setUserMark(const PairCell& c, Mark mark) {
     if (!m_grid.contains(c)) return;
     Mark& now = m_user[m_grid.indexOf(Normalised(c))];
-    if (now == mark) return;
+    QString& note = m_notes[m_grid.indexOf(Normalised(c))];
+    if (now == mark && note.isEmpty()) return;
+    note.clear();
     m_userCount += (mark != Mark::Blank) - (now != Mark::Blank);
     now = mark;
     recompute();
+}
+
+void MarkBoard::setUserMarks(const std::vector<Mark>& marks, const std::vector<QString>& notes) {
+    if (notes.size() != m_notes.size()) return;
+    m_notes = notes;
+    setUserMarks(marks);
 }
 
 void MarkBoard::setUserMarks(const std::vector<Mark>& marks) {
@@ -45,6 +54,7 @@ void MarkBoard::setUserMarks(const std::vector<Mark>& marks) {
 
 void MarkBoard::clear() {
     std::fill(m_user.begin(), m_user.end(), Mark::Blank);
+    std::fill(m_notes.begin(), m_notes.end(), QString());
     m_userCount = 0;
     recompute();
 }
@@ -72,10 +82,12 @@ CellView MarkBoard::view(const PairCell& c, bool withWords) const {
     if (!m_grid.contains(c)) return v;
     const int cell = m_grid.indexOf(Normalised(c));
     v.mark = m_shown.mark(cell);
-    v.automatic = v.mark != Mark::Blank && m_user[cell] == Mark::Blank;
+    v.automatic =
+        (v.mark != Mark::Blank && m_user[cell] == Mark::Blank) || !m_notes[cell].isEmpty();
     v.conflict = m_conflictOf[cell] >= 0;
     if (!withWords) return v;
-    if (v.automatic) v.reason = DescribeReason(m_shown, m_cats, cell);
+    if (v.automatic)
+        v.reason = m_notes[cell].isEmpty() ? DescribeReason(m_shown, m_cats, cell) : m_notes[cell];
     if (v.conflict)
         v.conflictText = DescribeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
     return v;

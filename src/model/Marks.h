@@ -34,6 +34,11 @@ public:
     // Every cell's user mark, by cell number.
     const std::vector<Mark>& userMarks() const { return m_user; }
     void setUserMarks(const std::vector<Mark>& marks); // by cell number; the size must match
+    // A hint's marks are kept like the user's, but shown as automatic ones
+    // with the hint's words as their reason. The user's own mark on a cell
+    // ends its note. By cell number, as the marks.
+    const std::vector<QString>& notes() const { return m_notes; }
+    void setUserMarks(const std::vector<Mark>& marks, const std::vector<QString>& notes);
 
     AutoLevel level() const { return m_level; }
     void setLevel(AutoLevel level);
@@ -53,6 +58,7 @@ private:
     Categories m_cats;
     PairGrid m_grid;
     std::vector<Mark> m_user;
+    std::vector<QString> m_notes;
     int m_userCount = 0;
     AutoLevel m_level = AutoLevel::InBlocks;
     Deduction m_shown;

@@ -31,7 +31,8 @@ private:
     PairGrid grid_;
     Deduction d_;
     int added_ = 0;
-    QStringList words_; // what this step put, in words
+    std::vector<std::pair<int, Mark>> put_; // what this step put
+    QStringList words_;                     // what this step put, in words
     bool clash_ = false;
     PersonsWay way_;
 };
@@ -45,6 +46,7 @@ void Solver::Put(ItemRef x, ItemRef y, Mark m, const QString& why) {
     const Deduction::Put r = d_.putNote(cell, m, why, {});
     if (r == Deduction::Put::Added) {
         ++added_;
+        put_.emplace_back(cell, m);
         words_ << QualifiedName(p_.categories, x) +
                       (m == Mark::O ? QStringLiteral(" is with ")
                                     : QStringLiteral(" is not with ")) +
@@ -76,6 +78,7 @@ bool Solver::ApplyClue(int index) {
     const std::vector<ItemRef>& r = c.items;
     const QString why = QStringLiteral("clue %1 (%2)").arg(index + 1).arg(c.text);
     added_ = 0;
+    put_.clear();
     words_.clear();
     Strength strength = Strength::Reasoned;
     switch (c.kind) {
@@ -122,7 +125,8 @@ bool Solver::ApplyClue(int index) {
     way_.steps.push_back({why + QStringLiteral(": ") + words_.join(QStringLiteral("; ")),
                           {index},
                           strength,
-                          added_});
+                          added_,
+                          put_});
     way_.strongest = std::max(way_.strongest, strength);
     return true;
 }
@@ -137,7 +141,11 @@ bool Solver::GridStep() {
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     if (progress.added.size() > 1)
         text += QStringLiteral(", and %1 mark(s) more").arg(progress.added.size() - 1);
-    way_.steps.push_back({text, {}, Strength::Grid, static_cast<int>(progress.added.size())});
+    std::vector<std::pair<int, Mark>> put;
+    for (int cell : progress.added)
+        put.emplace_back(cell, d_.mark(cell));
+    way_.steps.push_back(
+        {text, {}, Strength::Grid, static_cast<int>(progress.added.size()), std::move(put)});
     way_.strongest = std::max(way_.strongest, Strength::Grid);
     return true;
 }

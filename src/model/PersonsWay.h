@@ -2,9 +2,11 @@
 // The puzzle solved as a person would: one rule per clue kind on top of the
 // grid's own rules (in blocks, across blocks), to a fixed point, no guessing.
 
+#include "MarkGrid.h"
 #include "Puzzle.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 // How strong a rule a step needed; each includes the ones before it.
@@ -19,6 +21,8 @@ struct Step {
     std::vector<int> clues; // indexes of the clues it used; none for the grid
     Strength strength = Strength::Facts;
     int marks = 0; // how many marks it put
+    // The marks themselves: cell numbers of the puzzle's PairGrid.
+    std::vector<std::pair<int, Mark>> put;
 };
 
 struct PersonsWay {

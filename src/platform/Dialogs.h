@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// A question with OK and Cancel; true for OK.
+bool ConfirmOkCancel(const QString& text);
+
 // A modal box with the text and an OK button.
 void ShowMessage(const QString& text);
 // The same, marked as an error.

@@ -15,14 +15,19 @@ bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight
         ShowMessage(NoJobMessage);
         return false;
     }
-    const int gw = Grid->GridWidth(), gh = Grid->GridHeight();
+    return PrintImage(Grid->ShownImage().copy(0, 0, Grid->GridWidth(), Grid->GridHeight()), Left,
+                      Top, MaxWidth, MaxHeight);
+}
+
+bool PrintImage(const QImage& grid, int Left, int Top, int MaxWidth, int MaxHeight) {
+    const int gw = grid.width(), gh = grid.height();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
     if (bitmap.isNull()) return false;
     bitmap.fill(Qt::white);
     TCanvas canvas;
     canvas.SetDevice(&bitmap);
     canvas.Pen.Width = 2;
-    canvas.CopyRect({2, 2, gw + 2, gh + 2}, Grid->ShownImage(), {0, 0, gw, gh});
+    canvas.CopyRect({2, 2, gw + 2, gh + 2}, grid, {0, 0, gw, gh});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.Flush();
 

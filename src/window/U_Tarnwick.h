@@ -18,8 +18,8 @@
 #include <QComboBox>
 #include <QPoint>
 #include <QPushButton>
-#include <QWidget>
 #include <QUrl>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +63,19 @@ public:
     QPushButton* ClearMarksButton;
     QComboBox* AutoMarksBox; // none, in blocks, across blocks
     QLabel* MarksStatus;
+    // Puzzles: the clue panel and what the proof and the person's way say.
+    QPushButton* CluesButton; // shows and hides the clue panel
+    QPushButton* HintButton;
+    QPushButton* AnswerKeyButton;
+    class CluePanel* Clues;
+    void ToggleClues(bool shown);
+    void CheckClues();     // now; edits ask for it after a short pause
+    bool Checking() const; // a check is still running
+    void Hint();           // the next step, as automatic marks
+    void ShowSolution();   // every mark of the solution, as one step
+    void PrintAnswerKey();
+    void PrintKey(const QImage& key, const QStringList& table);
+    QString LoadedPuzzleText; // what a .tnwp load put in the panel
     // The marks on the grid as set up; none before the first Setup Grid.
     std::unique_ptr<MarkBoard> Board;
     MarkHistory History;
@@ -118,6 +131,10 @@ private:
     void SetTitle(const QString& title);
     void CreateControls();
     void CreateMarksBar();
+    void CreatePuzzleControls();
+    void CluesEdited();
+    void ShowAnalysis();
+    bool PuzzleMatchesGrid() const;
     void SetUpMarks();
     void MarksChanged();
     bool StringGrid1KeyDown(QKeyEvent* e);
@@ -128,5 +145,10 @@ private:
 
     int ppi_;
     class QScrollArea* panelScroller_ = nullptr;
+    struct Analysis;
+    std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
+    int checkGeneration_ = 0;
+    class QTimer* checkTimer_ = nullptr;
+    int panelWidth() const;
     QString startupCase_;
 };

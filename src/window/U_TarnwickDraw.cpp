@@ -19,8 +19,8 @@ void TForm1::StringGrid1DrawCell(int ACol, int ARow, const TRect& Rect, TGridDra
     }
     const CellView v = Board->view(PairAt(ACol, ARow), false);
     const CellMark::Whose tone = v.conflict    ? CellMark::Conflict
-                                : v.automatic ? CellMark::Automatic
-                                              : CellMark::User;
+                                 : v.automatic ? CellMark::Automatic
+                                               : CellMark::User;
     DrawCellMark(canvas, Rect, {v.mark, tone});
     if (cursor) DrawCellCursor(canvas, Rect);
 }

@@ -2,7 +2,9 @@
 
 #include "U_Tarnwick.h"
 
+#include "CluePanel.h"
 #include "model/CaseFile.h"
+#include "model/PuzzleFile.h"
 #include "model/TextFile.h"
 
 #include <QCloseEvent>
@@ -70,13 +72,35 @@ void TForm1::SaveBtnClick() {
 }
 
 bool TForm1::SaveCase() {
-    SaveDialog1.FileName = TitleLbl->text() + QStringLiteral(".tnw");
+    const bool hasClues = !Clues->Clues().isEmpty();
+    SaveDialog1.FileName =
+        TitleLbl->text() + (hasClues ? QStringLiteral(".tnwp") : QStringLiteral(".tnw"));
     if (!SaveDialog1.Execute(this)) return false;
     const QString path = SaveDialog1.FileName;
-    const CaseWrite written = WriteCase(path, Memo1->Text());
-    if (!written.Ok) {
-        ShowError(written.Message);
+    const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+    // A case file has no place for clues: say so before they are left out.
+    if (!puzzle && hasClues &&
+        !ConfirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
+                                        "will not be in \"%2\". Save it anyway?")
+                             .arg(Clues->Clues().size())
+                             .arg(path)))
         return false;
+    if (puzzle) {
+        const QByteArray bytes = JoinPuzzleText(Memo1->Text(), Clues->Clues()).toUtf8();
+        const TWriteResult written = WriteFileAtomically(path, bytes);
+        if (written.Status != TWriteResult::Ok) {
+            ShowError(
+                written.Status == TWriteResult::CannotCreate
+                    ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason)
+                    : QStringLiteral("Stream write error"));
+            return false;
+        }
+    } else {
+        const CaseWrite written = WriteCase(path, Memo1->Text());
+        if (!written.Ok) {
+            ShowError(written.Message);
+            return false;
+        }
     }
     // Only a file on disk gives the case its new name.
     SetTitle(CaseTitle(path));
@@ -110,8 +134,13 @@ void TForm1::LoadCase(const QString& FileName) {
         return;
     }
     // The file's text, cleaned before it goes in: the text box is filled
-    // once, with what deleting the blank lines from it would leave.
-    const TCleanCase clean = DecodeCase(read.Bytes);
+    // once, with what deleting the blank lines from it would leave. A
+    // puzzle's clues go to the clue panel; a case file has none.
+    const bool puzzle = FileName.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+    const PuzzleParts parts = SplitPuzzleText(puzzle ? DecodePuzzleBytes(read.Bytes) : QString());
+    const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
+    Clues->SetClues(parts.ClueLines);
+    if (puzzle) ToggleClues(true);
     Memo1->SetText(clean.Text);
     Loading = true;
     NbrvarsEdt->SetValue(Memo1->LinesCount());

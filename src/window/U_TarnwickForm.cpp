@@ -3,6 +3,7 @@
 
 #include "U_Tarnwick.h"
 
+#include "CluePanel.h"
 #include "platform/Scaling.h"
 
 #include <QGuiApplication>
@@ -156,6 +157,7 @@ void TForm1::CreateControls() {
     place(Memo2, 40, 24, 649, 281);
 
     CreateMarksBar();
+    CreatePuzzleControls();
 
     QWidget* order[] = {SetupBtn1,        NbrvarsEdt,   NbrValsEdt,  Memo1,      PrintBtn,
                         SaveBtn,          LoadBtn,      StringGrid1, UndoButton, RedoButton,
@@ -210,9 +212,11 @@ void TForm1::CreateControls() {
     TitleLbl->setBuddy(Memo1);
 
     OpenDialog1.DefaultExt = QStringLiteral("tnw");
-    OpenDialog1.Filter = QStringLiteral("Tarnwick File (*,tnw)|*.tnw|All files (*,*)|*.*");
+    OpenDialog1.Filter = QStringLiteral("Tarnwick File (*,tnw)|*.tnw|Tarnwick puzzles "
+                                        "(*.tnwp)|*.tnwp|All files (*,*)|*.*");
     SaveDialog1.DefaultExt = QStringLiteral("tnw");
-    SaveDialog1.Filter = QStringLiteral("Tarnwick Files (*,tnw)|*.tnw|All files (*.*)|*.*");
+    SaveDialog1.Filter = QStringLiteral("Tarnwick Files (*,tnw)|*.tnw|Tarnwick puzzles "
+                                        "(*.tnwp)|*.tnwp|All files (*.*)|*.*");
     SaveDialog1.Title = QStringLiteral("Save current case");
 
     // The client area the designed controls fill; the frame is the window
@@ -232,5 +236,8 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const int footer = S(23);
     StaticText1->setGeometry(0, height() - footer, width(), footer);
-    panelScroller_->setGeometry(0, 0, width(), height() - footer);
+    // The clue panel, when shown, takes the room the window grew by.
+    const int clues = Clues && !Clues->isHidden() ? panelWidth() : 0;
+    panelScroller_->setGeometry(0, 0, width() - clues, height() - footer);
+    if (clues) Clues->setGeometry(width() - clues, 0, clues, height() - footer);
 }

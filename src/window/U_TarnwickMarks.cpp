@@ -33,28 +33,41 @@ void TForm1::CreateMarksBar() {
     const auto place = [this](QWidget* w, int l, int t, int wd, int ht) {
         w->setGeometry(S(l), S(t), S(wd), S(ht));
     };
-    const auto button = [&](const QString& text, const QString& tip, int l) {
+    // Two rows in the free space under the grid: marks, then puzzles.
+    const auto button = [&](const QString& text, const QString& tip, int l, int t, int w) {
         auto* b = new QPushButton(text, Panel1);
         b->setToolTip(tip);
         b->setFocusPolicy(Qt::TabFocus);
-        place(b, l, 764, 121, 33);
+        place(b, l, t, w, 30);
         return b;
     };
-    UndoButton = button(QStringLiteral("Undo"), QStringLiteral("Undo the last mark (Ctrl+Z)"), 744);
-    RedoButton = button(QStringLiteral("Redo"), QStringLiteral("Redo (Ctrl+Shift+Z)"), 873);
+    UndoButton = button(QStringLiteral("Undo"), QStringLiteral("Undo the last mark (Ctrl+Z)"), 744,
+                        760, 102);
+    RedoButton =
+        button(QStringLiteral("Redo"), QStringLiteral("Redo (Ctrl+Shift+Z)"), 852, 760, 102);
     ClearMarksButton = button(QStringLiteral("Clear marks"),
-                              QStringLiteral("Remove every mark, as one step"), 1002);
+                              QStringLiteral("Remove every mark, as one step"), 960, 760, 140);
+    CluesButton = button(QStringLiteral("Clues"), QStringLiteral("Show the clue panel (Ctrl+L)"),
+                         744, 796, 102);
+    CluesButton->setCheckable(true);
+    HintButton = button(QStringLiteral("Hint"),
+                        QStringLiteral("The next step, with its reason (Ctrl+H); the whole "
+                                       "solution: Ctrl+Shift+H"),
+                        852, 796, 102);
+    AnswerKeyButton =
+        button(QStringLiteral("Answer key..."),
+               QStringLiteral("Print the solved grid with the solution table"), 960, 796, 140);
     AutoMarksBox = new QComboBox(Panel1);
     AutoMarksBox->addItems({QStringLiteral("No automatic marks"),
                             QStringLiteral("Automatic in blocks"),
                             QStringLiteral("Automatic across blocks")});
     AutoMarksBox->setCurrentIndex(1);
     AutoMarksBox->setToolTip(QStringLiteral("Which marks follow from yours"));
-    place(AutoMarksBox, 1131, 764, 334, 33);
+    place(AutoMarksBox, 1106, 760, 359, 30);
     MarksStatus = new QLabel(Panel1);
     MarksStatus->setWordWrap(true);
     MarksStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(MarksStatus, 744, 804, 721, 46);
+    place(MarksStatus, 1106, 792, 359, 60);
     UndoButton->setAccessibleName(QStringLiteral("Undo mark"));
     RedoButton->setAccessibleName(QStringLiteral("Redo mark"));
     AutoMarksBox->setAccessibleName(QStringLiteral("Automatic marks"));

@@ -1,0 +1,47 @@
+#include "PuzzleFile.h"
+
+#include "CaseText.h"
+
+PuzzleParts SplitPuzzleText(const QString& text) {
+    const QStringList lines = WithLineBreaks(text).split(QLatin1Char('\n'));
+    PuzzleParts parts;
+    int at = 0;
+    while (at < lines.size() &&
+           lines[at].trimmed().compare(QLatin1String("Clues:"), Qt::CaseInsensitive) != 0)
+        ++at;
+    parts.CaseText = lines.mid(0, at).join(QLatin1Char('\n'));
+    if (at < lines.size()) {
+        parts.CaseText += QLatin1Char('\n');
+        parts.ClueLines = lines.mid(at + 1);
+        if (!parts.ClueLines.isEmpty() && parts.ClueLines.constLast().isEmpty())
+            parts.ClueLines.removeLast(); // the last line's break
+    }
+    return parts;
+}
+
+QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines) {
+    QString text = caseText;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text += QStringLiteral("Clues:\n");
+    for (const QString& clue : clueLines)
+        text += clue + QLatin1Char('\n');
+    return text;
+}
+
+QString DecodePuzzleBytes(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+}
+
+PuzzleResult PuzzleFromParts(const QString& caseText, int categories,
+                             const QStringList& clueLines) {
+    const QStringList lines = SplitCaseLines(caseText).mid(0, categories);
+    PuzzleResult result = ParsePuzzle(JoinPuzzleText(lines.join(QLatin1Char('\n')), {}));
+    if (!result.ok()) return result;
+    const CluesResult clues = ParseClues(result.puzzle.categories, clueLines, 1);
+    if (!clues.ok()) {
+        result.error = clues.error;
+        return result;
+    }
+    result.puzzle.clues = clues.clues;
+    return result;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The puzzle file (.tnwp, UTF-8) as the window holds it: the case text of
+// its category lines, and its clue lines.
+
+#include "Puzzle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct PuzzleParts {
+    QString CaseText;      // the lines before "Clues:", breaks as "\n"
+    QStringList ClueLines; // the lines after it, as written
+};
+// Split at the first line that reads "Clues:"; without one, all is case.
+PuzzleParts SplitPuzzleText(const QString& text);
+// The file's text from the two parts; SplitPuzzleText gives them back.
+QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines);
+QString DecodePuzzleBytes(const QByteArray& bytes);
+
+// The puzzle of a case text and a clue list: categories from the text's
+// first `categories` lines, clues numbered by their line in the list.
+PuzzleResult PuzzleFromParts(const QString& caseText, int categories, const QStringList& clueLines);
