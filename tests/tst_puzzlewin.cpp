@@ -1,0 +1,250 @@
+// Puzzles in the window: .tnwp files, the clue list, crossing off, the
+// check as the author types, hints and the whole solution.
+
+#include "CluePanel.h"
+#include "TestUtil.h"
+#include "model/GridGeometry.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
+                          "Ann = Ayr\nBob = 30\nCy = Cork\nAnn < Bob in Age\nAnn = 20\n";
+
+QString Verdict(TForm1& f) {
+    return f.Clues->Verdict->text();
+}
+
+// Waits for the check that runs away from the window.
+void Checked(TForm1& f) {
+    f.CheckClues();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Checking(), 20000);
+}
+
+void TypeClue(TForm1& f, const QString& clue) {
+    f.Clues->NewClue->setText(clue);
+    QTest::keyClick(f.Clues->NewClue, Qt::Key_Return);
+}
+
+std::unique_ptr<TForm1> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
+    WriteAll(path, bytes);
+    auto form = ShownForm();
+    form->LoadCase(path);
+    return form;
+}
+
+QString Shows(TForm1& f, int catA, int itemA, int catB, int itemB) {
+    const CellView v = f.Board->view({catA, itemA, catB, itemB}, true);
+    return QString(v.mark == Mark::X   ? "X"
+                   : v.mark == Mark::O ? "O"
+                                       : "") +
+           (v.automatic ? "+" : "");
+}
+} // namespace
+
+class TstPuzzleWin : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void loadAndSave();
+    void caseFileWarnsAboutClues_data();
+    void caseFileWarnsAboutClues();
+    void crossingOff();
+    void checks_data();
+    void checks();
+    void clueErrorAtItsLine();
+    void cluesAreUnsavedText();
+    void panelGrowsTheWindow();
+    void hintsAndUndo();
+    void hintFindsTheWrongMark();
+    void wholeSolution();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TstPuzzleWin::init() {
+    QDir(TForm1::MarksFolder()).removeRecursively();
+}
+
+// A puzzle fills the case text and the clue list, and saves back the same.
+void TstPuzzleWin::loadAndSave() {
+    const QString path = dir_.filePath("three.tnwp"), copy = dir_.filePath("copy.tnwp");
+    auto form = LoadedPuzzle(path, Unique);
+    QVERIFY(form->Clues->isVisible());
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("three"));
+    QCOMPARE(form->Memo1->Text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+                                                 "Age: 20; 30; 40\n"));
+    QCOMPARE(form->NbrvarsEdt->Value(), 3);
+    QCOMPARE(form->Clues->Clues(),
+             (QStringList{"Ann = Ayr", "Bob = 30", "Cy = Cork", "Ann < Bob in Age", "Ann = 20"}));
+    QVERIFY(!form->Modified);
+    DialogAnswerer answer([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(copy);
+        QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QFile f(copy);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), Unique);
+    // A case file still loads as before, and leaves no clues behind.
+    WriteAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
+    form->LoadCase(dir_.filePath("plain.tnw"));
+    QCOMPARE(form->Clues->Clues(), QStringList());
+}
+
+// Clues saved as a .tnw case would be lost: the user is told first, and
+// Cancel saves nothing.
+void TstPuzzleWin::caseFileWarnsAboutClues_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("OK saves the categories") << int(QMessageBox::Ok) << true;
+    QTest::newRow("Cancel saves nothing") << int(QMessageBox::Cancel) << false;
+}
+
+void TstPuzzleWin::caseFileWarnsAboutClues() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    const QString out = dir_.filePath(QStringLiteral("case%1.tnw").arg(answer));
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    ModalAnswerer box{QMessageBox::StandardButton(answer)};
+    DialogAnswerer dialog([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(out);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QCOMPARE(box.texts.size(), 1);
+    QVERIFY2(box.texts[0].contains("5 clues will not be in"), qPrintable(box.texts[0]));
+    QCOMPARE(QFile::exists(out), written);
+    if (written) {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Name: Ann; Bob; Cy\r\nTown: Ayr; Bath; Cork\r\n"
+                                         "Age: 20; 30; 40\r\n"));
+    }
+}
+
+void TstPuzzleWin::crossingOff() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QListWidgetItem* item = form->Clues->List->item(1);
+    item->setCheckState(Qt::Checked);
+    QVERIFY(item->font().strikeOut());
+    QVERIFY(!form->Clues->List->item(0)->font().strikeOut());
+    item->setCheckState(Qt::Unchecked);
+    QVERIFY(!item->font().strikeOut());
+}
+
+void TstPuzzleWin::checks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("one") << Unique << "exactly one solution; it solves without guessing";
+    QTest::newRow("none") << QByteArray("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n"
+                                        "Ann = Ayr\nBob = Bath\nAnn != Ayr\n")
+                          << "no solution: clues 1 and 3 conflict";
+    QTest::newRow("several")
+        << QByteArray("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\nAnn = Ayr\n")
+        << "more than one solution";
+    QTest::newRow("no clues") << QByteArray("Name: Ann; Bob\nTown: Ayr; Bath\nClues:\n")
+                              << "No clues yet";
+}
+
+void TstPuzzleWin::checks() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, verdict);
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), bytes);
+    Checked(*form);
+    QVERIFY2(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)));
+}
+
+void TstPuzzleWin::clueErrorAtItsLine() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    TypeClue(*form, "Zebar = Ayr");
+    Checked(*form);
+    QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
+    QCOMPARE(form->Clues->List->item(5)->toolTip(), Verdict(*form));
+    QVERIFY(form->Clues->List->item(4)->toolTip().isEmpty());
+}
+
+// Editing clues is unsaved work: a load asks first.
+void TstPuzzleWin::cluesAreUnsavedText() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QVERIFY(!form->Modified);
+    TypeClue(*form, "Bob != Ayr");
+    QVERIFY(form->Modified);
+    ModalAnswerer cancel(QMessageBox::Cancel);
+    form->LoadCase(dir_.filePath("p.tnwp"));
+    QCOMPARE(cancel.texts, QStringList{"Save existing values first?"});
+    QCOMPARE(form->Clues->Clues().size(), 6);
+}
+
+// Shown, the panel widens the window; the designed controls stay put.
+void TstPuzzleWin::panelGrowsTheWindow() {
+    auto form = ShownForm();
+    const int width = form->width();
+    const QRect setup = form->SetupBtn1->geometry(), grid = form->StringGrid1->geometry();
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(form->Clues->isVisible());
+    QVERIFY(form->width() > width);
+    QVERIFY(form->Clues->x() >= width);
+    QCOMPARE(form->SetupBtn1->geometry(), setup);
+    QCOMPARE(form->StringGrid1->geometry(), grid);
+    QTest::mouseClick(form->CluesButton, Qt::LeftButton);
+    QVERIFY(!form->Clues->isVisible());
+    QCOMPARE(form->width(), width);
+}
+
+// Three hints put marks with their reasons and light their clues; three
+// undos give the blank grid back.
+void TstPuzzleWin::hintsAndUndo() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    Checked(*form);
+    form->StringGrid1->clearFocus();
+    const QImage blank = form->StringGrid1->ShownImage();
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY2(form->Clues->HintText->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
+             qPrintable(form->Clues->HintText->text()));
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
+    QVERIFY(form->Board->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
+    QVERIFY(form->Clues->List->item(0)->background() != QBrush()); // the clue it used
+    QCOMPARE(form->Clues->List->item(1)->background(), QBrush());
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    form->StringGrid1->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->Board->isEmpty());
+    form->StringGrid1->clearFocus();
+    QVERIFY(form->StringGrid1->ShownImage() == blank);
+}
+
+void TstPuzzleWin::hintFindsTheWrongMark() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    Checked(*form);
+    int col = 0, row = 0;
+    GridGeometry(3, 3).CellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
+    form->MarkCell(col, row, Mark::O);
+    form->Hint();
+    QCOMPARE(form->Clues->HintText->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QCOMPARE(form->Cursor, QPoint(col, row));
+}
+
+void TstPuzzleWin::wholeSolution() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    Checked(*form);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form->Board->solved());
+    QCOMPARE(Shows(*form, 0, 1, 2, 1), QStringLiteral("O+")); // Bob = 30
+    QCOMPARE(Shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
+    QTest::mouseClick(form->UndoButton, Qt::LeftButton); // one step
+    QVERIFY(form->Board->isEmpty());
+}
+
+QTEST_MAIN(TstPuzzleWin)
+#include "tst_puzzlewin.moc"
