@@ -1,5 +1,7 @@
 #include "Export.h"
 
+#include "Terminal.h"
+
 #include "model/CaseFile.h"
 #include "model/CaseGrid.h"
 #include "model/PrintLayout.h"
@@ -24,13 +26,6 @@ QPageSize PaperSize(const QString& name) {
     static const QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
                                                 QPageSize::A3, QPageSize::A5};
     return QPageSize(ids[PaperNames().indexOf(name)]);
-}
-
-int Complain(const QString& what, const QString& why) {
-    QString line = QStringLiteral("tarnwick: %1: %2\n").arg(what, why);
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    return 1;
 }
 
 // One copy as vectors: the printed bitmap's geometry (a two-pixel gray
