@@ -212,7 +212,7 @@ void TstCliPuzzle::runs_data() {
     misuse("check and export", {"--check", "--export", "a.png", "P:unique.tnwp"},
            "--export does not go with --check or --solve");
     misuse("answer without export", {"--answer", "P:unique.tnwp"},
-           "--copies, --paper, --landscape, --marks and --answer go with --export");
+           "--marks and --answer go with --export");
     misuse("marks and answer", {"--export", "a.png", "--marks", "--answer", "P:unique.tnwp"},
            "--marks and --answer do not go together");
     misuse("two puzzles to PNG", {"--export", "a.png", "--answer", "P:unique.tnwp", "P:x"},

@@ -83,10 +83,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("With --solve: then the way a person solves it, one step a line."));
     parser.addOptions({exportOpt, copies, paper, landscape, marks, answer, check, solve, steps});
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A case file to open, or the case or puzzle files (.tnwp) to work on; "
-                       "- reads standard input."),
-        QStringLiteral("[FILE...]"));
+        QStringLiteral("CASEFILE"),
+        QStringLiteral("A case file to open, or those to export; with --check, --solve or "
+                       "--answer, puzzle files (.tnwp). - reads standard input."),
+        QStringLiteral("[CASEFILE...]"));
     CommandLine line;
     const auto usage = [&](const QString& why) {
         line.Mode = CommandLine::Usage;
@@ -124,11 +124,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     }
     if (!parser.isSet(exportOpt)) {
-        if (parser.isSet(copies) || parser.isSet(paper) || parser.isSet(landscape) ||
-            parser.isSet(marks) || parser.isSet(answer))
-            return usage(
-                QStringLiteral("--copies, --paper, --landscape, --marks and --answer go with "
-                               "--export"));
+        if (parser.isSet(copies) || parser.isSet(paper) || parser.isSet(landscape))
+            return usage(QStringLiteral("--copies, --paper and --landscape go with --export"));
+        if (parser.isSet(marks) || parser.isSet(answer))
+            return usage(QStringLiteral("--marks and --answer go with --export"));
         if (line.Files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
         return line;
     }
