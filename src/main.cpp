@@ -1,8 +1,10 @@
-// Tarnwick: the window, or the command line's exports without one.
+// Tarnwick: the window, or the command line's exports and puzzle reports
+// without one.
 
 #include "U_Tarnwick.h"
 #include "cli/CommandLine.h"
 #include "cli/Export.h"
+#include "cli/PuzzleFile.h"
 #include "platform/Signals.h"
 
 #include <QApplication>
@@ -59,6 +61,9 @@ int main(int argc, char* argv[]) {
         return 0;
     case CommandLine::Export:
         return RunExport(line);
+    case CommandLine::Check:
+    case CommandLine::Solve:
+        return RunPuzzle(line);
     case CommandLine::Window:
         break;
     }

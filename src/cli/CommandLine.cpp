@@ -65,10 +65,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("SIZE"), QStringLiteral("A4"));
     const QCommandLineOption landscape(QStringLiteral("landscape"),
                                        QStringLiteral("Turn the PDF page sideways."));
-    parser.addOptions({exportOpt, copies, paper, landscape});
+    const QCommandLineOption marks(
+        QStringLiteral("marks"),
+        QStringLiteral("With --export: draw the marks kept for each case, not blank grids."));
+    const QCommandLineOption answer(
+        QStringLiteral("answer"),
+        QStringLiteral("With --export: the files are puzzles; draw each one's solution, O where "
+                       "items go together and X elsewhere, with the solution as a table."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check a puzzle file: exactly one solution (status 0), none (3) or "
+                       "more than one (4); then why, and how hard it is."));
+    const QCommandLineOption solve(QStringLiteral("solve"),
+                                   QStringLiteral("Print a puzzle file's solution as a table."));
+    const QCommandLineOption steps(
+        QStringLiteral("steps"),
+        QStringLiteral("With --solve: then the way a person solves it, one step a line."));
+    parser.addOptions({exportOpt, copies, paper, landscape, marks, answer, check, solve, steps});
     parser.addPositionalArgument(
         QStringLiteral("CASEFILE"),
-        QStringLiteral("A case file: one to open, or those to export; - reads standard input."),
+        QStringLiteral("A case file to open, or those to export; with --check, --solve or "
+                       "--answer, puzzle files (.tnwp). - reads standard input."),
         QStringLiteral("[CASEFILE...]"));
     CommandLine line;
     const auto usage = [&](const QString& why) {
@@ -92,21 +109,44 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     }
     line.Files = parser.positionalArguments();
+    if (parser.isSet(steps) && !parser.isSet(solve))
+        return usage(QStringLiteral("--steps goes with --solve"));
+    if (parser.isSet(check) || parser.isSet(solve)) {
+        if (parser.isSet(check) && parser.isSet(solve))
+            return usage(QStringLiteral("--check and --solve do not go together"));
+        for (const QCommandLineOption& o : {exportOpt, copies, paper, landscape, marks, answer})
+            if (parser.isSet(o))
+                return usage(QStringLiteral("--%1 does not go with --check or --solve")
+                                 .arg(o.names().constFirst()));
+        if (line.Files.size() != 1) return usage(QStringLiteral("give one puzzle file"));
+        line.Mode = parser.isSet(check) ? CommandLine::Check : CommandLine::Solve;
+        line.Steps = parser.isSet(steps);
+        return line;
+    }
     if (!parser.isSet(exportOpt)) {
         if (parser.isSet(copies) || parser.isSet(paper) || parser.isSet(landscape))
             return usage(QStringLiteral("--copies, --paper and --landscape go with --export"));
+        if (parser.isSet(marks) || parser.isSet(answer))
+            return usage(QStringLiteral("--marks and --answer go with --export"));
         if (line.Files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
         return line;
     }
+    if (parser.isSet(marks) && parser.isSet(answer))
+        return usage(QStringLiteral("--marks and --answer do not go together"));
+    line.Draw = parser.isSet(marks)    ? CommandLine::Marks
+                : parser.isSet(answer) ? CommandLine::Answer
+                                       : CommandLine::Blank;
     line.Mode = CommandLine::Export;
     line.Out = parser.value(exportOpt);
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
         return usage(
             QStringLiteral("%1: unknown output format; use .png, .svg or .pdf").arg(line.Out));
-    if (line.Files.isEmpty()) return usage(QStringLiteral("no case file to export"));
+    const QString kind =
+        line.Draw == CommandLine::Answer ? QStringLiteral("puzzle") : QStringLiteral("case");
+    if (line.Files.isEmpty()) return usage(QStringLiteral("no %1 file to export").arg(kind));
     if (ext != QLatin1String("pdf") && line.Files.size() > 1)
-        return usage(QStringLiteral("a PNG or SVG export takes one case file"));
+        return usage(QStringLiteral("a PNG or SVG export takes one %1 file").arg(kind));
     bool ok = false;
     line.Copies = parser.value(copies).toInt(&ok);
     if (!ok || (line.Copies != 1 && line.Copies != 2 && line.Copies != 4))

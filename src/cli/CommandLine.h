@@ -1,11 +1,15 @@
 #pragma once
-// The command line: open a case in the window, or export grids to PNG, SVG
-// or PDF without one.
+// The command line: open a case in the window; or, without one, export grids
+// to PNG, SVG or PDF, or check and solve a puzzle file.
 
 #include <QStringList>
 
 struct CommandLine {
-    enum { Window, Export, Help, Version, Usage } Mode = Window;
+    enum { Window, Export, Check, Solve, Help, Version, Usage } Mode = Window;
+    // What an export draws on the grids: nothing, the kept marks of each
+    // case, or the solution of each puzzle file.
+    enum { Blank, Marks, Answer } Draw = Blank;
+    bool Steps = false; // --solve: the person's way after the solution
     QString Out;
     int Copies = 1;
     QString Paper = QStringLiteral("A4");

@@ -1,7 +1,9 @@
 #include "Export.h"
 
-#include "model/CaseFile.h"
-#include "model/CaseGrid.h"
+#include "Sheet.h"
+#include "Terminal.h"
+
+#include "model/CaseText.h"
 #include "model/PrintLayout.h"
 #include "render/GridPainter.h"
 
@@ -12,60 +14,58 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgGenerator>
-#include <cstdio>
 #include <memory>
 
 namespace {
-// Exports are drawn at the density the window has on a 96-dpi screen.
-constexpr int ExportPixelsPerInch = 96;
-
 QPageSize PaperSize(const QString& name) {
     static const QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
                                                 QPageSize::A3, QPageSize::A5};
     return QPageSize(ids[PaperNames().indexOf(name)]);
 }
 
-int Complain(const QString& what, const QString& why) {
-    QString line = QStringLiteral("tarnwick: %1: %2\n").arg(what, why);
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    return 1;
-}
-
 // One copy as vectors: the printed bitmap's geometry (a two-pixel gray
 // frame on the left and top, the cells from (2, 2)) stretched into `dest`.
-void DrawVectorCopy(QPainter& p, const GridPicture& grid, const TRect& dest, int bmpW, int bmpH) {
+// The frame is the grid's alone, and a table below it sits outside.
+void DrawVectorCopy(QPainter& p, const Sheet& sheet, const TRect& dest, int bmpW, int bmpH) {
+    const GridPicture& grid = sheet.Grid;
     p.save();
     p.translate(dest.Left, dest.Top);
     p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
     TCanvas canvas(grid.PixelsPerInch);
     canvas.SetPainter(&p);
     canvas.Pen.Width = 2;
-    DrawPrintFrame(canvas, bmpW, bmpH);
+    DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
     canvas.Flush();
     p.translate(2, 2);
     p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid);
+    PaintGrid(canvas, grid, sheet.Marks);
     canvas.SetPainter(nullptr);
+    p.setClipping(false);
+    DrawTable(p, sheet);
     p.restore();
 }
 
-QByteArray SvgOf(const GridPicture& grid, const QString& title) {
-    const int w = grid.Width(), h = grid.Height();
+QByteArray SvgOf(const Sheet& sheet, const QString& title) {
+    const GridPicture& grid = sheet.Grid;
+    const int w = sheet.Width, h = sheet.Height;
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(w, h));
     svg.setViewBox(QRect(0, 0, w, h));
-    svg.setResolution(ExportPixelsPerInch);
+    svg.setResolution(grid.PixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    p.setClipRect(0, 0, w, h);
+    if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
+    p.setClipRect(0, 0, grid.Width(), grid.Height());
     TCanvas canvas(grid.PixelsPerInch);
     canvas.SetPainter(&p);
-    PaintGrid(canvas, grid);
+    PaintGrid(canvas, grid, sheet.Marks);
     canvas.SetPainter(nullptr);
+    p.setClipping(false);
+    DrawTable(p, sheet);
     p.end();
     // Sized in pixels, as a picture for a web page is expected to be.
     QByteArray xml = buffer.data();
@@ -77,31 +77,6 @@ QByteArray SvgOf(const GridPicture& grid, const QString& title) {
     return xml;
 }
 
-// The case's grid as the window would build it on a 96-dpi screen after
-// loading the file, or the reason there is none.
-bool BuildPicture(const QString& file, GridPicture* picture, QString* why) {
-    const CaseRead read = ReadCase(file);
-    if (!read.Ok) {
-        *why = read.Message;
-        return false;
-    }
-    if (read.Clean.N == 0) {
-        *why = QStringLiteral("no categories: the case holds no line of text");
-        return false;
-    }
-    const CaseGrid built = BuildCaseGrid(
-        SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M,
-        ScaleDesign(DesignedGridSide, ExportPixelsPerInch), GridFontMeasure(ExportPixelsPerInch));
-    if (built.Status != CaseGrid::Ok) {
-        *why = built.Message;
-        return false;
-    }
-    picture->Cats = built.Cats;
-    picture->Geometry = GridGeometry(read.Clean.N, read.Clean.M);
-    picture->Sizes = built.Sizes;
-    picture->PixelsPerInch = ExportPixelsPerInch;
-    return true;
-}
 } // namespace
 
 int RunExport(const CommandLine& line) {
@@ -110,15 +85,20 @@ int RunExport(const CommandLine& line) {
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
     QPainter page;
+    const QString marksFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                QStringLiteral("/marks");
     for (const QString& file : line.Files) {
-        GridPicture grid;
-        QString why;
-        if (!BuildPicture(file, &grid, &why)) return Complain(file, why);
-        const int gw = grid.Width(), gh = grid.Height();
+        const SheetBuild built = BuildSheet(line, file, marksFolder);
+        if (built.Status) {
+            Complain(file, built.Message);
+            return built.Status;
+        }
+        const Sheet& sheet = built.Built;
+        const int gw = sheet.Width, gh = sheet.Height;
         if (ext == QLatin1String("png")) {
-            if (!GridImage(grid).save(&out, "PNG")) return Complain(line.Out, out.errorString());
+            if (!SheetImage(sheet).save(&out, "PNG")) return Complain(line.Out, out.errorString());
         } else if (ext == QLatin1String("svg")) {
-            const QByteArray xml = SvgOf(grid, CaseTitle(file));
+            const QByteArray xml = SvgOf(sheet, CaseTitle(file));
             if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
         } else {
             if (!pdf) {
@@ -142,7 +122,7 @@ int RunExport(const CommandLine& line) {
             for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
                 const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
                                              area.left(), area.top());
-                DrawVectorCopy(page, grid, dest, gw + 2, gh + 2);
+                DrawVectorCopy(page, sheet, dest, gw + 2, gh + 2);
             }
         }
     }

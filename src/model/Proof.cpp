@@ -64,8 +64,10 @@ Proof Prove(const Puzzle& puzzle) {
         return proof;
     }
     proof.verdict = Verdict::One;
+    // Any other solution without clue c breaks c, or it would be a second
+    // solution of the whole puzzle: so c can go unless one breaks it.
     for (int c : all)
-        if (!sat.Solve(Without(all, c), {first}, nullptr, nullptr)) proof.redundant.push_back(c);
+        if (!sat.SolveBreaking(Without(all, c), c)) proof.redundant.push_back(c);
     return proof;
 }
 

@@ -7,6 +7,7 @@
 #include <minisat/core/Solver.h>
 
 #include <map>
+#include <tuple>
 
 using Minisat::lbool; // l_True is a macro that names it bare
 
@@ -35,8 +36,15 @@ struct PuzzleSat::Impl {
     Minisat::Solver solver;
     std::vector<int> blockBase; // first variable of each pair of categories
     std::vector<Minisat::Var> selector;
+    // Each clue's clauses, without their guard, for breaking it on demand.
+    std::vector<std::vector<std::vector<Minisat::Lit>>> clueClauses;
+    std::vector<Minisat::Var> breaker; // per clue, made when first asked for
     std::map<Solution, Minisat::Var> exclusion;
-    int variables = 0, clauses = 0; // before any exclusion
+    // OrderHolds for every pair of places, per kind, category and distance:
+    // many clues share one, and names are compared to work it out.
+    std::map<std::tuple<ClueKind, int, int>, std::vector<bool>> orderTables;
+    Minisat::vec<Minisat::Lit> scratch; // reused by Add
+    int variables = 0, clauses = 0;     // before any exclusion
 
     explicit Impl(const Puzzle& p) : puzzle(p) {}
 
@@ -55,18 +63,24 @@ struct PuzzleSat::Impl {
     // Adds the clause unless a fixed term already satisfies it; `guard`, when
     // set, switches it off.
     void Add(std::initializer_list<Term> terms, const Minisat::Lit* guard) {
-        Minisat::vec<Minisat::Lit> lits;
+        scratch.clear();
         for (const Term& t : terms) {
             if (t.kind == Term::True) return;
-            if (t.kind == Term::Free) lits.push(t.lit);
+            if (t.kind == Term::Free) scratch.push(t.lit);
         }
-        if (guard) lits.push(~*guard);
+        if (guard) {
+            std::vector<Minisat::Lit>& kept = clueClauses.back().emplace_back();
+            for (int i = 0; i < scratch.size(); ++i)
+                kept.push_back(scratch[i]);
+            scratch.push(~*guard);
+        }
         ++clauses;
-        solver.addClause_(lits);
+        solver.addClause_(scratch);
     }
     void AddGrid();
     void AddClue(const Clue& clue, Minisat::Lit on);
     Minisat::Lit Exclusion(const Solution& s);
+    Minisat::Lit Breaker(int clue);
     Solution Model() const;
 };
 
@@ -96,20 +110,22 @@ void PuzzleSat::Impl::AddGrid() {
                             Add({~at(j), ~at(k)}, nullptr);
                 }
     // Any two of three pairs that go together bring the third; all three
-    // directions, so that the solver sees each consequence at once.
-    for (int a = 0; a < N; ++a)
-        for (int b = a + 1; b < N; ++b)
-            for (int c = b + 1; c < N; ++c)
-                for (int i = 0; i < M; ++i)
-                    for (int j = 0; j < M; ++j)
-                        for (int k = 0; k < M; ++k) {
-                            const Term ab = Together({a, i}, {b, j});
-                            const Term bc = Together({b, j}, {c, k});
-                            const Term ac = Together({a, i}, {c, k});
-                            Add({~ab, ~bc, ac}, nullptr);
-                            Add({~ab, ~ac, bc}, nullptr);
-                            Add({~ac, ~bc, ab}, nullptr);
-                        }
+    // directions, so that the solver sees each consequence at once. Only
+    // the triples through the first category: its blocks fix the answer,
+    // and with one O a line they fix every other block too, so the rest
+    // would only be more clauses to watch.
+    for (int b = 1; b < N; ++b)
+        for (int c = b + 1; c < N; ++c)
+            for (int i = 0; i < M; ++i)
+                for (int j = 0; j < M; ++j)
+                    for (int k = 0; k < M; ++k) {
+                        const Term ab = Together({0, i}, {b, j});
+                        const Term bc = Together({b, j}, {c, k});
+                        const Term ac = Together({0, i}, {c, k});
+                        Add({~ab, ~bc, ac}, nullptr);
+                        Add({~ab, ~ac, bc}, nullptr);
+                        Add({~ac, ~bc, ab}, nullptr);
+                    }
 }
 
 void PuzzleSat::Impl::AddClue(const Clue& clue, Minisat::Lit on) {
@@ -139,11 +155,17 @@ void PuzzleSat::Impl::AddClue(const Clue& clue, Minisat::Lit on) {
     case ClueKind::IfThen:
         Add({~T(0, 1), T(2, 3)}, &on);
         break;
-    default: // order clues: no two places that break it
+    default: { // order clues: no two places that break it
+        std::vector<bool>& holds = orderTables[{clue.kind, clue.order, clue.n}];
+        if (holds.empty())
+            for (int a = 0; a < M; ++a)
+                for (int b = 0; b < M; ++b)
+                    holds.push_back(OrderHolds(puzzle, clue, a, b));
         for (int a = 0; a < M; ++a)
             for (int b = 0; b < M; ++b)
-                if (!OrderHolds(puzzle, clue, a, b))
+                if (!holds[static_cast<size_t>(a * M + b)])
                     Add({~Together(r[0], {clue.order, a}), ~Together(r[1], {clue.order, b})}, &on);
+    }
     }
 }
 
@@ -159,6 +181,27 @@ Minisat::Lit PuzzleSat::Impl::Exclusion(const Solution& s) {
     lits.push(Minisat::mkLit(v, true));
     solver.addClause_(lits);
     return Minisat::mkLit(v);
+}
+
+// True only where the clue is broken: some clause of it fails.
+Minisat::Lit PuzzleSat::Impl::Breaker(int clue) {
+    if (breaker[clue] >= 0) return Minisat::mkLit(breaker[clue]);
+    const Minisat::Var v = solver.newVar();
+    breaker[clue] = v;
+    const Minisat::Lit on = Minisat::mkLit(v);
+    const auto& parts = clueClauses[clue];
+    Minisat::vec<Minisat::Lit> some;
+    some.push(~on);
+    for (const std::vector<Minisat::Lit>& part : parts) {
+        // A single clause fails outright; of several, one chosen to fail.
+        const Minisat::Lit fails = parts.size() == 1 ? on : Minisat::mkLit(solver.newVar());
+        some.push(fails);
+        for (const Minisat::Lit l : part)
+            solver.addClause(~fails, ~l);
+    }
+    // No clause at all: nothing can break it.
+    solver.addClause_(some);
+    return on;
 }
 
 Solution PuzzleSat::Impl::Model() const {
@@ -179,12 +222,23 @@ PuzzleSat::PuzzleSat(const Puzzle& puzzle) : impl_(std::make_unique<Impl>(puzzle
     d.AddGrid();
     for (const Clue& clue : puzzle.clues) {
         d.selector.push_back(d.solver.newVar());
+        d.clueClauses.emplace_back();
         d.AddClue(clue, Minisat::mkLit(d.selector.back()));
     }
+    d.breaker.assign(puzzle.clues.size(), -1);
     d.variables = d.solver.nVars();
 }
 
 PuzzleSat::~PuzzleSat() = default;
+
+bool PuzzleSat::SolveBreaking(const std::vector<int>& on, int broken) {
+    Impl& d = *impl_;
+    Minisat::vec<Minisat::Lit> assume;
+    assume.push(d.Breaker(broken));
+    for (int c : on)
+        assume.push(Minisat::mkLit(d.selector[c]));
+    return d.solver.solve(assume);
+}
 
 bool PuzzleSat::Solve(const std::vector<int>& on, const std::vector<Solution>& excluded,
                       Solution* found, std::vector<int>* conflict) {

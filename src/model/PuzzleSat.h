@@ -19,6 +19,9 @@ public:
     bool Solve(const std::vector<int>& on, const std::vector<Solution>& excluded, Solution* found,
                std::vector<int>* conflict);
 
+    // Whether a solution keeps the clues in `on` and breaks clue `broken`.
+    bool SolveBreaking(const std::vector<int>& on, int broken);
+
     int Variables() const;
     int Clauses() const;
 

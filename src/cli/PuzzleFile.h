@@ -1,0 +1,18 @@
+#pragma once
+// Puzzle files (.tnwp) from the command line: read as UTF-8 from a file,
+// "-" or a stream, checked and solved.
+
+#include "CommandLine.h"
+#include "model/Puzzle.h"
+
+struct PuzzleRead {
+    bool Ok = false;
+    QString Message; // why not: the file's trouble, or "line N: ..."
+    Puzzle Contents;
+};
+// The puzzle in `path`, with the same size limit as a case file.
+PuzzleRead ReadPuzzle(const QString& path);
+
+// --check and --solve: the report on stdout and its status, or one line
+// on stderr and status 1.
+int RunPuzzle(const CommandLine& line);

@@ -1,0 +1,12 @@
+#pragma once
+// What the command line says: results on standard output, and the one line
+// that tells why something failed.
+
+#include <QString>
+
+// "tarnwick: WHAT: WHY" on stderr, on one line; returns 1, the status of a
+// failure.
+int Complain(const QString& what, const QString& why);
+
+// Text for the user's terminal, in UTF-8 as the puzzle files are.
+void PrintOut(const QString& text);

@@ -1,0 +1,439 @@
+// The real `tarnwick --check`, `--solve` and `--export` with `--answer` or
+// `--marks`: their texts, exit statuses and pictures.
+
+#include "PuzzleData.h"
+#include "TestCore.h"
+#include "model/CaseGrid.h"
+#include "model/CaseText.h"
+#include "model/GridGeometry.h"
+#include "model/MarksFile.h"
+#include "model/Puzzle.h"
+#include "render/GridPainter.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run Tarnwick(const QStringList& args, const QByteArray& input = {},
+             const QString& dataHome = QString()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 30000);
+    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return {run.Finished ? run.Status : -2, QString::fromUtf8(run.Out), QString::fromUtf8(run.Err)};
+}
+
+QString Fixture(const QString& name) {
+    return PuzzleDir() + QLatin1Char('/') + name;
+}
+
+// The answer as `--solve` prints it: for each category (column), the row
+// of the table each of its items is on.
+std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solved) {
+    const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].Items.size(), -1));
+    for (int r = 1; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (size_t k = 0; k < cats.size() && k < size_t(cells.size()); ++k) {
+            const auto& items = cats[k].Items;
+            const auto at = std::find(items.begin(), items.end(), cells[int(k)]);
+            if (at != items.end()) rows[k][size_t(at - items.begin())] = r;
+        }
+    }
+    return rows;
+}
+
+// Where the export puts each cell: the grid the window builds at 96 dpi.
+struct Layout {
+    GridGeometry geometry{0, 0};
+    int heading = 0, cell = 0;
+    QRect Cell(int col, int row) const {
+        return QRect(heading + (col - 1) * cell, heading + (row - 1) * cell, cell, cell);
+    }
+};
+
+Layout LayoutOf(const QStringList& lines, int n, int m) {
+    const CaseGrid g =
+        BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
+    return {GridGeometry(n, m), int(g.Sizes.Heading), int(g.Sizes.Cell)};
+}
+
+// What a cell shows, read from its pixels against the same cell left
+// blank: an X crosses the centre, an O rings it and leaves it clear.
+struct Seen {
+    char mark = '.';
+    QRgb colour = 0;
+    bool operator==(const Seen& o) const { return mark == o.mark && colour == o.colour; }
+};
+
+Seen Look(const QImage& image, const QImage& blank, const QRect& cell) {
+    const QPoint centre(cell.left() + (cell.width() - 1) / 2, cell.top() + (cell.height() - 1) / 2);
+    if (image.pixel(centre) != blank.pixel(centre)) return {'x', image.pixel(centre) & 0xffffff};
+    // A block's heavy side may cover the ring on that side, never all four.
+    for (int d = 1; d < cell.width() / 2; ++d)
+        for (const QPoint p : {centre + QPoint(d, 0), centre - QPoint(d, 0), centre + QPoint(0, d),
+                               centre - QPoint(0, d)})
+            if (image.pixel(p) != blank.pixel(p)) return {'o', image.pixel(p) & 0xffffff};
+    return {};
+}
+
+QString Text(const Seen& s) {
+    return QStringLiteral("%1 #%2").arg(QChar(s.mark)).arg(s.colour, 6, 16, QLatin1Char('0'));
+}
+
+QImage Png(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+const QByteArray Sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
+// The categories as the window reads them from Sample, the key of its marks.
+Categories SampleCategories() {
+    return {{"Boys", {" Bob", " John"}},
+            {"Girls", {" Betty", " Jane"}},
+            {"Hair", {" Blonde", " Brunette"}}};
+}
+} // namespace
+
+using CellList = QList<QPair<PairCell, char>>;
+Q_DECLARE_METATYPE(CellList)
+Q_DECLARE_METATYPE(AutoLevel)
+
+class TstCliPuzzle : public QObject {
+    Q_OBJECT
+private slots:
+    void runs_data();
+    void runs();
+    void solve();
+    void steps();
+    void answerPng_data();
+    void answerPng();
+    void answerPdf();
+    void marks_data();
+    void marks();
+    void damagedMarks();
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Every way to ask for a check or a solution, good and bad. "P:name" is a
+// fixture, IN a file holding the row's bytes. `out` is what standard output
+// starts with; `err` what standard error holds (all of it when `out` is
+// empty, as a failure prints nothing else).
+void TstCliPuzzle::runs_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString usage = "\nTry 'tarnwick --help'.\n";
+    QTest::newRow("unique") << QStringList{"--check", "P:unique.tnwp"} << QByteArray() << 0
+                            << "exactly one solution\n"
+                               "Redundant clues (each alone can go):\n"
+                               "  4. \"Ann < Bob in Age\" (line 8)\n"
+                               "  5. \"Ann = 20\" (line 9)\n"
+                               "Solves without guessing in "
+                            << "";
+    QTest::newRow("none: the conflicting clues")
+        << QStringList{"--check", "P:none.tnwp"} << QByteArray() << 3
+        << "no solution\n"
+           "These clues conflict:\n"
+           "  1. \"Ann = Ayr\" (line 5)\n"
+           "  2. \"Ann != Ayr\" (line 7)\n"
+        << "";
+    QTest::newRow("several: two side by side")
+        << QStringList{"--check", "P:several.tnwp"} << QByteArray() << 4
+        << "more than one solution\n"
+           "Two of them:\n"
+           "  Name  Town    Name  Town\n"
+           "  Ann   Ayr     Ann   Ayr\n"
+        << "";
+    QTest::newRow("five houses") << QStringList{"--check", "P:zebra.tnwp"} << QByteArray() << 0
+                                 << "exactly one solution\nEvery clue is needed.\n"
+                                 << "";
+    QTest::newRow("6 x 8") << QStringList{"--check", "P:grid-6x8.tnwp"} << QByteArray() << 0
+                           << "exactly one solution\nEvery clue is needed.\n"
+                           << "";
+    QTest::newRow("8 x 10") << QStringList{"--check", "P:grid-8x10.tnwp"} << QByteArray() << 0
+                            << "exactly one solution\n"
+                            << "";
+    const QByteArray unique = PuzzleFile("unique.tnwp").toUtf8();
+    QTest::newRow("standard input")
+        << QStringList{"--check", "-"} << unique << 0 << "exactly one solution\n"
+        << "";
+    QTest::newRow("CR line breaks, UTF-8 names")
+        << QStringList{"--solve", "IN"}
+        << QByteArray("Name: Zo\xc3\xab; Ren\xc3\xa9\rTown: Ayr; Bath\rClues:\rZo\xc3\xab = Bath\r")
+        << 0 << QString::fromUtf8("Name  Town\nZoë   Bath\nRené  Ayr\n") << "";
+    QTest::newRow("--solve, no solution")
+        << QStringList{"--solve", "P:none.tnwp"} << QByteArray() << 3 << "no solution\n"
+        << "";
+    // A bad file or clue: one line naming the file, nothing on stdout.
+    QTest::newRow("bad clue") << QStringList{"--check", "IN"}
+                              << QByteArray("A: x; y\nB: p; q\nClues:\nx = p\nx = zz\n") << 1 << ""
+                              << "tarnwick: IN: line 5: unknown item \"zz\"\n";
+    QTest::newRow("bad clue, --solve")
+        << QStringList{"--solve", "P:error-not-a-clue.tnwp"} << QByteArray() << 1 << ""
+        << "tarnwick: P:error-not-a-clue.tnwp: line ";
+    QTest::newRow("missing file") << QStringList{"--check", "P:nothing.tnwp"} << QByteArray() << 1
+                                  << ""
+                                  << "tarnwick: P:nothing.tnwp: no such file\n";
+    QTest::newRow("folder") << QStringList{"--check", PuzzleDir()} << QByteArray() << 1 << ""
+                            << "tarnwick: " + PuzzleDir() + ": is a folder, not a puzzle file\n";
+    QTest::newRow("not UTF-8") << QStringList{"--check", "IN"}
+                               << QByteArray("Name: Zo\xeb; Ann\nTown: a; b\nClues:\n") << 1 << ""
+                               << "tarnwick: IN: not UTF-8 text\n";
+    QTest::newRow("1 MiB + 1") << QStringList{"--check", "IN"}
+                               << unique + QByteArray(1024 * 1024 + 1 - unique.size(), '\n') << 1
+                               << ""
+                               << "tarnwick: IN: too large to be a puzzle file\n";
+    QTest::newRow("1 MiB exactly")
+        << QStringList{"--check", "IN"} << unique + QByteArray(1024 * 1024 - unique.size(), '\n')
+        << 0 << "exactly one solution\n"
+        << "";
+    QTest::newRow("empty") << QStringList{"--check", "IN"} << QByteArray() << 1 << ""
+                           << "tarnwick: IN: line ";
+    // The command line itself.
+    const auto misuse = [&](const char* tag, const QStringList& args, const QString& why) {
+        QTest::newRow(tag) << args << QByteArray() << 2 << ""
+                           << "tarnwick: " + why + usage;
+    };
+    misuse("no puzzle", {"--check"}, "give one puzzle file");
+    misuse("two puzzles", {"--check", "P:unique.tnwp", "P:none.tnwp"}, "give one puzzle file");
+    misuse("both", {"--check", "--solve", "P:unique.tnwp"},
+           "--check and --solve do not go together");
+    misuse("steps without solve", {"--steps", "P:unique.tnwp"}, "--steps goes with --solve");
+    misuse("check and export", {"--check", "--export", "a.png", "P:unique.tnwp"},
+           "--export does not go with --check or --solve");
+    misuse("answer without export", {"--answer", "P:unique.tnwp"},
+           "--marks and --answer go with --export");
+    misuse("marks and answer", {"--export", "a.png", "--marks", "--answer", "P:unique.tnwp"},
+           "--marks and --answer do not go together");
+    misuse("two puzzles to PNG", {"--export", "a.png", "--answer", "P:unique.tnwp", "P:x"},
+           "a PNG or SVG export takes one puzzle file");
+}
+
+void TstCliPuzzle::runs() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString in = dir_.filePath("in.tnwp");
+    WriteAll(in, bytes);
+    for (QString& a : args)
+        if (a == "IN")
+            a = in;
+        else if (a.startsWith("P:"))
+            a = Fixture(a.mid(2));
+    err.replace("IN", in).replace(QRegularExpression("P:([^:]+)"), PuzzleDir() + "/\\1");
+    const Run run = Tarnwick(args, bytes);
+    QCOMPARE(run.status, status);
+    if (out.isEmpty()) {
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), err.contains("Try") ? 2 : 1);
+    } else {
+        QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+        // The checks end with how it solves, and how hard that is.
+        if (args.contains("--check"))
+            QVERIFY(run.out.contains(QRegularExpression("\nDifficulty: [a-z ]+\n$")));
+    }
+}
+
+void TstCliPuzzle::solve() {
+    const Run run = Tarnwick({"--solve", Fixture("unique.tnwp")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("Name  Town  Age\n"
+                              "Ann   Ayr   20\n"
+                              "Bob   Bath  30\n"
+                              "Cy    Cork  40\n"));
+}
+
+// The table, a blank line, then the steps numbered from 1, as many as the
+// check counts.
+void TstCliPuzzle::steps() {
+    const Run solved = Tarnwick({"--solve", Fixture("unique.tnwp")});
+    const Run run = Tarnwick({"--solve", "--steps", Fixture("unique.tnwp")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith(solved.out + "\n"));
+    const QStringList steps = run.out.mid(solved.out.size() + 1).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(steps.size() > 3);
+    for (int i = 0; i < steps.size(); ++i)
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^%1\\. \\S").arg(i + 1)).match(steps[i]).hasMatch(),
+            qPrintable(steps[i]));
+    const Run check = Tarnwick({"--check", Fixture("unique.tnwp")});
+    QVERIFY2(check.out.contains(QStringLiteral("in %1 steps.").arg(steps.size())),
+             qPrintable(check.out));
+}
+
+void TstCliPuzzle::answerPng_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("3 x 3, table below") << "unique.tnwp";
+    QTest::newRow("6 x 8, table in the corner") << "grid-6x8.tnwp";
+}
+
+// Every staircase cell: a black O where `--solve` pairs the two items, a
+// black X elsewhere; the grid as the blank export draws it.
+void TstCliPuzzle::answerPng() {
+    QFETCH(QString, file);
+    const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    const Categories& cats = p.puzzle.categories;
+    const int n = int(cats.size()), m = int(cats[0].Items.size());
+    QStringList lines;
+    for (const Category& c : cats)
+        lines << c.Name + ':' + QStringList(c.Items.begin(), c.Items.end()).join(';');
+    const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
+                  answerPng = dir_.filePath("answer.png");
+    WriteAll(casePath, lines.join('\n').toUtf8());
+    QCOMPARE(Tarnwick({"--export", blankPng, casePath}).status, 0);
+    const Run run = Tarnwick({"--export", answerPng, "--answer", Fixture(file)});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const auto rows = RowsOf(cats, Tarnwick({"--solve", Fixture(file)}).out);
+    const QImage blank = Png(blankPng), answer = Png(answerPng);
+    QVERIFY(answer.width() >= blank.width() && answer.height() >= blank.height());
+    const Layout layout = LayoutOf(lines, n, m);
+    QCOMPARE(layout.Cell(int(layout.geometry.Last()), 1).right() + 1, blank.width());
+    int rings = 0;
+    for (int row = 1; row <= layout.geometry.Last(); ++row)
+        for (int col = 1; col <= layout.geometry.Last(); ++col) {
+            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.At(col, row);
+            const int a = rows[at.Column.Category][at.Column.Item],
+                      b = rows[at.Row.Category][at.Row.Item];
+            QVERIFY(a > 0 && b > 0);
+            const Seen expected{a == b ? 'o' : 'x', 0};
+            const Seen seen = Look(answer, blank, layout.Cell(col, row));
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
+                                                      .arg(col)
+                                                      .arg(row)
+                                                      .arg(Text(seen), Text(expected))));
+            rings += a == b;
+        }
+    QCOMPARE(rings, n * (n - 1) / 2 * m);
+}
+
+// The table is text on every copy, each row of it on one line.
+void TstCliPuzzle::answerPdf() {
+    const QString out = dir_.filePath("answer.pdf");
+    QCOMPARE(Tarnwick({"--export", out, "--copies", "2", "--answer", Fixture("grid-6x8.tnwp"),
+                       Fixture("unique.tnwp")})
+                 .status,
+             0);
+    const QStringList solved =
+        Tarnwick({"--solve", Fixture("unique.tnwp")}).out.split('\n', Qt::SkipEmptyParts);
+    const QString page2 = RunTool("pdftotext", {"-layout", "-f", "2", "-l", "2", out, "-"});
+    for (const QString& row : solved) {
+        const QString words = row.split(' ', Qt::SkipEmptyParts).join("\\s+");
+        QCOMPARE(page2.count(QRegularExpression(words + "\\s*\\n")), 2);
+    }
+    const QString page1 = RunTool("pdftotext", {"-layout", "-f", "1", "-l", "1", out, "-"});
+    QCOMPARE(page1.count(QRegularExpression("a1\\s+b2\\s+c7\\s+d1\\s+e3\\s+1998\\s*\\n")), 2);
+    // No single answer, no file.
+    const Run none = Tarnwick({"--export", out + ".pdf", "--answer", Fixture("several.tnwp")});
+    QCOMPARE(none.status, 4);
+    QVERIFY(!QFile::exists(out + ".pdf"));
+}
+
+// Marks kept for the sample case at a level: cells named by the window's
+// categories, and what each should show (o/x in black, O/X grey, r red).
+void TstCliPuzzle::marks_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<CellList>("user");
+    QTest::addColumn<CellList>("shown");
+    const PairCell bobBetty{0, 0, 1, 0}, bobJane{0, 0, 1, 1}, johnBetty{0, 1, 1, 0},
+        johnJane{0, 1, 1, 1}, bobBlonde{0, 0, 2, 0}, bobBrunette{0, 0, 2, 1},
+        johnBrunette{0, 1, 2, 1};
+    QTest::newRow("one O, no help")
+        << AutoLevel::None << CellList{{bobBetty, 'o'}} << CellList{{bobBetty, 'o'}};
+    // In a block of two, one O settles the other three cells.
+    QTest::newRow("one O, in blocks")
+        << AutoLevel::InBlocks << CellList{{bobBetty, 'o'}}
+        << CellList{{bobBetty, 'o'}, {bobJane, 'X'}, {johnBetty, 'X'}, {johnJane, 'O'}};
+    QTest::newRow("an X") << AutoLevel::None << CellList{{johnBrunette, 'x'}}
+                          << CellList{{johnBrunette, 'x'}};
+    QTest::newRow("two O in one line conflict")
+        << AutoLevel::None << CellList{{bobBlonde, 'o'}, {bobBrunette, 'o'}}
+        << CellList{{bobBlonde, 'r'}, {bobBrunette, 'r'}};
+}
+
+// Without --marks the grid is blank whatever is kept; with it, exactly the
+// marked cells change.
+void TstCliPuzzle::marks() {
+    QFETCH(AutoLevel, level);
+    QFETCH(CellList, user);
+    QFETCH(CellList, shown);
+    QTemporaryDir home;
+    MarkBoard board(SampleCategories());
+    board.setLevel(level);
+    for (const auto& u : user)
+        board.setUserMark(u.first, u.second == 'o' ? Mark::O : Mark::X);
+    QVERIFY(MarksStore(home.filePath("Tarnwick/marks")).save(board).ok());
+    const QString in = dir_.filePath("sample.tnw");
+    WriteAll(in, Sample);
+    const QString blank = dir_.filePath("blank.png"), plain = dir_.filePath("plain.png"),
+                  marked = dir_.filePath("marked.png"), empty = dir_.filePath("empty.png");
+    QTemporaryDir nothingKept;
+    QCOMPARE(Tarnwick({"--export", blank, in}, {}, nothingKept.path()).status, 0);
+    QCOMPARE(Tarnwick({"--export", plain, in}, {}, home.path()).status, 0);
+    QCOMPARE(Tarnwick({"--export", empty, "--marks", in}, {}, nothingKept.path()).status, 0);
+    const Run run = Tarnwick({"--export", marked, "--marks", in}, {}, home.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QImage b = Png(blank), m = Png(marked);
+    QVERIFY(Png(plain) == b);
+    QVERIFY(Png(empty) == b);
+    QCOMPARE(m.size(), b.size());
+    const Layout layout =
+        LayoutOf(SplitCaseLines(WithLineBreaks(QString::fromLatin1(Sample))), 3, 2);
+    const QHash<char, Seen> looks{{'o', {'o', 0}},        {'x', {'x', 0}},
+                                  {'O', {'o', 0x808080}}, {'X', {'x', 0x808080}},
+                                  {'r', {'o', 0xff0000}}, {'.', {}}};
+    for (int row = 1; row <= layout.geometry.Last(); ++row)
+        for (int col = 1; col <= layout.geometry.Last(); ++col) {
+            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.At(col, row);
+            const PairCell cell =
+                Normalised({at.Column.Category, at.Column.Item, at.Row.Category, at.Row.Item});
+            char want = '.';
+            for (const auto& s : shown)
+                if (Normalised(s.first) == cell) want = s.second;
+            const Seen seen = Look(m, b, layout.Cell(col, row));
+            QVERIFY2(seen == looks[want], qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
+                                                         .arg(col)
+                                                         .arg(row)
+                                                         .arg(Text(seen), Text(looks[want]))));
+            if (want == '.')
+                QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
+        }
+}
+
+// A damaged marks file is not drawn as a blank grid: one line, status 1,
+// no picture.
+void TstCliPuzzle::damagedMarks() {
+    QTemporaryDir home;
+    const MarksStore store(home.filePath("Tarnwick/marks"));
+    QVERIFY(QDir().mkpath(store.folder()));
+    WriteAll(store.pathFor(SampleCategories()), "{\"format\": \"tarnwick-marks\", \"vers");
+    const QString in = dir_.filePath("sample.tnw"), out = dir_.filePath("damaged.png");
+    WriteAll(in, Sample);
+    const Run run = Tarnwick({"--export", out, "--marks", in}, {}, home.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("tarnwick: " + in + ": The saved marks for this case"),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_MAIN(TstCliPuzzle)
+#include "tst_cli_puzzle.moc"
