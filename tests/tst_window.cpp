@@ -154,14 +154,15 @@ void TstWindow::geometry() {
         QCOMPARE(got, rect);
 }
 
-// Tab visits every control that takes focus, in the designed order, and
-// comes back to the first; labels and the footer link are passed over.
+// Tab visits every control that takes focus, in the designed order, then
+// the puzzle controls (those for marks wait for a grid), and comes back to
+// the first; labels and the footer link are passed over.
 void TstWindow::tabOrder() {
     auto form = ShownForm();
-    const QList<QWidget*> expected = {form->SetupBtn1, form->NbrvarsEdt,  form->NbrValsEdt,
-                                      form->Memo1,     form->PrintBtn,    form->SaveBtn,
-                                      form->LoadBtn,   form->StringGrid1, form->LayoutGrp,
-                                      form->Memo2,     form->SetupBtn1};
+    const QList<QWidget*> expected = {
+        form->SetupBtn1,   form->NbrvarsEdt, form->NbrValsEdt,      form->Memo1,     form->PrintBtn,
+        form->SaveBtn,     form->LoadBtn,    form->StringGrid1,     form->LayoutGrp, form->Memo2,
+        form->CluesButton, form->HintButton, form->AnswerKeyButton, form->SetupBtn1};
     QList<QWidget*> seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* w = QApplication::focusWidget();
