@@ -73,6 +73,7 @@ private slots:
     void extremeCounts_data();
     void extremeCounts();
     void ringsShowWindowColour();
+    void golden_data();
     void golden();
 };
 
@@ -297,15 +298,31 @@ void TstDraw::ringsShowWindowColour() {
     QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
 }
 
+// Pictures kept from when each was checked by eye: the sample, a larger
+// grid, and one whose font had to shrink to 8 points.
+void TstDraw::golden_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sample") << Sample << 3 << 2 << "sample_grid";
+    QTest::newRow("4 x 3") << CaseLines(4, 3) << 4 << 3 << "grid_4x3";
+    QTest::newRow("6 x 8, font shrunk") << CaseLines(6, 8) << 6 << 8 << "grid_6x8";
+}
+
 void TstDraw::golden() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, N);
+    QFETCH(int, M);
+    QFETCH(QString, file);
     auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
+    SetUp(*form, lines, N, M);
     form->StringGrid1->Repaint();
     const QImage actual = form->StringGrid1->Image().convertToFormat(QImage::Format_RGB32);
-    const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/sample_grid.png";
+    const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/" + file + ".png";
     const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (actual != expected) {
-        const QString out = QDir::current().absoluteFilePath("sample_grid.actual.png");
+        const QString out = QDir::current().absoluteFilePath(file + ".actual.png");
         actual.save(out);
         QFAIL(qPrintable("grid differs from " + path + "; this run's image is in " + out));
     }
