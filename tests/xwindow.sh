@@ -7,9 +7,10 @@ fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
 s() { echo $(( ($1 * 96 + 60) / 120 )); }
 click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3; }
 
-# Starts the program; sets pid, wid and the window's X and Y.
+# Starts the program with the given arguments; sets pid, wid and the
+# window's X and Y.
 start_window() {
-    "$app" & pid=$!
+    "$app" "$@" & pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
     [ -n "$wid" ] || fail "no Tarnwick window appeared"
     sleep 0.5

@@ -9,7 +9,11 @@ PuzzleParts SplitPuzzleText(const QString& text) {
     while (at < lines.size() &&
            lines[at].trimmed().compare(QLatin1String("Clues:"), Qt::CaseInsensitive) != 0)
         ++at;
-    parts.CaseText = lines.mid(0, at).join(QLatin1Char('\n'));
+    // The file's comments are not categories.
+    QStringList categories;
+    for (const QString& line : lines.mid(0, at))
+        if (!line.trimmed().startsWith(QLatin1Char('#'))) categories << line;
+    parts.CaseText = categories.join(QLatin1Char('\n'));
     if (at < lines.size()) {
         parts.CaseText += QLatin1Char('\n');
         parts.ClueLines = lines.mid(at + 1);

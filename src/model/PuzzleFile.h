@@ -9,7 +9,7 @@
 #include <QStringList>
 
 struct PuzzleParts {
-    QString CaseText;      // the lines before "Clues:", breaks as "\n"
+    QString CaseText;      // the lines before "Clues:" but comments, breaks as "\n"
     QStringList ClueLines; // the lines after it, as written
 };
 // Split at the first line that reads "Clues:"; without one, all is case.

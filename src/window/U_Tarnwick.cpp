@@ -1,5 +1,6 @@
 #include "U_Tarnwick.h"
 
+#include "CluePanel.h"
 #include "KestroUtils.h"
 #include "model/CaseGrid.h"
 #include "model/GridGeometry.h"
@@ -122,6 +123,7 @@ void TForm1::SetupBtn1Click() {
             StringGrid1->SetCells(c, r, QStringLiteral(" "));
     FitGridToCells(StringGrid1);
     SetUpMarks();
+    if (!Clues->Clues().isEmpty()) CheckClues(); // against the categories as set up
 }
 
 void TForm1::MakeVars(const CaseGrid& built) {

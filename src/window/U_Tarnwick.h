@@ -148,6 +148,7 @@ private:
     struct Analysis;
     std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
     int checkGeneration_ = 0;
+    bool checking_ = false;
     class QTimer* checkTimer_ = nullptr;
     int panelWidth() const;
     QString startupCase_;

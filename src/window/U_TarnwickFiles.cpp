@@ -140,12 +140,13 @@ void TForm1::LoadCase(const QString& FileName) {
     const PuzzleParts parts = SplitPuzzleText(puzzle ? DecodePuzzleBytes(read.Bytes) : QString());
     const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
     Clues->SetClues(parts.ClueLines);
-    if (puzzle) ToggleClues(true);
     Memo1->SetText(clean.Text);
     Loading = true;
     NbrvarsEdt->SetValue(Memo1->LinesCount());
     NbrValsEdt->SetValue(clean.M);
     Loading = false;
+    if (puzzle) ToggleClues(true);
+    CheckClues();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

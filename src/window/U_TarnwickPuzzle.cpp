@@ -71,7 +71,7 @@ void TForm1::CreatePuzzleControls() {
 // The window grows to make room; the designed controls stay where they are.
 void TForm1::ToggleClues(bool shown) {
     CluesButton->setChecked(shown);
-    if (shown == Clues->isVisible()) return;
+    if (shown == !Clues->isHidden()) return; // also before the window shows
     Clues->setVisible(shown);
     resize(width() + (shown ? panelWidth() : -panelWidth()), height());
     if (shown) {
@@ -86,7 +86,7 @@ void TForm1::CluesEdited() {
 }
 
 bool TForm1::Checking() const {
-    return checkGeneration_ > 0 && !analysis_ && !Clues->Clues().isEmpty();
+    return checking_;
 }
 
 // The proof runs away from the window, so typing never waits for it; only
@@ -94,6 +94,8 @@ bool TForm1::Checking() const {
 void TForm1::CheckClues() {
     checkTimer_->stop();
     analysis_.reset();
+    ++checkGeneration_; // whatever still runs answers clues that are gone
+    checking_ = false;
     Clues->Highlight({});
     const QStringList clues = Clues->Clues();
     if (clues.isEmpty()) {
@@ -119,11 +121,13 @@ void TForm1::CheckClues() {
     }
     Clues->ShowError(-1, QString());
     Clues->Verdict->setText(QStringLiteral("Checking..."));
-    const int generation = ++checkGeneration_;
+    const int generation = checkGeneration_;
+    checking_ = true;
     auto* watcher = new QFutureWatcher<std::shared_ptr<const Analysis>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         if (generation != checkGeneration_) return; // the clues changed since
+        checking_ = false;
         analysis_ = watcher->result();
         ShowAnalysis();
     });
@@ -172,7 +176,7 @@ bool TForm1::PuzzleMatchesGrid() const {
 // user's own marks disagree with the solution, the first wrong one.
 void TForm1::Hint() {
     QLabel* say = Clues->HintText;
-    if (!Clues->isVisible()) ToggleClues(true);
+    if (Clues->isHidden()) ToggleClues(true);
     if (Clues->Clues().isEmpty()) return say->setText(QStringLiteral("Write the clues first."));
     if (!analysis_) return say->setText(QStringLiteral("Still checking the clues; try again."));
     if (analysis_->proof.verdict != Verdict::One)
