@@ -47,6 +47,25 @@ click $((64 + 88)) $((688 + 16))
 grid "$work/restarted.png"
 "$grab" --same "$work/marked.png" "$work/restarted.png" || fail "the marks did not come back"
 
+# Tab only moves on: the up arrow of the count then clears the text without a
+# question, and Ctrl+Z in the text brings it back. Back to 3 categories
+# asks, as the text is now an edit of the user; No clears it again.
+region "$work/text-sample.png" 44 460 300 54
+click $((40 + 300)) $((456 + 100))
+xdotool key Tab; sleep 0.3
+click $((248 + 50)) $((312 + 8))
+xdotool search --onlyvisible --name "^Confirm\$" >/dev/null && fail "Tab counted as an edit"
+region "$work/text-cleared.png" 44 460 300 54
+"$grab" --same "$work/text-sample.png" "$work/text-cleared.png" && fail "the count change did not clear the text"
+click $((40 + 300)) $((456 + 100))
+xdotool key ctrl+z; sleep 0.3
+region "$work/text-undone.png" 44 460 300 54
+"$grab" --same "$work/text-sample.png" "$work/text-undone.png" || fail "Ctrl+Z did not bring the text back"
+click $((248 + 50)) $((312 + 26))
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "^Confirm\$" | head -n1)
+[ -n "$box" ] || fail "the undone text was not counted as an edit"
+xdotool mousemove --window "$box" 5 5; xdotool key alt+n; sleep 0.5
+
 # Type a first line into the case text.
 region "$work/line-before.png" 44 460 300 18
 click $((40 + 300)) $((456 + 100))
