@@ -4,8 +4,12 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
+#include "platform/Printer.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -60,6 +64,7 @@ private slots:
     void hintsAndUndo();
     void hintFindsTheWrongMark();
     void wholeSolution();
+    void answerKey();
 
 private:
     QTemporaryDir dir_;
@@ -244,6 +249,26 @@ void TstPuzzleWin::wholeSolution() {
     QCOMPARE(Shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
     QTest::mouseClick(form->UndoButton, Qt::LeftButton); // one step
     QVERIFY(form->Board->isEmpty());
+}
+
+// The answer key prints the solved grid and the solution as a table, the
+// grid on screen left as it was.
+void TstPuzzleWin::answerKey() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    Checked(*form);
+    const QString pdf = dir_.filePath("key.pdf");
+    Printer().Device().setOutputFileName(pdf);
+    DialogAnswerer answer([](QWidget* w) {
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(form->AnswerKeyButton, Qt::LeftButton);
+    QCOMPARE(answer.seen, 1);
+    QVERIFY(form->Board->isEmpty());
+    const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    for (const char* row : {"Ann +Ayr +20", "Bob +Bath +30", "Cy +Cork +40"})
+        QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(text));
+    QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 QTEST_MAIN(TstPuzzleWin)
