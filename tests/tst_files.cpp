@@ -110,8 +110,8 @@ private slots:
     void cancelledCountChange();
     void userEditsCount_data();
     void userEditsCount();
-    void failedSaveKeepsOldFile();
-    void unencodableRefused();
+    void failedSave_data();
+    void failedSave();
     void largeFileRefused();
     void cannotOpen();
     void startup_data();
@@ -284,8 +284,8 @@ void TstFiles::saveDialog() {
         QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
         QCOMPARE(answer.title, QStringLiteral("Save current case"));
         QCOMPARE(answer.filters,
-                 (QStringList{"Tarnwick Files (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
-                              "All files (*.*) (*)"}));
+                 (QStringList{"Tarnwick Files (*,tnw) (*.tnw)",
+                              "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"}));
         QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case")); // cancelled: unchanged
     }
     {
@@ -447,43 +447,53 @@ void TstFiles::userEditsCount() {
     QTEST(form->Modified, "modified");
 }
 
-// The write fails part way (a file-size limit, which root meets too): the
-// old file stays byte-identical and no temporary file is left.
-void TstFiles::failedSaveKeepsOldFile() {
+// A save that cannot happen says why and leaves everything as it was: the
+// old file byte for byte, no temporary file, the title, the unsaved text.
+void TstFiles::failedSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // how the one error box ends or reads
+    // The write fails part way (a file-size limit, which root meets too).
+    QTest::newRow("write fails part way") << "limit" << QString(20000, 'x') << "Stream write error";
+    QTest::newRow("characters a case file cannot hold")
+        << "" << QString::fromUtf8("Cities: Łódź; 東京; Köln") << QString::fromUtf8("Ł ź 東 京");
+    QTest::newRow("no such folder") << "folder"
+                                    << "A: x"
+                                    << "Cannot create file";
+}
+
+void TstFiles::failedSave() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString path = dir.filePath("case.tnw");
-    WriteAll(path, "old content");
+    const QString path =
+        how == "folder" ? dir.filePath("no/such/folder/case.tnw") : dir.filePath("case.tnw");
+    if (how != "folder") WriteAll(path, "old content");
     auto form = ShownForm();
-    form->Memo1->SetText(QString(20000, 'x'));
+    form->Memo1->SetText(text);
     QTest::keyClicks(form->Memo1, "y");
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
+    if (how == "limit") {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
     QuestionAnswer errors(QMessageBox::Ok);
     FileAnswer answer(path);
     QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
-    QCOMPARE(errors.texts, QStringList{"Stream write error"});
-    QCOMPARE(ReadAll(path), QByteArray("old content"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
-}
-
-void TstFiles::unencodableRefused() {
-    const QString path = dir_.filePath("city.tnw");
-    auto form = ShownForm();
-    form->Memo1->SetText(QString::fromUtf8("Cities: Łódź; 東京; Köln"));
-    QTest::keyClicks(form->Memo1, " ");
-    QuestionAnswer errors(QMessageBox::Ok);
-    FileAnswer answer(path);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
     QCOMPARE(errors.texts.size(), 1);
-    QVERIFY2(errors.texts[0].endsWith(QString::fromUtf8("Ł ź 東 京")), qPrintable(errors.texts[0]));
-    QVERIFY(!QFile::exists(path));
+    QVERIFY2(errors.texts[0].endsWith(message) || errors.texts[0].startsWith(message),
+             qPrintable(errors.texts[0]));
+    if (how == "folder") {
+        QVERIFY(!QFile::exists(path));
+    } else {
+        QCOMPARE(ReadAll(path), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
+    }
     QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
     QVERIFY(form->Modified);
 }
