@@ -4,6 +4,7 @@
 #include "model/CaseGrid.h"
 #include "model/PrintLayout.h"
 #include "render/GridPainter.h"
+#include "render/VectorGrid.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -33,24 +34,6 @@ int Complain(const QString& what, const QString& why) {
     return 1;
 }
 
-// One copy as vectors: the printed bitmap's geometry (a two-pixel gray
-// frame on the left and top, the cells from (2, 2)) stretched into `dest`.
-void DrawVectorCopy(QPainter& p, const GridPicture& grid, const TRect& dest, int bmpW, int bmpH) {
-    p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    TCanvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    canvas.Pen.Width = 2;
-    DrawPrintFrame(canvas, bmpW, bmpH);
-    canvas.Flush();
-    p.translate(2, 2);
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid);
-    canvas.SetPainter(nullptr);
-    p.restore();
-}
-
 QByteArray SvgOf(const GridPicture& grid, const QString& title) {
     const int w = grid.Width(), h = grid.Height();
     QBuffer buffer;
@@ -61,11 +44,7 @@ QByteArray SvgOf(const GridPicture& grid, const QString& title) {
     svg.setResolution(ExportPixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    p.setClipRect(0, 0, w, h);
-    TCanvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    PaintGrid(canvas, grid);
-    canvas.SetPainter(nullptr);
+    TraceGrid(grid).Draw(p);
     p.end();
     // Sized in pixels, as a picture for a web page is expected to be.
     QByteArray xml = buffer.data();
@@ -139,11 +118,10 @@ int RunExport(const CommandLine& line) {
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
-                const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
-                                             area.left(), area.top());
-                DrawVectorCopy(page, grid, dest, gw + 2, gh + 2);
-            }
+            const VectorGrid copy = TracePrintCopy(grid);
+            for (const TPrintBox& b : PrintBoxes(layout, W, H))
+                copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
+                                              area.left(), area.top()));
         }
     }
     if (page.isActive()) page.end();
