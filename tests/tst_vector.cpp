@@ -102,7 +102,12 @@ void TstVector::samePicture() {
     QVERIFY2(copyDrawn == bitmap, qPrintable(FirstDifference(copyDrawn, bitmap)));
 
     const long long cells = (grid.Geometry.Last() + 1) * (grid.Geometry.Last() + 1);
-    qDebug("%d rectangles for %lld cells", vectors.RectCount(), cells);
+    qDebug("%d rectangles for %lld cells, %d over texts", vectors.RectCount(), cells,
+           vectors.CoverCount());
+    // The texts are text, in place: at most a side line or two crosses a
+    // text's box when the cells are small; no glyph comes back as pixels.
+    QVERIFY(vectors.CoverCount() <= 2 * vectors.TextCount());
+    QCOMPARE(copy.CoverCount(), vectors.CoverCount());
     QVERIFY2(vectors.RectCount() < cells / 2 + 50,
              qPrintable(QString::number(vectors.RectCount())));
     QCOMPARE(vectors.TextCount(), int(2 * grid.Geometry.Last()));

@@ -156,6 +156,7 @@ void TCanvas::FillRect(const TRect& r) {
 
 void DrawCanvasText(QPainter& p, const TCanvasText& t) {
     p.save();
+    p.setWorldTransform(t.Base, true);
     p.translate(t.At);
     if (t.Angle != 0) p.rotate(t.Angle);
     p.fillRect(0, 0, t.Width, t.Height, t.Back);
@@ -180,9 +181,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     t.Back = ToQColor(Brush.Color);
     t.Ink = ToQColor(Font.Color);
     t.Text = text;
-    if (textSink_)
+    if (textSink_) {
+        t.Base = p->worldTransform();
         textSink_->push_back(std::move(t));
-    else
+    } else
         DrawCanvasText(*p, t);
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ struct TBrush {
 // One TextOut as asked for: its place, turn, font and colours, enough to
 // draw it again on another painter at any scale.
 struct TCanvasText {
+    QTransform Base; // the painter's, when recorded
     QPoint At;
     double Angle = 0; // degrees, clockwise as Qt turns
     QFont Font;

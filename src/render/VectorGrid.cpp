@@ -10,6 +10,13 @@ QImage White(QSize size) {
     return image;
 }
 
+int Count(const std::vector<VectorGrid::Patch>& patches) {
+    size_t n = 0;
+    for (const VectorGrid::Patch& patch : patches)
+        n += patch.Rects.size();
+    return static_cast<int>(n);
+}
+
 void DrawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
     p.setPen(Qt::NoPen);
     for (const VectorGrid::Patch& patch : patches) {
@@ -164,11 +171,11 @@ void VectorGrid::DrawInto(QPainter& p, const TRect& dest) const {
 }
 
 int VectorGrid::RectCount() const {
-    size_t n = 0;
-    for (const auto* layer : {&below_, &above_})
-        for (const Patch& patch : *layer)
-            n += patch.Rects.size();
-    return static_cast<int>(n);
+    return Count(below_) + Count(above_);
+}
+
+int VectorGrid::CoverCount() const {
+    return Count(above_);
 }
 
 PicturePaint GridPaint(const GridPicture& grid) {

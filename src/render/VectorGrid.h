@@ -33,6 +33,8 @@ public:
     void DrawInto(QPainter& p, const TRect& dest) const;
     int RectCount() const;
     int TextCount() const { return static_cast<int>(texts_.size()); }
+    // The rectangles drawn over the texts.
+    int CoverCount() const;
 
     // Each colour's rectangles, drawn as one path.
     struct Patch {

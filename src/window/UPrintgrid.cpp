@@ -10,14 +10,24 @@
 const QString NoJobMessage = QStringLiteral("Program must call \"Begindoc\" before \"Printgrid\" \r"
                                             "and \"Enddoc\" when printing is complete.");
 
-bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight) {
-    if (!Printer().Printing()) {
-        ShowMessage(NoJobMessage);
-        return false;
-    }
+namespace {
+// The last copy traced, and the pixels it was traced from: the copies of
+// one job share it. It belongs to the printer, so it goes with the platform.
+class CopyCache : public QObject {
+public:
+    using QObject::QObject;
+    QImage Shown;
+    VectorGrid Copy;
+};
+
+QImage Shown(TStringGrid* Grid) {
+    return Grid->ShownImage().copy(0, 0, Grid->GridWidth(), Grid->GridHeight());
+}
+
+QImage Bitmap(TStringGrid* Grid) {
     const int gw = Grid->GridWidth(), gh = Grid->GridHeight();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
-    if (bitmap.isNull()) return false;
+    if (bitmap.isNull()) return bitmap;
     bitmap.fill(Qt::white);
     TCanvas canvas;
     canvas.SetDevice(&bitmap);
@@ -25,12 +35,56 @@ bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight
     canvas.CopyRect({2, 2, gw + 2, gh + 2}, Grid->ShownImage(), {0, 0, gw, gh});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.Flush();
+    return bitmap;
+}
 
+const VectorGrid& CachedCopy(TStringGrid* Grid) {
+    auto* cache = Printer().findChild<CopyCache*>();
+    if (!cache) cache = new CopyCache(&Printer());
+    QImage shown = Shown(Grid);
+    if (shown.isNull() || shown != cache->Shown) {
+        cache->Copy = PrintCopy(Grid);
+        cache->Shown = std::move(shown);
+    }
+    return cache->Copy;
+}
+} // namespace
+
+VectorGrid PrintCopy(TStringGrid* Grid) {
+    const QSize size(Grid->GridWidth(), Grid->GridHeight());
+    const bool visible = Grid->Visible();
+    return TracePrintCopy(size,
+                          [Grid, size, visible](QPainter& p, std::vector<TCanvasText>* texts) {
+                              // A hidden grid shows its background only, as a copy of its pixels
+                              // would.
+                              if (visible)
+                                  Grid->PaintTo(&p, texts);
+                              else
+                                  p.fillRect(QRect(QPoint(0, 0), size), ToQColor(clWindow));
+                          });
+}
+
+bool Printgrid(TStringGrid* Grid, int Left, int Top, int MaxWidth, int MaxHeight) {
+    if (!Printer().Printing()) {
+        ShowMessage(NoJobMessage);
+        return false;
+    }
+    const int bmpW = Grid->GridWidth() + 2, bmpH = Grid->GridHeight() + 2;
     const int OffsetX = GetPrintOffsetX();
     const int OffsetY = GetPrintOffsetY();
-    const TRect dest = PrintRect(Left, Top, MaxWidth, MaxHeight, bitmap.width(), bitmap.height(),
-                                 Printer().PageWidth(), Printer().PageHeight(), OffsetX, OffsetY);
-    Printer().Canvas().StretchDraw(dest, bitmap);
+    const TRect dest = PrintRect(Left, Top, MaxWidth, MaxHeight, bmpW, bmpH, Printer().PageWidth(),
+                                 Printer().PageHeight(), OffsetX, OffsetY);
+    TCanvas& page = Printer().Canvas();
+    if (Printer().TakesVectors()) {
+        const VectorGrid& copy = CachedCopy(Grid);
+        if (copy.Size().isEmpty()) return false;
+        page.DrawQueued();
+        copy.DrawInto(*page.Painter(), dest);
+    } else {
+        const QImage bitmap = Bitmap(Grid);
+        if (bitmap.isNull()) return false;
+        page.StretchDraw(dest, bitmap);
+    }
     return !Printer().Failed();
 }
 
