@@ -1,5 +1,6 @@
 #include "Export.h"
 
+#include "PdfPages.h"
 #include "model/CaseFile.h"
 #include "model/CaseGrid.h"
 #include "model/PrintLayout.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -101,15 +101,9 @@ int RunExport(const CommandLine& line) {
             if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
         } else {
             if (!pdf) {
-                // The layout the print dialog starts from for a PDF.
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setPageSize(PaperSize(line.Paper));
-                printer.setPageOrientation(line.Landscape ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
                 pdf = std::make_unique<QPdfWriter>(&out);
                 pdf->setResolution(600);
-                pdf->setPageLayout(printer.pageLayout());
+                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.Landscape));
                 pdf->setCreator(QStringLiteral("Tarnwick"));
                 page.begin(pdf.get());
             } else {

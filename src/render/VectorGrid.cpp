@@ -1,7 +1,6 @@
 #include "VectorGrid.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 QImage White(QSize size) {
@@ -93,31 +92,61 @@ std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code)
 
 std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
                                                   const std::vector<bool>& open) {
-    const int w = target.width();
-    const auto pixel = [&](size_t i) {
-        return reinterpret_cast<const QRgb*>(target.constScanLine(int(i / w)))[i % w];
-    };
+    // Each pixel's colour as an index, the open ones counted; a closed
+    // pixel gets its colour's index plus `Closed`.
+    constexpr unsigned Closed = 0x8000;
+    std::vector<QRgb> colours;
+    std::vector<long long> counts;
+    std::vector<unsigned short> index(open.size());
+    const int w = target.width(), h = target.height();
+    size_t last = 0;
+    for (int y = 0, i = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(target.constScanLine(y));
+        for (int x = 0; x < w; ++x, ++i) {
+            if (last >= colours.size() || colours[last] != line[x]) {
+                last = std::find(colours.begin(), colours.end(), line[x]) - colours.begin();
+                if (last == colours.size()) colours.push_back(line[x]), counts.push_back(0);
+            }
+            index[i] = static_cast<unsigned short>(open[i] ? last : last + Closed);
+            counts[last] += open[i];
+        }
+    }
+    if (colours.size() >= Closed) return {}; // never for a grid; no shapes beat wrong ones
     // The commonest colour first: later colours cover its rectangles.
-    std::unordered_map<QRgb, long long> counts;
-    for (size_t i = 0; i < open.size(); ++i)
-        if (open[i]) ++counts[pixel(i)];
-    std::vector<std::pair<QRgb, long long>> order(counts.begin(), counts.end());
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    std::vector<size_t> order;
+    for (size_t c = 0; c < colours.size(); ++c)
+        if (counts[c]) order.push_back(c);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return counts[a] != counts[b] ? counts[a] > counts[b] : colours[a] < colours[b];
     });
-    std::unordered_map<QRgb, size_t> rank;
-    for (size_t k = 0; k < order.size(); ++k)
-        rank[order[k].first] = k;
-    std::vector<size_t> ranks(open.size());
-    for (size_t i = 0; i < open.size(); ++i)
-        ranks[i] = open[i] ? rank[pixel(i)] : order.size();
+    const bool allOpen = std::find(open.begin(), open.end(), false) == open.end();
+    std::vector<unsigned char> openCode(colours.size()), closedCode(colours.size());
     std::vector<Patch> patches;
     std::vector<unsigned char> code(open.size());
     for (size_t k = 0; k < order.size(); ++k) {
-        const QRgb c = order[k].first;
+        if (k == 0 && allOpen) {
+            // Everything else is painted later: one box round it all.
+            int left = w, top = h, right = -1, bottom = -1;
+            for (int y = 0, i = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x, ++i)
+                    if (index[i] == order[0]) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = y;
+                    }
+            patches.push_back(
+                {colours[order[0]], {QRect(QPoint(left, top), QPoint(right, bottom))}});
+            continue;
+        }
+        // 2: this colour; 1: a later one, or closed and already this colour.
+        std::fill(openCode.begin(), openCode.end(), 0);
+        std::fill(closedCode.begin(), closedCode.end(), 0);
+        openCode[order[k]] = 2;
+        for (size_t j = k + 1; j < order.size(); ++j)
+            openCode[order[j]] = 1;
+        closedCode[order[k]] = 1;
         for (size_t i = 0; i < open.size(); ++i)
-            code[i] = ranks[i] == k ? 2 : (open[i] ? ranks[i] > k : pixel(i) == c) ? 1 : 0;
-        patches.push_back({c, Cover(w, code)});
+            code[i] = index[i] & Closed ? closedCode[index[i] - Closed] : openCode[index[i]];
+        patches.push_back({colours[order[k]], Cover(w, code)});
     }
     return patches;
 }
@@ -142,9 +171,12 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
             DrawCanvasText(p, t);
     }
     std::vector<bool> wrong(size_t(size.width()) * size.height());
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            wrong[size_t(y) * size.width() + x] = layered.pixel(x, y) != picture.pixel(x, y);
+    for (int y = 0, i = 0; y < size.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(layered.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x, ++i)
+            wrong[i] = a[x] != b[x];
+    }
     above_ = Layers(picture, wrong);
 }
 
