@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 QtMessageHandler qtHandler = nullptr;
@@ -22,6 +23,17 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         (type == QtWarningMsg && message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
         return;
     qtHandler(type, context, message);
+}
+
+// A committed export has nothing left to tidy: the file is in place, and
+// tearing down fonts and the platform only costs time.
+int ExportDone(int status) {
+#ifdef TARNWICK_PROMPT_EXIT
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (status == 0) std::_Exit(status);
+#endif
+    return status;
 }
 
 bool HasDisplay() {
@@ -60,7 +72,7 @@ int main(int argc, char* argv[]) {
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     case CommandLine::Export:
-        return RunExport(line);
+        return ExportDone(RunExport(line));
     case CommandLine::Check:
     case CommandLine::Solve:
         return RunPuzzle(line);

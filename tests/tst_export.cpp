@@ -3,11 +3,13 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
+#include "cli/PdfPages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -55,6 +57,8 @@ private slots:
     void pdf();
     void paper_data();
     void paper();
+    void pageLayout_data();
+    void pageLayout();
     void runs_data();
     void runs();
     void surface_data();
@@ -171,6 +175,33 @@ void TstExport::paper() {
     QVERIFY2(info.contains(
                  QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size) + " pts")),
              qPrintable(info));
+}
+
+void TstExport::pageLayout_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    for (const auto id :
+         {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3, QPageSize::A5})
+        for (const bool landscape : {false, true})
+            QTest::addRow("%s%s", qPrintable(QPageSize::name(id)), landscape ? " landscape" : "")
+                << int(id) << landscape;
+}
+
+// The export's pages, made without a printer, against the layout Qt's
+// printer gives a PDF: the same paint area at 600 dpi on every paper.
+void TstExport::pageLayout() {
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    const QPageSize size{QPageSize::PageSizeId(paper)};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(size);
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageLayout mine = PdfPageLayout(size, landscape), qts = printer.pageLayout();
+    QCOMPARE(mine.paintRectPixels(600), qts.paintRectPixels(600));
+    QCOMPARE(mine.fullRectPixels(600), qts.fullRectPixels(600));
+    if (paper == QPageSize::A4 && !landscape)
+        QCOMPARE(mine.paintRectPixels(600), QRect(83, 83, 4792, 6851));
 }
 
 // Every way an export can be asked for, good and bad. IN is a good case,

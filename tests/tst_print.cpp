@@ -24,6 +24,8 @@ private slots:
     void printToPdf_data();
     void printToPdf();
     void cancelPrintsNothing();
+    void copySamePicture_data();
+    void copySamePicture();
 };
 
 void TstPrint::noJobMessage() {
@@ -70,6 +72,13 @@ void TstPrint::printToPdf() {
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY2(!f.readAll().contains("DCTDecode"), "the grid must not be stored as JPEG");
+    // Vectors and real text: no picture on the page, and words to find.
+    const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(images.size() == 2, qPrintable(images.join('\n'))); // the heading lines only
+    const QString words = RunTool("pdftotext", {pdf, "-"});
+    const int copies = layout == 0 ? 1 : layout == 1 ? 2 : 4;
+    for (const char* word : {"Bob", "Betty", "Brunette"})
+        QVERIFY2(words.count(word) >= copies && words.count(word) % copies == 0, word);
 
     // The copies' frames where the layout puts them on A4, and the grid's
     // first heavy line, right of the headings (bitmap column 2 + 90).
@@ -94,6 +103,52 @@ void TstPrint::cancelPrintsNothing() {
     QCOMPARE(answer.seen, 1);
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!Printer().Printing());
+}
+
+void TstPrint::copySamePicture_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("sample") << Sample << 3 << 2 << false;
+    QTest::newRow("sample, marked") << Sample << 3 << 2 << true;
+    QTest::newRow("5 x 4, marked") << CaseLines(5, 4) << 5 << 4 << true;
+}
+
+// The copy a page gets as vectors, drawn at the bitmap's size through the
+// same drawing, is the bitmap the printer got before: frame, cells, marks.
+void TstPrint::copySamePicture() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(bool, marks);
+    auto form = ShownForm();
+    SetUp(*form, lines, n, m);
+    if (marks) {
+        form->MarkCell(1, 1, Mark::O);
+        form->MarkCell(2, 1, Mark::X);
+        form->MarkCell(3, 2, Mark::X);
+    }
+    TStringGrid* g = form->StringGrid1;
+    const int gw = g->GridWidth(), gh = g->GridHeight();
+    QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter p(&bitmap);
+        p.drawImage(2, 2, g->ShownImage(), 0, 0, gw, gh);
+        p.fillRect(0, 0, 2, gh + 2, ToQColor(clGray));
+        p.fillRect(0, 0, gw + 2, 2, ToQColor(clGray));
+    }
+    const VectorGrid copy = PrintCopy(g);
+    QCOMPARE(copy.Size(), bitmap.size());
+    QCOMPARE(copy.CoverCount(), 0); // the texts are drawn as text, in place
+    QImage drawn(copy.Size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    {
+        QPainter p(&drawn);
+        copy.DrawInto(p, {0, 0, drawn.width(), drawn.height()});
+    }
+    QVERIFY(drawn == bitmap);
 }
 
 QTEST_MAIN(TstPrint)

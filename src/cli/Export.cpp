@@ -1,17 +1,18 @@
 #include "Export.h"
 
+#include "PdfPages.h"
 #include "Sheet.h"
 #include "Terminal.h"
 
 #include "model/CaseText.h"
 #include "model/PrintLayout.h"
 #include "render/GridPainter.h"
+#include "render/VectorGrid.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -58,14 +59,19 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     svg.setResolution(grid.PixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    TCanvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    PaintGrid(canvas, grid, sheet.Marks);
-    canvas.SetPainter(nullptr);
-    p.setClipping(false);
-    DrawTable(p, sheet);
+    if (sheet.Table.empty()) {
+        // Few, large shapes: the grid and its marks traced once.
+        TraceGrid(grid, sheet.Marks).Draw(p);
+    } else {
+        if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
+        p.setClipRect(0, 0, grid.Width(), grid.Height());
+        TCanvas canvas(grid.PixelsPerInch);
+        canvas.SetPainter(&p);
+        PaintGrid(canvas, grid, sheet.Marks);
+        canvas.SetPainter(nullptr);
+        p.setClipping(false);
+        DrawTable(p, sheet);
+    }
     p.end();
     // Sized in pixels, as a picture for a web page is expected to be.
     QByteArray xml = buffer.data();
@@ -102,15 +108,9 @@ int RunExport(const CommandLine& line) {
             if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
         } else {
             if (!pdf) {
-                // The layout the print dialog starts from for a PDF.
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setPageSize(PaperSize(line.Paper));
-                printer.setPageOrientation(line.Landscape ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
                 pdf = std::make_unique<QPdfWriter>(&out);
                 pdf->setResolution(600);
-                pdf->setPageLayout(printer.pageLayout());
+                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.Landscape));
                 pdf->setCreator(QStringLiteral("Tarnwick"));
                 page.begin(pdf.get());
             } else {
@@ -119,10 +119,18 @@ int RunExport(const CommandLine& line) {
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
-                const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
-                                             area.left(), area.top());
-                DrawVectorCopy(page, sheet, dest, gw + 2, gh + 2);
+            if (sheet.Table.empty()) {
+                // One trace of the copy serves every box of the page.
+                const VectorGrid copy = TracePrintCopy(sheet.Grid, sheet.Marks);
+                for (const TPrintBox& b : PrintBoxes(layout, W, H))
+                    copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
+                                                  H, area.left(), area.top()));
+            } else {
+                for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
+                    const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
+                                                 H, area.left(), area.top());
+                    DrawVectorCopy(page, sheet, dest, gw + 2, gh + 2);
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <utility>
@@ -41,6 +42,12 @@ bool TPrinter::Failed() const {
     if (failAt_ >= 0 && asked_++ >= failAt_) return true;
     return !painter_.isActive() || printer_.printerState() == QPrinter::Error ||
            printer_.printerState() == QPrinter::Aborted;
+}
+
+bool TPrinter::TakesVectors() {
+    const QPaintEngine* engine = printer_.paintEngine();
+    return engine && engine->hasFeature(QPaintEngine::PrimitiveTransform) &&
+           engine->hasFeature(QPaintEngine::PainterPaths);
 }
 
 int TPrinter::PageWidth() const {

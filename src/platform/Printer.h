@@ -30,6 +30,10 @@ public:
     // after `good` copies would.
     void FailNextJobAfter(int good) { nextFailAt_ = good; }
 
+    // The driver draws shapes and text at its own resolution, so a grid
+    // can go to it as vectors rather than as a bitmap.
+    bool TakesVectors();
+
     // The printable area, in device units.
     int PageWidth() const;
     int PageHeight() const;

@@ -201,13 +201,15 @@ void TStringGrid::Render() {
     canvas_.Flush();
 }
 
-void TStringGrid::PaintTo(QPainter* painter) {
+void TStringGrid::PaintTo(QPainter* painter, std::vector<TCanvasText>* texts) {
     const TLayout l = Layout();
     painter->save();
     painter->setClipRect(0, 0, GridWidth(), GridHeight());
     painter->fillRect(0, 0, GridWidth(), GridHeight(), ToQColor(clWindow));
     canvas_.SetPainter(painter);
+    canvas_.SetTextSink(texts);
     DrawCells(l.clientW, l.clientH);
+    canvas_.SetTextSink(nullptr);
     canvas_.SetDevice(&image_);
     painter->restore();
 }

@@ -71,8 +71,9 @@ public:
     // Paints now if anything changed since the last paint.
     void Repaint();
     // Draws the cells as they show, GridWidth x GridHeight, through a
-    // painter of another device (a vector file, a page), in grid pixels.
-    void PaintTo(QPainter* painter);
+    // painter of another device (a vector file, a page), in grid pixels;
+    // with `texts` given, the texts go there instead.
+    void PaintTo(QPainter* painter, std::vector<TCanvasText>* texts = nullptr);
 
 signals:
     void CellPressed(int col, int row, Qt::MouseButton button);

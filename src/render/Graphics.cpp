@@ -154,22 +154,38 @@ void TCanvas::FillRect(const TRect& r) {
     Fill(p, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(Brush.Color));
 }
 
+void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+    p.save();
+    p.setWorldTransform(t.Base, true);
+    p.translate(t.At);
+    if (t.Angle != 0) p.rotate(t.Angle);
+    p.fillRect(0, 0, t.Width, t.Height, t.Back);
+    p.setFont(t.Font);
+    p.setPen(t.Ink);
+    p.drawText(0, t.Ascent, t.Text);
+    p.restore();
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter* p = Painter();
     if (!p || text.isEmpty()) return;
     DrawPending();
-    const QFont& f = CurrentQFont();
-    const int w = cachedMetrics_->horizontalAdvance(text);
-    const int h = cachedMetrics_->height();
-    p->save();
-    p->translate(x, y);
+    TCanvasText t;
+    t.At = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
-    if (Font.Escapement) p->rotate(-Font.Escapement / 10.0);
-    p->fillRect(0, 0, w, h, ToQColor(Brush.Color));
-    p->setFont(f);
-    p->setPen(ToQColor(Font.Color));
-    p->drawText(0, cachedMetrics_->ascent(), text);
-    p->restore();
+    t.Angle = -Font.Escapement / 10.0;
+    t.Font = CurrentQFont();
+    t.Ascent = cachedMetrics_->ascent();
+    t.Width = cachedMetrics_->horizontalAdvance(text);
+    t.Height = cachedMetrics_->height();
+    t.Back = ToQColor(Brush.Color);
+    t.Ink = ToQColor(Font.Color);
+    t.Text = text;
+    if (textSink_) {
+        t.Base = p->worldTransform();
+        textSink_->push_back(std::move(t));
+    } else
+        DrawCanvasText(*p, t);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src) {

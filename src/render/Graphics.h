@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,6 +57,20 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// One TextOut as asked for: its place, turn, font and colours, enough to
+// draw it again on another painter at any scale.
+struct TCanvasText {
+    QTransform Base; // the painter's, when recorded
+    QPoint At;
+    double Angle = 0; // degrees, clockwise as Qt turns
+    QFont Font;
+    int Ascent = 0, Width = 0, Height = 0;
+    QColor Back, Ink;
+    QString Text;
+};
+// The text's background box, then its glyphs, as TextOut draws them.
+void DrawCanvasText(QPainter& p, const TCanvasText& t);
+
 class TCanvas {
 public:
     explicit TCanvas(int pixelsPerInch = 96) : ppi_(pixelsPerInch) {}
@@ -75,6 +90,8 @@ public:
     // Draw through a painter owned elsewhere (a printer job).
     void SetPainter(QPainter* painter);
     void Flush();
+    // While set, TextOut adds each text to `sink` and draws nothing.
+    void SetTextSink(std::vector<TCanvasText>* sink) { textSink_ = sink; }
     // Draws the queued fills now, keeping the painter open: for drawing
     // that goes straight to the painter on top of them.
     void DrawQueued() { DrawPending(); }
@@ -102,6 +119,7 @@ private:
 
     int ppi_;
     QPoint penPos_;
+    std::vector<TCanvasText>* textSink_ = nullptr;
     QPaintDevice* device_ = nullptr;
     QPainter* external_ = nullptr;
     std::unique_ptr<QPainter> own_;

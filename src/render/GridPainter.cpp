@@ -1,6 +1,7 @@
 #include "GridPainter.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TRect& r, char side,
@@ -177,9 +178,16 @@ void DrawPrintFrame(TCanvas& canvas, int w, int h) {
 
 MeasureX GridFontMeasure(int pixelsPerInch) {
     return [pixelsPerInch](int points) {
-        TCanvas canvas(pixelsPerInch);
-        canvas.Font = GridFont(points);
-        const QString X = QStringLiteral("X");
-        return TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
+        // The same font measures the same all run long; an export of many
+        // cases asks again for each.
+        static std::map<std::pair<int, int>, TextMeasure> known;
+        const auto [at, added] = known.try_emplace({pixelsPerInch, points});
+        if (added) {
+            TCanvas canvas(pixelsPerInch);
+            canvas.Font = GridFont(points);
+            const QString X = QStringLiteral("X");
+            at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
+        }
+        return at->second;
     };
 }

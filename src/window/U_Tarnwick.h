@@ -14,6 +14,7 @@
 #include "platform/SpinEdit.h"
 #include "platform/StringGrid.h"
 #include "render/Graphics.h"
+#include "render/GridPainter.h"
 
 #include <QComboBox>
 #include <QPoint>
@@ -74,7 +75,7 @@ public:
     void Hint();           // the next step, as automatic marks
     void ShowSolution();   // every mark of the solution, as one step
     void PrintAnswerKey();
-    void PrintKey(const QImage& key, const QStringList& table);
+    void PrintKey(const GridPicture& key, const CellMarks& marks, const QStringList& table);
     QString LoadedPuzzleText; // what a .tnwp load put in the panel
     // The marks on the grid as set up; none before the first Setup Grid.
     std::unique_ptr<MarkBoard> Board;

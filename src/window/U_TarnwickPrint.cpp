@@ -43,12 +43,12 @@ void TForm1::PrintBtnClick() {
     });
 }
 
-void TForm1::PrintKey(const QImage& key, const QStringList& table) {
+void TForm1::PrintKey(const GridPicture& key, const CellMarks& marks, const QStringList& table) {
     PrintJob(PrintDialog1, [&](int W, int H) {
         int below = 0; // the lowest copy's bottom edge
         bool ok = true;
         for (const TPrintBox& box : PrintBoxes(LayoutGrp->ItemIndex(), W, H)) {
-            ok = ok && PrintImage(key, box.Left, box.Top, box.Side, box.Side);
+            ok = ok && PrintPicture(key, marks, box.Left, box.Top, box.Side, box.Side);
             below = std::max(below, box.Top + box.Side);
         }
         // The table in a fixed-width font at 10 points, under the copies when it

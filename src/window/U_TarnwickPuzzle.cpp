@@ -252,13 +252,13 @@ void TForm1::PrintAnswerKey() {
     picture.Sizes = {StringGrid1->ColWidths(0), StringGrid1->ColWidths(1), LabelFont->Size};
     picture.PixelsPerInch = ppi_;
     const GridGeometry g = picture.Geometry;
-    const QImage key = GridImage(picture, [&](int col, int row) {
+    const CellMarks solved = [&](int col, int row) {
         const GridGeometry::Pair p = g.At(col, row);
         const bool together =
             p.Column.Category < p.Row.Category
                 ? Together(sol, p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item)
                 : Together(sol, p.Row.Category, p.Row.Item, p.Column.Category, p.Column.Item);
         return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    });
-    PrintKey(key, SolutionTable(analysis_->puzzle.categories, sol));
+    };
+    PrintKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol));
 }

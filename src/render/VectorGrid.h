@@ -1,0 +1,67 @@
+#pragma once
+// A grid's picture as few shapes, for vector output (a page, a PDF, an
+// SVG). The picture is drawn once at the grid's resolution without its
+// texts; each colour's pixels become maximal rectangles. The texts follow in
+// drawing order, and whatever covered a text in the real picture comes last,
+// again as rectangles. Rasterised at the grid's size it is the same picture
+// pixel for pixel; at a printer's resolution it is that picture, sharp.
+
+#include "Graphics.h"
+#include "GridPainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRgb>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+// Draws a whole picture through `painter`; with `texts` given, every text
+// goes there instead of onto the painter.
+using PicturePaint = std::function<void(QPainter& painter, std::vector<TCanvasText>* texts)>;
+
+class VectorGrid {
+public:
+    VectorGrid() = default;
+    // Traces the picture `paint` draws on `size` pixels of white.
+    VectorGrid(QSize size, const PicturePaint& paint);
+
+    QSize Size() const { return size_; }
+    // In picture pixels from the painter's origin.
+    void Draw(QPainter& p) const;
+    // Stretched into `dest` as the printed bitmap would be.
+    void DrawInto(QPainter& p, const TRect& dest) const;
+    int RectCount() const;
+    int TextCount() const { return static_cast<int>(texts_.size()); }
+    // The rectangles drawn over the texts.
+    int CoverCount() const;
+
+    // Each colour's rectangles, drawn as one path.
+    struct Patch {
+        QRgb Colour;
+        std::vector<QRect> Rects;
+    };
+    // Rectangles over every pixel whose `code` is 2 and none whose code is
+    // 0 (1: either), row by row in a `width`-pixel image: tall ones from
+    // column runs first, then row runs for what is left.
+    static std::vector<QRect> Cover(int width, std::vector<unsigned char> code);
+    // Patches that, drawn in order, give `target` where `open` is set; any
+    // other pixel must show the target already, and keeps it. A colour's
+    // rectangles may run over pixels that a later colour paints, or that
+    // already have that colour.
+    static std::vector<Patch> Layers(const QImage& target, const std::vector<bool>& open);
+
+private:
+    QSize size_;
+    std::vector<Patch> below_, above_;
+    std::vector<TCanvasText> texts_;
+};
+
+// The grid alone, as the export draws it.
+VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
+// One printed copy: the gray two-pixel frame on the left and top over white,
+// and the grid's `grid` pixels from (2, 2).
+VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid);
+VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
+// Paints a built grid through a canvas of its own.
+PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks = {});

@@ -1,0 +1,211 @@
+// The grid as merged rectangles and texts: drawn at the grid's size it is
+// the picture it was traced from, pixel for pixel.
+
+#include "TestCore.h"
+#include "model/CaseGrid.h"
+#include "render/VectorGrid.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+GridPicture Built(const QStringList& lines, int n, int m) {
+    const CaseGrid built =
+        BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
+    GridPicture grid;
+    grid.Cats = built.Cats;
+    grid.Geometry = GridGeometry(n, m);
+    grid.Sizes = built.Sizes;
+    return grid;
+}
+
+QImage Rasterised(const VectorGrid& v) {
+    QImage image(v.Size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta); // shows any pixel the shapes leave out
+    QPainter p(&image);
+    v.Draw(p);
+    return image;
+}
+
+// Where two images differ first, for the failure message.
+QString FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 vs %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 0, 16)
+                    .arg(b.pixel(x, y), 0, 16);
+    return {};
+}
+
+// The printed copy the bitmap route makes.
+QImage PrintBitmap(const QImage& grid) {
+    QImage bitmap(grid.width() + 2, grid.height() + 2, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    TCanvas canvas;
+    canvas.SetDevice(&bitmap);
+    canvas.Pen.Width = 2;
+    canvas.CopyRect({2, 2, grid.width() + 2, grid.height() + 2}, grid,
+                    {0, 0, grid.width(), grid.height()});
+    DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
+    canvas.Flush();
+    return bitmap;
+}
+} // namespace
+
+class TstVector : public QObject {
+    Q_OBJECT
+private slots:
+    void samePicture_data();
+    void samePicture();
+    void coveredText();
+    void layersPaintExactly_data();
+    void layersPaintExactly();
+};
+
+void TstVector::samePicture_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::newRow("sample") << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
+                                           "Hair: Blonde; Brunette"}
+                            << 3 << 2;
+    QTest::newRow("N = 4, M = 3") << CaseLines(4, 3) << 4 << 3;
+    QTest::newRow("M = 1") << CaseLines(3, 1) << 3 << 1;
+    QTest::newRow("N = 2") << CaseLines(2, 4) << 2 << 4;
+    QTest::newRow("font shrinks") << CaseLines(6, 8) << 6 << 8;
+    QTest::newRow("10 x 10") << CaseLines(10, 10) << 10 << 10;
+    QTest::newRow("long items") << QStringList{"A: a very long item name indeed; b",
+                                               "B: another quite long item; c"}
+                                << 2 << 2;
+}
+
+// The grid and its printed copy, each against the bitmap it replaces; and
+// far fewer rectangles than the cells' fills and sides.
+void TstVector::samePicture() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    const GridPicture grid = Built(lines, n, m);
+    const QImage image = GridImage(grid);
+    const VectorGrid vectors = TraceGrid(grid);
+    QCOMPARE(vectors.Size(), image.size());
+    const QImage drawn = Rasterised(vectors);
+    QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
+
+    const VectorGrid copy = TracePrintCopy(grid);
+    const QImage bitmap = PrintBitmap(image), copyDrawn = Rasterised(copy);
+    QVERIFY2(copyDrawn == bitmap, qPrintable(FirstDifference(copyDrawn, bitmap)));
+
+    const long long cells = (grid.Geometry.Last() + 1) * (grid.Geometry.Last() + 1);
+    qDebug("%d rectangles for %lld cells, %d over texts", vectors.RectCount(), cells,
+           vectors.CoverCount());
+    // The texts are text, in place: at most a side line or two crosses a
+    // text's box when the cells are small; no glyph comes back as pixels.
+    QVERIFY(vectors.CoverCount() <= 2 * vectors.TextCount());
+    QCOMPARE(copy.CoverCount(), vectors.CoverCount());
+    QVERIFY2(vectors.RectCount() < cells / 2 + 50,
+             qPrintable(QString::number(vectors.RectCount())));
+    QCOMPARE(vectors.TextCount(), int(2 * grid.Geometry.Last()));
+}
+
+// A text that a later fill half covers, and one the picture's edge cuts:
+// the fill comes back over the text.
+void TstVector::coveredText() {
+    const auto paint = [](QPainter& p, std::vector<TCanvasText>* texts) {
+        TCanvas canvas;
+        canvas.SetPainter(&p);
+        canvas.SetTextSink(texts);
+        canvas.Brush.Color = clSilver;
+        canvas.Font.Size = 20;
+        canvas.Font.Color = clRed;
+        canvas.TextOut(4, 4, QStringLiteral("Covered"));
+        canvas.TextOut(60, 30, QStringLiteral("Cut off at the edge"));
+        canvas.Brush.Color = clBlue;
+        canvas.FillRect({20, 0, 30, 40});
+        canvas.SetPainter(nullptr);
+    };
+    QImage expected(80, 50, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        paint(p, nullptr);
+    }
+    const VectorGrid v(expected.size(), paint);
+    QCOMPARE(v.TextCount(), 2);
+    const QImage drawn = Rasterised(v);
+    QVERIFY2(drawn == expected, qPrintable(FirstDifference(drawn, expected)));
+    // Drawn larger, the covering fill still shows over the text.
+    QImage big(240, 150, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    {
+        QPainter p(&big);
+        v.DrawInto(p, {0, 0, 240, 150});
+    }
+    for (int y = 0; y < 120; y += 7)
+        QCOMPARE(big.pixel(75, y), qRgb(0, 0, 255));
+    QCOMPARE(big.pixel(239, 140), expected.pixel(79, 46));
+}
+
+void TstVector::layersPaintExactly_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("seed");
+    for (int colours : {1, 2, 5})
+        for (int seed : {1, 2, 3})
+            QTest::addRow("%d colours, seed %d", colours, seed) << colours << seed;
+}
+
+// Against the pixels themselves: the patches painted over anything where
+// the target is open, and over the target elsewhere, give the target; and
+// Cover never touches a forbidden pixel nor misses a needed one.
+void TstVector::layersPaintExactly() {
+    QFETCH(int, colours);
+    QFETCH(int, seed);
+    QRandomGenerator random(seed);
+    const int w = 37, h = 23;
+    QImage target(w, h, QImage::Format_RGB32), before(w, h, QImage::Format_RGB32);
+    std::vector<bool> open(size_t(w) * h);
+    std::vector<unsigned char> code(open.size());
+    // Blocks and lines of colour, so runs, joins and overlaps all happen.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int k = (x % 5 == 0 || y % 4 == 0) ? 1 : int(random.bounded(3)) ? 0 : 2;
+            target.setPixel(x, y, qRgb(60 * (k % colours), 0, 0));
+            open[size_t(y) * w + x] = random.bounded(6) != 0;
+            before.setPixel(x, y,
+                            open[size_t(y) * w + x] ? qRgb(60 * int(random.bounded(colours)), 0, 0)
+                                                    : target.pixel(x, y));
+            code[size_t(y) * w + x] = uchar(random.bounded(3));
+        }
+    QImage painted = before;
+    {
+        QPainter p(&painted);
+        p.setPen(Qt::NoPen);
+        for (const VectorGrid::Patch& patch : VectorGrid::Layers(target, open)) {
+            p.setBrush(QColor(patch.Colour));
+            p.drawRects(patch.Rects.data(), int(patch.Rects.size()));
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            QCOMPARE(painted.pixel(x, y), target.pixel(x, y));
+
+    std::vector<int> hits(code.size());
+    for (const QRect& r : VectorGrid::Cover(w, code)) {
+        QVERIFY(QRect(0, 0, w, h).contains(r));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++hits[size_t(y) * w + x];
+    }
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == 0) QCOMPARE(hits[i], 0);
+        if (code[i] == 2) QVERIFY(hits[i] > 0);
+    }
+}
+
+QTEST_MAIN(TstVector)
+#include "tst_vector.moc"
