@@ -4,10 +4,11 @@
 #define __STDC_FORMAT_MACROS
 #include "PuzzleSat.h"
 
+#include "OrderTable.h"
+
 #include <minisat/core/Solver.h>
 
 #include <map>
-#include <tuple>
 
 using Minisat::lbool; // l_True is a macro that names it bare
 
@@ -40,13 +41,11 @@ struct PuzzleSat::Impl {
     std::vector<std::vector<std::vector<Minisat::Lit>>> clueClauses;
     std::vector<Minisat::Var> breaker; // per clue, made when first asked for
     std::map<Solution, Minisat::Var> exclusion;
-    // OrderHolds for every pair of places, per kind, category and distance:
-    // many clues share one, and names are compared to work it out.
-    std::map<std::tuple<ClueKind, int, int>, std::vector<bool>> orderTables;
+    OrderTables orderTables;
     Minisat::vec<Minisat::Lit> scratch; // reused by Add
     int variables = 0, clauses = 0;     // before any exclusion
 
-    explicit Impl(const Puzzle& p) : puzzle(p) {}
+    explicit Impl(const Puzzle& p) : puzzle(p), orderTables(p) {}
 
     int Block(int a, int b) const { return a * N + b; }
     Term Together(ItemRef x, ItemRef y) const {
@@ -156,11 +155,7 @@ void PuzzleSat::Impl::AddClue(const Clue& clue, Minisat::Lit on) {
         Add({~T(0, 1), T(2, 3)}, &on);
         break;
     default: { // order clues: no two places that break it
-        std::vector<bool>& holds = orderTables[{clue.kind, clue.order, clue.n}];
-        if (holds.empty())
-            for (int a = 0; a < M; ++a)
-                for (int b = 0; b < M; ++b)
-                    holds.push_back(OrderHolds(puzzle, clue, a, b));
+        const std::vector<bool>& holds = orderTables.Holds(clue);
         for (int a = 0; a < M; ++a)
             for (int b = 0; b < M; ++b)
                 if (!holds[static_cast<size_t>(a * M + b)])
