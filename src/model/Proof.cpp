@@ -13,13 +13,6 @@ std::vector<int> AllClues(const Puzzle& puzzle) {
     return all;
 }
 
-std::vector<int> Without(const std::vector<int>& set, int clue) {
-    std::vector<int> rest;
-    std::copy_if(set.begin(), set.end(), std::back_inserter(rest),
-                 [&](int c) { return c != clue; });
-    return rest;
-}
-
 // Drops clues one at a time while what is left still allows no solution. A
 // clue that cannot go stays for good: leaving it out of any smaller set would
 // allow a solution too. Each time the solver's conflict may drop more at once.
@@ -64,10 +57,7 @@ Proof Prove(const Puzzle& puzzle) {
         return proof;
     }
     proof.verdict = Verdict::One;
-    // Any other solution without clue c breaks c, or it would be a second
-    // solution of the whole puzzle: so c can go unless one breaks it.
-    for (int c : all)
-        if (!sat.SolveBreaking(Without(all, c), c)) proof.redundant.push_back(c);
+    proof.redundant = sat.Redundant(first);
     return proof;
 }
 
