@@ -219,13 +219,15 @@ bool PuzzleSat::Solve(const std::vector<int>& on, const std::vector<Solution>& e
 // one clue off breaks that clue, or it would be a second solution; so each
 // one found shows its clue is needed, which stays on from then on. When none
 // is left, every clue still free can go.
-std::vector<int> PuzzleSat::Redundant(const Solution& unique) {
+std::vector<int> PuzzleSat::Redundant(const Solution& unique, std::vector<bool> needed) {
     Impl& d = *impl_;
     const int clues = static_cast<int>(d.selector.size());
     // Its own switch, so that other searches excluding `unique` stay as they were.
     const Minisat::Lit active = Minisat::mkLit(d.solver.newVar());
     d.solver.addClause(~active, d.Exclusion(unique));
     const auto on = [&](int c) { return Minisat::mkLit(d.selector[c]); };
+    for (int c = 0; c < clues; ++c)
+        if (needed[c]) d.solver.addClause(~active, on(c));
     // At most one clue off: `before` says that one of the clues so far is.
     Minisat::Lit before = ~active;
     for (int c = 0; c < clues; ++c) {
@@ -251,7 +253,6 @@ std::vector<int> PuzzleSat::Redundant(const Solution& unique) {
                                          row[a][i] == row[b][j] ? l_False : l_True);
     for (int c = 0; c < clues; ++c)
         d.solver.setPolarity(d.selector[c], l_False);
-    std::vector<bool> needed(static_cast<size_t>(clues), false);
     Minisat::vec<Minisat::Lit> assume;
     assume.push(active);
     while (d.solver.solve(assume)) {

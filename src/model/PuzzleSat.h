@@ -20,8 +20,9 @@ public:
                std::vector<int>* conflict);
 
     // Given that `unique` is the only solution with every clue on, the clues
-    // each of which can go alone: with it off, still no other solution.
-    std::vector<int> Redundant(const Solution& unique);
+    // each of which can go alone: with it off, still no other solution. Those
+    // marked in `needed` are known not to.
+    std::vector<int> Redundant(const Solution& unique, std::vector<bool> needed);
 
     int Variables() const;
     int Clauses() const;
