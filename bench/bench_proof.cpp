@@ -1,7 +1,9 @@
-// The proof (one solution, the second ruled out, every clue tried for
-// redundancy) for the five houses, a 6 x 8 and an 8 x 10 puzzle.
+// The two halves of a check for the five houses, a 6 x 8 and an 8 x 10
+// puzzle: the proof (one solution, the second ruled out, every clue tried for
+// redundancy) and the person's way (every step, in words).
 
 #include "PuzzleData.h"
+#include "model/PersonsWay.h"
 #include "model/Proof.h"
 
 #include <QtTest>
@@ -11,6 +13,8 @@ class BenchProof : public QObject {
 private slots:
     void prove_data();
     void prove();
+    void rules_data() { prove_data(); }
+    void rules();
 };
 
 void BenchProof::prove_data() {
@@ -31,6 +35,16 @@ void BenchProof::prove() {
     QCOMPARE(proof.verdict, Verdict::One);
     qInfo("%s: %d variables, %d clauses, %zu clues", qPrintable(file), proof.variables,
           proof.clauses, r.puzzle.clues.size());
+}
+
+void BenchProof::rules() {
+    QFETCH(QString, file);
+    const Puzzle puzzle = ParsePuzzle(PuzzleFile(file)).puzzle;
+    PersonsWay way;
+    QBENCHMARK {
+        way = SolveByRules(puzzle);
+    }
+    QVERIFY(!way.steps.empty()); // also no steps from a puzzle that failed to read
 }
 
 QTEST_GUILESS_MAIN(BenchProof)

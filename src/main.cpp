@@ -56,6 +56,17 @@ int main(int argc, char* argv[]) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
+    // A check or a solution draws nothing: without the GUI's start-up it is
+    // done in a fraction of the time. Qt has not taken its own options out of
+    // argv yet, so any of those (a usage error then) goes the long way.
+    QStringList early;
+    for (int i = 0; i < argc; ++i)
+        early << QString::fromLocal8Bit(argv[i]);
+    const int earlyMode = ParseCommandLine(early).Mode;
+    if (earlyMode == CommandLine::Check || earlyMode == CommandLine::Solve) {
+        const QCoreApplication core(argc, argv);
+        return RunPuzzle(ParseCommandLine(QCoreApplication::arguments()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));

@@ -2,6 +2,7 @@
 
 #include "Deduction.h"
 #include "MarkWords.h"
+#include "OrderTable.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ public:
     explicit Solver(const Puzzle& p)
         : p_(p), grid_(static_cast<int>(p.categories.size()),
                        static_cast<int>(p.categories[0].Items.size())),
-          d_(grid_) {}
+          d_(grid_), orders_(p) {}
     PersonsWay Run();
 
 private:
@@ -30,6 +31,7 @@ private:
     const Puzzle& p_;
     PairGrid grid_;
     Deduction d_;
+    OrderTables orders_;
     int added_ = 0;
     std::vector<std::pair<int, Mark>> put_; // what this step put
     QStringList words_;                     // what this step put, in words
@@ -58,6 +60,7 @@ void Solver::Put(ItemRef x, ItemRef y, Mark m, const QString& why) {
 // Where A (or B) may still be in K: the places of K not crossed out for it.
 void Solver::Order(const Clue& c, const QString& why) {
     const int M = grid_.items();
+    const std::vector<bool>& holds = orders_.Holds(c);
     std::vector<bool> can[2];
     for (int s = 0; s < 2; ++s)
         for (int a = 0; a < M; ++a)
@@ -67,8 +70,7 @@ void Solver::Order(const Clue& c, const QString& why) {
             if (!can[s][a]) continue;
             bool partner = false; // a place for the other one that fits
             for (int b = 0; b < M && !partner; ++b)
-                partner =
-                    can[1 - s][b] && (s == 0 ? OrderHolds(p_, c, a, b) : OrderHolds(p_, c, b, a));
+                partner = can[1 - s][b] && (s == 0 ? holds[a * M + b] : holds[b * M + a]);
             if (!partner) Put(c.items[s], {c.order, a}, Mark::X, why);
         }
 }

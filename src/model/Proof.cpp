@@ -1,5 +1,6 @@
 #include "Proof.h"
 
+#include "OrderTable.h"
 #include "PuzzleSat.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@ std::vector<int> AllClues(const Puzzle& puzzle) {
     std::vector<int> all(puzzle.clues.size());
     std::iota(all.begin(), all.end(), 0);
     return all;
-}
-
-std::vector<int> Without(const std::vector<int>& set, int clue) {
-    std::vector<int> rest;
-    std::copy_if(set.begin(), set.end(), std::back_inserter(rest),
-                 [&](int c) { return c != clue; });
-    return rest;
 }
 
 // Drops clues one at a time while what is left still allows no solution. A
@@ -43,6 +37,90 @@ std::vector<int> Shrink(PuzzleSat& sat, std::vector<int> rest) {
     return needed;
 }
 
+// Whether the assignment keeps the clue; `row[k][item]` is the row of an
+// item, `at[k][row]` the item of k there.
+bool Keeps(const Clue& clue, const std::vector<bool>* holds,
+           const std::vector<std::vector<int>>& row, const std::vector<std::vector<int>>& at) {
+    const std::vector<ItemRef>& r = clue.items;
+    const auto with = [&](ItemRef x, ItemRef y) {
+        return x.cat == y.cat ? x.item == y.item : row[x.cat][x.item] == row[y.cat][y.item];
+    };
+    switch (clue.kind) {
+    case ClueKind::Same:
+        return with(r[0], r[1]);
+    case ClueKind::Differ:
+        return !with(r[0], r[1]);
+    case ClueKind::Either:
+        return with(r[0], r[1]) || with(r[0], r[2]);
+    case ClueKind::AllDifferent:
+        for (size_t x = 0; x < r.size(); ++x)
+            for (size_t y = x + 1; y < r.size(); ++y)
+                if (with(r[x], r[y])) return false;
+        return true;
+    case ClueKind::Pairs:
+        return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
+    case ClueKind::IfThen:
+        return !with(r[0], r[1]) || with(r[2], r[3]);
+    default: {
+        const auto place = [&](ItemRef x) {
+            return x.cat == clue.order ? x.item : at[clue.order][row[x.cat][x.item]];
+        };
+        return (*holds)[static_cast<size_t>(place(r[0]) * static_cast<int>(at[0].size()) +
+                                            place(r[1]))];
+    }
+    }
+}
+
+// The clues that some near neighbour of `unique` breaks alone: two rows
+// swapped in some of the categories. Each such clue is needed, and a check
+// here costs far less than a search.
+std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
+    const int N = static_cast<int>(unique.size()), M = static_cast<int>(unique[0].size());
+    const int clues = static_cast<int>(puzzle.clues.size());
+    std::vector<bool> needed(static_cast<size_t>(clues), false);
+    std::vector<std::vector<int>> at = unique, row = unique;
+    for (int k = 0; k < N; ++k)
+        for (int i = 0; i < M; ++i)
+            row[k][at[k][i]] = i;
+    OrderTables tables(puzzle);
+    std::vector<const std::vector<bool>*> holds(static_cast<size_t>(clues), nullptr);
+    for (int c = 0; c < clues; ++c)
+        if (puzzle.clues[c].order >= 0) holds[c] = &tables.Holds(puzzle.clues[c]);
+    // Rows a and b swapped can change only the clues with an item in one of them.
+    std::vector<std::vector<bool>> inRow(static_cast<size_t>(M), needed);
+    for (int c = 0; c < clues; ++c)
+        for (ItemRef x : puzzle.clues[c].items)
+            inRow[row[x.cat][x.item]][c] = true;
+    // Every choice of categories while they are few, else one at a time.
+    const bool all = N <= 9;
+    const int choices = all ? (1 << (N - 1)) - 1 : N - 1;
+    const auto swap = [&](int a, int b, int k) {
+        std::swap(at[k][a], at[k][b]);
+        row[k][at[k][a]] = a;
+        row[k][at[k][b]] = b;
+    };
+    std::vector<int> near;
+    for (int a = 0; a < M; ++a)
+        for (int b = a + 1; b < M; ++b) {
+            near.clear();
+            for (int c = 0; c < clues; ++c)
+                if (inRow[a][c] || inRow[b][c]) near.push_back(c);
+            for (int choice = 1; choice <= choices; ++choice) {
+                const int mask = all ? choice : 1 << (choice - 1);
+                for (int k = 1; k < N; ++k)
+                    if (mask >> (k - 1) & 1) swap(a, b, k);
+                int broken = -1, count = 0;
+                for (size_t i = 0; i < near.size() && count < 2; ++i)
+                    if (!Keeps(puzzle.clues[near[i]], holds[near[i]], row, at))
+                        broken = near[i], ++count;
+                if (count == 1) needed[broken] = true;
+                for (int k = 1; k < N; ++k)
+                    if (mask >> (k - 1) & 1) swap(a, b, k);
+            }
+        }
+    return needed;
+}
+
 } // namespace
 
 Proof Prove(const Puzzle& puzzle) {
@@ -64,10 +142,7 @@ Proof Prove(const Puzzle& puzzle) {
         return proof;
     }
     proof.verdict = Verdict::One;
-    // Any other solution without clue c breaks c, or it would be a second
-    // solution of the whole puzzle: so c can go unless one breaks it.
-    for (int c : all)
-        if (!sat.SolveBreaking(Without(all, c), c)) proof.redundant.push_back(c);
+    proof.redundant = sat.Redundant(first, NeededNearby(puzzle, first));
     return proof;
 }
 

@@ -4,10 +4,11 @@
 #define __STDC_FORMAT_MACROS
 #include "PuzzleSat.h"
 
+#include "OrderTable.h"
+
 #include <minisat/core/Solver.h>
 
 #include <map>
-#include <tuple>
 
 using Minisat::lbool; // l_True is a macro that names it bare
 
@@ -36,17 +37,12 @@ struct PuzzleSat::Impl {
     Minisat::Solver solver;
     std::vector<int> blockBase; // first variable of each pair of categories
     std::vector<Minisat::Var> selector;
-    // Each clue's clauses, without their guard, for breaking it on demand.
-    std::vector<std::vector<std::vector<Minisat::Lit>>> clueClauses;
-    std::vector<Minisat::Var> breaker; // per clue, made when first asked for
     std::map<Solution, Minisat::Var> exclusion;
-    // OrderHolds for every pair of places, per kind, category and distance:
-    // many clues share one, and names are compared to work it out.
-    std::map<std::tuple<ClueKind, int, int>, std::vector<bool>> orderTables;
+    OrderTables orderTables;
     Minisat::vec<Minisat::Lit> scratch; // reused by Add
     int variables = 0, clauses = 0;     // before any exclusion
 
-    explicit Impl(const Puzzle& p) : puzzle(p) {}
+    explicit Impl(const Puzzle& p) : puzzle(p), orderTables(p) {}
 
     int Block(int a, int b) const { return a * N + b; }
     Term Together(ItemRef x, ItemRef y) const {
@@ -68,19 +64,13 @@ struct PuzzleSat::Impl {
             if (t.kind == Term::True) return;
             if (t.kind == Term::Free) scratch.push(t.lit);
         }
-        if (guard) {
-            std::vector<Minisat::Lit>& kept = clueClauses.back().emplace_back();
-            for (int i = 0; i < scratch.size(); ++i)
-                kept.push_back(scratch[i]);
-            scratch.push(~*guard);
-        }
+        if (guard) scratch.push(~*guard);
         ++clauses;
         solver.addClause_(scratch);
     }
     void AddGrid();
     void AddClue(const Clue& clue, Minisat::Lit on);
     Minisat::Lit Exclusion(const Solution& s);
-    Minisat::Lit Breaker(int clue);
     Solution Model() const;
 };
 
@@ -156,11 +146,7 @@ void PuzzleSat::Impl::AddClue(const Clue& clue, Minisat::Lit on) {
         Add({~T(0, 1), T(2, 3)}, &on);
         break;
     default: { // order clues: no two places that break it
-        std::vector<bool>& holds = orderTables[{clue.kind, clue.order, clue.n}];
-        if (holds.empty())
-            for (int a = 0; a < M; ++a)
-                for (int b = 0; b < M; ++b)
-                    holds.push_back(OrderHolds(puzzle, clue, a, b));
+        const std::vector<bool>& holds = orderTables.Holds(clue);
         for (int a = 0; a < M; ++a)
             for (int b = 0; b < M; ++b)
                 if (!holds[static_cast<size_t>(a * M + b)])
@@ -183,27 +169,6 @@ Minisat::Lit PuzzleSat::Impl::Exclusion(const Solution& s) {
     return Minisat::mkLit(v);
 }
 
-// True only where the clue is broken: some clause of it fails.
-Minisat::Lit PuzzleSat::Impl::Breaker(int clue) {
-    if (breaker[clue] >= 0) return Minisat::mkLit(breaker[clue]);
-    const Minisat::Var v = solver.newVar();
-    breaker[clue] = v;
-    const Minisat::Lit on = Minisat::mkLit(v);
-    const auto& parts = clueClauses[clue];
-    Minisat::vec<Minisat::Lit> some;
-    some.push(~on);
-    for (const std::vector<Minisat::Lit>& part : parts) {
-        // A single clause fails outright; of several, one chosen to fail.
-        const Minisat::Lit fails = parts.size() == 1 ? on : Minisat::mkLit(solver.newVar());
-        some.push(fails);
-        for (const Minisat::Lit l : part)
-            solver.addClause(~fails, ~l);
-    }
-    // No clause at all: nothing can break it.
-    solver.addClause_(some);
-    return on;
-}
-
 Solution PuzzleSat::Impl::Model() const {
     Solution s(static_cast<size_t>(N), std::vector<int>(static_cast<size_t>(M), 0));
     for (int i = 0; i < M; ++i)
@@ -222,23 +187,12 @@ PuzzleSat::PuzzleSat(const Puzzle& puzzle) : impl_(std::make_unique<Impl>(puzzle
     d.AddGrid();
     for (const Clue& clue : puzzle.clues) {
         d.selector.push_back(d.solver.newVar());
-        d.clueClauses.emplace_back();
         d.AddClue(clue, Minisat::mkLit(d.selector.back()));
     }
-    d.breaker.assign(puzzle.clues.size(), -1);
     d.variables = d.solver.nVars();
 }
 
 PuzzleSat::~PuzzleSat() = default;
-
-bool PuzzleSat::SolveBreaking(const std::vector<int>& on, int broken) {
-    Impl& d = *impl_;
-    Minisat::vec<Minisat::Lit> assume;
-    assume.push(d.Breaker(broken));
-    for (int c : on)
-        assume.push(Minisat::mkLit(d.selector[c]));
-    return d.solver.solve(assume);
-}
 
 bool PuzzleSat::Solve(const std::vector<int>& on, const std::vector<Solution>& excluded,
                       Solution* found, std::vector<int>* conflict) {
@@ -259,6 +213,62 @@ bool PuzzleSat::Solve(const std::vector<int>& on, const std::vector<Solution>& e
                 if (Minisat::var(d.solver.conflict[i]) == d.selector[c]) conflict->push_back(c);
     }
     return false;
+}
+
+// One search for all the clues: a solution other than `unique` with at most
+// one clue off breaks that clue, or it would be a second solution; so each
+// one found shows its clue is needed, which stays on from then on. When none
+// is left, every clue still free can go.
+std::vector<int> PuzzleSat::Redundant(const Solution& unique, std::vector<bool> needed) {
+    Impl& d = *impl_;
+    const int clues = static_cast<int>(d.selector.size());
+    // Its own switch, so that other searches excluding `unique` stay as they were.
+    const Minisat::Lit active = Minisat::mkLit(d.solver.newVar());
+    d.solver.addClause(~active, d.Exclusion(unique));
+    const auto on = [&](int c) { return Minisat::mkLit(d.selector[c]); };
+    for (int c = 0; c < clues; ++c)
+        if (needed[c]) d.solver.addClause(~active, on(c));
+    // At most one clue off: `before` says that one of the clues so far is.
+    Minisat::Lit before = ~active;
+    for (int c = 0; c < clues; ++c) {
+        const Minisat::Lit upTo = Minisat::mkLit(d.solver.newVar());
+        d.solver.addClause(~active, ~before, on(c));
+        d.solver.addClause(~active, on(c), upTo);
+        d.solver.addClause(~active, ~before, upTo);
+        before = upTo;
+    }
+    // The solutions nearest `unique` break fewest clues: look there first,
+    // with every clue on.
+    std::vector<std::vector<int>> row(unique.size());
+    for (size_t k = 0; k < unique.size(); ++k) {
+        row[k].resize(unique[k].size());
+        for (size_t i = 0; i < unique[k].size(); ++i)
+            row[k][static_cast<size_t>(unique[k][i])] = static_cast<int>(i);
+    }
+    for (int a = 0; a < d.N; ++a)
+        for (int b = a + 1; b < d.N; ++b)
+            for (int i = 0; i < d.M; ++i)
+                for (int j = 0; j < d.M; ++j)
+                    d.solver.setPolarity(Minisat::var(d.Together({a, i}, {b, j}).lit),
+                                         row[a][i] == row[b][j] ? l_False : l_True);
+    for (int c = 0; c < clues; ++c)
+        d.solver.setPolarity(d.selector[c], l_False);
+    Minisat::vec<Minisat::Lit> assume;
+    assume.push(active);
+    while (d.solver.solve(assume)) {
+        int off = -1;
+        for (int c = 0; c < clues && off < 0; ++c)
+            if (d.solver.modelValue(d.selector[c]) == l_False) off = c;
+        if (off < 0) break; // a second solution: not the case this is for
+        needed[off] = true;
+        d.solver.addClause(~active, on(off));
+    }
+    for (Minisat::Var v = 0; v < d.solver.nVars(); ++v)
+        d.solver.setPolarity(v, l_Undef);
+    std::vector<int> redundant;
+    for (int c = 0; c < clues; ++c)
+        if (!needed[c]) redundant.push_back(c);
+    return redundant;
 }
 
 int PuzzleSat::Variables() const {

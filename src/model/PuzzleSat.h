@@ -19,8 +19,10 @@ public:
     bool Solve(const std::vector<int>& on, const std::vector<Solution>& excluded, Solution* found,
                std::vector<int>* conflict);
 
-    // Whether a solution keeps the clues in `on` and breaks clue `broken`.
-    bool SolveBreaking(const std::vector<int>& on, int broken);
+    // Given that `unique` is the only solution with every clue on, the clues
+    // each of which can go alone: with it off, still no other solution. Those
+    // marked in `needed` are known not to.
+    std::vector<int> Redundant(const Solution& unique, std::vector<bool> needed);
 
     int Variables() const;
     int Clauses() const;
