@@ -89,6 +89,7 @@ int RunExport(const CommandLine& line) {
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
     QPainter page;
+    CopyTracer copies;
     for (const QString& file : line.Files) {
         GridPicture grid;
         QString why;
@@ -112,7 +113,7 @@ int RunExport(const CommandLine& line) {
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            const VectorGrid copy = TracePrintCopy(grid);
+            const VectorGrid& copy = copies.Copy(grid);
             for (const TPrintBox& b : PrintBoxes(layout, W, H))
                 copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
                                               area.left(), area.top()));
