@@ -168,7 +168,7 @@ void TstVector::layersPaintExactly() {
     QRandomGenerator random(seed);
     const int w = 37, h = 23;
     QImage target(w, h, QImage::Format_RGB32), before(w, h, QImage::Format_RGB32);
-    std::vector<bool> open(size_t(w) * h);
+    std::vector<unsigned char> open(size_t(w) * h);
     std::vector<unsigned char> code(open.size());
     // Blocks and lines of colour, so runs, joins and overlaps all happen.
     for (int y = 0; y < h; ++y)

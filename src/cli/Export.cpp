@@ -93,6 +93,7 @@ int RunExport(const CommandLine& line) {
     QPainter page;
     const QString marksFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                 QStringLiteral("/marks");
+    CopyTracer copies;
     for (const QString& file : line.Files) {
         const SheetBuild built = BuildSheet(line, file, marksFolder);
         if (built.Status) {
@@ -120,8 +121,12 @@ int RunExport(const CommandLine& line) {
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
             if (sheet.Table.empty()) {
-                // One trace of the copy serves every box of the page.
-                const VectorGrid copy = TracePrintCopy(sheet.Grid, sheet.Marks);
+                // One trace of the copy serves every box, and every page of
+                // the same blank grid.
+                VectorGrid marked;
+                const VectorGrid& copy = sheet.Marks
+                                             ? (marked = TracePrintCopy(sheet.Grid, sheet.Marks))
+                                             : copies.Copy(sheet.Grid);
                 for (const TPrintBox& b : PrintBoxes(layout, W, H))
                     copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
                                                   H, area.left(), area.top()));

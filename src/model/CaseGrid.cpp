@@ -20,7 +20,7 @@ CaseGrid TooLarge(int N, int M) {
 } // namespace
 
 CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
-                       const MeasureX& measure) {
+                       const MeasureX& measure, int maxCell) {
     // Fewer would divide by zero or build a negative grid.
     if (N < 2 || M < 1)
         return Refused(CaseGrid::BadCounts, QStringLiteral("A grid needs at least 2 categories "
@@ -43,7 +43,7 @@ CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
                                                              "names no category.")
                                                   .arg(i + 1));
     }
-    g.Sizes = SizeCells(measure, L, cells, gridWidth);
+    g.Sizes = SizeCells(measure, L, cells, gridWidth, maxCell);
     if (g.Sizes.Cell < 1) return TooLarge(N, M);
     return g;
 }

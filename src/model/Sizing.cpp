@@ -6,7 +6,7 @@ int ScaleDesign(int designPx, int ppi) {
     return static_cast<int>(std::lround(static_cast<double>(designPx) * ppi / DesignPixelsPerInch));
 }
 
-TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth) {
+TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
     TCellSizes s;
     TextMeasure x = measure(s.Points);
     const auto fit = [&] {
@@ -14,7 +14,7 @@ TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWi
         s.Cell = (gridWidth - s.Heading) / cells;
     };
     fit();
-    if (s.Cell > 36) s.Cell = 36;
+    if (s.Cell > maxCell) s.Cell = maxCell;
     // Entered while the text is taller than a cell, but goes on while it is
     // as tall: the cap does not apply once shrinking has begun.
     if (x.Height > s.Cell) {

@@ -8,6 +8,9 @@
 constexpr int DesignPixelsPerInch = 120;
 // The grid control's designed side, in design pixels.
 constexpr int DesignedGridSide = 721;
+// A cell is never larger than this many pixels on a screen of one device
+// pixel per logical pixel; a denser screen scales it.
+constexpr int MaxCellPixels = 36;
 // Sizing starts from this many points, and never shrinks below the floor.
 constexpr int GridFontPoints = 11;
 constexpr int GridFontFloorPoints = 8;
@@ -30,4 +33,5 @@ struct TCellSizes {
     long long Cell = 0;
     int Points = GridFontPoints;
 };
-TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth);
+TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
+                     int maxCell = MaxCellPixels);

@@ -1,6 +1,7 @@
 #pragma once
 // The window is designed at 120 pixels per inch and scaled to the screen's
-// logical density once, when it is created.
+// logical density once, when it is created; the grid goes on to the
+// screen's device pixels.
 
 #include "model/Sizing.h"
 
@@ -9,6 +10,8 @@
 
 // The primary screen's logical density, 96 when there is no screen.
 int ScreenPixelsPerInch();
+// Device pixels per logical pixel on the primary screen, 1 without one.
+double ScreenPixelRatio();
 
 enum TDesignFontStyle : unsigned { dfBold = 1, dfItalic = 2, dfUnderline = 4 };
 

@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "Scaling.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,10 +9,12 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 TStringGrid::TStringGrid(QWidget* parent, int pixelsPerInch)
-    : QAbstractScrollArea(parent), canvas_(pixelsPerInch) {
+    : QAbstractScrollArea(parent), ratio_(ScreenPixelRatio()),
+      ppi_(static_cast<int>(std::lround(pixelsPerInch * ratio_))), canvas_(ppi_) {
     // A single sunken border, two pixels wide.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -88,12 +92,27 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
     Invalidate();
 }
 
+int TStringGrid::Device(int logical) const {
+    return static_cast<int>(std::floor(logical * ratio_ + 1e-9));
+}
+
+QPoint TStringGrid::DevicePoint(const QPoint& logical) const {
+    return {Device(logical.x()), Device(logical.y())};
+}
+
+int TStringGrid::Width() const {
+    return static_cast<int>(std::lround(width() * ratio_));
+}
+int TStringGrid::Height() const {
+    return static_cast<int>(std::lround(height() * ratio_));
+}
+
 TStringGrid::TLayout TStringGrid::Layout() const {
     const int f = frameWidth();
-    const int availW = width() - 2 * f, availH = height() - 2 * f;
+    const int availW = Device(width() - 2 * f), availH = Device(height() - 2 * f);
     const long long totalW = std::accumulate(colWidths_.begin(), colWidths_.end(), 0LL);
     const long long totalH = std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0LL);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int bar = Device(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     TLayout l;
     // A bar for one direction takes room from the other, which may then
     // need its own bar too.
@@ -146,11 +165,11 @@ int TStringGrid::GridHeight() const {
 // A hidden widget gets its resize event only when shown, so the bars are
 // brought up to date here as well.
 void TStringGrid::SetWidth(int w) {
-    resize(w, height());
+    resize(static_cast<int>(std::ceil(w / ratio_ - 1e-9)), height());
     UpdateScrollBars();
 }
 void TStringGrid::SetHeight(int h) {
-    resize(width(), h);
+    resize(width(), static_cast<int>(std::ceil(h / ratio_ - 1e-9)));
     UpdateScrollBars();
 }
 
@@ -186,6 +205,7 @@ QImage TStringGrid::ShownImage() {
     if (Visible()) return image_;
     QImage blank(image_.size(), QImage::Format_RGB32);
     blank.fill(ToQColor(clWindow));
+    blank.setDevicePixelRatio(ratio_);
     return blank;
 }
 
@@ -195,10 +215,13 @@ void TStringGrid::Render() {
     canvas_.Flush();
     if (image_.width() != l.clientW || image_.height() != l.clientH)
         image_ = QImage(l.clientW, l.clientH, QImage::Format_RGB32);
+    // Drawn in device pixels; only the screen is told the ratio.
+    image_.setDevicePixelRatio(1);
     image_.fill(ToQColor(clWindow));
     if (image_.isNull()) return;
     DrawCells(l.clientW, l.clientH);
     canvas_.Flush();
+    image_.setDevicePixelRatio(ratio_);
 }
 
 void TStringGrid::PaintTo(QPainter* painter, std::vector<TCanvasText>* texts) {
@@ -268,7 +291,8 @@ bool TStringGrid::CellAt(const QPoint& pos, int* col, int* row) const {
 
 void TStringGrid::mousePressEvent(QMouseEvent* e) {
     int col = 0, row = 0;
-    if (CellAt(e->position().toPoint(), &col, &row)) emit CellPressed(col, row, e->button());
+    if (CellAt(DevicePoint(e->position().toPoint()), &col, &row))
+        emit CellPressed(col, row, e->button());
     QAbstractScrollArea::mousePressEvent(e);
 }
 
@@ -276,7 +300,8 @@ bool TStringGrid::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::ToolTip && OnCellHint) {
         const auto* help = static_cast<QHelpEvent*>(e);
         int col = 0, row = 0;
-        const QString hint = CellAt(help->pos(), &col, &row) ? OnCellHint(col, row) : QString();
+        const QString hint =
+            CellAt(DevicePoint(help->pos()), &col, &row) ? OnCellHint(col, row) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

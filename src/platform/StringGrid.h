@@ -2,6 +2,10 @@
 // An owner-drawn grid of text cells with one fixed column and one fixed row.
 // It paints every cell into its own image through OnDrawCell, and that image
 // is what reaches the screen; printing and export read the same image.
+//
+// Its sizes, cells and image are in the screen's device pixels, and it
+// draws at the device density, so a high-density screen shows sharp lines;
+// only the widget's own geometry is in Qt's logical pixels.
 
 #include "render/Graphics.h"
 
@@ -16,7 +20,12 @@ using TGridDrawState = unsigned;
 class TStringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // `pixelsPerInch` is the logical density; the grid draws at that times
+    // the screen's device pixel ratio.
     explicit TStringGrid(QWidget* parent, int pixelsPerInch);
+
+    double PixelRatio() const { return ratio_; }
+    int PixelsPerInch() const { return ppi_; }
 
     using TDrawCellEvent =
         std::function<void(int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
@@ -53,8 +62,8 @@ public:
     int GridWidth() const;
     int GridHeight() const;
 
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    int Width() const;
+    int Height() const;
     void SetWidth(int w);
     void SetHeight(int h);
     bool Visible() const { return !isHidden(); }
@@ -100,6 +109,12 @@ private:
     void DrawCells(int clientW, int clientH);
     void ResizeCells(int cols, int rows);
 
+    // A logical length in whole device pixels, and a point of the viewport.
+    int Device(int logical) const;
+    QPoint DevicePoint(const QPoint& logical) const;
+
+    double ratio_;
+    int ppi_;
     TCanvas canvas_;
     QImage image_;
     bool dirty_ = true;

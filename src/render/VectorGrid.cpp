@@ -91,21 +91,24 @@ std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code)
 }
 
 std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
-                                                  const std::vector<bool>& open) {
+                                                  const std::vector<unsigned char>& open) {
     // Each pixel's colour as an index, the open ones counted; a closed
     // pixel gets its colour's index plus `Closed`.
     constexpr unsigned Closed = 0x8000;
+    if (std::find(open.begin(), open.end(), 1) == open.end()) return {};
     std::vector<QRgb> colours;
     std::vector<long long> counts;
     std::vector<unsigned short> index(open.size());
     const int w = target.width(), h = target.height();
     size_t last = 0;
+    QRgb lastColour = 0;
     for (int y = 0, i = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(target.constScanLine(y));
         for (int x = 0; x < w; ++x, ++i) {
-            if (last >= colours.size() || colours[last] != line[x]) {
-                last = std::find(colours.begin(), colours.end(), line[x]) - colours.begin();
-                if (last == colours.size()) colours.push_back(line[x]), counts.push_back(0);
+            if (colours.empty() || lastColour != line[x]) {
+                lastColour = line[x];
+                last = std::find(colours.begin(), colours.end(), lastColour) - colours.begin();
+                if (last == colours.size()) colours.push_back(lastColour), counts.push_back(0);
             }
             index[i] = static_cast<unsigned short>(open[i] ? last : last + Closed);
             counts[last] += open[i];
@@ -119,7 +122,7 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return counts[a] != counts[b] ? counts[a] > counts[b] : colours[a] < colours[b];
     });
-    const bool allOpen = std::find(open.begin(), open.end(), false) == open.end();
+    const bool allOpen = std::find(open.begin(), open.end(), 0) == open.end();
     std::vector<unsigned char> openCode(colours.size()), closedCode(colours.size());
     std::vector<Patch> patches;
     std::vector<unsigned char> code(open.size());
@@ -162,7 +165,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         QPainter p(&bare);
         paint(p, &texts_);
     }
-    below_ = Layers(bare, std::vector<bool>(size_t(size.width()) * size.height(), true));
+    below_ = Layers(bare, std::vector<unsigned char>(size_t(size.width()) * size.height(), 1));
     // What the texts drawn last would get wrong: shapes that covered them.
     QImage layered = bare;
     {
@@ -170,7 +173,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         for (const TCanvasText& t : texts_)
             DrawCanvasText(p, t);
     }
-    std::vector<bool> wrong(size_t(size.width()) * size.height());
+    std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
     for (int y = 0, i = 0; y < size.height(); ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(layered.constScanLine(y));
         const QRgb* b = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -238,6 +241,28 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
         paintGrid(p, texts);
         p.restore();
     });
+}
+
+namespace {
+bool SameGrid(const GridPicture& a, const GridPicture& b) {
+    const auto same = [](const Category& x, const Category& y) {
+        return x.Name == y.Name && x.Items == y.Items;
+    };
+    return a.PixelsPerInch == b.PixelsPerInch &&
+           a.Geometry.Categories() == b.Geometry.Categories() &&
+           a.Geometry.Items() == b.Geometry.Items() && a.Sizes.Heading == b.Sizes.Heading &&
+           a.Sizes.Cell == b.Sizes.Cell && a.Sizes.Points == b.Sizes.Points &&
+           std::equal(a.Cats.begin(), a.Cats.end(), b.Cats.begin(), b.Cats.end(), same);
+}
+} // namespace
+
+const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
+    if (!traced_ || !SameGrid(grid, grid_)) {
+        copy_ = TracePrintCopy(grid);
+        grid_ = grid;
+        traced_ = true;
+    }
+    return copy_;
 }
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {

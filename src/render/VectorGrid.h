@@ -49,7 +49,7 @@ public:
     // other pixel must show the target already, and keeps it. A colour's
     // rectangles may run over pixels that a later colour paints, or that
     // already have that colour.
-    static std::vector<Patch> Layers(const QImage& target, const std::vector<bool>& open);
+    static std::vector<Patch> Layers(const QImage& target, const std::vector<unsigned char>& open);
 
 private:
     QSize size_;
@@ -63,5 +63,17 @@ VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
 // and the grid's `grid` pixels from (2, 2).
 VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid);
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
+// The printed copy of the grid last asked for, traced again only when the
+// grid differs: an export of cases that repeat one grid traces it once.
+class CopyTracer {
+public:
+    const VectorGrid& Copy(const GridPicture& grid);
+
+private:
+    bool traced_ = false;
+    GridPicture grid_;
+    VectorGrid copy_;
+};
+
 // Paints a built grid through a canvas of its own.
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks = {});

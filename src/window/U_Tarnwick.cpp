@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QUrl>
+#include <cmath>
 
 #ifndef TARNWICK_ABOUT_URL
 #define TARNWICK_ABOUT_URL ""
@@ -94,8 +95,10 @@ void TForm1::SetupBtn1Click() {
     QStringList lines;
     for (int i = 0; i < Memo1->LinesCount(); ++i)
         lines << Memo1->Lines(i);
-    const CaseGrid built =
-        BuildCaseGrid(lines, newVars, newVals, GridSize.x(), GridFontMeasure(ppi_));
+    // Sized in the grid's device pixels.
+    const CaseGrid built = BuildCaseGrid(
+        lines, newVars, newVals, GridSize.x(), GridFontMeasure(StringGrid1->PixelsPerInch()),
+        static_cast<int>(std::lround(MaxCellPixels * StringGrid1->PixelRatio())));
     if (built.Status == CaseGrid::BadCounts || built.Status == CaseGrid::TooLarge) {
         ShowMessage(built.Message); // a refused grid changes nothing
         return;

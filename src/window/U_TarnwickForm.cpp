@@ -128,8 +128,9 @@ void TForm1::CreateControls() {
 
     StringGrid1 = new TStringGrid(Panel1, ppi_);
     StringGrid1->setFont(DesignFont(Arial, 20, dfBold, ppi_));
-    StringGrid1->SetDefaultColWidth(S(36));
-    StringGrid1->SetDefaultRowHeight(S(36));
+    // The grid's sizes are its device pixels.
+    StringGrid1->SetDefaultColWidth(ScaleDesign(36, StringGrid1->PixelsPerInch()));
+    StringGrid1->SetDefaultRowHeight(ScaleDesign(36, StringGrid1->PixelsPerInch()));
     place(StringGrid1, 744, 32, 721, 721);
     StringGrid1->OnDrawCell = [this](int ACol, int ARow, const TRect& Rect, TGridDrawState State) {
         StringGrid1DrawCell(ACol, ARow, Rect, State);
