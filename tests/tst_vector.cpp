@@ -1,7 +1,7 @@
 // The grid as merged rectangles and texts: drawn at the grid's size it is
 // the picture it was traced from, pixel for pixel.
 
-#include "TestCore.h"
+#include "TestUtil.h"
 #include "model/CaseGrid.h"
 #include "render/VectorGrid.h"
 
@@ -96,6 +96,14 @@ void TstVector::samePicture() {
     QCOMPARE(vectors.Size(), image.size());
     const QImage drawn = Rasterised(vectors);
     QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
+    // And the window's grid after "Setup Grid" on a 96 dpi screen.
+    if (ScreenPixelsPerInch() == 96 && ScreenPixelRatio() == 1.0) {
+        auto form = ShownForm();
+        SetUp(*form, lines, n, m);
+        TStringGrid* g = form->StringGrid1;
+        const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+        QVERIFY2(drawn == shown, qPrintable(FirstDifference(drawn, shown)));
+    }
 
     const VectorGrid copy = TracePrintCopy(grid);
     const QImage bitmap = PrintBitmap(image), copyDrawn = Rasterised(copy);
