@@ -3,7 +3,8 @@
 
 #include "PuzzleData.h"
 
-#include <QProcess>
+#include "TestCore.h"
+
 #include <QTest>
 
 class BenchCheck : public QObject {
@@ -24,10 +25,7 @@ void BenchCheck::check() {
     QFETCH(QString, file);
     const QStringList args{"--check", PuzzleDir() + QLatin1Char('/') + file};
     QBENCHMARK {
-        QProcess p;
-        p.start(QStringLiteral(TARNWICK_BIN), args);
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args).Status, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The whole `tarnwick --export` process for a 10 x 10 grid, 4 copies, PDF.
 
-#include <QProcess>
+#include "TestCore.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,10 +24,7 @@ void BenchExport::pdf10x10() {
     in.close();
     const QStringList args{"--export", dir.filePath("ten.pdf"), "--copies", "4", in.fileName()};
     QBENCHMARK {
-        QProcess p;
-        p.start(QStringLiteral(TARNWICK_BIN), args);
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args).Status, 0);
     }
 }
 

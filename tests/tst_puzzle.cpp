@@ -3,6 +3,7 @@
 
 #include "PuzzleData.h"
 #include "model/Puzzle.h"
+#include "model/PuzzleFile.h"
 
 #include <QtTest>
 
@@ -11,6 +12,8 @@ Q_DECLARE_METATYPE(ClueKind)
 class TstPuzzle : public QObject {
     Q_OBJECT
 private slots:
+    void decode_data();
+    void decode();
     void fixturesReadBack_data();
     void fixturesReadBack();
     void errorFixtures_data();
@@ -175,6 +178,27 @@ void TstPuzzle::qualifiedNamesPrinted() {
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[0]), QStringLiteral("1 (Floor) = 2"));
     QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[1]), QStringLiteral("Ann != 5"));
+}
+
+// Puzzle files are UTF-8, a byte-order mark allowed; anything else is
+// refused rather than read as other characters.
+void TstPuzzle::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("N: Jos\xc3\xa9\r\n") << true
+                           << QString::fromUtf8("N: José\n");
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xef\xbb\xbfN: a\rM: b") << true << "N: a\nM: b";
+    QTest::newRow("not UTF-8") << QByteArray("N: Jos\xe9") << false << "";
+}
+
+void TstPuzzle::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QString text;
+    QCOMPARE(DecodePuzzleBytes(bytes, &text), ok);
+    if (ok) QTEST(text, "text");
 }
 
 QTEST_GUILESS_MAIN(TstPuzzle)

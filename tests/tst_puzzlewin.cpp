@@ -8,9 +8,9 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -95,6 +95,15 @@ void TstPuzzleWin::loadAndSave() {
     QFile f(copy);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), Unique);
+    // A puzzle that is not UTF-8 is refused, and the panel keeps its clues.
+    WriteAll(dir_.filePath("latin.tnwp"), "N: Jos\xe9; Ann\nT: a; b\nClues:\nAnn = a\n");
+    {
+        ModalAnswerer refused;
+        form->LoadCase(dir_.filePath("latin.tnwp"));
+        QCOMPARE(refused.texts, QStringList{"\"" + dir_.filePath("latin.tnwp") +
+                                            "\" is not UTF-8 text, as a puzzle file must be."});
+    }
+    QCOMPARE(form->Clues->Clues().size(), 5);
     // A case file still loads as before, and leaves no clues behind.
     WriteAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
     form->LoadCase(dir_.filePath("plain.tnw"));

@@ -1,26 +1,15 @@
 #include "PuzzleFile.h"
 
 #include "Terminal.h"
-#include "model/CaseText.h"
+#include "model/CaseFile.h"
+#include "model/PuzzleFile.h"
 #include "model/PuzzleReport.h"
 #include "model/TextFile.h"
 
-#include <QFileInfo>
-#include <QStringDecoder>
-
 PuzzleRead ReadPuzzle(const QString& path) {
     PuzzleRead r;
-    if (path != QLatin1String("-")) {
-        const QFileInfo info(path);
-        if (!info.exists()) {
-            r.Message = QStringLiteral("no such file");
-            return r;
-        }
-        if (info.isDir()) {
-            r.Message = QStringLiteral("is a folder, not a puzzle file");
-            return r;
-        }
-    }
+    r.Message = NotAFile(path, QStringLiteral("puzzle"));
+    if (!r.Message.isEmpty()) return r;
     const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
     if (read.Status == TReadResult::CannotOpen) {
         r.Message = QStringLiteral("cannot open: %1").arg(read.Reason);
@@ -30,14 +19,12 @@ PuzzleRead ReadPuzzle(const QString& path) {
         r.Message = QStringLiteral("too large to be a puzzle file");
         return r;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(read.Bytes);
-    // Names read wrongly would only come back as unknown items in clues.
-    if (utf8.hasError()) {
+    QString text;
+    if (!DecodePuzzleBytes(read.Bytes, &text)) {
         r.Message = QStringLiteral("not UTF-8 text");
         return r;
     }
-    PuzzleResult parsed = ParsePuzzle(WithLineBreaks(text));
+    PuzzleResult parsed = ParsePuzzle(text);
     if (!parsed.ok()) {
         r.Message = parsed.error;
         return r;

@@ -24,23 +24,22 @@ QString DecodeCaseBytes(const QByteArray& bytes) {
     return DecodeAnsi(bytes);
 }
 
+QString NotAFile(const QString& path, const QString& what) {
+    if (path == QLatin1String("-")) return {};
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("no such file");
+    if (info.isDir()) return QStringLiteral("is a folder, not a %1 file").arg(what);
+    return {};
+}
+
 TCleanCase DecodeCase(const QByteArray& bytes) {
     return CleanCaseText(WithLineBreaks(DecodeCaseBytes(bytes)));
 }
 
 CaseRead ReadCase(const QString& path) {
     CaseRead r;
-    const QFileInfo info(path);
-    if (path != QLatin1String("-")) {
-        if (!info.exists()) {
-            r.Message = QStringLiteral("no such file");
-            return r;
-        }
-        if (info.isDir()) {
-            r.Message = QStringLiteral("is a folder, not a case file");
-            return r;
-        }
-    }
+    r.Message = NotAFile(path, QStringLiteral("case"));
+    if (!r.Message.isEmpty()) return r;
     const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
     if (read.Status == TReadResult::CannotOpen) {
         r.Message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason);

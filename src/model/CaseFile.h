@@ -8,6 +8,9 @@
 #include <QString>
 
 QString TooLargeMessage(const QString& path);
+// Why `path` cannot be read as a `what` file ("case", "puzzle"): missing, or
+// a folder; empty when it may be, and always for "-", standard input.
+QString NotAFile(const QString& path, const QString& what);
 
 // A case file's bytes as text: UTF-8 when they start with its byte-order
 // mark, or are valid UTF-8 holding a character beyond ASCII; Windows-1252

@@ -2,6 +2,8 @@
 
 #include "CaseText.h"
 
+#include <QStringDecoder>
+
 PuzzleParts SplitPuzzleText(const QString& text) {
     const QStringList lines = WithLineBreaks(text).split(QLatin1Char('\n'));
     PuzzleParts parts;
@@ -32,8 +34,10 @@ QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines) {
     return text;
 }
 
-QString DecodePuzzleBytes(const QByteArray& bytes) {
-    return QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+bool DecodePuzzleBytes(const QByteArray& bytes, QString* text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = WithLineBreaks(utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
+    return !utf8.hasError();
 }
 
 PuzzleResult PuzzleFromParts(const QString& caseText, int categories,

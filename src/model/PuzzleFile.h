@@ -16,7 +16,9 @@ struct PuzzleParts {
 PuzzleParts SplitPuzzleText(const QString& text);
 // The file's text from the two parts; SplitPuzzleText gives them back.
 QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines);
-QString DecodePuzzleBytes(const QByteArray& bytes);
+// The file's text, breaks as "\n"; false when the bytes are not UTF-8, as
+// names read wrongly would only come back as unknown items in clues.
+bool DecodePuzzleBytes(const QByteArray& bytes, QString* text);
 
 // The puzzle of a case text and a clue list: categories from the text's
 // first `categories` lines, clues numbered by their line in the list.

@@ -138,6 +138,7 @@ private:
     bool PuzzleMatchesGrid() const;
     void SetUpMarks();
     void MarksChanged();
+    void ShowMarks();
     bool StringGrid1KeyDown(QKeyEvent* e);
     bool IsMarkCell(int col, int row) const;
     PairCell PairAt(int col, int row) const;

@@ -137,7 +137,13 @@ void TForm1::LoadCase(const QString& FileName) {
     // once, with what deleting the blank lines from it would leave. A
     // puzzle's clues go to the clue panel; a case file has none.
     const bool puzzle = FileName.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
-    const PuzzleParts parts = SplitPuzzleText(puzzle ? DecodePuzzleBytes(read.Bytes) : QString());
+    QString puzzleText;
+    if (puzzle && !DecodePuzzleBytes(read.Bytes, &puzzleText)) {
+        ShowError(
+            QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(FileName));
+        return;
+    }
+    const PuzzleParts parts = SplitPuzzleText(puzzleText);
     const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
     Clues->SetClues(parts.ClueLines);
     Memo1->SetText(clean.Text);
@@ -145,8 +151,10 @@ void TForm1::LoadCase(const QString& FileName) {
     NbrvarsEdt->SetValue(Memo1->LinesCount());
     NbrValsEdt->SetValue(clean.M);
     Loading = false;
-    if (puzzle) ToggleClues(true);
-    CheckClues();
+    if (puzzle && Clues->isHidden())
+        ToggleClues(true); // which checks the clues
+    else
+        CheckClues();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

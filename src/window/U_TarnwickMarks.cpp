@@ -80,7 +80,7 @@ void TForm1::CreateMarksBar() {
     connect(StringGrid1, &TStringGrid::CellPressed, this, &TForm1::StringGrid1CellPressed);
     StringGrid1->OnCellHint = [this](int col, int row) { return CellHint(col, row); };
     StringGrid1->installEventFilter(this);
-    MarksChanged();
+    ShowMarks();
 }
 
 // After Setup Grid: the marks kept for exactly these categories and items.
@@ -90,7 +90,7 @@ void TForm1::SetUpMarks() {
     History.reset();
     Cursor = {1, 1};
     AutoMarksBox->setCurrentIndex(static_cast<int>(Board->level()));
-    MarksChanged();
+    ShowMarks(); // as kept: nothing to write
     if (!loaded.message.isEmpty()) ShowMessage(loaded.message);
 }
 
@@ -138,8 +138,15 @@ void TForm1::SetAutoMarks(int level) {
     MarksChanged();
 }
 
-// After every change: kept on disk, said in words, and drawn.
+// After every change: kept on disk, then shown.
 void TForm1::MarksChanged() {
+    const MarksSave saved = MarksStore(MarksFolder()).save(*Board);
+    ShowMarks();
+    if (!saved.ok()) MarksStatus->setText(saved.error);
+}
+
+// The controls' states, the status line in words, and the grid drawn.
+void TForm1::ShowMarks() {
     const bool on = Board != nullptr;
     UndoButton->setEnabled(on && History.canUndo());
     RedoButton->setEnabled(on && History.canRedo());
@@ -158,8 +165,6 @@ void TForm1::MarksChanged() {
     } else if (!Board->isEmpty() && Board->solved()) {
         status = QStringLiteral("Solved");
     }
-    const MarksSave saved = MarksStore(MarksFolder()).save(*Board);
-    if (!saved.ok()) status = saved.error;
     MarksStatus->setText(status);
     if (IsMarkCell(Cursor.x(), Cursor.y()))
         StringGrid1->setAccessibleDescription(CellHint(Cursor.x(), Cursor.y()));
