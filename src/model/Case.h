@@ -2,6 +2,7 @@
 // The case: its categories, each a name and its items in the order listed.
 
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 struct Category {
@@ -10,3 +11,11 @@ struct Category {
 };
 
 using Categories = std::vector<Category>;
+
+// The same names and items, exactly as typed.
+inline bool SameCategories(const Categories& l, const Categories& r) {
+    return std::equal(l.begin(), l.end(), r.begin(), r.end(),
+                      [](const Category& a, const Category& b) {
+                          return a.Name == b.Name && a.Items == b.Items;
+                      });
+}

@@ -107,13 +107,6 @@ bool MarkBoard::solved() const {
     return true;
 }
 
-bool SameCategories(const Categories& l, const Categories& r) {
-    return std::equal(l.begin(), l.end(), r.begin(), r.end(),
-                      [](const Category& a, const Category& b) {
-                          return a.Name == b.Name && a.Items == b.Items;
-                      });
-}
-
 bool operator==(const MarkBoard& l, const MarkBoard& r) {
     return l.level() == r.level() && SameCategories(l.categories(), r.categories()) &&
            l.userMarks() == r.userMarks();

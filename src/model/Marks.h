@@ -66,7 +66,6 @@ private:
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
 };
 
-bool SameCategories(const Categories& l, const Categories& r);
 // Same case, same level, same user marks.
 bool operator==(const MarkBoard& l, const MarkBoard& r);
 inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {

@@ -245,14 +245,11 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 
 namespace {
 bool SameGrid(const GridPicture& a, const GridPicture& b) {
-    const auto same = [](const Category& x, const Category& y) {
-        return x.Name == y.Name && x.Items == y.Items;
-    };
     return a.PixelsPerInch == b.PixelsPerInch &&
            a.Geometry.Categories() == b.Geometry.Categories() &&
            a.Geometry.Items() == b.Geometry.Items() && a.Sizes.Heading == b.Sizes.Heading &&
            a.Sizes.Cell == b.Sizes.Cell && a.Sizes.Points == b.Sizes.Points &&
-           std::equal(a.Cats.begin(), a.Cats.end(), b.Cats.begin(), b.Cats.end(), same);
+           SameCategories(a.Cats, b.Cats);
 }
 } // namespace
 

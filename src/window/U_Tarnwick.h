@@ -76,7 +76,6 @@ public:
     void ShowSolution();   // every mark of the solution, as one step
     void PrintAnswerKey();
     void PrintKey(const GridPicture& key, const CellMarks& marks, const QStringList& table);
-    QString LoadedPuzzleText; // what a .tnwp load put in the panel
     // The marks on the grid as set up; none before the first Setup Grid.
     std::unique_ptr<MarkBoard> Board;
     MarkHistory History;
