@@ -2,6 +2,7 @@
 // Helpers shared by the tests: answering modal boxes as a user would, and a
 // shown, active main window.
 
+#include "CluePanel.h"
 #include "TestCore.h"
 #include "U_Tarnwick.h"
 #include "platform/Scaling.h"
@@ -112,6 +113,50 @@ inline void PrepareWindowTests() {
 }
 Q_COREAPP_STARTUP_FUNCTION(PrepareWindowTests)
 
+// A control of the window by its object name, the name it was designed with.
+template <class T> T* Find(const QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    if (!control)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return control;
+}
+inline QPushButton* Button(const QWidget& w, const char* name) {
+    return Find<QPushButton>(w, QLatin1String(name));
+}
+inline QLabel* Label(const QWidget& w, const char* name) {
+    return Find<QLabel>(w, QLatin1String(name));
+}
+inline TStringGrid* Grid(const QWidget& w) {
+    return Find<TStringGrid>(w, QStringLiteral("StringGrid1"));
+}
+inline TMemo* CaseText(const QWidget& w) {
+    return Find<TMemo>(w, QStringLiteral("Memo1"));
+}
+inline TMemo* Intro(const QWidget& w) {
+    return Find<TMemo>(w, QStringLiteral("Memo2"));
+}
+inline TSpinEdit* CategoriesEdit(const QWidget& w) {
+    return Find<TSpinEdit>(w, QStringLiteral("NbrvarsEdt"));
+}
+inline TSpinEdit* ItemsEdit(const QWidget& w) {
+    return Find<TSpinEdit>(w, QStringLiteral("NbrValsEdt"));
+}
+inline TRadioGroup* LayoutGroup(const QWidget& w) {
+    return Find<TRadioGroup>(w, QStringLiteral("LayoutGrp"));
+}
+inline QComboBox* AutoMarks(const QWidget& w) {
+    return Find<QComboBox>(w, QStringLiteral("AutoMarksBox"));
+}
+inline CluePanel* Clues(const QWidget& w) {
+    return Find<CluePanel>(w, QStringLiteral("CluePanel"));
+}
+inline QLabel* Footer(const QWidget& w) {
+    return Find<QLabel>(w, QStringLiteral("StaticText1"));
+}
+inline QWidget* Panel(const QWidget& w) {
+    return Find<QWidget>(w, QStringLiteral("Panel1"));
+}
+
 inline std::unique_ptr<TForm1> ShownForm() {
     auto form = std::make_unique<TForm1>();
     // At its designed size, as on a screen large enough for it.
@@ -127,13 +172,13 @@ inline std::unique_ptr<TForm1> ShownForm() {
 // Sets the counts and then the case text: a count change starts a new,
 // empty case.
 inline void SetCase(TForm1& form, const QStringList& lines, int n, int m) {
-    form.NbrvarsEdt->SetValue(n);
-    form.NbrValsEdt->SetValue(m);
-    form.Memo1->SetLines(lines);
+    CategoriesEdit(form)->SetValue(n);
+    ItemsEdit(form)->SetValue(m);
+    CaseText(form)->SetLines(lines);
 }
 
 // The same, then "Setup Grid".
 inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
     SetCase(form, lines, n, m);
-    QTest::mouseClick(form.SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(form, "SetupBtn1"), Qt::LeftButton);
 }

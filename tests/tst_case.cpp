@@ -186,12 +186,12 @@ void TstCase::decode_data() {
         << QByteArray("Boys: Bob; Jos\xe9") << QString::fromUtf8("Boys: Bob; José");
     QTest::newRow("UTF-8 with \xe9")
         << QByteArray("Boys: Bob; Jos\xc3\xa9") << QString::fromUtf8("Boys: Bob; José");
-    QTest::newRow("UTF-8 with a byte-order mark")
-        << QByteArray("\xef\xbb\xbf" "Boys: Bob; Jose") << "Boys: Bob; Jose";
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                                "Boys: Bob; Jose")
+                                                  << "Boys: Bob; Jose";
     // \xc3 followed by a space is no UTF-8 sequence: Windows-1252's A tilde.
     QTest::newRow("invalid as UTF-8")
-        << QByteArray("Boys: \xc3 Bob; Jos\xc3\xa9")
-        << QString::fromUtf8("Boys: Ã Bob; JosÃ©");
+        << QByteArray("Boys: \xc3 Bob; Jos\xc3\xa9") << QString::fromUtf8("Boys: Ã Bob; JosÃ©");
 }
 
 void TstCase::decode() {

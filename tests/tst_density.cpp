@@ -44,7 +44,7 @@ void TstDensity::initTestCase() {
 void TstDensity::lines() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     const double ratio = ScreenPixelRatio();
     QCOMPARE(g->PixelsPerInch(), qRound(96 * ratio));
     const QImage img = g->ShownImage();
@@ -94,7 +94,7 @@ QRect InkOf(const QFont& font) {
 void TstDensity::text() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     g->SetCells(0, 1, QStringLiteral("X"));
     g->Repaint();
     const QImage& img = g->Image();

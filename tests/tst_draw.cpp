@@ -32,7 +32,7 @@ TRect CellRect(TStringGrid* g, int col, int row) {
 QImage DrawAlone(TForm1& form, int col, int row, const TRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
-    TCanvas& canvas = form.StringGrid1->Canvas();
+    TCanvas& canvas = Grid(form)->Canvas();
     canvas.SetDevice(&img);
     form.StringGrid1DrawCell(col, row, r, 0);
     canvas.SetDevice(nullptr);
@@ -143,7 +143,7 @@ void TstDraw::sides() {
     auto form = ShownForm();
     SetUp(*form, CaseLines(N, 3), N, M);
     form->NbrVars = drawN;
-    const TRect r = CellRect(form->StringGrid1, col, row);
+    const TRect r = CellRect(Grid(*form), col, row);
     const QImage img = DrawAlone(*form, col, row, r);
 
     QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
@@ -209,10 +209,10 @@ void TstDraw::pixelExample() {
 void TstDraw::headingText() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(1, 0, QStringLiteral("TTTT"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 1, 0);
+    Grid(*form)->SetCells(1, 0, QStringLiteral("TTTT"));
+    Grid(*form)->Repaint();
+    const QImage& img = Grid(*form)->Image();
+    const TRect r = CellRect(Grid(*form), 1, 0);
     const int h = 17, X = r.Right - h / 2, Y = 2;
     QRect ink;
     for (int y = r.Top; y < r.Bottom - 2; ++y)
@@ -238,10 +238,10 @@ void TstDraw::headingText() {
 void TstDraw::rowLabel() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(0, 1, QStringLiteral("X"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 0, 1);
+    Grid(*form)->SetCells(0, 1, QStringLiteral("X"));
+    Grid(*form)->Repaint();
+    const QImage& img = Grid(*form)->Image();
+    const TRect r = CellRect(Grid(*form), 0, 1);
     QRect ink;
     for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
         for (int x = r.Left; x < r.Right; ++x)
@@ -254,8 +254,8 @@ void TstDraw::rowLabel() {
 
 void TstDraw::nothingWhileMIsZero() {
     auto form = ShownForm();
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->Repaint();
+    const QImage& img = Grid(*form)->Image();
     QVERIFY(!img.isNull());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -281,9 +281,9 @@ void TstDraw::extremeCounts() {
     SetUp(*form, Sample, 3, 2);
     form->NbrVars = N;
     form->NbrVals = M;
-    form->StringGrid1->Invalidate();
-    form->StringGrid1->Repaint();
-    QCOMPARE(form->StringGrid1->Image().pixel(100, 100), Face());
+    Grid(*form)->Invalidate();
+    Grid(*form)->Repaint();
+    QCOMPARE(Grid(*form)->Image().pixel(100, 100), Face());
 }
 
 // Between two cells joined by a thin line, the column before the line is
@@ -291,8 +291,8 @@ void TstDraw::extremeCounts() {
 void TstDraw::ringsShowWindowColour() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->Repaint();
+    const QImage& img = Grid(*form)->Image();
     QCOMPARE(img.pixel(125, 110), White); // left of the thin line at x = 126
     QCOMPARE(img.pixel(126, 110), Silver);
     QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
@@ -317,8 +317,8 @@ void TstDraw::golden() {
     QFETCH(QString, file);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    form->StringGrid1->Repaint();
-    const QImage actual = form->StringGrid1->Image().convertToFormat(QImage::Format_RGB32);
+    Grid(*form)->Repaint();
+    const QImage actual = Grid(*form)->Image().convertToFormat(QImage::Format_RGB32);
     const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/" + file + ".png";
     const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (actual != expected) {

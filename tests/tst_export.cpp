@@ -93,8 +93,8 @@ void TstExport::png() {
 
     auto form = ShownForm();
     form->LoadCase(in);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    TStringGrid* g = form->StringGrid1;
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    TStringGrid* g = Grid(*form);
     const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(exported.size(), QSize(g->GridWidth(), g->GridHeight()));

@@ -168,15 +168,15 @@ void TstFiles::load() {
     WriteAll(path, bytes);
     auto form = ShownForm();
     form->LoadCase(path);
-    QCOMPARE(MemoLines(form->Memo1), lines);
-    QCOMPARE(form->NbrvarsEdt->Value(), N);
-    QCOMPARE(form->NbrValsEdt->Value(), M);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
+    QCOMPARE(MemoLines(CaseText(*form)), lines);
+    QCOMPARE(CategoriesEdit(*form)->Value(), N);
+    QCOMPARE(ItemsEdit(*form)->Value(), M);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
     QVERIFY(!form->Modified);
     if (N != 3 || M != 2) {
         QCOMPARE(form->NbrVars, N);
         QCOMPARE(form->NbrVals, M);
-        QCOMPARE(form->Label3->text(), Label3For(N, M));
+        QCOMPARE(Label(*form, "Label3")->text(), Label3For(N, M));
     }
 }
 
@@ -197,19 +197,19 @@ void TstFiles::changeEvents() {
     const QString path = dir_.filePath("case.tnw");
     WriteAll(path, bytes);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton); // N = 3, M = 2, grid shown
-    const QString designed = form->Label3->text();
-    QSignalSpy nSpy(form->NbrvarsEdt, &TSpinEdit::OnChange);
-    QSignalSpy mSpy(form->NbrValsEdt, &TSpinEdit::OnChange);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // N = 3, M = 2, grid shown
+    const QString designed = Label(*form, "Label3")->text();
+    QSignalSpy nSpy(CategoriesEdit(*form), &TSpinEdit::OnChange);
+    QSignalSpy mSpy(ItemsEdit(*form), &TSpinEdit::OnChange);
     QString afterFirst;
-    connect(form->NbrvarsEdt, &TSpinEdit::OnChange, this,
-            [&] { afterFirst = form->Label3->text(); });
+    connect(CategoriesEdit(*form), &TSpinEdit::OnChange, this,
+            [&] { afterFirst = Label(*form, "Label3")->text(); });
     form->LoadCase(path);
     QCOMPARE(nSpy.count() + mSpy.count(), runs);
     QTEST(afterFirst, "label3AfterFirst");
-    QCOMPARE(form->StringGrid1->Visible(), runs == 0);
-    if (runs == 0) QCOMPARE(form->Label3->text(), designed);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
+    QCOMPARE(Grid(*form)->Visible(), runs == 0);
+    if (runs == 0) QCOMPARE(Label(*form, "Label3")->text(), designed);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }
 
 // Saving right after a load writes the cleaned text: blank lines gone, the
@@ -220,9 +220,9 @@ void TstFiles::saveAfterLoad() {
     auto form = ShownForm();
     form->LoadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("out"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("out"));
     QVERIFY(!form->Modified);
 }
 
@@ -240,9 +240,9 @@ void TstFiles::save() {
     const QString path = dir_.filePath("saved.tnw");
     WriteAll(path, "an older, longer file that is replaced after a question");
     auto form = ShownForm();
-    form->Memo1->SetText(text);
+    CaseText(*form)->SetText(text);
     FileAnswer answer(path);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY2(answer.replaceQuestion.contains("already exists"), qPrintable(answer.replaceQuestion));
     QTEST(ReadAll(path), "bytes");
 }
@@ -252,12 +252,12 @@ void TstFiles::replaceDeclined() {
     const QString path = dir_.filePath("kept.tnw");
     WriteAll(path, "Kept: a");
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "z");
+    QTest::keyClicks(CaseText(*form), "z");
     FileAnswer answer(path, false);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(!answer.replaceQuestion.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("Kept: a"));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->Modified);
 }
 
@@ -272,7 +272,7 @@ void TstFiles::everyByteSurvives() {
     auto form = ShownForm();
     form->LoadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), bytes);
 }
 
@@ -280,26 +280,27 @@ void TstFiles::saveDialog() {
     auto form = ShownForm();
     {
         FileAnswer answer{QString()};
-        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
         QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
         QCOMPARE(answer.title, QStringLiteral("Save current case"));
         QCOMPARE(answer.filters,
                  (QStringList{"Tarnwick Files (*,tnw) (*.tnw)",
                               "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"}));
-        QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case")); // cancelled: unchanged
+        QCOMPARE(Label(*form, "TitleLbl")->text(),
+                 QStringLiteral("Sample case")); // cancelled: unchanged
     }
     {
         FileAnswer open{QString()};
-        QTest::mouseClick(form->LoadBtn, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "LoadBtn"), Qt::LeftButton);
         QCOMPARE(open.filters,
                  (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
                               "All files (*,*) (*)"}));
     }
     // A name without an extension gets ".tnw".
     FileAnswer typed(dir_.filePath("plain"));
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(QFile::exists(dir_.filePath("plain.tnw")));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("plain"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("plain"));
 }
 
 // Unsaved typing, then an action that would lose it. "save" is where the
@@ -333,16 +334,16 @@ void TstFiles::question() {
                            : save.isEmpty() ? QString()
                                             : dir_.filePath(save);
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "typed");
+    QTest::keyClicks(CaseText(*form), "typed");
     QVERIFY(form->Modified);
-    const QString typed = form->Memo1->Text();
+    const QString typed = CaseText(*form)->Text();
 
     QuestionAnswer question{QMessageBox::StandardButton(answer)};
     FileAnswer dialog(target);
     if (action == "load")
         form->LoadCase(other);
     else if (action == "count")
-        form->NbrValsEdt->SetValue(5);
+        ItemsEdit(*form)->SetValue(5);
     else
         form->close();
 
@@ -353,12 +354,12 @@ void TstFiles::question() {
         QCOMPARE(ReadAll(target), typed.toLatin1().replace("\n", "\r\n"));
     QTEST(form->Modified, "modified");
     if (action == "load") {
-        QCOMPARE(form->Memo1->Text() == typed, !goesOn);
-        QCOMPARE(form->NbrValsEdt->Value(), goesOn ? 3 : 2);
+        QCOMPARE(CaseText(*form)->Text() == typed, !goesOn);
+        QCOMPARE(ItemsEdit(*form)->Value(), goesOn ? 3 : 2);
     } else if (action == "count") {
-        QCOMPARE(form->Memo1->Text().isEmpty(), goesOn);
+        QCOMPARE(CaseText(*form)->Text().isEmpty(), goesOn);
         QCOMPARE(form->NbrVals, goesOn ? 5 : 0);
-        QCOMPARE(form->NbrValsEdt->Value(), 5); // the editor keeps its new text
+        QCOMPARE(ItemsEdit(*form)->Value(), 5); // the editor keeps its new text
     } else {
         QCOMPARE(form->isVisible(), !goesOn);
     }
@@ -368,23 +369,23 @@ void TstFiles::question() {
 // then does nothing at all.
 void TstFiles::cancelledCountChange() {
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    QTest::keyClicks(form->Memo1, "x");
-    const QString text = form->Memo1->Text(), label = form->Label3->text();
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    QTest::keyClicks(CaseText(*form), "x");
+    const QString text = CaseText(*form)->Text(), label = Label(*form, "Label3")->text();
     {
         QuestionAnswer question(QMessageBox::Cancel);
-        form->NbrvarsEdt->SetValue(4);
+        CategoriesEdit(*form)->SetValue(4);
         QCOMPARE(question.texts.size(), 1);
     }
-    QCOMPARE(form->NbrvarsEdt->Value(), 4);
+    QCOMPARE(CategoriesEdit(*form)->Value(), 4);
     QCOMPARE(form->NbrVars, 3);
-    QCOMPARE(form->Memo1->Text(), text);
-    QCOMPARE(form->Label3->text(), label);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->StringGrid1->Visible());
+    QCOMPARE(CaseText(*form)->Text(), text);
+    QCOMPARE(Label(*form, "Label3")->text(), label);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(Grid(*form)->Visible());
     QVERIFY(form->Modified);
     QuestionAnswer none(QMessageBox::Cancel);
-    form->NbrvarsEdt->SetValue(3);
+    CategoriesEdit(*form)->SetValue(3);
     QTest::qWait(20);
     QVERIFY(none.texts.isEmpty());
     QVERIFY(form->Modified);
@@ -409,7 +410,7 @@ void TstFiles::userEditsCount_data() {
 void TstFiles::userEditsCount() {
     QFETCH(QString, edit);
     auto form = ShownForm();
-    TMemo* memo = form->Memo1;
+    TMemo* memo = CaseText(*form);
     memo->setFocus();
     if (edit == "type") {
         QTest::keyClick(memo, Qt::Key_A);
@@ -422,7 +423,7 @@ void TstFiles::userEditsCount() {
     } else if (edit == "undo") {
         QTest::keyClick(memo, Qt::Key_A);
         FileAnswer answer(dir_.filePath("u.tnw"));
-        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
         QVERIFY(!form->Modified);
         memo->undo();
     } else if (edit == "copy") {
@@ -442,7 +443,7 @@ void TstFiles::userEditsCount() {
         WriteAll(path, "A: 1\r\n\r\nB: 2");
         form->LoadCase(path);
     } else if (edit == "count") {
-        form->NbrvarsEdt->SetValue(7);
+        CategoriesEdit(*form)->SetValue(7);
     }
     QTEST(form->Modified, "modified");
 }
@@ -471,8 +472,8 @@ void TstFiles::failedSave() {
         how == "folder" ? dir.filePath("no/such/folder/case.tnw") : dir.filePath("case.tnw");
     if (how != "folder") WriteAll(path, "old content");
     auto form = ShownForm();
-    form->Memo1->SetText(text);
-    QTest::keyClicks(form->Memo1, "y");
+    CaseText(*form)->SetText(text);
+    QTest::keyClicks(CaseText(*form), "y");
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     if (how == "limit") {
@@ -483,7 +484,7 @@ void TstFiles::failedSave() {
     }
     QuestionAnswer errors(QMessageBox::Ok);
     FileAnswer answer(path);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
     QCOMPARE(errors.texts.size(), 1);
     QVERIFY2(errors.texts[0].endsWith(message) || errors.texts[0].startsWith(message),
@@ -494,7 +495,7 @@ void TstFiles::failedSave() {
         QCOMPARE(ReadAll(path), QByteArray("old content"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
     }
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->Modified);
 }
 
@@ -504,23 +505,23 @@ void TstFiles::largeFileRefused() {
     WriteAll(big, QByteArray(2 * 1024 * 1024, 'a'));
     WriteAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "z");
-    const QString text = form->Memo1->Text();
+    QTest::keyClicks(CaseText(*form), "z");
+    const QString text = CaseText(*form)->Text();
     {
         QuestionAnswer boxes(QMessageBox::Cancel);
         form->LoadCase(big);
         QCOMPARE(boxes.texts, QStringList{"\"" + big + "\" is too large to be a case file."});
     }
-    QCOMPARE(form->Memo1->Text(), text);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QCOMPARE(CaseText(*form)->Text(), text);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->Modified);
     QuestionAnswer no(QMessageBox::No);
     form->LoadCase(limit); // exactly 1 MiB still loads, after the question alone
     QCOMPARE(no.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("limit"));
-    QCOMPARE(form->Memo1->Text(), QString(1024 * 1024 - 2, 'a') + ";b");
-    QCOMPARE(form->NbrvarsEdt->Value(), 1);
-    QCOMPARE(form->NbrValsEdt->Value(), 2);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("limit"));
+    QCOMPARE(CaseText(*form)->Text(), QString(1024 * 1024 - 2, 'a') + ";b");
+    QCOMPARE(CategoriesEdit(*form)->Value(), 1);
+    QCOMPARE(ItemsEdit(*form)->Value(), 2);
     QVERIFY(!form->Modified);
 }
 
@@ -533,8 +534,8 @@ void TstFiles::cannotOpen() {
     QuestionAnswer errors(QMessageBox::Ok);
     form->LoadCase(path);
     QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("locked"));
-    QCOMPARE(form->Memo1->LinesCount(), 4);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("locked"));
+    QCOMPARE(CaseText(*form)->LinesCount(), 4);
 }
 
 void TstFiles::startup_data() {
@@ -557,14 +558,14 @@ void TstFiles::startup() {
     QFETCH(int, nbrVars);
     if (!sample.isEmpty()) WriteAll(sample_, sample);
     auto form = ShownForm();
-    QTEST(MemoLines(form->Memo1), "lines");
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
+    QTEST(MemoLines(CaseText(*form)), "lines");
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QCOMPARE(form->NbrVars, nbrVars);
     QVERIFY(!form->Modified);
     if (nbrVars == 0)
-        QVERIFY(form->Label3->text().contains("contain  a category"));
+        QVERIFY(Label(*form, "Label3")->text().contains("contain  a category"));
     else
-        QCOMPARE(form->Label3->text(), Label3For(4, 3));
+        QCOMPARE(Label(*form, "Label3")->text(), Label3For(4, 3));
 }
 
 // `tarnwick CASEFILE` loads it in place of the sample; a missing one is
@@ -575,8 +576,8 @@ void TstFiles::commandLineCase() {
     WriteAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
     {
         TForm1 form(path);
-        QCOMPARE(form.TitleLbl->text(), QStringLiteral("Zoo Puzzle"));
-        QCOMPARE(MemoLines(form.Memo1), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
+        QCOMPARE(Label(form, "TitleLbl")->text(), QStringLiteral("Zoo Puzzle"));
+        QCOMPARE(MemoLines(CaseText(form)), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
         QCOMPARE(form.NbrVars, 2);
     }
     QuestionAnswer boxes(QMessageBox::Ok);

@@ -21,11 +21,11 @@ QPoint Centre(TStringGrid* g, int col, int row) {
 }
 
 void Click(TForm1& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(f.StringGrid1->viewport(), b, {}, Centre(f.StringGrid1, col, row));
+    QTest::mouseClick(Grid(f)->viewport(), b, {}, Centre(Grid(f), col, row));
 }
 
 QImage Shown(TForm1& f) {
-    TStringGrid* g = f.StringGrid1;
+    TStringGrid* g = Grid(f);
     return g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
 }
 
@@ -44,7 +44,7 @@ QString Shows(TForm1& f, int col, int row) {
 std::unique_ptr<TForm1> SampleGrid() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->setFocus();
+    Grid(*form)->setFocus();
     return form;
 }
 } // namespace
@@ -97,7 +97,7 @@ void TstMarking::clicksCycle() {
 // X crosses at the centre, O leaves its centre in the cell's colour.
 void TstMarking::drawnMarks() {
     auto form = SampleGrid();
-    form->StringGrid1->clearFocus(); // no cursor frame in the picture
+    Grid(*form)->clearFocus(); // no cursor frame in the picture
     const QImage blank = Shown(*form);
     Click(*form, 1, 1);
     Click(*form, 1, 1);
@@ -105,9 +105,9 @@ void TstMarking::drawnMarks() {
     QCOMPARE(Shows(*form, 2, 1), "X+");
     QCOMPARE(Shows(*form, 1, 2), "X+");
     QCOMPARE(Shows(*form, 2, 2), "O+");
-    form->StringGrid1->clearFocus();
+    Grid(*form)->clearFocus();
     const QImage marked = Shown(*form);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
     const QRgb face = blank.pixel(o);
     QCOMPARE(marked.pixel(o), face);                   // the ring's clear centre
@@ -125,7 +125,7 @@ void TstMarking::drawnMarks() {
 
 void TstMarking::keys() {
     auto form = SampleGrid();
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     QCOMPARE(form->Cursor, QPoint(1, 1));
     QTest::keyClick(g, Qt::Key_X);
     QCOMPARE(Shows(*form, 1, 1), "X");
@@ -160,30 +160,30 @@ void TstMarking::keys() {
 // text's own undo is not touched.
 void TstMarking::undoToBlank() {
     auto form = SampleGrid();
-    form->StringGrid1->clearFocus();
+    Grid(*form)->clearFocus();
     const QImage blank = Shown(*form);
     Click(*form, 1, 1);
     Click(*form, 1, 1);
     Click(*form, 3, 1);
-    form->StringGrid1->setFocus();
+    Grid(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(form->Board->isEmpty());
-    QVERIFY(!form->UndoButton->isEnabled());
-    form->StringGrid1->clearFocus();
+    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
+    Grid(*form)->clearFocus();
     QVERIFY(Shown(*form) == blank);
-    QTest::mouseClick(form->RedoButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
     QCOMPARE(Shows(*form, 1, 1), "X");
-    QCOMPARE(form->Memo1->Text(), Sample.join('\n') + '\n');
+    QCOMPARE(CaseText(*form)->Text(), Sample.join('\n') + '\n');
 }
 
 void TstMarking::clearIsOneStep() {
     auto form = SampleGrid();
     Click(*form, 1, 1);
     Click(*form, 2, 2);
-    QTest::mouseClick(form->ClearMarksButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
     QVERIFY(form->Board->isEmpty());
-    QTest::mouseClick(form->UndoButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
     QCOMPARE(Shows(*form, 1, 1), "X");
     QCOMPARE(Shows(*form, 2, 2), "X");
 }
@@ -204,8 +204,8 @@ void TstMarking::levels_data() {
 void TstMarking::levels() {
     QFETCH(int, level);
     auto form = SampleGrid();
-    form->AutoMarksBox->setCurrentIndex(level);
-    emit form->AutoMarksBox->activated(level);
+    AutoMarks(*form)->setCurrentIndex(level);
+    emit AutoMarks(*form)->activated(level);
     // Bob with Betty (1, 1), and Betty with Blonde: column 3 is Hair in
     // block (Hair x Girls), row 1 Betty.
     form->MarkCell(1, 1, Mark::O);
@@ -218,35 +218,36 @@ void TstMarking::levels() {
 
 void TstMarking::statusLine() {
     auto form = SampleGrid();
-    QCOMPARE(form->MarksStatus->text(), QString());
+    QCOMPARE(Label(*form, "MarksStatus")->text(), QString());
     form->MarkCell(1, 1, Mark::O);
     form->MarkCell(2, 1, Mark::O); // two O in one line
-    QVERIFY2(form->MarksStatus->text().startsWith("Conflict: "),
-             qPrintable(form->MarksStatus->text()));
+    QVERIFY2(Label(*form, "MarksStatus")->text().startsWith("Conflict: "),
+             qPrintable(Label(*form, "MarksStatus")->text()));
     QCOMPARE(Shows(*form, 2, 1), "O!");
     form->MarkCell(2, 1, Mark::Blank);
-    form->AutoMarksBox->setCurrentIndex(2);
-    emit form->AutoMarksBox->activated(2);
+    AutoMarks(*form)->setCurrentIndex(2);
+    emit AutoMarks(*form)->activated(2);
     int col = 0, row = 0;
     GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row);
     form->MarkCell(col, row, Mark::O); // Bob is Blonde
     form->MarkCell(3, 1, Mark::X);     // Betty is not Blonde
-    QVERIFY(form->MarksStatus->text().startsWith(QStringLiteral("Conflict: ") +
-                                                 form->Board->conflicts().constFirst()));
+    QVERIFY(Label(*form, "MarksStatus")
+                ->text()
+                .startsWith(QStringLiteral("Conflict: ") + form->Board->conflicts().constFirst()));
     form->MarkCell(3, 1, Mark::O);
-    QCOMPARE(form->MarksStatus->text(), QStringLiteral("Solved"));
+    QCOMPARE(Label(*form, "MarksStatus")->text(), QStringLiteral("Solved"));
 }
 
 // The tooltip and the accessible text say the items, the mark and why.
 void TstMarking::reasonsInWords() {
     auto form = SampleGrid();
     form->MarkCell(1, 1, Mark::O);
-    const QString hint = form->StringGrid1->OnCellHint(2, 1);
+    const QString hint = Grid(*form)->OnCellHint(2, 1);
     QVERIFY2(hint.startsWith("John and Betty: X, automatic. "), qPrintable(hint));
     QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
-    QCOMPARE(form->StringGrid1->OnCellHint(1, 1), QStringLiteral("Bob and Betty: O"));
-    QCOMPARE(form->StringGrid1->OnCellHint(1, 2).isEmpty(), false);
-    QVERIFY(form->StringGrid1->accessibleDescription().startsWith("Bob and Betty: O"));
+    QCOMPARE(Grid(*form)->OnCellHint(1, 1), QStringLiteral("Bob and Betty: O"));
+    QCOMPARE(Grid(*form)->OnCellHint(1, 2).isEmpty(), false);
+    QVERIFY(Grid(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
 }
 
 // Marks come back when the same case is set up again, and each case keeps

@@ -53,11 +53,11 @@ void TstParser::parsed() {
     QFETCH(int, L);
     auto form = ShownForm();
     if (lines.isEmpty())
-        QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     else
         SetUp(*form, lines, n, m);
     QTEST(Got(*form), "expected");
-    QCOMPARE(form->StringGrid1->ColWidths(0), L * 10); // "X" is 10 px wide
+    QCOMPARE(Grid(*form)->ColWidths(0), L * 10); // "X" is 10 px wide
 }
 
 // A refused text leaves the sample's categories of the setup before it; a
@@ -80,17 +80,17 @@ void TstParser::refused() {
     QFETCH(QString, message);
     QFETCH(bool, gridShown);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    const int cols = form->StringGrid1->ColCount();
-    const TFont font = form->StringGrid1->Canvas().Font;
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    const int cols = Grid(*form)->ColCount();
+    const TFont font = Grid(*form)->Canvas().Font;
     ModalAnswerer answer;
     SetUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
     QCOMPARE(Got(*form), Sample); // not half-parsed
-    QCOMPARE(form->StringGrid1->Visible(), gridShown);
+    QCOMPARE(Grid(*form)->Visible(), gridShown);
     if (gridShown) {
-        QCOMPARE(form->StringGrid1->ColCount(), cols);
-        QVERIFY(form->StringGrid1->Canvas().Font == font);
+        QCOMPARE(Grid(*form)->ColCount(), cols);
+        QVERIFY(Grid(*form)->Canvas().Font == font);
     }
 }
 

@@ -32,7 +32,7 @@ void TstPrint::noJobMessage() {
     auto form = ShownForm();
     ModalAnswerer answer;
     QVERIFY(!Printer().Printing());
-    QVERIFY(!Printgrid(form->StringGrid1, 0, 0, 100, 100));
+    QVERIFY(!Printgrid(Grid(*form), 0, 0, 100, 100));
     QCOMPARE(answer.texts, QStringList{NoJobMessage});
     QCOMPARE(NoJobMessage.size(), 88);
     QCOMPARE(NoJobMessage.count('\r'), 1);
@@ -56,14 +56,14 @@ void TstPrint::printToPdf() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
     QTest::qWait(20); // let the grid paint
-    form->LayoutGrp->findChildren<QRadioButton*>()[layout]->click();
+    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
     Printer().Device().setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         auto* box = w->findChild<QDialogButtonBox*>();
         QVERIFY(box);
         box->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!Printer().Printing());
     QVERIFY(QFile::exists(pdf));
@@ -96,10 +96,10 @@ void TstPrint::cancelPrintsNothing() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("never.pdf");
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Printer().Device().setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!Printer().Printing());
@@ -129,7 +129,7 @@ void TstPrint::copySamePicture() {
         form->MarkCell(2, 1, Mark::X);
         form->MarkCell(3, 2, Mark::X);
     }
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     const int gw = g->GridWidth(), gh = g->GridHeight();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);

@@ -24,7 +24,7 @@ QStringList Print(TForm1& form, const QString& pdf, const std::function<void()>&
         box->button(QDialogButtonBox::Ok)->click();
         if (afterOk) afterOk();
     });
-    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(form, "PrintBtn"), Qt::LeftButton);
     if (answer.seen != 1) QTest::qFail("the print dialog did not open once", __FILE__, __LINE__);
     return boxes.texts;
 }
@@ -73,7 +73,7 @@ void TstPrintFail::copyFails() {
     const QString pdf = dir.filePath("grid.pdf");
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->LayoutGrp->findChildren<QRadioButton*>()[layout]->click();
+    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
     Printer().FailNextJobAfter(good);
     QCOMPARE(Print(*form, pdf), QStringList{"Printing failed, so the print job was abandoned."});
     QVERIFY(!Printer().Printing());

@@ -74,7 +74,7 @@ void TstSetup::sizing() {
     QFETCH(int, V);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     QCOMPARE(form->GridSize.x(), 577);
     QTEST(g->Canvas().Font.Size, "fontSize");
     QVERIFY(*form->LabelFont == g->Canvas().Font);
@@ -123,7 +123,7 @@ void TstSetup::headings() {
     QFETCH(int, M);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     QTEST(Row0(g), "row0");
     QTEST(Col0(g), "col0");
     QCOMPARE(g->Cells(0, 0), QString());
@@ -162,9 +162,9 @@ void TstSetup::refused() {
     QFETCH(int, N);
     QFETCH(int, M);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     SetCase(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
+    TStringGrid* g = Grid(*form);
     const auto state = [&] {
         QStringList s{QString::number(form->NbrVars),
                       QString::number(form->NbrVals),
@@ -180,7 +180,7 @@ void TstSetup::refused() {
     };
     const QStringList before = state();
     ModalAnswerer answer;
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     QCOMPARE(answer.texts.size(), 1);
     QTEST(answer.texts[0], "message");
     QCOMPARE(state(), before);
@@ -191,7 +191,7 @@ void TstSetup::refused() {
 void TstSetup::fontStaysAcrossActivation() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->Canvas().Font.Size, 8);
     form->Modified = true;
     QWidget other;
     other.show();
@@ -199,7 +199,7 @@ void TstSetup::fontStaysAcrossActivation() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->Canvas().Font.Size, 8);
     QCOMPARE(form->LabelFont->Size, 8);
     QVERIFY(form->Modified); // activation leaves unsaved text flagged
 }
@@ -209,12 +209,12 @@ void TstSetup::fontStaysAcrossActivation() {
 void TstSetup::sizingStartsFromDesignFont() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
-    QCOMPARE(form->StringGrid1->ColWidths(1), 12);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    QCOMPARE(Grid(*form)->Canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->ColWidths(1), 12);
     SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 11);
-    QCOMPARE(form->StringGrid1->ColWidths(0), 90);
+    QCOMPARE(Grid(*form)->Canvas().Font.Size, 11);
+    QCOMPARE(Grid(*form)->ColWidths(0), 90);
 }
 
 QTEST_MAIN(TstSetup)

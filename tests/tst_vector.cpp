@@ -100,7 +100,7 @@ void TstVector::samePicture() {
     if (ScreenPixelsPerInch() == 96 && ScreenPixelRatio() == 1.0) {
         auto form = ShownForm();
         SetUp(*form, lines, n, m);
-        TStringGrid* g = form->StringGrid1;
+        TStringGrid* g = Grid(*form);
         const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
         QVERIFY2(drawn == shown, qPrintable(FirstDifference(drawn, shown)));
     }

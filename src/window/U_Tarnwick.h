@@ -130,6 +130,7 @@ private:
     bool SaveCase();
     void SetTitle(const QString& title);
     void CreateControls();
+    QWidget* BuildControl(const struct DesignedControl& d);
     void CreateMarksBar();
     void CreatePuzzleControls();
     void CluesEdited();

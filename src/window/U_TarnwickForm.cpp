@@ -4,6 +4,7 @@
 #include "U_Tarnwick.h"
 
 #include "CluePanel.h"
+#include "Design.h"
 #include "platform/Scaling.h"
 
 #include <QGuiApplication>
@@ -14,34 +15,78 @@
 
 namespace {
 const QString Arial = QStringLiteral("Arial");
-
-const QStringList CaseLines = {
-    QStringLiteral("Boys: Bob; John"),
-    QStringLiteral("Girls: Betty; Jane"),
-    QStringLiteral("Hair: Blonde; Brunette"),
-    QString(),
-};
-
-const QStringList IntroLines = {
-    QStringLiteral("This program allows you to enter the categories and specific items of"),
-    QStringLiteral("typical logic puzzles to a grid with sub-grids which assist in solving."),
-    QStringLiteral("Rows and columns list the items for each category with a True/False value"),
-    QStringLiteral("associating each item with each item of the other categories.  Typically, one"),
-    QStringLiteral(
-        "cell of each row or column of the subgrid will be T (True) and all other entries "),
-    QStringLiteral("in that row or column will be F (False)."),
-    QString(),
-    QStringLiteral("As a simple example: Bob and John are dating Betty and Jane, not"),
-    QStringLiteral(
-        "necessarily in that order.  We are given that Bob is dating the girl with blonde "),
-    QStringLiteral("hair and Jane is a brunette.  Which boy is dating which girl? The data is "),
-    QStringLiteral(
-        "pre-entered in the list below.  Click the \"Setup Grid\" button to see the grid "),
-    QStringLiteral("and the \"Print Grid\" button to print it."),
-    QString(),
-    QString(),
-};
 } // namespace
+
+// One designed control, placed on the panel; its object name is its
+// designed name.
+QWidget* TForm1::BuildControl(const DesignedControl& d) {
+    QWidget* w = nullptr;
+    const QStringList lines = d.text.split(QLatin1Char('\n'));
+    switch (d.kind) {
+    case DesignedControl::Button: {
+        auto* b = new QPushButton(d.text, Panel1);
+        b->setCheckable(d.flags & DesignedControl::Checkable);
+        w = b;
+        break;
+    }
+    case DesignedControl::Label:
+    case DesignedControl::Status: {
+        auto* l = new QLabel(d.text, Panel1);
+        if (d.kind == DesignedControl::Status) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        w = l;
+        break;
+    }
+    case DesignedControl::CountEdit: {
+        auto* e = new TSpinEdit(Panel1);
+        e->SetValue(d.text.toInt());
+        w = e;
+        break;
+    }
+    case DesignedControl::CaseEdit:
+    case DesignedControl::IntroText: {
+        const bool intro = d.kind == DesignedControl::IntroText;
+        auto* m = new TMemo(Panel1, intro);
+        if (intro) {
+            QPalette yellow = m->palette();
+            yellow.setColor(QPalette::Base, ToQColor(14548991));
+            m->setPalette(yellow);
+        } else {
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->SetText(d.text);
+        w = m;
+        break;
+    }
+    case DesignedControl::Grid:
+        w = new TStringGrid(Panel1, ppi_);
+        break;
+    case DesignedControl::LayoutGroup: {
+        auto* g = new TRadioGroup(lines.constFirst(), lines.mid(1), Panel1);
+        g->SetItemIndex(0);
+        w = g;
+        break;
+    }
+    case DesignedControl::Choice: {
+        auto* c = new QComboBox(Panel1);
+        c->addItems(lines);
+        w = c;
+        break;
+    }
+    }
+    w->setObjectName(QLatin1String(d.name));
+    w->setFont(d.fontPx ? DesignFont(Arial, d.fontPx, d.style, ppi_) : Panel1->font());
+    w->setGeometry(S(d.rect.x()), S(d.rect.y()), S(d.rect.width()), S(d.rect.height()));
+    if (d.flags & DesignedControl::GrowToText)
+        w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+    if (d.flags & DesignedControl::SizeToText) w->adjustSize();
+    if (d.flags & DesignedControl::TabFocus) w->setFocusPolicy(Qt::TabFocus);
+    if (!d.accessibleName.isEmpty()) w->setAccessibleName(d.accessibleName);
+    return w;
+}
 
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("Tarnwick"));
@@ -52,6 +97,7 @@ void TForm1::CreateControls() {
     setFont(DesignFont(Arial, 18, dfBold, ppi_));
 
     StaticText1 = new TStaticText(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setText(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
                                         "About Tarnwick"));
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -70,101 +116,56 @@ void TForm1::CreateControls() {
     panelScroller_->setWidgetResizable(true);
     panelScroller_->setFocusPolicy(Qt::NoFocus);
     Panel1 = new QFrame;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setMinimumSize(S(1493), S(855));
     panelScroller_->setWidget(Panel1);
     Panel1->setFont(DesignFont(Arial, 18, dfBold, ppi_));
-    const QFont panelFont = Panel1->font();
-    const QFont regular20 = DesignFont(Arial, 20, 0, ppi_);
-
-    const auto place = [this](QWidget* w, int l, int t, int wd, int ht) {
-        w->setGeometry(S(l), S(t), S(wd), S(ht));
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const DesignedControl& d : DesignedControls()) {
+        QWidget* w = BuildControl(d);
+        if (d.tab >= 0) order.emplace_back(d.tab, w);
+    }
+    const auto find = [this](auto*& member, const char* name) {
+        member = Panel1->findChild<std::remove_reference_t<decltype(*member)>*>(
+            QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(member);
     };
-    const auto button = [&](const QString& text, int l, int t, int wd, int ht) {
-        auto* b = new QPushButton(text, Panel1);
-        place(b, l, t, wd, ht);
-        return b;
-    };
-    const auto label = [&](const QString& text, const QFont& f, int l, int t, int wd, int ht) {
-        auto* lb = new QLabel(text, Panel1);
-        lb->setFont(f);
-        place(lb, l, t, wd, ht);
-        return lb;
-    };
-    const auto spin = [&](int value, int l, int t) {
-        auto* e = new TSpinEdit(Panel1);
-        e->setFont(regular20);
-        e->SetValue(value);
-        place(e, l, t, 57, 34);
-        return e;
-    };
-
-    SetupBtn1 = button(QStringLiteral("Setup Grid"), 64, 688, 177, 33);
-    NbrvarsEdt = spin(3, 248, 312);
-    Label1 = label(QStringLiteral("How many categories?"), regular20, 40, 320, 201, 23);
-    Label2 = label(QStringLiteral("How many items for each?"), regular20, 376, 320, 234, 23);
-    // A font wider than the designed one must not cut a label's text.
-    for (QLabel* lb : {Label1, Label2})
-        lb->resize(std::max(lb->width(), lb->sizeHint().width()), lb->height());
-    NbrValsEdt = spin(2, 624, 312);
-
-    Memo1 = new TMemo(Panel1, false);
-    Memo1->setFont(panelFont);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->SetLines(CaseLines);
-    place(Memo1, 40, 456, 657, 201);
-
-    Label3 = label(QStringLiteral("Enter 3 lines below. Each line must contain  a category name "
-                                  "followed by a colon (:) followed by up to 2 items separated by "
-                                  "semicolon (;) characters."),
-                   panelFont, 40, 368, 657, 57);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    PrintBtn = button(QStringLiteral("Print Grid..."), 344, 800, 169, 33);
-    SaveBtn = button(QStringLiteral("Save..."), 64, 744, 169, 33);
-    LoadBtn = button(QStringLiteral("Load..."), 64, 800, 169, 33);
-
-    StringGrid1 = new TStringGrid(Panel1, ppi_);
-    StringGrid1->setFont(DesignFont(Arial, 20, dfBold, ppi_));
+    find(SetupBtn1, "SetupBtn1");
+    find(NbrvarsEdt, "NbrvarsEdt");
+    find(Label1, "Label1");
+    find(Label2, "Label2");
+    find(NbrValsEdt, "NbrValsEdt");
+    find(Memo1, "Memo1");
+    find(Label3, "Label3");
+    find(PrintBtn, "PrintBtn");
+    find(SaveBtn, "SaveBtn");
+    find(LoadBtn, "LoadBtn");
+    find(StringGrid1, "StringGrid1");
+    find(TitleLbl, "TitleLbl");
+    find(LayoutGrp, "LayoutGrp");
+    find(Memo2, "Memo2");
+    find(UndoButton, "UndoButton");
+    find(RedoButton, "RedoButton");
+    find(ClearMarksButton, "ClearMarksButton");
+    find(CluesButton, "CluesButton");
+    find(HintButton, "HintButton");
+    find(AnswerKeyButton, "AnswerKeyButton");
+    find(AutoMarksBox, "AutoMarksBox");
+    find(MarksStatus, "MarksStatus");
     // The grid's sizes are its device pixels.
     StringGrid1->SetDefaultColWidth(ScaleDesign(36, StringGrid1->PixelsPerInch()));
     StringGrid1->SetDefaultRowHeight(ScaleDesign(36, StringGrid1->PixelsPerInch()));
-    place(StringGrid1, 744, 32, 721, 721);
     StringGrid1->OnDrawCell = [this](int ACol, int ARow, const TRect& Rect, TGridDrawState State) {
         StringGrid1DrawCell(ACol, ARow, Rect, State);
     };
 
-    TitleLbl = label(QStringLiteral("Sample case"), DesignFont(Arial, 20, dfBold | dfItalic, ppi_),
-                     40, 432, 118, 24);
-    TitleLbl->adjustSize(); // sized to its text
-
-    LayoutGrp =
-        new TRadioGroup(QStringLiteral("Print Layout"),
-                        {QStringLiteral("1 copy per page"), QStringLiteral("2 copies per page"),
-                         QStringLiteral("4 copies per page ")},
-                        Panel1);
-    LayoutGrp->SetItemIndex(0);
-    place(LayoutGrp, 344, 688, 217, 105);
-
-    Memo2 = new TMemo(Panel1, true);
-    Memo2->setFont(DesignFont(Arial, 18, 0, ppi_));
-    QPalette yellow = Memo2->palette();
-    yellow.setColor(QPalette::Base, ToQColor(14548991));
-    Memo2->setPalette(yellow);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->SetLines(IntroLines);
-    place(Memo2, 40, 24, 649, 281);
-
     CreateMarksBar();
     CreatePuzzleControls();
 
-    QWidget* order[] = {SetupBtn1,        NbrvarsEdt,   NbrValsEdt,  Memo1,      PrintBtn,
-                        SaveBtn,          LoadBtn,      StringGrid1, UndoButton, RedoButton,
-                        ClearMarksButton, AutoMarksBox, LayoutGrp,   Memo2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    std::sort(order.begin(), order.end());
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1].second, order[i].second);
     SetupBtn1->setFocus();
 
     connect(SetupBtn1, &QPushButton::clicked, this, &TForm1::SetupBtn1Click);
@@ -191,22 +192,7 @@ void TForm1::CreateControls() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), SetupBtn1);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), SetupBtn1);
 
-    // Names for screen readers, and labels tied to what they describe.
-    const std::pair<QWidget*, const char*> names[] = {{StaticText1, "About Tarnwick"},
-                                                      {SetupBtn1, "Setup Grid"},
-                                                      {NbrvarsEdt, "How many categories?"},
-                                                      {NbrValsEdt, "How many items for each?"},
-                                                      {Memo1, "Case text"},
-                                                      {Label3, "Instructions"},
-                                                      {PrintBtn, "Print Grid"},
-                                                      {SaveBtn, "Save"},
-                                                      {LoadBtn, "Load"},
-                                                      {StringGrid1, "Puzzle grid"},
-                                                      {TitleLbl, "Case title"},
-                                                      {LayoutGrp, "Print Layout"},
-                                                      {Memo2, "Introduction"}};
-    for (const auto& [w, name] : names)
-        w->setAccessibleName(QString::fromLatin1(name));
+    StaticText1->setAccessibleName(QStringLiteral("About Tarnwick"));
     Label1->setBuddy(NbrvarsEdt);
     Label2->setBuddy(NbrValsEdt);
     Label3->setBuddy(Memo1);

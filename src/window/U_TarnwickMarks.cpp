@@ -30,48 +30,15 @@ QString TForm1::MarksFolder() {
 }
 
 void TForm1::CreateMarksBar() {
-    const auto place = [this](QWidget* w, int l, int t, int wd, int ht) {
-        w->setGeometry(S(l), S(t), S(wd), S(ht));
-    };
-    // Two rows in the free space under the grid: marks, then puzzles.
-    const auto button = [&](const QString& text, const QString& tip, int l, int t, int w) {
-        auto* b = new QPushButton(text, Panel1);
-        b->setToolTip(tip);
-        b->setFocusPolicy(Qt::TabFocus);
-        place(b, l, t, w, 30);
-        return b;
-    };
-    UndoButton = button(QStringLiteral("Undo"), QStringLiteral("Undo the last mark (Ctrl+Z)"), 744,
-                        760, 102);
-    RedoButton =
-        button(QStringLiteral("Redo"), QStringLiteral("Redo (Ctrl+Shift+Z)"), 852, 760, 102);
-    ClearMarksButton = button(QStringLiteral("Clear marks"),
-                              QStringLiteral("Remove every mark, as one step"), 960, 760, 140);
-    CluesButton = button(QStringLiteral("Clues"), QStringLiteral("Show the clue panel (Ctrl+L)"),
-                         744, 796, 102);
-    CluesButton->setCheckable(true);
-    HintButton = button(QStringLiteral("Hint"),
-                        QStringLiteral("The next step, with its reason (Ctrl+H); the whole "
-                                       "solution: Ctrl+Shift+H"),
-                        852, 796, 102);
-    AnswerKeyButton =
-        button(QStringLiteral("Answer key..."),
-               QStringLiteral("Print the solved grid with the solution table"), 960, 796, 140);
-    AutoMarksBox = new QComboBox(Panel1);
-    AutoMarksBox->addItems({QStringLiteral("No automatic marks"),
-                            QStringLiteral("Automatic in blocks"),
-                            QStringLiteral("Automatic across blocks")});
+    UndoButton->setToolTip(QStringLiteral("Undo the last mark (Ctrl+Z)"));
+    RedoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z)"));
+    ClearMarksButton->setToolTip(QStringLiteral("Remove every mark, as one step"));
+    CluesButton->setToolTip(QStringLiteral("Show the clue panel (Ctrl+L)"));
+    HintButton->setToolTip(QStringLiteral("The next step, with its reason (Ctrl+H); the whole "
+                                          "solution: Ctrl+Shift+H"));
+    AnswerKeyButton->setToolTip(QStringLiteral("Print the solved grid with the solution table"));
     AutoMarksBox->setCurrentIndex(1);
     AutoMarksBox->setToolTip(QStringLiteral("Which marks follow from yours"));
-    place(AutoMarksBox, 1106, 760, 359, 30);
-    MarksStatus = new QLabel(Panel1);
-    MarksStatus->setWordWrap(true);
-    MarksStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(MarksStatus, 1106, 792, 359, 60);
-    UndoButton->setAccessibleName(QStringLiteral("Undo mark"));
-    RedoButton->setAccessibleName(QStringLiteral("Redo mark"));
-    AutoMarksBox->setAccessibleName(QStringLiteral("Automatic marks"));
-    MarksStatus->setAccessibleName(QStringLiteral("Marks status"));
 
     connect(UndoButton, &QPushButton::clicked, this, &TForm1::UndoMarks);
     connect(RedoButton, &QPushButton::clicked, this, &TForm1::RedoMarks);

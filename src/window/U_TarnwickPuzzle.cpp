@@ -47,6 +47,7 @@ int TForm1::panelWidth() const {
 
 void TForm1::CreatePuzzleControls() {
     Clues = new CluePanel(this);
+    Clues->setObjectName(QStringLiteral("CluePanel"));
     Clues->hide();
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
@@ -63,9 +64,6 @@ void TForm1::CreatePuzzleControls() {
             &TForm1::Hint);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this),
             &QShortcut::activated, this, &TForm1::ShowSolution);
-    CluesButton->setAccessibleName(QStringLiteral("Clue panel"));
-    HintButton->setAccessibleName(QStringLiteral("Hint"));
-    AnswerKeyButton->setAccessibleName(QStringLiteral("Print answer key"));
 }
 
 // The window grows to make room; the designed controls stay where they are.

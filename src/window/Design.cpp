@@ -1,0 +1,138 @@
+#include "Design.h"
+
+#include "platform/Scaling.h"
+
+namespace {
+const QString CaseLines = QStringLiteral("Boys: Bob; John\n"
+                                         "Girls: Betty; Jane\n"
+                                         "Hair: Blonde; Brunette\n"
+                                         "\n");
+
+const QString IntroLines = QStringLiteral(
+    "This program allows you to enter the categories and specific items of\n"
+    "typical logic puzzles to a grid with sub-grids which assist in solving.\n"
+    "Rows and columns list the items for each category with a True/False value\n"
+    "associating each item with each item of the other categories.  Typically, one\n"
+    "cell of each row or column of the subgrid will be T (True) and all other entries \n"
+    "in that row or column will be F (False).\n"
+    "\n"
+    "As a simple example: Bob and John are dating Betty and Jane, not\n"
+    "necessarily in that order.  We are given that Bob is dating the girl with blonde \n"
+    "hair and Jane is a brunette.  Which boy is dating which girl? The data is \n"
+    "pre-entered in the list below.  Click the \"Setup Grid\" button to see the grid \n"
+    "and the \"Print Grid\" button to print it.\n"
+    "\n"
+    "\n");
+
+using C = DesignedControl;
+} // namespace
+
+const std::vector<DesignedControl>& DesignedControls() {
+    static const std::vector<DesignedControl> table = {
+        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid"},
+        {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?"},
+        {C::Label,
+         "Label1",
+         {40, 320, 201, 23},
+         20,
+         0,
+         "How many categories?",
+         -1,
+         C::GrowToText,
+         {}},
+        {C::Label,
+         "Label2",
+         {376, 320, 234, 23},
+         20,
+         0,
+         "How many items for each?",
+         -1,
+         C::GrowToText,
+         {}},
+        {C::CountEdit,
+         "NbrValsEdt",
+         {624, 312, 57, 34},
+         20,
+         0,
+         "2",
+         2,
+         0,
+         "How many items for each?"},
+        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text"},
+        {C::Status,
+         "Label3",
+         {40, 368, 657, 57},
+         0,
+         0,
+         "Enter 3 lines below. Each line must contain  a category name followed by a colon (:) "
+         "followed by up to 2 items separated by semicolon (;) characters.",
+         -1,
+         0,
+         "Instructions"},
+        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid"},
+        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save"},
+        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load"},
+        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, dfBold, {}, 7, 0, "Puzzle grid"},
+        {C::Label,
+         "TitleLbl",
+         {40, 432, 118, 24},
+         20,
+         dfBold | dfItalic,
+         "Sample case",
+         -1,
+         C::SizeToText,
+         "Case title"},
+        {C::LayoutGroup,
+         "LayoutGrp",
+         {344, 688, 217, 105},
+         0,
+         0,
+         "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ",
+         12,
+         0,
+         "Print Layout"},
+        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction"},
+        // Two rows in the free space under the grid: marks, then puzzles.
+        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark"},
+        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark"},
+        {C::Button,
+         "ClearMarksButton",
+         {960, 760, 140, 30},
+         0,
+         0,
+         "Clear marks",
+         10,
+         C::TabFocus,
+         {}},
+        {C::Button,
+         "CluesButton",
+         {744, 796, 102, 30},
+         0,
+         0,
+         "Clues",
+         -1,
+         C::TabFocus | C::Checkable,
+         "Clue panel"},
+        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint"},
+        {C::Button,
+         "AnswerKeyButton",
+         {960, 796, 140, 30},
+         0,
+         0,
+         "Answer key...",
+         -1,
+         C::TabFocus,
+         "Print answer key"},
+        {C::Choice,
+         "AutoMarksBox",
+         {1106, 760, 359, 30},
+         0,
+         0,
+         "No automatic marks\nAutomatic in blocks\nAutomatic across blocks",
+         11,
+         0,
+         "Automatic marks"},
+        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
+    };
+    return table;
+}
