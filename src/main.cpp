@@ -1,11 +1,11 @@
 // Tarnwick: the window, or the command line's exports and puzzle reports
 // without one.
 
-#include "U_Tarnwick.h"
+#include "MainWindow.h"
+#include "Signals.h"
 #include "cli/CommandLine.h"
 #include "cli/Export.h"
 #include "cli/PuzzleFile.h"
-#include "platform/Signals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
         break;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
-    TForm1 Form1(line.Files.value(0));
-    CloseOnTerminate(&Form1);
-    Form1.show();
+    MainWindow window(line.Files.value(0));
+    CloseOnTerminate(&window);
+    window.show();
     return app.exec();
 }

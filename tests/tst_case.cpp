@@ -176,7 +176,7 @@ void TstCase::saveInReadOnlyFolder() {
     QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
 }
 
-// Each kind of file a user may have: the classic single-byte files, and
+// Each kind of file a user may have: the older single-byte files, and
 // what Linux editors write.
 void TstCase::decode_data() {
     QTest::addColumn<QByteArray>("bytes");

@@ -20,10 +20,10 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QStringList MemoLines(TMemo* m) {
+QStringList MemoLines(CaseEdit* m) {
     QStringList l;
-    for (int i = 0; i < m->LinesCount(); ++i)
-        l << m->Lines(i);
+    for (int i = 0; i < m->lineCount(); ++i)
+        l << m->line(i);
     return l;
 }
 
@@ -167,15 +167,15 @@ void TstFiles::load() {
     const QString path = dir_.filePath("case.tnw");
     WriteAll(path, bytes);
     auto form = ShownForm();
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     QCOMPARE(MemoLines(CaseText(*form)), lines);
-    QCOMPARE(CategoriesEdit(*form)->Value(), N);
-    QCOMPARE(ItemsEdit(*form)->Value(), M);
+    QCOMPARE(CategoriesEdit(*form)->value(), N);
+    QCOMPARE(ItemsEdit(*form)->value(), M);
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
     if (N != 3 || M != 2) {
-        QCOMPARE(form->NbrVars, N);
-        QCOMPARE(form->NbrVals, M);
+        QCOMPARE(form->caseController()->categoryCount(), N);
+        QCOMPARE(form->caseController()->itemCount(), M);
         QCOMPARE(Label(*form, "Label3")->text(), Label3For(N, M));
     }
 }
@@ -199,15 +199,15 @@ void TstFiles::changeEvents() {
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // N = 3, M = 2, grid shown
     const QString designed = Label(*form, "Label3")->text();
-    QSignalSpy nSpy(CategoriesEdit(*form), &TSpinEdit::OnChange);
-    QSignalSpy mSpy(ItemsEdit(*form), &TSpinEdit::OnChange);
+    QSignalSpy nSpy(CategoriesEdit(*form), &CountEdit::textChanged);
+    QSignalSpy mSpy(ItemsEdit(*form), &CountEdit::textChanged);
     QString afterFirst;
-    connect(CategoriesEdit(*form), &TSpinEdit::OnChange, this,
+    connect(CategoriesEdit(*form), &CountEdit::textChanged, this,
             [&] { afterFirst = Label(*form, "Label3")->text(); });
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     QCOMPARE(nSpy.count() + mSpy.count(), runs);
     QTEST(afterFirst, "label3AfterFirst");
-    QCOMPARE(Grid(*form)->Visible(), runs == 0);
+    QCOMPARE(!Grid(*form)->isHidden(), runs == 0);
     if (runs == 0) QCOMPARE(Label(*form, "Label3")->text(), designed);
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }
@@ -218,12 +218,12 @@ void TstFiles::saveAfterLoad() {
     const QString in = dir_.filePath("in.tnw"), out = dir_.filePath("out.tnw");
     WriteAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
     auto form = ShownForm();
-    form->LoadCase(in);
+    form->caseController()->loadCase(in);
     FileAnswer answer(out);
     QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("out"));
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
 }
 
 void TstFiles::save_data() {
@@ -240,7 +240,7 @@ void TstFiles::save() {
     const QString path = dir_.filePath("saved.tnw");
     WriteAll(path, "an older, longer file that is replaced after a question");
     auto form = ShownForm();
-    CaseText(*form)->SetText(text);
+    CaseText(*form)->setText(text);
     FileAnswer answer(path);
     QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY2(answer.replaceQuestion.contains("already exists"), qPrintable(answer.replaceQuestion));
@@ -258,7 +258,7 @@ void TstFiles::replaceDeclined() {
     QVERIFY(!answer.replaceQuestion.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("Kept: a"));
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
 }
 
 void TstFiles::everyByteSurvives() {
@@ -270,7 +270,7 @@ void TstFiles::everyByteSurvives() {
     const QString in = dir_.filePath("bytes.tnw"), out = dir_.filePath("bytes2.tnw");
     WriteAll(in, bytes);
     auto form = ShownForm();
-    form->LoadCase(in);
+    form->caseController()->loadCase(in);
     FileAnswer answer(out);
     QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), bytes);
@@ -335,15 +335,15 @@ void TstFiles::question() {
                                             : dir_.filePath(save);
     auto form = ShownForm();
     QTest::keyClicks(CaseText(*form), "typed");
-    QVERIFY(form->Modified);
-    const QString typed = CaseText(*form)->Text();
+    QVERIFY(form->caseController()->isModified());
+    const QString typed = CaseText(*form)->text();
 
     QuestionAnswer question{QMessageBox::StandardButton(answer)};
     FileAnswer dialog(target);
     if (action == "load")
-        form->LoadCase(other);
+        form->caseController()->loadCase(other);
     else if (action == "count")
-        ItemsEdit(*form)->SetValue(5);
+        ItemsEdit(*form)->setValue(5);
     else
         form->close();
 
@@ -352,14 +352,14 @@ void TstFiles::question() {
     if (save == "fail") QVERIFY(question.texts.value(1).startsWith("Cannot create file \""));
     if (!target.isEmpty() && save != "fail")
         QCOMPARE(ReadAll(target), typed.toLatin1().replace("\n", "\r\n"));
-    QTEST(form->Modified, "modified");
+    QTEST(form->caseController()->isModified(), "modified");
     if (action == "load") {
-        QCOMPARE(CaseText(*form)->Text() == typed, !goesOn);
-        QCOMPARE(ItemsEdit(*form)->Value(), goesOn ? 3 : 2);
+        QCOMPARE(CaseText(*form)->text() == typed, !goesOn);
+        QCOMPARE(ItemsEdit(*form)->value(), goesOn ? 3 : 2);
     } else if (action == "count") {
-        QCOMPARE(CaseText(*form)->Text().isEmpty(), goesOn);
-        QCOMPARE(form->NbrVals, goesOn ? 5 : 0);
-        QCOMPARE(ItemsEdit(*form)->Value(), 5); // the editor keeps its new text
+        QCOMPARE(CaseText(*form)->text().isEmpty(), goesOn);
+        QCOMPARE(form->caseController()->itemCount(), goesOn ? 5 : 0);
+        QCOMPARE(ItemsEdit(*form)->value(), 5); // the editor keeps its new text
     } else {
         QCOMPARE(form->isVisible(), !goesOn);
     }
@@ -371,24 +371,24 @@ void TstFiles::cancelledCountChange() {
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     QTest::keyClicks(CaseText(*form), "x");
-    const QString text = CaseText(*form)->Text(), label = Label(*form, "Label3")->text();
+    const QString text = CaseText(*form)->text(), label = Label(*form, "Label3")->text();
     {
         QuestionAnswer question(QMessageBox::Cancel);
-        CategoriesEdit(*form)->SetValue(4);
+        CategoriesEdit(*form)->setValue(4);
         QCOMPARE(question.texts.size(), 1);
     }
-    QCOMPARE(CategoriesEdit(*form)->Value(), 4);
-    QCOMPARE(form->NbrVars, 3);
-    QCOMPARE(CaseText(*form)->Text(), text);
+    QCOMPARE(CategoriesEdit(*form)->value(), 4);
+    QCOMPARE(form->caseController()->categoryCount(), 3);
+    QCOMPARE(CaseText(*form)->text(), text);
     QCOMPARE(Label(*form, "Label3")->text(), label);
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QVERIFY(Grid(*form)->Visible());
-    QVERIFY(form->Modified);
+    QVERIFY(!Grid(*form)->isHidden());
+    QVERIFY(form->caseController()->isModified());
     QuestionAnswer none(QMessageBox::Cancel);
-    CategoriesEdit(*form)->SetValue(3);
+    CategoriesEdit(*form)->setValue(3);
     QTest::qWait(20);
     QVERIFY(none.texts.isEmpty());
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
 }
 
 // Every edit by the user marks the text unsaved; edits by the program do
@@ -410,7 +410,7 @@ void TstFiles::userEditsCount_data() {
 void TstFiles::userEditsCount() {
     QFETCH(QString, edit);
     auto form = ShownForm();
-    TMemo* memo = CaseText(*form);
+    CaseEdit* memo = CaseText(*form);
     memo->setFocus();
     if (edit == "type") {
         QTest::keyClick(memo, Qt::Key_A);
@@ -424,7 +424,7 @@ void TstFiles::userEditsCount() {
         QTest::keyClick(memo, Qt::Key_A);
         FileAnswer answer(dir_.filePath("u.tnw"));
         QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
-        QVERIFY(!form->Modified);
+        QVERIFY(!form->caseController()->isModified());
         memo->undo();
     } else if (edit == "copy") {
         memo->selectAll();
@@ -441,11 +441,11 @@ void TstFiles::userEditsCount() {
     } else if (edit == "load") {
         const QString path = dir_.filePath("l.tnw");
         WriteAll(path, "A: 1\r\n\r\nB: 2");
-        form->LoadCase(path);
+        form->caseController()->loadCase(path);
     } else if (edit == "count") {
-        CategoriesEdit(*form)->SetValue(7);
+        CategoriesEdit(*form)->setValue(7);
     }
-    QTEST(form->Modified, "modified");
+    QTEST(form->caseController()->isModified(), "modified");
 }
 
 // A save that cannot happen says why and leaves everything as it was: the
@@ -472,7 +472,7 @@ void TstFiles::failedSave() {
         how == "folder" ? dir.filePath("no/such/folder/case.tnw") : dir.filePath("case.tnw");
     if (how != "folder") WriteAll(path, "old content");
     auto form = ShownForm();
-    CaseText(*form)->SetText(text);
+    CaseText(*form)->setText(text);
     QTest::keyClicks(CaseText(*form), "y");
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -496,7 +496,7 @@ void TstFiles::failedSave() {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
     }
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
 }
 
 // Checked before the question: nothing is asked and nothing changes.
@@ -506,23 +506,23 @@ void TstFiles::largeFileRefused() {
     WriteAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
     auto form = ShownForm();
     QTest::keyClicks(CaseText(*form), "z");
-    const QString text = CaseText(*form)->Text();
+    const QString text = CaseText(*form)->text();
     {
         QuestionAnswer boxes(QMessageBox::Cancel);
-        form->LoadCase(big);
+        form->caseController()->loadCase(big);
         QCOMPARE(boxes.texts, QStringList{"\"" + big + "\" is too large to be a case file."});
     }
-    QCOMPARE(CaseText(*form)->Text(), text);
+    QCOMPARE(CaseText(*form)->text(), text);
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
     QuestionAnswer no(QMessageBox::No);
-    form->LoadCase(limit); // exactly 1 MiB still loads, after the question alone
+    form->caseController()->loadCase(limit); // exactly 1 MiB still loads, after the question alone
     QCOMPARE(no.texts, QStringList{"Save existing values first?"});
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("limit"));
-    QCOMPARE(CaseText(*form)->Text(), QString(1024 * 1024 - 2, 'a') + ";b");
-    QCOMPARE(CategoriesEdit(*form)->Value(), 1);
-    QCOMPARE(ItemsEdit(*form)->Value(), 2);
-    QVERIFY(!form->Modified);
+    QCOMPARE(CaseText(*form)->text(), QString(1024 * 1024 - 2, 'a') + ";b");
+    QCOMPARE(CategoriesEdit(*form)->value(), 1);
+    QCOMPARE(ItemsEdit(*form)->value(), 2);
+    QVERIFY(!form->caseController()->isModified());
 }
 
 void TstFiles::cannotOpen() {
@@ -532,10 +532,10 @@ void TstFiles::cannotOpen() {
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     auto form = ShownForm();
     QuestionAnswer errors(QMessageBox::Ok);
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("locked"));
-    QCOMPARE(CaseText(*form)->LinesCount(), 4);
+    QCOMPARE(CaseText(*form)->lineCount(), 4);
 }
 
 void TstFiles::startup_data() {
@@ -560,8 +560,8 @@ void TstFiles::startup() {
     auto form = ShownForm();
     QTEST(MemoLines(CaseText(*form)), "lines");
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QCOMPARE(form->NbrVars, nbrVars);
-    QVERIFY(!form->Modified);
+    QCOMPARE(form->caseController()->categoryCount(), nbrVars);
+    QVERIFY(!form->caseController()->isModified());
     if (nbrVars == 0)
         QVERIFY(Label(*form, "Label3")->text().contains("contain  a category"));
     else
@@ -575,16 +575,16 @@ void TstFiles::commandLineCase() {
     const QString path = dir_.filePath("Zoo Puzzle.tnw");
     WriteAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
     {
-        TForm1 form(path);
+        MainWindow form(path);
         QCOMPARE(Label(form, "TitleLbl")->text(), QStringLiteral("Zoo Puzzle"));
         QCOMPARE(MemoLines(CaseText(form)), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
-        QCOMPARE(form.NbrVars, 2);
+        QCOMPARE(form.caseController()->categoryCount(), 2);
     }
     QuestionAnswer boxes(QMessageBox::Ok);
     const QString missing = dir_.filePath("gone.tnw");
-    TForm1 form(missing);
+    MainWindow form(missing);
     QCOMPARE(boxes.texts, QStringList{"The case file \"" + missing + "\" was not found."});
-    QCOMPARE(form.NbrVars, 4); // the sample, as without a case file
+    QCOMPARE(form.caseController()->categoryCount(), 4); // the sample, as without a case file
 }
 
 QTEST_MAIN(TstFiles)

@@ -6,9 +6,9 @@
 namespace {
 // Each category as a line again: its name, ":", and its items joined by ";",
 // so that a missing or extra item shows.
-QStringList Got(const TForm1& form) {
+QStringList Got(const MainWindow& form) {
     QStringList got;
-    for (const Category& v : form.Vars)
+    for (const Category& v : form.caseController()->categories())
         got << v.Name + ':' + QStringList(v.Items.begin(), v.Items.end()).join(';');
     return got;
 }
@@ -57,7 +57,7 @@ void TstParser::parsed() {
     else
         SetUp(*form, lines, n, m);
     QTEST(Got(*form), "expected");
-    QCOMPARE(Grid(*form)->ColWidths(0), L * 10); // "X" is 10 px wide
+    QCOMPARE(Grid(*form)->colWidth(0), L * 10); // "X" is 10 px wide
 }
 
 // A refused text leaves the sample's categories of the setup before it; a
@@ -81,16 +81,16 @@ void TstParser::refused() {
     QFETCH(bool, gridShown);
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    const int cols = Grid(*form)->ColCount();
-    const TFont font = Grid(*form)->Canvas().Font;
+    const int cols = Grid(*form)->colCount();
+    const TFont font = Grid(*form)->canvas().Font;
     ModalAnswerer answer;
     SetUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
     QCOMPARE(Got(*form), Sample); // not half-parsed
-    QCOMPARE(Grid(*form)->Visible(), gridShown);
+    QCOMPARE(!Grid(*form)->isHidden(), gridShown);
     if (gridShown) {
-        QCOMPARE(Grid(*form)->ColCount(), cols);
-        QVERIFY(Grid(*form)->Canvas().Font == font);
+        QCOMPARE(Grid(*form)->colCount(), cols);
+        QVERIFY(Grid(*form)->canvas().Font == font);
     }
 }
 

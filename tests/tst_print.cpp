@@ -3,8 +3,6 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
-#include "UPrintgrid.h"
-#include "platform/Printer.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -31,8 +29,8 @@ private slots:
 void TstPrint::noJobMessage() {
     auto form = ShownForm();
     ModalAnswerer answer;
-    QVERIFY(!Printer().Printing());
-    QVERIFY(!Printgrid(Grid(*form), 0, 0, 100, 100));
+    QVERIFY(!form->printing()->printing());
+    QVERIFY(!form->printing()->printCopy(Grid(*form), {0, 0, 100}));
     QCOMPARE(answer.texts, QStringList{NoJobMessage});
     QCOMPARE(NoJobMessage.size(), 88);
     QCOMPARE(NoJobMessage.count('\r'), 1);
@@ -57,7 +55,7 @@ void TstPrint::printToPdf() {
     SetUp(*form, Sample, 3, 2);
     QTest::qWait(20); // let the grid paint
     LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
-    Printer().Device().setOutputFileName(pdf);
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         auto* box = w->findChild<QDialogButtonBox*>();
         QVERIFY(box);
@@ -65,7 +63,7 @@ void TstPrint::printToPdf() {
     });
     QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
     QVERIFY(QFile::exists(pdf));
 
     QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -97,12 +95,12 @@ void TstPrint::cancelPrintsNothing() {
     const QString pdf = dir.filePath("never.pdf");
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Printer().Device().setOutputFileName(pdf);
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!QFile::exists(pdf));
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
 }
 
 void TstPrint::copySamePicture_data() {
@@ -125,17 +123,17 @@ void TstPrint::copySamePicture() {
     auto form = ShownForm();
     SetUp(*form, lines, n, m);
     if (marks) {
-        form->MarkCell(1, 1, Mark::O);
-        form->MarkCell(2, 1, Mark::X);
-        form->MarkCell(3, 2, Mark::X);
+        form->marks()->markCell(1, 1, Mark::O);
+        form->marks()->markCell(2, 1, Mark::X);
+        form->marks()->markCell(3, 2, Mark::X);
     }
-    TStringGrid* g = Grid(*form);
-    const int gw = g->GridWidth(), gh = g->GridHeight();
+    GridView* g = Grid(*form);
+    const int gw = g->gridWidth(), gh = g->gridHeight();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     {
         QPainter p(&bitmap);
-        p.drawImage(2, 2, g->ShownImage(), 0, 0, gw, gh);
+        p.drawImage(2, 2, g->shownImage(), 0, 0, gw, gh);
         p.fillRect(0, 0, 2, gh + 2, ToQColor(clGray));
         p.fillRect(0, 0, gw + 2, 2, ToQColor(clGray));
     }

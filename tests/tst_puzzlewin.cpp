@@ -4,7 +4,6 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
-#include "platform/Printer.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -17,30 +16,30 @@ namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
                           "Ann = Ayr\nBob = 30\nCy = Cork\nAnn < Bob in Age\nAnn = 20\n";
 
-QString Verdict(TForm1& f) {
-    return Clues(f)->Verdict->text();
+QString Verdict(MainWindow& f) {
+    return Clues(f)->verdict()->text();
 }
 
 // Waits for the check that runs away from the window.
-void Checked(TForm1& f) {
-    f.CheckClues();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.Checking(), 20000);
+void Checked(MainWindow& f) {
+    f.puzzle()->checkClues();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
 }
 
-void TypeClue(TForm1& f, const QString& clue) {
-    Clues(f)->NewClue->setText(clue);
-    QTest::keyClick(Clues(f)->NewClue, Qt::Key_Return);
+void TypeClue(MainWindow& f, const QString& clue) {
+    Clues(f)->newClue()->setText(clue);
+    QTest::keyClick(Clues(f)->newClue(), Qt::Key_Return);
 }
 
-std::unique_ptr<TForm1> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
+std::unique_ptr<MainWindow> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
     WriteAll(path, bytes);
     auto form = ShownForm();
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     return form;
 }
 
-QString Shows(TForm1& f, int catA, int itemA, int catB, int itemB) {
-    const CellView v = f.Board->view({catA, itemA, catB, itemB}, true);
+QString Shows(MainWindow& f, int catA, int itemA, int catB, int itemB) {
+    const CellView v = f.marks()->board()->view({catA, itemA, catB, itemB}, true);
     return QString(v.mark == Mark::X   ? "X"
                    : v.mark == Mark::O ? "O"
                                        : "") +
@@ -71,7 +70,7 @@ private:
 };
 
 void TstPuzzleWin::init() {
-    QDir(TForm1::MarksFolder()).removeRecursively();
+    QDir(MarksController::folder()).removeRecursively();
 }
 
 // A puzzle fills the case text and the clue list, and saves back the same.
@@ -80,12 +79,12 @@ void TstPuzzleWin::loadAndSave() {
     auto form = LoadedPuzzle(path, Unique);
     QVERIFY(Clues(*form)->isVisible());
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("three"));
-    QCOMPARE(CaseText(*form)->Text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+    QCOMPARE(CaseText(*form)->text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
                                                      "Age: 20; 30; 40\n"));
-    QCOMPARE(CategoriesEdit(*form)->Value(), 3);
-    QCOMPARE(Clues(*form)->Clues(),
+    QCOMPARE(CategoriesEdit(*form)->value(), 3);
+    QCOMPARE(Clues(*form)->clues(),
              (QStringList{"Ann = Ayr", "Bob = 30", "Cy = Cork", "Ann < Bob in Age", "Ann = 20"}));
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
     DialogAnswerer answer([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         d->findChild<QLineEdit*>("fileNameEdit")->setText(copy);
@@ -99,15 +98,15 @@ void TstPuzzleWin::loadAndSave() {
     WriteAll(dir_.filePath("latin.tnwp"), "N: Jos\xe9; Ann\nT: a; b\nClues:\nAnn = a\n");
     {
         ModalAnswerer refused;
-        form->LoadCase(dir_.filePath("latin.tnwp"));
+        form->caseController()->loadCase(dir_.filePath("latin.tnwp"));
         QCOMPARE(refused.texts, QStringList{"\"" + dir_.filePath("latin.tnwp") +
                                             "\" is not UTF-8 text, as a puzzle file must be."});
     }
-    QCOMPARE(Clues(*form)->Clues().size(), 5);
+    QCOMPARE(Clues(*form)->clues().size(), 5);
     // A case file still loads as before, and leaves no clues behind.
     WriteAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
-    form->LoadCase(dir_.filePath("plain.tnw"));
-    QCOMPARE(Clues(*form)->Clues(), QStringList());
+    form->caseController()->loadCase(dir_.filePath("plain.tnw"));
+    QCOMPARE(Clues(*form)->clues(), QStringList());
 }
 
 // Clues saved as a .tnw case would be lost: the user is told first, and
@@ -144,10 +143,10 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
 
 void TstPuzzleWin::crossingOff() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QListWidgetItem* item = Clues(*form)->List->item(1);
+    QListWidgetItem* item = Clues(*form)->list()->item(1);
     item->setCheckState(Qt::Checked);
     QVERIFY(item->font().strikeOut());
-    QVERIFY(!Clues(*form)->List->item(0)->font().strikeOut());
+    QVERIFY(!Clues(*form)->list()->item(0)->font().strikeOut());
     item->setCheckState(Qt::Unchecked);
     QVERIFY(!item->font().strikeOut());
 }
@@ -179,20 +178,20 @@ void TstPuzzleWin::clueErrorAtItsLine() {
     TypeClue(*form, "Zebar = Ayr");
     Checked(*form);
     QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
-    QCOMPARE(Clues(*form)->List->item(5)->toolTip(), Verdict(*form));
-    QVERIFY(Clues(*form)->List->item(4)->toolTip().isEmpty());
+    QCOMPARE(Clues(*form)->list()->item(5)->toolTip(), Verdict(*form));
+    QVERIFY(Clues(*form)->list()->item(4)->toolTip().isEmpty());
 }
 
 // Editing clues is unsaved work: a load asks first.
 void TstPuzzleWin::cluesAreUnsavedText() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
     TypeClue(*form, "Bob != Ayr");
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
     ModalAnswerer cancel(QMessageBox::Cancel);
-    form->LoadCase(dir_.filePath("p.tnwp"));
+    form->caseController()->loadCase(dir_.filePath("p.tnwp"));
     QCOMPARE(cancel.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(Clues(*form)->Clues().size(), 6);
+    QCOMPARE(Clues(*form)->clues().size(), 6);
 }
 
 // Shown, the panel widens the window; the designed controls stay put.
@@ -218,22 +217,22 @@ void TstPuzzleWin::hintsAndUndo() {
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     Grid(*form)->clearFocus();
-    const QImage blank = Grid(*form)->ShownImage();
+    const QImage blank = Grid(*form)->shownImage();
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    QVERIFY2(Clues(*form)->HintText->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
-             qPrintable(Clues(*form)->HintText->text()));
+    QVERIFY2(Clues(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
+             qPrintable(Clues(*form)->hintText()->text()));
     QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
-    QVERIFY(form->Board->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
-    QVERIFY(Clues(*form)->List->item(0)->background() != QBrush()); // the clue it used
-    QCOMPARE(Clues(*form)->List->item(1)->background(), QBrush());
+    QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
+    QVERIFY(Clues(*form)->list()->item(0)->background() != QBrush()); // the clue it used
+    QCOMPARE(Clues(*form)->list()->item(1)->background(), QBrush());
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     Grid(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
     Grid(*form)->clearFocus();
-    QVERIFY(Grid(*form)->ShownImage() == blank);
+    QVERIFY(Grid(*form)->shownImage() == blank);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
@@ -242,10 +241,10 @@ void TstPuzzleWin::hintFindsTheWrongMark() {
     Checked(*form);
     int col = 0, row = 0;
     GridGeometry(3, 3).CellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
-    form->MarkCell(col, row, Mark::O);
-    form->Hint();
-    QCOMPARE(Clues(*form)->HintText->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
-    QCOMPARE(form->Cursor, QPoint(col, row));
+    form->marks()->markCell(col, row, Mark::O);
+    form->puzzle()->hint();
+    QCOMPARE(Clues(*form)->hintText()->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QCOMPARE(form->marks()->cursor(), QPoint(col, row));
 }
 
 void TstPuzzleWin::wholeSolution() {
@@ -253,11 +252,11 @@ void TstPuzzleWin::wholeSolution() {
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(form->Board->solved());
+    QVERIFY(form->marks()->board()->solved());
     QCOMPARE(Shows(*form, 0, 1, 2, 1), QStringLiteral("O+")); // Bob = 30
     QCOMPARE(Shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
     QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton); // one step
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
 }
 
 // The answer key prints the solved grid and the solution as a table, the
@@ -267,13 +266,13 @@ void TstPuzzleWin::answerKey() {
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     const QString pdf = dir_.filePath("key.pdf");
-    Printer().Device().setOutputFileName(pdf);
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     QTest::mouseClick(Button(*form, "AnswerKeyButton"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* row : {"Ann +Ayr +20", "Bob +Bath +30", "Cy +Cork +40"})
         QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(text));

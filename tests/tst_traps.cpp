@@ -1,4 +1,4 @@
-// Where the classic window could lose work or say nothing: each mended.
+// Where the window could lose work or say nothing: each a fault that stays mended.
 
 #include "TestUtil.h"
 
@@ -32,7 +32,7 @@ void TstTraps::countChangeUndoable_data() {
 void TstTraps::countChangeUndoable() {
     QFETCH(QString, how);
     auto form = ShownForm();
-    const QString before = CaseText(*form)->Text();
+    const QString before = CaseText(*form)->text();
     if (how == "arrow") {
         CategoriesEdit(*form)->setFocus();
         QTest::keyClick(CategoriesEdit(*form), Qt::Key_Up);
@@ -42,13 +42,13 @@ void TstTraps::countChangeUndoable() {
                           false);
         QApplication::sendEvent(CategoriesEdit(*form), &wheel);
     }
-    QCOMPARE(CategoriesEdit(*form)->Value(), 4);
-    QCOMPARE(CaseText(*form)->Text(), QString());
-    QVERIFY(!form->Modified);
+    QCOMPARE(CategoriesEdit(*form)->value(), 4);
+    QCOMPARE(CaseText(*form)->text(), QString());
+    QVERIFY(!form->caseController()->isModified());
     CaseText(*form)->setFocus();
     QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(CaseText(*form)->Text(), before);
-    QVERIFY(form->Modified);
+    QCOMPARE(CaseText(*form)->text(), before);
+    QVERIFY(form->caseController()->isModified());
 }
 
 void TstTraps::printWithoutGrid_data() {
@@ -64,8 +64,8 @@ void TstTraps::printWithoutGrid() {
         QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
         QTemporaryDir dir;
         WriteAll(dir.filePath("c.tnw"), "A: 1; 2\r\nB: 3; 4\r\nC: 5; 6; 7");
-        form->LoadCase(dir.filePath("c.tnw"));
-        QVERIFY(!Grid(*form)->Visible());
+        form->caseController()->loadCase(dir.filePath("c.tnw"));
+        QVERIFY(Grid(*form)->isHidden());
     }
     ModalAnswerer answer;
     DialogAnswerer dialogs([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
@@ -76,7 +76,7 @@ void TstTraps::printWithoutGrid() {
 
 // The offscreen screen is 800 x 600: smaller than the design.
 void TstTraps::firstShowFitsTheScreen() {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect room = form.screen()->availableGeometry();
@@ -140,7 +140,7 @@ void TstTraps::shortcutsInTooltips() {
 void TstTraps::aboutPageFails() {
     auto form = ShownForm();
     QUrl asked;
-    form->OpenUrl = [&asked](const QUrl& url) { return asked = url, false; };
+    form->setUrlOpener([&asked](const QUrl& url) { return asked = url, false; });
     ModalAnswerer answer;
     QTest::mouseClick(Footer(*form), Qt::LeftButton);
     QVERIFY(asked.isLocalFile());

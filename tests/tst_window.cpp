@@ -2,6 +2,7 @@
 
 #include "TestUtil.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 class TstWindow : public QObject {
@@ -22,29 +23,30 @@ private slots:
 void TstWindow::initialState() {
     auto form = ShownForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Tarnwick"));
-    QCOMPARE(CategoriesEdit(*form)->Value(), 3);
-    QCOMPARE(ItemsEdit(*form)->Value(), 2);
+    QCOMPARE(CategoriesEdit(*form)->value(), 3);
+    QCOMPARE(ItemsEdit(*form)->value(), 2);
     QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QCOMPARE(form->NbrVars, 0);
-    QCOMPARE(form->NbrVals, 0);
-    QVERIFY(form->Vars.empty());
-    QVERIFY(!form->Modified);
-    QVERIFY(!form->Loading);
-    QCOMPARE(LayoutGroup(*form)->ItemIndex(), 0);
-    QCOMPARE(form->ExeDir, QCoreApplication::applicationDirPath() + "/");
-    QCOMPARE(form->GridSize, QPoint(577, 577));
+    QCOMPARE(form->caseController()->categoryCount(), 0);
+    QCOMPARE(form->caseController()->itemCount(), 0);
+    QVERIFY(form->caseController()->categories().empty());
+    QVERIFY(!form->caseController()->isModified());
+    QVERIFY(!form->caseController()->isLoading());
+    QCOMPARE(LayoutChoice(*form), 0);
+    QCOMPARE(form->programFolder(), QCoreApplication::applicationDirPath() + "/");
+    QCOMPARE(QPoint(form->caseController()->gridRoom(), Grid(*form)->deviceHeight()),
+             QPoint(577, 577));
     QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
     // Prepared by the first activation.
-    QVERIFY(form->LabelFont.has_value());
-    const TFont& f = Grid(*form)->Canvas().Font;
+    QVERIFY(form->grid()->labelFont().has_value());
+    const TFont& f = Grid(*form)->canvas().Font;
     QCOMPARE(f.Name, QStringLiteral("Arial"));
     QCOMPARE(f.Size, 11);
     QCOMPARE(f.Style, unsigned(fsBold));
-    QCOMPARE(Grid(*form)->Canvas().Brush.Color, clBtnFace);
-    QVERIFY(*form->LabelFont == f);
+    QCOMPARE(Grid(*form)->canvas().Brush.Color, clBtnFace);
+    QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
-    QCOMPARE(Grid(*form)->ColCount(), 5);
-    QCOMPARE(Grid(*form)->ColWidths(0), 29);
+    QCOMPARE(Grid(*form)->colCount(), 5);
+    QCOMPARE(Grid(*form)->colWidth(0), 29);
 }
 
 void TstWindow::controlTexts_data() {
@@ -78,33 +80,34 @@ void TstWindow::controlTexts_data() {
 
 void TstWindow::controlTexts() {
     QFETCH(QString, name);
-    TForm1 form;
-    const std::map<QString, QString> texts = {{"SetupBtn1", Button(form, "SetupBtn1")->text()},
-                                              {"PrintBtn", Button(form, "PrintBtn")->text()},
-                                              {"SaveBtn", Button(form, "SaveBtn")->text()},
-                                              {"LoadBtn", Button(form, "LoadBtn")->text()},
-                                              {"Label1", Label(form, "Label1")->text()},
-                                              {"Label2", Label(form, "Label2")->text()},
-                                              {"Label3", Label(form, "Label3")->text()},
-                                              {"LayoutGrp", LayoutGroup(form)->title()},
-                                              {"0", LayoutGroup(form)->Item(0)},
-                                              {"1", LayoutGroup(form)->Item(1)},
-                                              {"2", LayoutGroup(form)->Item(2)}};
+    MainWindow form;
+    const std::map<QString, QString> texts = {
+        {"SetupBtn1", Button(form, "SetupBtn1")->text()},
+        {"PrintBtn", Button(form, "PrintBtn")->text()},
+        {"SaveBtn", Button(form, "SaveBtn")->text()},
+        {"LoadBtn", Button(form, "LoadBtn")->text()},
+        {"Label1", Label(form, "Label1")->text()},
+        {"Label2", Label(form, "Label2")->text()},
+        {"Label3", Label(form, "Label3")->text()},
+        {"LayoutGrp", qobject_cast<QGroupBox*>(LayoutGroup(form))->title()},
+        {"0", LayoutButton(form, 0)->text()},
+        {"1", LayoutButton(form, 1)->text()},
+        {"2", LayoutButton(form, 2)->text()}};
     QTEST(texts.at(name), "text");
 }
 
 void TstWindow::memoLines() {
-    TForm1 form;
-    QCOMPARE(CaseText(form)->LinesCount(), 4);
-    QCOMPARE(CaseText(form)->Lines(0), QStringLiteral("Boys: Bob; John"));
-    QCOMPARE(CaseText(form)->Lines(2), QStringLiteral("Hair: Blonde; Brunette"));
-    QCOMPARE(CaseText(form)->Lines(3), QString());
-    QCOMPARE(Intro(form)->LinesCount(), 14);
-    QCOMPARE(Intro(form)->Lines(4), QStringLiteral("cell of each row or column of the subgrid "
-                                                   "will be T (True) and all other entries "));
-    QCOMPARE(Intro(form)->Lines(10), QStringLiteral("pre-entered in the list below.  Click the "
-                                                    "\"Setup Grid\" button to see the grid "));
-    QCOMPARE(Intro(form)->Lines(13), QString());
+    MainWindow form;
+    QCOMPARE(CaseText(form)->lineCount(), 4);
+    QCOMPARE(CaseText(form)->line(0), QStringLiteral("Boys: Bob; John"));
+    QCOMPARE(CaseText(form)->line(2), QStringLiteral("Hair: Blonde; Brunette"));
+    QCOMPARE(CaseText(form)->line(3), QString());
+    QCOMPARE(Intro(form)->lineCount(), 14);
+    QCOMPARE(Intro(form)->line(4), QStringLiteral("cell of each row or column of the subgrid "
+                                                  "will be T (True) and all other entries "));
+    QCOMPARE(Intro(form)->line(10), QStringLiteral("pre-entered in the list below.  Click the "
+                                                   "\"Setup Grid\" button to see the grid "));
+    QCOMPARE(Intro(form)->line(13), QString());
     QCOMPARE(Intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
@@ -222,7 +225,7 @@ void TstWindow::shortcuts() {
     const bool print = opens == "QPrintDialog";
     if (print) QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // a grid to print
     CaseText(*form)->setFocus();
-    const QString text = CaseText(*form)->Text();
+    const QString text = CaseText(*form)->text();
     QString seen;
     DialogAnswerer answer([&](QWidget* w) {
         seen = QString::fromLatin1(w->metaObject()->className());
@@ -230,12 +233,12 @@ void TstWindow::shortcuts() {
     });
     QTest::keySequence(CaseText(*form), keys);
     QTRY_COMPARE(seen, opens);
-    QCOMPARE(form->NbrVars, opens.isEmpty() || print ? 3 : 0);
-    QCOMPARE(CaseText(*form)->Text(), text);
+    QCOMPARE(form->caseController()->categoryCount(), opens.isEmpty() || print ? 3 : 0);
+    QCOMPARE(CaseText(*form)->text(), text);
 }
 
 void TstWindow::accessibility() {
-    TForm1 form;
+    MainWindow form;
     for (QWidget* w :
          {static_cast<QWidget*>(Button(form, "SetupBtn1")),
           static_cast<QWidget*>(CategoriesEdit(form)), static_cast<QWidget*>(ItemsEdit(form)),

@@ -1,6 +1,18 @@
 #include "Design.h"
 
-#include "platform/Scaling.h"
+#include "CaseEdit.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "Scaling.h"
+#include "render/Graphics.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString CaseLines = QStringLiteral("Boys: Bob; John\n"
@@ -25,6 +37,24 @@ const QString IntroLines = QStringLiteral(
     "\n");
 
 using C = DesignedControl;
+
+// The title, then the choices, which share the box evenly; the first is
+// chosen. Their button group is the layout's index.
+QWidget* LayoutGroup(const QStringList& lines, QWidget* panel) {
+    auto* box = new QGroupBox(lines.constFirst(), panel);
+    auto* buttons = new QButtonGroup(box);
+    buttons->setObjectName(QStringLiteral("layoutButtons"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(0);
+    for (int i = 1; i < lines.size(); ++i) {
+        auto* b = new QRadioButton(lines[i], box);
+        layout->addWidget(b);
+        buttons->addButton(b, i - 1);
+    }
+    buttons->button(0)->setChecked(true);
+    return box;
+}
 } // namespace
 
 const std::vector<DesignedControl>& DesignedControls() {
@@ -72,12 +102,12 @@ const std::vector<DesignedControl>& DesignedControls() {
         {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid"},
         {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save"},
         {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load"},
-        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, dfBold, {}, 7, 0, "Puzzle grid"},
+        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid"},
         {C::Label,
          "TitleLbl",
          {40, 432, 118, 24},
          20,
-         dfBold | dfItalic,
+         DesignBold | DesignItalic,
          "Sample case",
          -1,
          C::SizeToText,
@@ -135,4 +165,75 @@ const std::vector<DesignedControl>& DesignedControls() {
         {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
     };
     return table;
+}
+
+// One designed control, placed on the panel; its object name is its
+// designed name.
+QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
+    QWidget* w = nullptr;
+    const QStringList lines = d.text.split(QLatin1Char('\n'));
+    switch (d.kind) {
+    case DesignedControl::Button: {
+        auto* b = new QPushButton(d.text, panel);
+        b->setCheckable(d.flags & DesignedControl::Checkable);
+        w = b;
+        break;
+    }
+    case DesignedControl::Label:
+    case DesignedControl::Status: {
+        auto* l = new QLabel(d.text, panel);
+        if (d.kind == DesignedControl::Status) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        w = l;
+        break;
+    }
+    case DesignedControl::CountEdit: {
+        auto* e = new CountEdit(panel);
+        e->setValue(d.text.toInt());
+        w = e;
+        break;
+    }
+    case DesignedControl::CaseEdit:
+    case DesignedControl::IntroText: {
+        const bool intro = d.kind == DesignedControl::IntroText;
+        auto* m = new CaseEdit(panel, intro);
+        if (intro) {
+            QPalette yellow = m->palette();
+            yellow.setColor(QPalette::Base, ToQColor(14548991));
+            m->setPalette(yellow);
+        } else {
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->setText(d.text);
+        w = m;
+        break;
+    }
+    case DesignedControl::Grid:
+        w = new GridView(panel, ppi);
+        break;
+    case DesignedControl::LayoutGroup: {
+        w = LayoutGroup(lines, panel);
+        break;
+    }
+    case DesignedControl::Choice: {
+        auto* c = new QComboBox(panel);
+        c->addItems(lines);
+        w = c;
+        break;
+    }
+    }
+    w->setObjectName(QLatin1String(d.name));
+    w->setFont(d.fontPx ? DesignFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
+                        : panel->font());
+    w->setGeometry(ScaleDesign(d.rect.x(), ppi), ScaleDesign(d.rect.y(), ppi),
+                   ScaleDesign(d.rect.width(), ppi), ScaleDesign(d.rect.height(), ppi));
+    if (d.flags & DesignedControl::GrowToText)
+        w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+    if (d.flags & DesignedControl::SizeToText) w->adjustSize();
+    if (d.flags & DesignedControl::TabFocus) w->setFocusPolicy(Qt::TabFocus);
+    if (!d.accessibleName.isEmpty()) w->setAccessibleName(d.accessibleName);
+    return w;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 struct DesignedControl {
     enum Kind {
         Button,
@@ -30,7 +32,7 @@ struct DesignedControl {
     const char* name;
     QRect rect;         // left, top, width, height at 120 pixels per inch
     int fontPx = 0;     // Arial's character height at 120 pixels per inch; 0: the panel's
-    unsigned style = 0; // bold, italic, underline as DesignFont takes them
+    unsigned style = 0; // DesignFontStyle flags
     QString text;       // a label's or button's text; a text box's lines, "\n"-joined
     int tab = -1;       // place in the tab order; -1 takes no part
     unsigned flags = 0;
@@ -40,6 +42,10 @@ struct DesignedControl {
 // The panel's designed controls, in the order they are created (later ones
 // lie on top).
 const std::vector<DesignedControl>& DesignedControls();
+
+// One designed control on `panel`, scaled from 120 to `ppi` pixels per inch;
+// its object name is its designed name.
+QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi);
 
 // The panel's designed size and the footer's height, at 120 pixels per inch.
 constexpr int DesignedPanelWidth = 1493;
