@@ -61,6 +61,7 @@ private slots:
     void drawnMarks();
     void keys();
     void undoToBlank();
+    void undoKeysOnTheGridOnly();
     void clearIsOneStep();
     void levels_data();
     void levels();
@@ -178,6 +179,27 @@ void TstMarking::undoToBlank() {
     QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
     QCOMPARE(Shows(*form, 1, 1), "X");
     QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
+}
+
+// Ctrl+Z takes back a mark only while the grid has the focus: in the case
+// text it is the text's own, and on a button it does nothing.
+void TstMarking::undoKeysOnTheGridOnly() {
+    auto form = SampleGrid();
+    Click(*form, 1, 1);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    CaseText(*form)->setFocus();
+    QTest::keyClicks(CaseText(*form), "q");
+    QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    Button(*form, "SetupBtn1")->setFocus();
+    QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 1, 1), "");
+    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
+    QVERIFY(Button(*form, "RedoButton")->isEnabled());
 }
 
 void TstMarking::clearIsOneStep() {

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ActionButton.h"
 #include "CaseController.h"
 #include "CaseEdit.h"
 #include "CluePanel.h"
@@ -12,6 +13,7 @@
 #include "PuzzleController.h"
 #include "Scaling.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <algorithm>
 
 #ifndef TARNWICK_ABOUT_URL
@@ -45,7 +46,7 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     buildFooter();
     buildPanel();
     createControllers();
-    connectButtons();
+    createActions();
     placeOnScreen();
     openStartupCase(startupCase);
 }
@@ -131,9 +132,9 @@ void MainWindow::createControllers() {
          control<QPushButton>("ClearMarksButton")},
         case_, this);
     printing_ = new Printing(MakePrinter(), this);
-    auto* layout = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
+    layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
     puzzle_ = new PuzzleController(
-        {clues_, text, categories, grid_, layout, case_, marks_, printing_}, ppi_, this);
+        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -141,50 +142,63 @@ void MainWindow::createControllers() {
     connect(puzzle_, &PuzzleController::panelWanted, this, [this] { showClues(true); });
 }
 
-void MainWindow::connectButtons() {
-    const auto clicked = [this](const char* name, auto* target, auto slot) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, target, slot);
-    };
-    auto* layout = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    clicked("SetupBtn1", case_, &CaseController::setUpGrid);
-    clicked("SaveBtn", case_, &CaseController::save);
-    clicked("LoadBtn", case_, &CaseController::askAndLoad);
-    connect(control<QPushButton>("PrintBtn"), &QPushButton::clicked, this, [this, layout] {
-        // A hidden grid, or the designed empty one, would print empty frames.
-        if (grid_->isHidden() || case_->categories().empty())
-            return ShowMessage(
-                QStringLiteral("Press Setup Grid first: there is no grid to print."));
-        printing_->printGrid(grid_, layout->checkedId());
-    });
-    auto* cluesButton = control<QPushButton>("CluesButton");
-    connect(cluesButton, &QPushButton::toggled, this, &MainWindow::showClues);
-    clicked("HintButton", puzzle_, &PuzzleController::hint);
-    clicked("AnswerKeyButton", puzzle_, &PuzzleController::printAnswerKey);
-    cluesButton->setToolTip(QStringLiteral("Show the clue panel (Ctrl+L)"));
-    control<QPushButton>("HintButton")
-        ->setToolTip(QStringLiteral("The next step, with its reason (Ctrl+H); the whole "
-                                    "solution: Ctrl+Shift+H"));
-    control<QPushButton>("AnswerKeyButton")
-        ->setToolTip(QStringLiteral("Print the solved grid with the solution table"));
+// A command of the window: its keys work wherever the focus is in the
+// window, and its tooltip names the first of them.
+QAction* MainWindow::addCommand(const char* button, const QString& tip,
+                                const QList<QKeySequence>& keys) {
+    auto* action = new QAction(control<QPushButton>(button)->text(), this);
+    action->setObjectName(QLatin1String(button) + QStringLiteral("Action"));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(keys.isEmpty() ? tip
+                                      : tip + QStringLiteral(" (") +
+                                            keys.first().toString(QKeySequence::NativeText) +
+                                            QLatin1Char(')'));
+    addAction(action);
+    BindButton(control<QPushButton>(button), action);
+    return action;
+}
 
-    // Added keys; the buttons keep their texts and name their keys in their
-    // tooltips.
-    const auto shortcut = [this](QKeySequence keys, QPushButton* target) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, target, &QPushButton::click);
-        if (target->toolTip().isEmpty())
-            target->setToolTip(target->text().remove(QStringLiteral("...")) + QStringLiteral(" (") +
-                               keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+void MainWindow::createActions() {
+    const auto command = [this](const char* button, const QString& tip,
+                                const QList<QKeySequence>& keys, auto* target, auto slot) {
+        QAction* action = addCommand(button, tip, keys);
+        connect(action, &QAction::triggered, target, slot);
+        return action;
     };
-    shortcut(QKeySequence::Open, control<QPushButton>("LoadBtn"));
-    shortcut(QKeySequence::Save, control<QPushButton>("SaveBtn"));
-    shortcut(QKeySequence::Print, control<QPushButton>("PrintBtn"));
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), control<QPushButton>("SetupBtn1"));
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), control<QPushButton>("SetupBtn1"));
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_L), cluesButton);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, puzzle_,
-            &PuzzleController::hint);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this),
-            &QShortcut::activated, puzzle_, &PuzzleController::showSolution);
+    command("SetupBtn1", QStringLiteral("Setup Grid"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+            case_, &CaseController::setUpGrid);
+    command("SaveBtn", QStringLiteral("Save"), {QKeySequence::Save}, case_, &CaseController::save);
+    command("LoadBtn", QStringLiteral("Load"), {QKeySequence::Open}, case_,
+            &CaseController::askAndLoad);
+    command("PrintBtn", QStringLiteral("Print Grid"), {QKeySequence::Print}, this,
+            &MainWindow::printGrid);
+    // The hint's tooltip names its key with the solution's.
+    command("HintButton",
+            QStringLiteral("The next step, with its reason (Ctrl+H); the whole solution: "
+                           "Ctrl+Shift+H"),
+            {}, puzzle_, &PuzzleController::hint)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    command("AnswerKeyButton", QStringLiteral("Print the solved grid with the solution table"), {},
+            puzzle_, &PuzzleController::printAnswerKey);
+    cluesAction_ = addCommand("CluesButton", QStringLiteral("Show the clue panel"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    cluesAction_->setCheckable(true);
+    connect(cluesAction_, &QAction::toggled, this, &MainWindow::showClues);
+    auto* solution = new QAction(QStringLiteral("Show Solution"), this);
+    solution->setObjectName(QStringLiteral("solutionAction"));
+    solution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    solution->setShortcutContext(Qt::WindowShortcut);
+    addAction(solution);
+    connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
+}
+
+void MainWindow::printGrid() {
+    // A hidden grid, or the designed empty one, would print empty frames.
+    if (grid_->isHidden() || case_->categories().empty())
+        return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
+    printing_->printGrid(grid_, layout_->checkedId());
 }
 
 // The client area the designed controls fill, the frame being the window
@@ -212,7 +226,7 @@ void MainWindow::openStartupCase(const QString& path) {
 }
 
 void MainWindow::showClues(bool shown) {
-    control<QPushButton>("CluesButton")->setChecked(shown);
+    cluesAction_->setChecked(shown);
     if (shown == !clues_->isHidden()) return; // also before the window shows
     clues_->setVisible(shown);
     resize(width() + (shown ? cluePanelWidth() : -cluePanelWidth()), height());

@@ -4,6 +4,7 @@
 // top-level widget, since a menu bar or status bar would move the designed
 // pixels.
 
+#include <QList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,9 @@ class GridView;
 class MarksController;
 class Printing;
 class PuzzleController;
+class QAction;
+class QButtonGroup;
+class QKeySequence;
 class QLabel;
 class QScrollArea;
 
@@ -52,7 +56,9 @@ private:
     void buildPanel();
     void buildFooter();
     void createControllers();
-    void connectButtons();
+    void createActions();
+    QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
+    void printGrid();
     void placeOnScreen();
     void openStartupCase(const QString& path);
     void openAbout();
@@ -72,4 +78,6 @@ private:
     MarksController* marks_ = nullptr;
     PuzzleController* puzzle_ = nullptr;
     Printing* printing_ = nullptr;
+    QButtonGroup* layout_ = nullptr;
+    QAction* cluesAction_ = nullptr;
 };

@@ -1,16 +1,19 @@
 #include "MarksController.h"
 
+#include "ActionButton.h"
 #include "CaseController.h"
 #include "GridView.h"
 #include "Messages.h"
 #include "model/GridGeometry.h"
 #include "model/MarksFile.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 namespace {
 Mark Cycled(Mark m, bool forward) {
@@ -24,20 +27,28 @@ QString MarkWord(Mark m) {
            : m == Mark::O ? QStringLiteral("O")
                           : QStringLiteral("blank");
 }
+
+// One step of the marks: the first redo is the action itself.
+class MarkStepCommand : public QUndoCommand {
+public:
+    MarkStepCommand(MarksController* marks, MarkStep step, const QString& text)
+        : QUndoCommand(text), marks_(marks), step_(std::move(step)) {}
+    void undo() override { marks_->applyStep(step_, true); }
+    void redo() override { marks_->applyStep(step_, false); }
+
+private:
+    MarksController* marks_;
+    MarkStep step_;
+};
 } // namespace
 
 MarksController::MarksController(const MarksControls& controls, const CaseController* kase,
                                  QObject* parent)
-    : QObject(parent), c_(controls), case_(kase) {
+    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("MarksController"));
-    c_.undo->setToolTip(QStringLiteral("Undo the last mark (Ctrl+Z)"));
-    c_.redo->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z)"));
-    c_.clear->setToolTip(QStringLiteral("Remove every mark, as one step"));
+    createActions();
     c_.level->setCurrentIndex(1);
     c_.level->setToolTip(QStringLiteral("Which marks follow from yours"));
-    connect(c_.undo, &QPushButton::clicked, this, &MarksController::undo);
-    connect(c_.redo, &QPushButton::clicked, this, &MarksController::redo);
-    connect(c_.clear, &QPushButton::clicked, this, &MarksController::clearMarks);
     connect(c_.level, qOverload<int>(&QComboBox::activated), this, &MarksController::setLevel);
     connect(c_.grid, &GridView::cellPressed, this, &MarksController::cellPressed);
     c_.grid->setCellHint([this](int col, int row) { return cellHint(col, row); });
@@ -58,6 +69,31 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     show();
 }
 
+// Undo and redo take their keys on the grid alone: elsewhere Ctrl+Z is the
+// case text's own.
+void MarksController::createActions() {
+    undoAction_ = undoStack_->createUndoAction(this);
+    undoAction_->setObjectName(QStringLiteral("undoMarksAction"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction_->setToolTip(QStringLiteral("Undo the last mark (Ctrl+Z)"));
+    redoAction_ = undoStack_->createRedoAction(this);
+    redoAction_->setObjectName(QStringLiteral("redoMarksAction"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z)"));
+    for (QAction* a : {undoAction_, redoAction_}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        c_.grid->addAction(a);
+    }
+    clearAction_ = new QAction(c_.clear->text(), this);
+    clearAction_->setObjectName(QStringLiteral("clearMarksAction"));
+    clearAction_->setToolTip(QStringLiteral("Remove every mark, as one step"));
+    connect(clearAction_, &QAction::triggered, this, &MarksController::clearMarks);
+    BindButton(c_.undo, undoAction_);
+    BindButton(c_.redo, redoAction_);
+    BindButton(c_.clear, clearAction_);
+}
+
 QString MarksController::folder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/marks");
@@ -66,7 +102,7 @@ QString MarksController::folder() {
 void MarksController::setUp() {
     const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
     board_ = std::make_unique<MarkBoard>(loaded.board);
-    history_.reset();
+    undoStack_->clear();
     cursor_ = {1, 1};
     c_.level->setCurrentIndex(static_cast<int>(board_->level()));
     show(); // as kept: nothing to write
@@ -96,21 +132,21 @@ void MarksController::cellPressed(int col, int row, Qt::MouseButton button) {
 
 void MarksController::markCell(int col, int row, Mark mark) {
     if (!isMarkCell(col, row)) return;
-    history_.setMark(*board_, pairAt(col, row), mark);
-    changed();
-}
-
-void MarksController::undo() {
-    if (board_ && history_.undo(*board_)) changed();
-}
-
-void MarksController::redo() {
-    if (board_ && history_.redo(*board_)) changed();
+    push(SetMarkStep(*board_, pairAt(col, row), mark), QStringLiteral("Mark"));
 }
 
 void MarksController::clearMarks() {
+    if (board_) push(ClearStep(*board_), QStringLiteral("Clear Marks"));
+}
+
+// A step that changes nothing is not kept.
+void MarksController::push(MarkStep step, const QString& text) {
+    if (!step.empty()) undoStack_->push(new MarkStepCommand(this, std::move(step), text));
+}
+
+void MarksController::applyStep(const MarkStep& step, bool undo) {
     if (!board_) return;
-    history_.clearMarks(*board_);
+    ApplyStep(*board_, step, undo);
     changed();
 }
 
@@ -122,8 +158,7 @@ void MarksController::setLevel(int level) {
 
 void MarksController::putHint(const std::vector<std::pair<PairCell, Mark>>& marks,
                               const QString& words) {
-    history_.hint(*board_, marks, words);
-    changed();
+    if (board_) push(HintStep(*board_, marks, words), QStringLiteral("Hint"));
 }
 
 void MarksController::pointAt(int col, int row) {
@@ -143,9 +178,7 @@ void MarksController::changed() {
 // The controls' states, the status line in words, and the grid drawn.
 void MarksController::show() {
     const bool on = board_ != nullptr;
-    c_.undo->setEnabled(on && history_.canUndo());
-    c_.redo->setEnabled(on && history_.canRedo());
-    c_.clear->setEnabled(on && !board_->isEmpty());
+    clearAction_->setEnabled(on && !board_->isEmpty());
     c_.level->setEnabled(on);
     if (!on) {
         c_.status->clear();
@@ -189,17 +222,7 @@ bool MarksController::eventFilter(QObject* watched, QEvent* e) {
 
 bool MarksController::keyPressed(QKeyEvent* e) {
     if (!board_ || c_.grid->isHidden()) return false;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    if (ctrl && e->key() == Qt::Key_Z) {
-        shift ? redo() : undo();
-        return true;
-    }
-    if (ctrl && e->key() == Qt::Key_Y) {
-        redo();
-        return true;
-    }
-    if (ctrl) return false;
+    if (e->modifiers() & Qt::ControlModifier) return false;
     keyboardCursor_ = true;
     switch (e->key()) {
     case Qt::Key_Left:

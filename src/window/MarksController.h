@@ -17,7 +17,9 @@ class GridView;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QAction;
 class QPushButton;
+class QUndoStack;
 
 // The controls the marks work on, all owned by the window.
 struct MarksControls {
@@ -39,6 +41,12 @@ public:
 
     // The marks on the grid as set up; none before the first Setup Grid.
     const MarkBoard* board() const { return board_.get(); }
+    // The marks' steps; its undo and redo actions work while the grid has
+    // the focus, so the case text keeps its own.
+    QUndoStack* undoStack() const { return undoStack_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+    QAction* clearAction() const { return clearAction_; }
     // The keyboard's cell, a staircase cell.
     QPoint cursor() const { return cursor_; }
     bool isMarkCell(int col, int row) const;
@@ -47,8 +55,6 @@ public:
     // After Setup Grid: the marks kept for exactly these categories.
     void setUp();
     void markCell(int col, int row, Mark mark);
-    void undo();
-    void redo();
     void clearMarks();
     void setLevel(int level);
     // A hint's marks with its words, as one step.
@@ -56,10 +62,15 @@ public:
     // Shows the keyboard's cursor on a cell, with the focus on the grid.
     void pointAt(int col, int row);
 
+    // Does or takes back a step of the undo stack's.
+    void applyStep(const MarkStep& step, bool undo);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void createActions();
+    void push(MarkStep step, const QString& text);
     void cellPressed(int col, int row, Qt::MouseButton button);
     bool keyPressed(QKeyEvent* e);
     bool markKey(int key);
@@ -71,7 +82,10 @@ private:
     MarksControls c_;
     const CaseController* case_;
     std::unique_ptr<MarkBoard> board_;
-    MarkHistory history_;
+    QUndoStack* undoStack_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
     QPoint cursor_{1, 1};
     // The cursor's frame shows once the keys move or mark, until a click.
     bool keyboardCursor_ = false;
