@@ -299,7 +299,7 @@ void TstProof::reports_data() {
                                 "  Name  Town    Name  Town\n  Ann   Ayr     Ann   Ayr\n"
                                 "  Bob   Cork    Bob   Bath\n  Cy    Bath    Cy    Cork\n";
     QTest::newRow("bad file") << "error-unknown-item.tnwp" << 1
-                              << "line 5: unknown item \"Zebar\"\n";
+                              << "line 5: unknown item \"Zebar\"; did you mean Zebra?\n";
 }
 
 void TstProof::reports() {
