@@ -96,6 +96,10 @@ void TstPuzzle::clue_data() {
                           << 2 << 4;
     QTest::newRow("minus") << "Cy = Ann - 1 in Room" << ClueKind::Minus << QList<int>{0, 2, 0, 0}
                            << 1 << 1;
+    QTest::newRow("apart") << "Cy = Ann ± 4 in Floor" << ClueKind::Apart << QList<int>{0, 2, 0, 0}
+                           << 2 << 4;
+    QTest::newRow("apart, typed as +-")
+        << "Cy = 9 +- 1 in Room" << ClueKind::Apart << QList<int>{0, 2, 2, 2} << 1 << 1;
     QTest::newRow("next to") << "Ann NEXT TO Bob in Room" << ClueKind::NextTo
                              << QList<int>{0, 0, 0, 1} << 1 << 0;
     QTest::newRow("if then") << "if Ann = 5 then Bob = 3 (Room)" << ClueKind::IfThen
@@ -141,6 +145,8 @@ void TstPuzzle::clueErrors_data() {
                                      << "line 5: not a clue: \"{Ann; Bob; Cy} = {5; 9}\"";
     QTest::newRow("negative") << "Ann = Bob + -1 in Room"
                               << "line 5: \"-1\" is not a whole number";
+    QTest::newRow("apart, negative") << "Ann = Bob ± -2 in Room"
+                                     << "line 5: \"-2\" is not a whole number";
     QTest::newRow("bad in if") << "if Ann = Zed then Bob = 5"
                                << "line 5: unknown item \"Zed\"";
 }
@@ -174,10 +180,13 @@ void TstPuzzle::clueListAlone() {
 }
 
 void TstPuzzle::qualifiedNamesPrinted() {
-    const PuzzleResult r = ParsePuzzle(Head + QStringLiteral("1 (floor) = 2 (ROOM)\nAnn != 5"));
+    const PuzzleResult r = ParsePuzzle(
+        Head + QStringLiteral("1 (floor) = 2 (ROOM)\nAnn != 5\nAnn = Bob +- 4 in floor"));
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[0]), QStringLiteral("1 (Floor) = 2"));
     QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[1]), QStringLiteral("Ann != 5"));
+    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[2]),
+             QStringLiteral("Ann = Bob ± 4 in Floor"));
 }
 
 // Puzzle files are UTF-8, a byte-order mark allowed; anything else is

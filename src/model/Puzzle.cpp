@@ -13,8 +13,8 @@ constexpr int MaxCategories = 10;
 constexpr int MaxItems = 12;
 
 // What clues read as operators; a name holding one could be read two ways.
-const char* const Reserved[] = {" = ",  " != ", " < ",       " > ",    " + ", " - ",
-                                " or ", " in ", " next to ", " then ", "{",   "}"};
+const char* const Reserved[] = {" = ",  " != ", " < ",  " > ",       " + ",    " - ", " ± ",
+                                " +- ", " or ", " in ", " next to ", " then ", "{",   "}"};
 const char* const Leading[] = {"if ", "all different:"};
 
 bool Same(const QString& a, const QString& b) {
@@ -38,9 +38,9 @@ QString NameProblem(const QString& name, bool isCategory) {
         return Quoted(name) + QStringLiteral(" starts with \"#\"");
     const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
     for (const char* r : Reserved)
-        if (padded.contains(QLatin1String(r), Qt::CaseInsensitive))
+        if (padded.contains(QString::fromUtf8(r), Qt::CaseInsensitive))
             return Quoted(name) + QStringLiteral(" holds \"%1\", which clues use")
-                                      .arg(QString::fromLatin1(r).trimmed());
+                                      .arg(QString::fromUtf8(r).trimmed());
     for (const char* r : Leading)
         if (name.startsWith(QLatin1String(r), Qt::CaseInsensitive))
             return Quoted(name) + QStringLiteral(" starts like a clue");
@@ -132,8 +132,9 @@ bool ClueReader::Read(const QString& text, Clue& clue) {
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ordered(QStringLiteral("^(.*) (<|>|next to) (.*) in (.*)$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression apart(QStringLiteral("^(.*) = (.*) (\\+|-) (\\S*) in (.*)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression apart(
+        QStringLiteral("^(.*) = (.*) (\\+-|±|\\+|-) (\\S*) in (.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression either(QStringLiteral("^(.*) = (.*) or (.*)$"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression binary(QStringLiteral("^(.*) (!=|=) (.*)$"));
@@ -178,7 +179,10 @@ bool ClueReader::Read(const QString& text, Clue& clue) {
         return items({1, 3}) && Order(m.captured(4), clue.order);
     }
     if ((m = apart.match(t)).hasMatch()) {
-        clue.kind = m.captured(3) == QLatin1String("+") ? ClueKind::Plus : ClueKind::Minus;
+        const QString op = m.captured(3);
+        clue.kind = op == QLatin1String("+")   ? ClueKind::Plus
+                    : op == QLatin1String("-") ? ClueKind::Minus
+                                               : ClueKind::Apart;
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
         if (!digits.match(m.captured(4)).hasMatch())
             return Fail(Quoted(m.captured(4)) + QStringLiteral(" is not a whole number"));
