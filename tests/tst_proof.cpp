@@ -65,6 +65,8 @@ public:
             return std::abs(a - b) == 1;
         case ClueKind::Plus:
             return std::fabs(d - c.n) < 1e-9;
+        case ClueKind::Apart:
+            return std::fabs(std::fabs(d) - c.n) < 1e-9;
         default:
             return std::fabs(d + c.n) < 1e-9;
         }
@@ -124,8 +126,8 @@ Puzzle RandomPuzzle(QRandomGenerator& rng) {
                                                                                     : 2;
         for (int j = 0; j < count; ++j)
             c.items.push_back(item());
-        if (c.kind >= ClueKind::Before && c.kind <= ClueKind::NextTo) c.order = rng.bounded(N);
-        if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus)
+        if (c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart) c.order = rng.bounded(N);
+        if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart)
             c.n = c.order == 1 ? int(rng.bounded(4)) * 5 : int(rng.bounded(3));
         c.text = ClueText(p.categories, c);
         if (rng.bounded(8) == 0 || Assignment(p, hidden).Holds(c)) p.clues.push_back(c);
@@ -167,7 +169,7 @@ void TstProof::fixtures_data() {
     QTest::addColumn<QList<int>>("redundant");
     QTest::newRow("five houses") << "zebra.tnwp" << Verdict::One << QList<int>{} << QList<int>{};
     QTest::newRow("every kind") << "kinds.tnwp" << Verdict::One << QList<int>{}
-                                << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     QTest::newRow("unique") << "unique.tnwp" << Verdict::One << QList<int>{} << QList<int>{3, 4};
     QTest::newRow("none") << "none.tnwp" << Verdict::None << QList<int>{0, 1} << QList<int>{};
     QTest::newRow("several") << "several.tnwp" << Verdict::Several << QList<int>{} << QList<int>{};
@@ -297,7 +299,7 @@ void TstProof::reports_data() {
                                 "  Name  Town    Name  Town\n  Ann   Ayr     Ann   Ayr\n"
                                 "  Bob   Cork    Bob   Bath\n  Cy    Bath    Cy    Cork\n";
     QTest::newRow("bad file") << "error-unknown-item.tnwp" << 1
-                              << "line 5: unknown item \"Zebar\"\n";
+                              << "line 5: unknown item \"Zebar\"; did you mean Zebra?\n";
 }
 
 void TstProof::reports() {

@@ -7,7 +7,9 @@
 //            "level":"none"|"in-blocks"|"across-blocks",
 //            "marks":["o.x.", ...]}
 // with one string a block, in the board's block order, row by row, a
-// character a cell: "." blank, "x", "o".
+// character a cell: "." blank, "x", "o". Written compact, keys in
+// alphabetical order. A file whose version is not the number 1, or that
+// has none, is refused: its letters may mean something else.
 
 #include "Marks.h"
 

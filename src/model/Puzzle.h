@@ -25,6 +25,7 @@ enum class ClueKind {
     Plus,         // A = B + n in K
     Minus,        // A = B - n in K
     NextTo,       // A next to B in K
+    Apart,        // A = B ± n in K (or +-): n from B, on either side
     IfThen,       // if A = B then C = D
 };
 
@@ -32,8 +33,8 @@ struct Clue {
     ClueKind kind = ClueKind::Same;
     // A, B, then C, D in the order written; all of them for AllDifferent.
     std::vector<ItemRef> items;
-    int order = -1; // K, the category compared, for Before to NextTo
-    int n = 0;      // the distance, for Plus and Minus
+    int order = -1; // K, the category compared, for Before to Apart
+    int n = 0;      // the distance, for Plus, Minus and Apart
     int line = 0;   // where it was read, counted from 1
     QString text;   // as written, trimmed
 };
@@ -81,5 +82,5 @@ QString PuzzleText(const Puzzle& puzzle);
 bool IsNumeric(const Category& category);
 
 // Whether A at place a and B at place b of category K satisfy an order clue
-// (Before to NextTo).
+// (Before to Apart).
 bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b);

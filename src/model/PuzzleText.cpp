@@ -34,6 +34,8 @@ QString ClueText(const Categories& categories, const Clue& clue) {
         return at(0) + QStringLiteral(" = ") + at(1) + QStringLiteral(" - %1").arg(clue.n) + in;
     case ClueKind::NextTo:
         return at(0) + QStringLiteral(" next to ") + at(1) + in;
+    case ClueKind::Apart:
+        return at(0) + QStringLiteral(" = ") + at(1) + QStringLiteral(" ± %1").arg(clue.n) + in;
     case ClueKind::IfThen:
         return QStringLiteral("if %1 = %2 then %3 = %4").arg(at(0), at(1), at(2), at(3));
     }
@@ -71,12 +73,12 @@ bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
     case ClueKind::NextTo:
         return std::abs(a - b) == 1;
     case ClueKind::Plus:
-    case ClueKind::Minus: {
-        const int sign = clue.kind == ClueKind::Plus ? 1 : -1;
-        if (!IsNumeric(k)) return a - b == sign * clue.n;
+    case ClueKind::Minus:
+    case ClueKind::Apart: {
+        double d = IsNumeric(k) ? k.Items[a].toDouble() - k.Items[b].toDouble() : a - b;
+        if (clue.kind == ClueKind::Apart) d = std::fabs(d);
         // Values such as 0.1 + 0.2 need a little room.
-        const double d = k.Items[a].toDouble() - k.Items[b].toDouble() - sign * clue.n;
-        return std::fabs(d) < 1e-9;
+        return std::fabs(d - (clue.kind == ClueKind::Minus ? -clue.n : clue.n)) < 1e-9;
     }
     default:
         return false;

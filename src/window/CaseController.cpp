@@ -151,17 +151,21 @@ bool CaseController::save() {
                              .arg(c_.clues->clues().size())
                              .arg(path)))
         return false;
-    if (!saveAs(path)) return false;
+    QString note;
+    if (!saveAs(path, &note)) return false;
     // Only a file on disk gives the case its new name.
     setTitle(CaseTitle(path));
     modified_ = false;
+    if (!note.isEmpty()) ShowMessage(note);
     return true;
 }
 
-bool CaseController::saveAs(const QString& path) {
+// A case file may come with a note on how it was written.
+bool CaseController::saveAs(const QString& path, QString* note) {
     if (!path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive)) {
         const CaseWrite written = WriteCase(path, c_.text->text());
         if (!written.Ok) ShowError(written.Message);
+        *note = written.Note;
         return written.Ok;
     }
     const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();

@@ -64,7 +64,7 @@ protected:
 private:
     void setCounts(int categories, int items);
     void setTitle(const QString& title);
-    bool saveAs(const QString& path);
+    bool saveAs(const QString& path, QString* note);
     void fillGrid();
 
     CaseControls c_;
