@@ -36,6 +36,11 @@ const QString IntroLines = QStringLiteral(
     "\n"
     "\n");
 
+// The designed instructions, for the sample's counts.
+const char* const Instructions =
+    "Enter 3 lines below. Each line must contain  a category name followed by a colon (:) "
+    "followed by up to 2 items separated by semicolon (;) characters.";
+
 using C = DesignedControl;
 
 // The title, then the choices, which share the box evenly; the first is
@@ -59,117 +64,38 @@ QWidget* LayoutGroup(const QStringList& lines, QWidget* panel) {
 
 const std::vector<DesignedControl>& DesignedControls() {
     static const std::vector<DesignedControl> table = {
+        // clang-format off
         {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid"},
         {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?"},
-        {C::Label,
-         "Label1",
-         {40, 320, 201, 23},
-         20,
-         0,
-         "How many categories?",
-         -1,
-         C::GrowToText,
-         {}},
-        {C::Label,
-         "Label2",
-         {376, 320, 234, 23},
-         20,
-         0,
-         "How many items for each?",
-         -1,
-         C::GrowToText,
-         {}},
-        {C::CountEdit,
-         "NbrValsEdt",
-         {624, 312, 57, 34},
-         20,
-         0,
-         "2",
-         2,
-         0,
-         "How many items for each?"},
+        {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}},
+        {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}},
+        {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?"},
         {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text"},
-        {C::Status,
-         "Label3",
-         {40, 368, 657, 57},
-         0,
-         0,
-         "Enter 3 lines below. Each line must contain  a category name followed by a colon (:) "
-         "followed by up to 2 items separated by semicolon (;) characters.",
-         -1,
-         0,
-         "Instructions"},
+        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions"},
         {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid"},
         {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save"},
         {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load"},
         {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid"},
-        {C::Label,
-         "TitleLbl",
-         {40, 432, 118, 24},
-         20,
-         DesignBold | DesignItalic,
-         "Sample case",
-         -1,
-         C::SizeToText,
-         "Case title"},
-        {C::LayoutGroup,
-         "LayoutGrp",
-         {344, 688, 217, 105},
-         0,
-         0,
-         "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ",
-         12,
-         0,
-         "Print Layout"},
+        {C::Label, "TitleLbl", {40, 432, 118, 24}, 20, DesignBold | DesignItalic, "Sample case", -1, C::SizeToText, "Case title"},
+        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 12, 0, "Print Layout"},
         {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction"},
         // Two rows in the free space under the grid: marks, then puzzles.
         {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark"},
         {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark"},
-        {C::Button,
-         "ClearMarksButton",
-         {960, 760, 140, 30},
-         0,
-         0,
-         "Clear marks",
-         10,
-         C::TabFocus,
-         {}},
-        {C::Button,
-         "CluesButton",
-         {744, 796, 102, 30},
-         0,
-         0,
-         "Clues",
-         -1,
-         C::TabFocus | C::Checkable,
-         "Clue panel"},
+        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 10, C::TabFocus, {}},
+        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel"},
         {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint"},
-        {C::Button,
-         "AnswerKeyButton",
-         {960, 796, 140, 30},
-         0,
-         0,
-         "Answer key...",
-         -1,
-         C::TabFocus,
-         "Print answer key"},
-        {C::Choice,
-         "AutoMarksBox",
-         {1106, 760, 359, 30},
-         0,
-         0,
-         "No automatic marks\nAutomatic in blocks\nAutomatic across blocks",
-         11,
-         0,
-         "Automatic marks"},
+        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key"},
+        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks"},
         {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
+        // clang-format on
     };
     return table;
 }
 
-// One designed control, placed on the panel; its object name is its
-// designed name.
-QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
+namespace {
+// The widget of a designed kind, with its text.
+QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
     QWidget* w = nullptr;
     const QStringList lines = d.text.split(QLatin1Char('\n'));
     switch (d.kind) {
@@ -225,6 +151,14 @@ QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi)
         break;
     }
     }
+    return w;
+}
+} // namespace
+
+// One designed control, placed on the panel; its object name is its
+// designed name.
+QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
+    QWidget* w = NewControl(d, panel, ppi);
     w->setObjectName(QLatin1String(d.name));
     w->setFont(d.fontPx ? DesignFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
                         : panel->font());
