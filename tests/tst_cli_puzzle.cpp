@@ -117,6 +117,8 @@ private slots:
     void marks_data();
     void marks();
     void damagedMarks();
+    void loadsNoGui_data();
+    void loadsNoGui();
 
 private:
     QTemporaryDir dir_;
@@ -433,6 +435,43 @@ void TstCliPuzzle::damagedMarks() {
              qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+// --check and --solve stand on Qt Core and MiniSat: the program links no
+// Qt Gui or Widgets, and the loader maps neither for them, bad file and
+// all. An export does map them, so the loader's report would show it.
+void TstCliPuzzle::loadsNoGui_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("gui");
+    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false;
+    QTest::newRow("--solve --steps") << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false;
+    QTest::newRow("--check, bad file") << QStringList{"--check", "P:error-twice.tnwp"} << false;
+    QTest::newRow("--export --answer")
+        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true;
+}
+
+void TstCliPuzzle::loadsNoGui() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, gui);
+    const QRegularExpression guiLibrary(QStringLiteral("libQt6(Gui|Widgets)\\.so"));
+    const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
+    QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
+    QVERIFY2(!linked.contains(guiLibrary), qPrintable(linked));
+
+    for (QString& a : args)
+        if (a == "OUT")
+            a = dir_.filePath("loads.png");
+        else if (a.startsWith("P:"))
+            a = Fixture(a.mid(2));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
+    QVERIFY(run.Finished);
+    QStringList loaded;
+    for (const QString& line : QString::fromLocal8Bit(run.Err).split('\n'))
+        if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
+    QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
+    QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
 }
 
 QTEST_MAIN(TstCliPuzzle)
