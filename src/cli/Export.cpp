@@ -7,6 +7,7 @@
 #include "model/CaseText.h"
 #include "model/PrintLayout.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 #include "render/VectorGrid.h"
 
 #include <QBuffer>
@@ -48,7 +49,70 @@ void DrawVectorCopy(QPainter& p, const Sheet& sheet, const TRect& dest, int bmpW
     p.restore();
 }
 
+// A puzzle sheet as one picture at the grid's density: the title, the grid
+// and the clues below it.
+struct SheetPicture {
+    SheetFonts Fonts;
+    SheetLayout Layout;
+    int Width = 0, Height = 0;
+};
+SheetPicture PictureOf(const Sheet& sheet) {
+    SheetPicture pic;
+    const int ppi = sheet.Grid.PixelsPerInch;
+    pic.Fonts = SheetFontsAt(ppi);
+    // Five inches at least, so that a small grid leaves the clues room.
+    pic.Layout = LayOutSheetPicture(sheet.Grid.Width(), sheet.Grid.Height(), 5 * ppi, sheet.Title,
+                                    sheet.Clues, Measured(pic.Fonts.Title),
+                                    Measured(pic.Fonts.Clue), &pic.Width, &pic.Height);
+    return pic;
+}
+
+QImage PuzzleImage(const Sheet& sheet) {
+    const SheetPicture pic = PictureOf(sheet);
+    const QImage grid = GridImage(sheet.Grid, sheet.Marks);
+    QImage image(pic.Width, pic.Height, QImage::Format_RGB32);
+    if (grid.isNull() || image.isNull()) return {};
+    image.fill(ToQColor(clWindow));
+    QPainter p(&image);
+    DrawSheetPage(p, pic.Layout, 0, pic.Fonts,
+                  [&](QPainter& on, const TRect& at) { on.drawImage(at.Left, at.Top, grid); });
+    return image;
+}
+
+// Sized in pixels, as a picture for a web page is expected to be.
+QByteArray InPixels(QByteArray xml, int w, int h) {
+    static const QRegularExpression mm(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")"));
+    const QRegularExpressionMatch m = mm.match(QString::fromLatin1(xml.left(2048)));
+    if (m.hasMatch())
+        xml.replace(m.captured().toLatin1(),
+                    QStringLiteral(R"(width="%1px" height="%2px")").arg(w).arg(h).toLatin1());
+    return xml;
+}
+
+QByteArray PuzzleSvg(const Sheet& sheet) {
+    const SheetPicture pic = PictureOf(sheet);
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(pic.Width, pic.Height));
+    svg.setViewBox(QRect(0, 0, pic.Width, pic.Height));
+    svg.setResolution(sheet.Grid.PixelsPerInch);
+    svg.setTitle(sheet.Title);
+    QPainter p(&svg);
+    p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
+    const VectorGrid grid = TraceGrid(sheet.Grid, sheet.Marks);
+    DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const TRect& at) {
+        on.save();
+        on.translate(at.Left, at.Top);
+        grid.Draw(on);
+        on.restore();
+    });
+    p.end();
+    return InPixels(buffer.data(), pic.Width, pic.Height);
+}
+
 QByteArray SvgOf(const Sheet& sheet, const QString& title) {
+    if (sheet.Puzzle) return PuzzleSvg(sheet);
     const GridPicture& grid = sheet.Grid;
     const int w = sheet.Width, h = sheet.Height;
     QBuffer buffer;
@@ -73,14 +137,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
         DrawTable(p, sheet);
     }
     p.end();
-    // Sized in pixels, as a picture for a web page is expected to be.
-    QByteArray xml = buffer.data();
-    static const QRegularExpression mm(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")"));
-    const QRegularExpressionMatch m = mm.match(QString::fromLatin1(xml.left(2048)));
-    if (m.hasMatch())
-        xml.replace(m.captured().toLatin1(),
-                    QStringLiteral(R"(width="%1px" height="%2px")").arg(w).arg(h).toLatin1());
-    return xml;
+    return InPixels(buffer.data(), w, h);
 }
 
 } // namespace
@@ -103,7 +160,8 @@ int RunExport(const CommandLine& line) {
         const Sheet& sheet = built.Built;
         const int gw = sheet.Width, gh = sheet.Height;
         if (ext == QLatin1String("png")) {
-            if (!SheetImage(sheet).save(&out, "PNG")) return Complain(line.Out, out.errorString());
+            const QImage image = sheet.Puzzle ? PuzzleImage(sheet) : SheetImage(sheet);
+            if (!image.save(&out, "PNG")) return Complain(line.Out, out.errorString());
         } else if (ext == QLatin1String("svg")) {
             const QByteArray xml = SvgOf(sheet, CaseTitle(file));
             if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
@@ -120,7 +178,21 @@ int RunExport(const CommandLine& line) {
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            if (sheet.Table.empty()) {
+            if (sheet.Puzzle) {
+                const SheetFonts fonts = SheetFontsAt(pdf->resolution());
+                const SheetLayout laid = LayOutSheetPage(
+                    W, H, area.left(), area.top(), layout, gw + 2, gh + 2, sheet.Title, sheet.Clues,
+                    Measured(fonts.Title), Measured(fonts.Clue));
+                VectorGrid marked;
+                const VectorGrid& copy = sheet.Marks
+                                             ? (marked = TracePrintCopy(sheet.Grid, sheet.Marks))
+                                             : copies.Copy(sheet.Grid);
+                for (int n = 0; n < laid.Pages; ++n) {
+                    if (n) pdf->newPage();
+                    DrawSheetPage(page, laid, n, fonts,
+                                  [&](QPainter& on, const TRect& at) { copy.DrawInto(on, at); });
+                }
+            } else if (sheet.Table.empty()) {
                 // One trace of the copy serves every box, and every page of
                 // the same blank grid.
                 VectorGrid marked;

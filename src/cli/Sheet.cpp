@@ -5,6 +5,7 @@
 #include "model/CaseGrid.h"
 #include "model/MarksFile.h"
 #include "model/Proof.h"
+#include "model/PuzzleFile.h"
 
 #include <algorithm>
 
@@ -143,13 +144,38 @@ SheetBuild Answer(const QString& file) {
     PlaceTable(b.Built);
     return b;
 }
+
+// The puzzle's grid as the window builds it from the file's case text, its
+// items as typed, with the title and the clues.
+SheetBuild PuzzleSheet(const QString& file) {
+    const PuzzleRead read = ReadPuzzle(file);
+    if (!read.Ok) return Failed(read.Message);
+    const TCleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
+    SheetBuild b = FromLines(SplitCaseLines(clean.Text), clean.N, clean.M);
+    if (b.Status) return b;
+    b.Built.Puzzle = true;
+    b.Built.Title = PuzzleTitle(read.Text);
+    if (b.Built.Title.isEmpty()) b.Built.Title = CaseTitle(file);
+    for (const Clue& c : read.Contents.clues)
+        b.Built.Clues << c.text;
+    return b;
+}
 } // namespace
+
+bool IsPuzzlePath(const QString& file) {
+    return file.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+}
 
 SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
     if (line.Draw == CommandLine::Answer) return Answer(file);
-    const CaseRead read = ReadCase(file);
-    if (!read.Ok) return Failed(read.Message);
-    SheetBuild b = FromLines(SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M);
+    SheetBuild b;
+    if (IsPuzzlePath(file)) {
+        b = PuzzleSheet(file);
+    } else {
+        const CaseRead read = ReadCase(file);
+        if (!read.Ok) return Failed(read.Message);
+        b = FromLines(SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M);
+    }
     if (b.Status || line.Draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
     const MarksLoad kept = MarksStore(marksFolder).load(b.Built.Grid.Cats);

@@ -17,6 +17,10 @@ struct Sheet {
     std::vector<QStringList> Table;
     QPoint TableAt; // its top-left corner, in the grid's pixels
     int Width = 0, Height = 0;
+    // A puzzle sheet: the grid with the puzzle's title and clues.
+    bool Puzzle = false;
+    QString Title;
+    QStringList Clues;
 };
 
 struct SheetBuild {
@@ -24,9 +28,13 @@ struct SheetBuild {
     QString Message;
     Sheet Built;
 };
-// The file read as `line.Draw` asks: a case, blank or with the marks kept
-// for it in `marksFolder`, or a puzzle and its answer.
+// The file read as `line.Draw` asks: a case or a puzzle's sheet (a .tnwp
+// file), blank or with the marks kept for it in `marksFolder`, or a
+// puzzle's answer.
 SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);
+
+// A puzzle file, by its name, as the window tells them apart.
+bool IsPuzzlePath(const QString& file);
 
 // The table on a painter whose units are the grid's pixels.
 void DrawTable(QPainter& p, const Sheet& sheet);
