@@ -27,28 +27,6 @@ QPageSize PaperSize(const QString& name) {
     return QPageSize(ids[PaperNames().indexOf(name)]);
 }
 
-// One copy as vectors: the printed bitmap's geometry (a two-pixel gray
-// frame on the left and top, the cells from (2, 2)) stretched into `dest`.
-// The frame is the grid's alone, and a table below it sits outside.
-void DrawVectorCopy(QPainter& p, const Sheet& sheet, const TRect& dest, int bmpW, int bmpH) {
-    const GridPicture& grid = sheet.Grid;
-    p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    TCanvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    canvas.Pen.Width = 2;
-    DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.Flush();
-    p.translate(2, 2);
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid, sheet.Marks);
-    canvas.SetPainter(nullptr);
-    p.setClipping(false);
-    DrawTable(p, sheet);
-    p.restore();
-}
-
 // A puzzle sheet as one picture at the grid's density: the title, the grid
 // and the clues below it.
 struct SheetPicture {
@@ -123,7 +101,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     svg.setResolution(grid.PixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    if (sheet.Table.empty()) {
+    if (!sheet.Key) {
         // Few, large shapes: the grid and its marks traced once.
         TraceGrid(grid, sheet.Marks).Draw(p);
     } else {
@@ -134,7 +112,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
         PaintGrid(canvas, grid, sheet.Marks);
         canvas.SetPainter(nullptr);
         p.setClipping(false);
-        DrawTable(p, sheet);
+        DrawAnswerTable(p, *sheet.Key);
     }
     p.end();
     return InPixels(buffer.data(), w, h);
@@ -192,7 +170,9 @@ int RunExport(const CommandLine& line) {
                     DrawSheetPage(page, laid, n, fonts,
                                   [&](QPainter& on, const TRect& at) { copy.DrawInto(on, at); });
                 }
-            } else if (sheet.Table.empty()) {
+            } else if (sheet.Key) {
+                DrawAnswerKeyPage(page, *sheet.Key, layout, W, H, area.left(), area.top());
+            } else {
                 // One trace of the copy serves every box, and every page of
                 // the same blank grid.
                 VectorGrid marked;
@@ -202,12 +182,6 @@ int RunExport(const CommandLine& line) {
                 for (const TPrintBox& b : PrintBoxes(layout, W, H))
                     copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
                                                   H, area.left(), area.top()));
-            } else {
-                for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
-                    const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
-                                                 H, area.left(), area.top());
-                    DrawVectorCopy(page, sheet, dest, gw + 2, gh + 2);
-                }
             }
         }
     }
