@@ -423,6 +423,17 @@ void TstCliPuzzle::marks() {
             if (want == '.')
                 QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
         }
+    // In vectors each X is two strokes and each O a ring, not traced pixels.
+    const QString svg = dir_.filePath("marked.svg");
+    QCOMPARE(Tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    int crosses = 0;
+    for (const auto& s : shown)
+        crosses += QChar(s.second).toLower() == 'x';
+    QCOMPARE(int(xml.count("<polyline")), 2 * crosses);
+    QCOMPARE(int(xml.count("<circle")), int(shown.size()) - crosses);
 }
 
 // A damaged marks file is not drawn as a blank grid: one line, status 1,

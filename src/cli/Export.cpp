@@ -78,11 +78,12 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     svg.setTitle(sheet.Title);
     QPainter p(&svg);
     p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
-    const VectorGrid grid = TraceGrid(sheet.Grid, sheet.Marks);
+    const VectorGrid grid = TraceGrid(sheet.Grid);
     DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const TRect& at) {
         on.save();
         on.translate(at.Left, at.Top);
         grid.Draw(on);
+        DrawMarkShapes(on, sheet.Grid, sheet.Marks);
         on.restore();
     });
     p.end();
@@ -102,8 +103,9 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     svg.setTitle(title);
     QPainter p(&svg);
     if (!sheet.Key) {
-        // Few, large shapes: the grid and its marks traced once.
-        TraceGrid(grid, sheet.Marks).Draw(p);
+        // Few, large shapes: the grid traced once, its marks as strokes.
+        TraceGrid(grid).Draw(p);
+        DrawMarkShapes(p, grid, sheet.Marks);
     } else {
         if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
         p.setClipRect(0, 0, grid.Width(), grid.Height());
@@ -161,27 +163,23 @@ int RunExport(const CommandLine& line) {
                 const SheetLayout laid = LayOutSheetPage(
                     W, H, area.left(), area.top(), layout, gw + 2, gh + 2, sheet.Title, sheet.Clues,
                     Measured(fonts.Title), Measured(fonts.Clue));
-                VectorGrid marked;
-                const VectorGrid& copy = sheet.Marks
-                                             ? (marked = TracePrintCopy(sheet.Grid, sheet.Marks))
-                                             : copies.Copy(sheet.Grid);
+                const VectorGrid& copy = copies.Copy(sheet.Grid);
                 for (int n = 0; n < laid.Pages; ++n) {
                     if (n) pdf->newPage();
-                    DrawSheetPage(page, laid, n, fonts,
-                                  [&](QPainter& on, const TRect& at) { copy.DrawInto(on, at); });
+                    DrawSheetPage(page, laid, n, fonts, [&](QPainter& on, const TRect& at) {
+                        DrawMarkedCopy(on, copy, sheet.Grid, sheet.Marks, at);
+                    });
                 }
             } else if (sheet.Key) {
                 DrawAnswerKeyPage(page, *sheet.Key, layout, W, H, area.left(), area.top());
             } else {
-                // One trace of the copy serves every box, and every page of
-                // the same blank grid.
-                VectorGrid marked;
-                const VectorGrid& copy = sheet.Marks
-                                             ? (marked = TracePrintCopy(sheet.Grid, sheet.Marks))
-                                             : copies.Copy(sheet.Grid);
+                // One trace of the blank copy serves every box, and every
+                // page of the same grid; the marks go over it as shapes.
+                const VectorGrid& copy = copies.Copy(sheet.Grid);
                 for (const TPrintBox& b : PrintBoxes(layout, W, H))
-                    copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
-                                                  H, area.left(), area.top()));
+                    DrawMarkedCopy(page, copy, sheet.Grid, sheet.Marks,
+                                   PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
+                                             area.left(), area.top()));
             }
         }
     }

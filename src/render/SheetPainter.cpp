@@ -46,6 +46,21 @@ void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetF
     p.restore();
 }
 
+void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
+                    const CellMarks& marks, const TRect& dest) {
+    const QSize size = blank.Size();
+    if (size.isEmpty()) return;
+    blank.DrawInto(p, dest);
+    if (!marks) return;
+    p.save();
+    p.translate(dest.Left, dest.Top);
+    p.scale(double(dest.Right - dest.Left) / size.width(),
+            double(dest.Bottom - dest.Top) / size.height());
+    p.translate(2, 2); // past the frame, where the grid's pixels start
+    DrawMarkShapes(p, grid, marks);
+    p.restore();
+}
+
 namespace {
 // The table's font, column widths and size, in the grid's pixels.
 struct TableLayout {

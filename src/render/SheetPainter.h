@@ -5,6 +5,7 @@
 // bitmap, a picture). The answer key: the solved grid and its table.
 
 #include "GridPainter.h"
+#include "VectorGrid.h"
 #include "model/Proof.h"
 #include "model/Rect.h"
 #include "model/SheetLayout.h"
@@ -30,6 +31,12 @@ using DrawSheetCopy = std::function<void(QPainter& p, const TRect& dest)>;
 // One page of the sheet: the copies on the first page, then the texts.
 void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy);
+
+// One printed copy as vectors: `blank`, the grid's copy traced without its
+// marks (TracePrintCopy), stretched into `dest`, and the marks over it as
+// strokes and ellipses, sharp at any size.
+void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
+                    const CellMarks& marks, const TRect& dest);
 
 // An answer key: the solved grid, and the solution as a table in the grid's
 // font, in the staircase's largest empty corner that holds it, else below
