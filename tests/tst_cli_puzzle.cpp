@@ -39,7 +39,9 @@ std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solv
     const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].Items.size(), -1));
     for (int r = 1; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Columns stand two spaces apart at least; an item may hold one.
+        static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+        const QStringList cells = lines[r].trimmed().split(apart);
         for (size_t k = 0; k < cats.size() && k < size_t(cells.size()); ++k) {
             const auto& items = cats[k].Items;
             const auto at = std::find(items.begin(), items.end(), cells[int(k)]);
@@ -281,10 +283,12 @@ void TstCliPuzzle::answerPng_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("3 x 3, table below") << "unique.tnwp";
     QTest::newRow("6 x 8, table in the corner") << "grid-6x8.tnwp";
+    QTest::newRow("the five houses, items as typed") << "zebra.tnwp";
 }
 
 // Every staircase cell: a black O where `--solve` pairs the two items, a
-// black X elsewhere; the grid as the blank export draws it.
+// black X elsewhere; the grid as the blank export draws the file's category
+// lines, as typed.
 void TstCliPuzzle::answerPng() {
     QFETCH(QString, file);
     const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
@@ -292,8 +296,11 @@ void TstCliPuzzle::answerPng() {
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
     QStringList lines;
-    for (const Category& c : cats)
-        lines << c.Name + ':' + QStringList(c.Items.begin(), c.Items.end()).join(';');
+    for (const QString& line : PuzzleFile(file).split('\n')) {
+        if (line.trimmed().compare("Clues:", Qt::CaseInsensitive) == 0) break;
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#')) lines << line;
+    }
+    QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
     WriteAll(casePath, lines.join('\n').toUtf8());
@@ -418,6 +425,17 @@ void TstCliPuzzle::marks() {
             if (want == '.')
                 QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
         }
+    // In vectors each X is two strokes and each O a ring, not traced pixels.
+    const QString svg = dir_.filePath("marked.svg");
+    QCOMPARE(Tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    int crosses = 0;
+    for (const auto& s : shown)
+        crosses += QChar(s.second).toLower() == 'x';
+    QCOMPARE(int(xml.count("<polyline")), 2 * crosses);
+    QCOMPARE(int(xml.count("<circle")), int(shown.size()) - crosses);
 }
 
 // A damaged marks file is not drawn as a blank grid: one line, status 1,
