@@ -412,13 +412,14 @@ void TestMarks::notesAndClashes() {
     Deduction d(grid);
     const int bobBetty = grid.indexOf(Find(cats, "Bob"), Find(cats, "Betty"));
     const int bobJane = grid.indexOf(Find(cats, "Bob"), Find(cats, "Jane"));
-    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so.", {}), Deduction::Put::Added);
+    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so."), Deduction::Put::Added);
     QCOMPARE(d.put(bobBetty, Mark::O), Deduction::Put::Known);
     QCOMPARE(d.put(bobBetty, Mark::X), Deduction::Put::Clash);
     QCOMPARE(DescribeReason(d, cats, bobBetty), QString("Clue 1 says so."));
-    QCOMPARE(d.sources(bobBetty), std::vector<int>{});
+    QCOMPARE(d.derivation(bobBetty).rule, Rule::Note);
     QVERIFY(Propagate(d, AutoLevel::InBlocks).clashes.empty());
-    QCOMPARE(d.sources(bobJane), std::vector<int>{bobBetty});
+    QCOMPARE(d.derivation(bobJane).rule, Rule::CrossedOut);
+    QCOMPARE(d.derivation(bobJane).from[0], bobBetty);
     // Jane's column: Carl and Dan out too, so Bob would have to be with her.
     const Categories& c = cats;
     d.put(grid.indexOf(Find(c, "Carl"), Find(c, "Jane")), Mark::X);

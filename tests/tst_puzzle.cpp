@@ -224,6 +224,11 @@ void TstPuzzle::clueErrors_data() {
         << "line 5: unknown item \"4\"; did you mean 1 (Room), 2 or 3?";
     QTest::newRow("a slip in K") << "Ann<Bob in Flor"
                                  << "line 5: unknown category \"Flor\"; did you mean Floor?";
+    // One slip past the reach offers nothing.
+    QTest::newRow("two slips in three letters") << "Ann = Bxx"
+                                                << "line 5: unknown item \"Bxx\"";
+    QTest::newRow("two slips in K") << "Ann<Bob in Fllr"
+                                    << "line 5: unknown category \"Fllr\"";
     QTest::newRow("the slip in the longer reading")
         << "Cy = 5 or 99"
         << "line 5: unknown item \"99\"; did you mean 9?";

@@ -45,7 +45,7 @@ void Solver::Put(ItemRef x, ItemRef y, Mark m, const QString& why) {
         if (At(x, y) != m) clash_ = true;
         return;
     }
-    const Deduction::Put r = d_.putNote(cell, m, why, {});
+    const Deduction::Put r = d_.putNote(cell, m, why);
     if (r == Deduction::Put::Added) {
         ++added_;
         put_.emplace_back(cell, m);

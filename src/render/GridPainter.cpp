@@ -85,14 +85,11 @@ TFont GridPicture::Font() const {
     return GridFont(Sizes.Points);
 }
 
-void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark) {
     if (mark.Shown == Mark::Blank) return;
     const TColor colour = mark.Tone == CellMark::User        ? clBlack
                           : mark.Tone == CellMark::Automatic ? clGray
                                                              : clRed;
-    canvas.DrawQueued(); // fills queued before must stay below the mark
-    QPainter* p = canvas.Painter();
-    if (!p) return;
     // The cell's inside, less its side lines: an odd span has one centre
     // pixel.
     const int side = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
@@ -104,19 +101,25 @@ void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
     const int cx = rect.Left + (rect.Right - rect.Left - 1) / 2,
               cy = rect.Top + (rect.Bottom - rect.Top - 1) / 2;
     const int h = span / 2;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (mark.Shown == Mark::X) {
-        p->drawLine(cx - h, cy - h, cx + h, cy + h);
-        p->drawLine(cx + h, cy - h, cx - h, cy + h);
+        p.drawLine(cx - h, cy - h, cx + h, cy + h);
+        p.drawLine(cx + h, cy - h, cx - h, cy + h);
     } else {
         // Wide enough a hole that the centre stays clear at every width.
         const int r = std::max(h, width + 1);
-        p->drawEllipse(QPoint(cx, cy), r, r);
+        p.drawEllipse(QPoint(cx, cy), r, r);
     }
-    p->restore();
+    p.restore();
+}
+
+void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+    if (mark.Shown == Mark::Blank) return;
+    canvas.DrawQueued(); // fills queued before must stay below the mark
+    if (QPainter* p = canvas.Painter()) DrawMarkShape(*p, rect, mark);
 }
 
 void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
@@ -132,19 +135,23 @@ void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
     p->restore();
 }
 
-void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
-    const GridGeometry& g = grid.Geometry;
-    const int H = static_cast<int>(grid.Sizes.Heading), V = static_cast<int>(grid.Sizes.Cell);
-    const int count = static_cast<int>(g.Last()) + 1;
+TRect GridPicture::Cell(int col, int row) const {
+    const int H = static_cast<int>(Sizes.Heading), V = static_cast<int>(Sizes.Cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
+    return {start(col), start(row), start(col) + size(col), start(row) + size(row)};
+}
+
+void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
+    const GridGeometry& g = grid.Geometry;
+    const int count = static_cast<int>(g.Last()) + 1;
     const TFont label = grid.Font();
     canvas.Font = label;
     canvas.Brush.Color = clWindow;
     canvas.FillRect({0, 0, grid.Width(), grid.Height()});
     canvas.Brush.Color = clBtnFace;
     const auto draw = [&](int col, int row) {
-        const TRect r{start(col), start(row), start(col) + size(col), start(row) + size(row)};
+        const TRect r = grid.Cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.Cats, g, col, row));
         if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
             DrawCellMark(canvas, r, marks(col, row));
@@ -156,6 +163,15 @@ void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks)
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
             draw(c, r);
+}
+
+void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
+    if (!marks) return;
+    const GridGeometry& g = grid.Geometry;
+    const int count = static_cast<int>(g.Last()) + 1;
+    for (int r = 1; r < count; ++r)
+        for (int c = 1; c < count; ++c)
+            if (g.Kind(c, r) == CellKind::Staircase) DrawMarkShape(p, grid.Cell(c, r), marks(c, r));
 }
 
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
