@@ -82,13 +82,6 @@ bool SolutionTogether(const Solution& solution, const PairCell& cell) {
     return false;
 }
 
-std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution) {
-    std::vector<Mark> marks(grid.cellCount());
-    for (int cell = 0; cell < grid.cellCount(); ++cell)
-        marks[cell] = SolutionTogether(solution, grid.cellAt(cell)) ? Mark::O : Mark::X;
-    return marks;
-}
-
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
     VerdictDetail d;
     d.verdict = proof.verdict;
