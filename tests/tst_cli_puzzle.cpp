@@ -24,7 +24,8 @@ Run Tarnwick(const QStringList& args, const QByteArray& input = {},
              const QString& dataHome = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 30000);
+    // The sanitizers slow the person's way of the largest fixture many times over.
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 120000);
     if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
     return {run.Finished ? run.Status : -2, QString::fromUtf8(run.Out), QString::fromUtf8(run.Err)};
 }

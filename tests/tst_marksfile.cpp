@@ -1,6 +1,7 @@
 // Keeping marks per case on disk: the format both ways, the store, and what
 // happens to files that cannot be trusted.
 
+#include "MarkScript.h"
 #include "model/MarksFile.h"
 
 #include <QFile>
@@ -79,6 +80,8 @@ private slots:
     void fixedFile();
     void keyIsStable();
     void storeKeepsMarks();
+    void keptAcrossARestart_data();
+    void keptAcrossARestart();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
     void untrustedFilesAreSetAside_data();
@@ -165,6 +168,56 @@ void TestMarksFile::storeKeepsMarks() {
     const MarksLoad back = MarksStore(dir.filePath("marks")).load(People());
     QCOMPARE(back.message, QString());
     QVERIFY(back.board == board);
+}
+
+// The user's actions, each saved as the window saves it; then the marks a
+// program started afresh finds: as they were shown, at the level chosen.
+void TestMarksFile::keptAcrossARestart_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<bool>("file");
+    const AutoLevel usual = AutoLevel::InBlocks;
+    const QString two = "Bob=Betty Carl!Jane";
+    QTest::newRow("marks") << QStringList{"mark Bob=Betty", "mark Carl!Jane"} << two << usual
+                           << true;
+    QTest::newRow("the last undone")
+        << QStringList{"mark Bob=Betty", "mark Carl!Jane", "undo"} << "Bob=Betty" << usual << true;
+    QTest::newRow("all undone") << QStringList{"mark Bob=Betty", "undo"} << "" << usual << false;
+    QTest::newRow("undone, then redone")
+        << QStringList{"mark Bob=Betty", "undo", "redo"} << "Bob=Betty" << usual << true;
+    QTest::newRow("cleared") << QStringList{"mark Bob=Betty", "mark Carl!Jane", "clear"} << ""
+                             << usual << false;
+    QTest::newRow("cleared, then undone")
+        << QStringList{"mark Bob=Betty", "mark Carl!Jane", "clear", "undo"} << two << usual << true;
+    QTest::newRow("a level, with marks") << QStringList{"level across", "mark Bob=Betty"}
+                                         << "Bob=Betty" << AutoLevel::AcrossBlocks << true;
+    QTest::newRow("a level, on a blank board")
+        << QStringList{"level none"} << "" << AutoLevel::None << true;
+    QTest::newRow("a level, its marks undone")
+        << QStringList{"level none", "mark Bob=Betty", "undo"} << "" << AutoLevel::None << true;
+    QTest::newRow("back to the usual level, blank")
+        << QStringList{"level none", "level in"} << "" << usual << false;
+}
+
+void TestMarksFile::keptAcrossARestart() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, kept);
+    QFETCH(AutoLevel, level);
+    QFETCH(bool, file);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    MarkBoard board(People());
+    MarkHistory history;
+    bool saved = true;
+    Play(board, history, actions, [&] { saved = saved && store.save(board).ok(); });
+    QVERIFY(saved);
+    QCOMPARE(QFile::exists(store.pathFor(People())), file);
+    const MarksLoad back = MarksStore(dir.path()).load(People());
+    QCOMPARE(back.message, QString());
+    QCOMPARE(Kept(board), kept);
+    QCOMPARE(Kept(back.board), kept);
+    QCOMPARE(back.board.level(), level);
 }
 
 void TestMarksFile::blankBoardRemovesItsFile() {

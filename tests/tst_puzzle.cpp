@@ -211,6 +211,13 @@ void TstPuzzle::clueErrors_data() {
     QTest::newRow("item of wrong category")
         << "Ann = 5 (Room)"
         << "line 5: unknown item \"5 (Room)\"; did you mean 1 (Room), 2 or 3?";
+    QTest::newRow("nothing before the sign") << "=Bob"
+                                             << "line 5: an item is missing: \"=Bob\"";
+    QTest::newRow("nothing after the sign") << "Ann !="
+                                            << "line 5: an item is missing: \"Ann !=\"";
+    QTest::newRow("an empty item in a list")
+        << "all different: Ann;; Bob"
+        << "line 5: an item is missing: \"all different: Ann;; Bob\"";
     QTest::newRow("no sign") << "Ann Bob"
                              << "line 5: not a clue: \"Ann Bob\"";
     QTest::newRow("a slip, unspaced") << "Ann=Bbo"

@@ -19,6 +19,11 @@ QString Quoted(QStringView s) {
     return QLatin1Char('"') + s.toString() + QLatin1Char('"');
 }
 
+// A sign with nothing on one side; the whole clue shows where.
+QString Missing() {
+    return QStringLiteral("an item is missing");
+}
+
 // One way to read a clue, or a part of one.
 struct Reading {
     bool form = true; // false: the part is not in this form at all
@@ -79,6 +84,11 @@ private:
 Reading Reader::Item(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
+    if (text.isEmpty()) {
+        r.fail(Missing());
+        r.items.push_back({});
+        return r;
+    }
     const std::vector<ItemRef> found = Candidates(cats_, text);
     if (found.empty()) {
         r.fail(QStringLiteral("unknown item ") + Quoted(text));
@@ -263,6 +273,7 @@ bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& 
     }
     if (!r.error.isEmpty()) {
         error = r.error;
+        if (error == Missing()) error += QStringLiteral(": ") + Quoted(t);
         if (!r.unknown.isEmpty())
             error +=
                 r.category ? NearestCategories(cats, r.unknown) : NearestItems(cats, r.unknown);

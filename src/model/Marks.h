@@ -40,6 +40,8 @@ public:
     const std::vector<QString>& notes() const { return m_notes; }
     void setUserMarks(const std::vector<Mark>& marks, const std::vector<QString>& notes);
 
+    // A new board's level.
+    static constexpr AutoLevel UsualLevel = AutoLevel::InBlocks;
     AutoLevel level() const { return m_level; }
     void setLevel(AutoLevel level);
 
@@ -60,7 +62,7 @@ private:
     std::vector<Mark> m_user;
     std::vector<QString> m_notes;
     int m_userCount = 0;
-    AutoLevel m_level = AutoLevel::InBlocks;
+    AutoLevel m_level = UsualLevel;
     Deduction m_shown;
     std::vector<Conflict> m_conflicts;
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1

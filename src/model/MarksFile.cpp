@@ -178,7 +178,7 @@ MarksLoad MarksStore::load(const Categories& cats) const {
 
 MarksSave MarksStore::save(const MarkBoard& board) const {
     const QString path = pathFor(board.categories());
-    if (board.isEmpty()) {
+    if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")
                         .arg(QDir::toNativeSeparators(m_folder))};

@@ -50,7 +50,8 @@ public:
     // The marks kept for this case, or a blank board. A damaged file is
     // renamed to "<name>.damaged" and the board starts blank.
     MarksLoad load(const Categories& cats) const;
-    // Written whole or not at all; a blank board removes the file.
+    // Written whole or not at all; a blank board at the usual level removes
+    // the file, so that a level chosen before any mark is kept too.
     MarksSave save(const MarkBoard& board) const;
 
 private:
