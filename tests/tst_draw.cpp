@@ -1,6 +1,7 @@
 // Cell drawing, checked pixel by pixel on the grid's own image.
 
 #include "TestUtil.h"
+#include "render/GridPainter.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,6 +26,27 @@ TRect CellRect(TStringGrid* g, int col, int row) {
     r.Right = r.Left + g->ColWidths(col);
     r.Bottom = r.Top + g->RowHeights(row);
     return r;
+}
+
+// A picture as lines of letters: "." white, "k" black, "g" grey, "r" red,
+// "b" blue, "?" anything else.
+QString Letters(const QImage& img) {
+    const std::pair<QRgb, char> known[] = {{White, '.'},
+                                           {Black, 'k'},
+                                           {ToQColor(clGray).rgb(), 'g'},
+                                           {ToQColor(clRed).rgb(), 'r'},
+                                           {ToQColor(clBlue).rgb(), 'b'}};
+    QString rows;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            char letter = '?';
+            for (const auto& [rgb, l] : known)
+                if (img.pixel(x, y) == rgb) letter = l;
+            rows += QLatin1Char(letter);
+        }
+        rows += '\n';
+    }
+    return rows;
 }
 
 // Draws one cell alone onto a white image larger than the grid, so that
@@ -75,6 +97,8 @@ private slots:
     void ringsShowWindowColour();
     void golden_data();
     void golden();
+    void markPictures_data();
+    void markPictures();
 };
 
 void TstDraw::initTestCase() {
@@ -326,6 +350,161 @@ void TstDraw::golden() {
         actual.save(out);
         QFAIL(qPrintable("grid differs from " + path + "; this run's image is in " + out));
     }
+}
+
+// A mark drawn alone into a cell at (2, 1), its pictures checked by eye
+// and against the arithmetic: on a 13 pixel cell the centre is (8, 7) and
+// the half span 4, so the X's diagonals cross at the centre (the painter
+// leaves out one end pixel of each), the O is a ring of radius 4 round a
+// clear centre. "#" is the tone's ink: black for the user's marks, grey
+// for automatic ones, red for conflicts; the cursor is a blue dotted frame
+// 3 pixels in from the left and top.
+void TstDraw::markPictures_data() {
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("tone");
+    QTest::addColumn<bool>("cursor");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("picture");
+    const QString x13 = ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        "....#............\n"
+                        ".....#.....#.....\n"
+                        "......#...#......\n"
+                        ".......#.#.......\n"
+                        "........#........\n"
+                        ".......#.#.......\n"
+                        "......#...#......\n"
+                        ".....#.....#.....\n"
+                        "....#............\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n";
+    const QString o13 = ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".......###.......\n"
+                        "......#...#......\n"
+                        ".....#.....#.....\n"
+                        "....#.......#....\n"
+                        "....#.......#....\n"
+                        "....#.......#....\n"
+                        ".....#.....#.....\n"
+                        "......#...#......\n"
+                        ".......###.......\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n";
+    const std::pair<const char*, int> tones[] = {{"the user's", CellMark::User},
+                                                 {"automatic", CellMark::Automatic},
+                                                 {"a conflict", CellMark::Conflict}};
+    for (const auto& [name, tone] : tones) {
+        QTest::addRow("X, %s", name) << int(Mark::X) << tone << false << 13 << x13;
+        QTest::addRow("O, %s", name) << int(Mark::O) << tone << false << 13 << o13;
+    }
+    QTest::newRow("the cursor") << int(Mark::Blank) << int(CellMark::User) << true << 13
+                                << QString(".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           "......b..b.......\n"
+                                           "...........b.....\n"
+                                           ".....b...........\n"
+                                           ".................\n"
+                                           "...........b.....\n"
+                                           ".....b...........\n"
+                                           ".......b..b......\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n");
+    // At 24 pixels the pen is 2 wide.
+    QTest::newRow("X, 24 pixels") << int(Mark::X) << int(CellMark::User) << false << 24
+                                  << QString("............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "......#............#........\n"
+                                             ".....###..........###.......\n"
+                                             "......###........###........\n"
+                                             ".......###......###.........\n"
+                                             "........###....###..........\n"
+                                             ".........###..###...........\n"
+                                             "..........######............\n"
+                                             "...........####.............\n"
+                                             "...........####.............\n"
+                                             "..........######............\n"
+                                             ".........###..###...........\n"
+                                             "........###....###..........\n"
+                                             ".......###......###.........\n"
+                                             "......###........###........\n"
+                                             "......##..........##........\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n");
+    QTest::newRow("O, 24 pixels") << int(Mark::O) << int(CellMark::User) << false << 24
+                                  << QString("............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "..........######............\n"
+                                             "........##########..........\n"
+                                             ".......####....####.........\n"
+                                             "......###........###........\n"
+                                             "......##..........##........\n"
+                                             ".....###..........###.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....###..........###.......\n"
+                                             "......##..........##........\n"
+                                             "......###........###........\n"
+                                             ".......####....####.........\n"
+                                             "........##########..........\n"
+                                             "..........######............\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n");
+    // Nothing at all: a blank cell, and a cell too small for a mark.
+    QTest::newRow("blank") << int(Mark::Blank) << int(CellMark::Conflict) << false << 13
+                           << QString(".................\n").repeated(16);
+    QTest::newRow("X, 6 pixels") << int(Mark::X) << int(CellMark::User) << false << 6
+                                 << QString("..........\n").repeated(9);
+}
+
+void TstDraw::markPictures() {
+    QFETCH(int, shown);
+    QFETCH(int, tone);
+    QFETCH(bool, cursor);
+    QFETCH(int, side);
+    QFETCH(QString, picture);
+    const char ink = tone == CellMark::User ? 'k' : tone == CellMark::Automatic ? 'g' : 'r';
+    picture.replace('#', QLatin1Char(ink));
+    QImage img(side + 4, side + 3, QImage::Format_RGB32);
+    img.fill(White);
+    {
+        TCanvas canvas;
+        canvas.SetDevice(&img);
+        const TRect cell{2, 1, 2 + side, 1 + side};
+        DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
+        if (cursor) DrawCellCursor(canvas, cell);
+        canvas.Flush();
+    }
+    const QString drawn = Letters(img);
+    if (drawn != picture) QFAIL(qPrintable("drawn:\n" + drawn + "expected:\n" + picture));
 }
 
 QTEST_MAIN(TstDraw)

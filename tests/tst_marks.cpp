@@ -1,5 +1,6 @@
 // The marks: the grid rules, conflicts, levels, reasons, undo and solved.
 
+#include "MarkScript.h"
 #include "MarksOracle.h"
 #include "model/MarkHistory.h"
 #include "model/MarkWords.h"
@@ -18,29 +19,6 @@ Categories People() {
     return {{"Boys", {" Bob", " Carl", " Dan"}},
             {"Girls", {" Betty", " Jane", " Ann"}},
             {" Hair", {" Blonde", " Red", " Dark"}}};
-}
-
-ItemRef Find(const Categories& cats, const QString& name) {
-    for (int c = 0; c < int(cats.size()); ++c)
-        for (int i = 0; i < int(cats[c].Items.size()); ++i)
-            if (cats[c].Items[i].trimmed() == name) return {c, i};
-    qFatal("no item %s", qPrintable(name));
-}
-
-// "Bob=Betty" is an O, "Bob!Betty" an X, "Bob?Betty" blank.
-struct Written {
-    PairCell cell;
-    Mark mark;
-};
-std::vector<Written> Parse(const Categories& cats, const QString& text) {
-    std::vector<Written> out;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype at = word.indexOf(QRegularExpression("[=!?]"));
-        const ItemRef x = Find(cats, word.left(at)), y = Find(cats, word.mid(at + 1));
-        const Mark m = word[at] == '=' ? Mark::O : word[at] == '!' ? Mark::X : Mark::Blank;
-        out.push_back({{x.cat, x.item, y.cat, y.item}, m});
-    }
-    return out;
 }
 
 MarkBoard Board(const QString& marks, AutoLevel level, const Categories& cats = People()) {
@@ -106,6 +84,8 @@ private slots:
     void stepByStep();
     void notesAndClashes();
     void undoRedo();
+    void history_data();
+    void history();
     void undoEverythingIsBlank();
     void againstClues_data();
     void againstClues();
@@ -422,13 +402,14 @@ void TestMarks::notesAndClashes() {
     Deduction d(grid);
     const int bobBetty = grid.indexOf(Find(cats, "Bob"), Find(cats, "Betty"));
     const int bobJane = grid.indexOf(Find(cats, "Bob"), Find(cats, "Jane"));
-    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so.", {}), Deduction::Put::Added);
+    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so."), Deduction::Put::Added);
     QCOMPARE(d.put(bobBetty, Mark::O), Deduction::Put::Known);
     QCOMPARE(d.put(bobBetty, Mark::X), Deduction::Put::Clash);
     QCOMPARE(DescribeReason(d, cats, bobBetty), QString("Clue 1 says so."));
-    QCOMPARE(d.sources(bobBetty), std::vector<int>{});
+    QCOMPARE(d.derivation(bobBetty).rule, Rule::Note);
     QVERIFY(Propagate(d, AutoLevel::InBlocks).clashes.empty());
-    QCOMPARE(d.sources(bobJane), std::vector<int>{bobBetty});
+    QCOMPARE(d.derivation(bobJane).rule, Rule::CrossedOut);
+    QCOMPARE(d.derivation(bobJane).from[0], bobBetty);
     // Jane's column: Carl and Dan out too, so Bob would have to be with her.
     const Categories& c = cats;
     d.put(grid.indexOf(Find(c, "Carl"), Find(c, "Jane")), Mark::X);
@@ -470,6 +451,66 @@ void TestMarks::undoRedo() {
     QVERIFY(!history.redo(board));
     history.reset();
     QVERIFY(!history.canUndo());
+}
+
+// What each action leaves, as the user would see it: hint marks grey with
+// their words, the user's own black.
+void TestMarks::history_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("kept");
+    // An all different clue's hint puts three marks: one step.
+    const QString three = "hint three: Bob!Betty Carl!Betty Dan=Betty";
+    QTest::newRow("a hint, undone at once") << QStringList{three, "undo"} << "";
+    QTest::newRow("a hint, undone and redone")
+        << QStringList{three, "undo", "redo"}
+        << "Bob!Betty[three] Carl!Betty[three] Dan=Betty[three]";
+    QTest::newRow("a user's mark before a hint stays")
+        << QStringList{"mark Bob=Jane", three, "undo"} << "Bob=Jane";
+    QTest::newRow("the user's X over a hint's O")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty"} << "Bob!Betty";
+    QTest::newRow("the user's X over a hint's O, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("the user's X over a hint's O, undone and redone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo", "redo"} << "Bob!Betty";
+    QTest::newRow("the user's O over a hint's O: now the user's")
+        << QStringList{"hint one: Bob=Betty", "mark Bob=Betty"} << "Bob=Betty";
+    QTest::newRow("the user's O over a hint's O, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob=Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("a hint's O rubbed out, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob?Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("a hint over the user's mark, undone")
+        << QStringList{"mark Bob!Betty", "hint one: Bob=Betty", "undo"} << "Bob!Betty";
+    QTest::newRow("a hint over a hint, undone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Bob=Betty Carl!Jane", "undo"}
+        << "Bob=Betty[one]";
+    QTest::newRow("hints cleared, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Carl=Jane", "clear", "undo"}
+        << "Bob=Betty[one] Carl=Jane";
+    QTest::newRow("two hints, the last undone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Carl=Jane", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("two hints, both undone, one redone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Carl=Jane", "undo", "undo", "redo"}
+        << "Bob=Betty[one]";
+}
+
+void TestMarks::history() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, kept);
+    MarkBoard board(People());
+    MarkHistory history;
+    Play(board, history, actions);
+    QCOMPARE(Kept(board), kept);
+    // From the last step, undoing everything always ends blank, and redoing
+    // it all comes back.
+    while (history.redo(board)) {
+    }
+    const QString top = Kept(board);
+    while (history.undo(board)) {
+    }
+    QCOMPARE(Kept(board), QString());
+    while (history.redo(board)) {
+    }
+    QCOMPARE(Kept(board), top);
 }
 
 void TestMarks::undoEverythingIsBlank() {

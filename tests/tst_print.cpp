@@ -33,11 +33,9 @@ void TstPrint::noJobMessage() {
     ModalAnswerer answer;
     QVERIFY(!Printer().Printing());
     QVERIFY(!Printgrid(form->StringGrid1, 0, 0, 100, 100));
-    QCOMPARE(answer.texts, QStringList{NoJobMessage});
-    QCOMPARE(NoJobMessage.size(), 88);
-    QCOMPARE(NoJobMessage.count('\r'), 1);
-    QVERIFY(!NoJobMessage.contains('\n'));
-    QVERIFY(NoJobMessage.startsWith("Program must call \"Begindoc\" before \"Printgrid\" \r"));
+    // Two lines joined by a lone carriage return, the first ending in a blank.
+    QCOMPARE(answer.texts, QStringList{"Program must call \"Begindoc\" before \"Printgrid\" \r"
+                                       "and \"Enddoc\" when printing is complete."});
 }
 
 void TstPrint::printToPdf_data() {

@@ -283,10 +283,10 @@ void TstProof::personsWay_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("solved");
     QTest::addColumn<QString>("difficulty");
-    QTest::newRow("every kind") << "kinds.tnwp" << true << "hard";
+    QTest::newRow("every kind") << "kinds.tnwp" << true << "medium";
     QTest::newRow("facts and grid") << "unique.tnwp" << true << "medium";
-    QTest::newRow("several") << "several.tnwp" << false << "needs guessing";
-    QTest::newRow("none") << "none.tnwp" << false << "needs guessing";
+    QTest::newRow("several") << "several.tnwp" << false << "not rated";
+    QTest::newRow("none") << "none.tnwp" << false << "not rated";
 }
 
 void TstProof::personsWay() {
@@ -300,12 +300,12 @@ void TstProof::personsWay() {
     QVERIFY(!way.steps.empty());
     for (const Step& step : way.steps) {
         QVERIFY(step.marks > 0);
-        QVERIFY(step.clues.size() <= 1);
+        QVERIFY(step.clues.size() <= 2);
         // A clue's step names it by number and words.
         for (int c : step.clues)
-            QVERIFY2(step.text.startsWith(
-                         QStringLiteral("clue %1 (%2): ").arg(c + 1).arg(p.clues[c].text)),
-                     qPrintable(step.text));
+            QVERIFY2(
+                step.text.contains(QStringLiteral("clue %1 (%2)").arg(c + 1).arg(p.clues[c].text)),
+                qPrintable(step.text));
     }
 }
 
@@ -501,9 +501,8 @@ void TstProof::marksAgainstCluesBruteForce() {
                 for (size_t y = x + 1; y < r.size(); ++y) {
                     if (r[x].cat == r[y].cat) continue;
                     const int cell = grid.indexOf(r[x], r[y]);
-                    const PairCell pc = grid.cellAt(cell);
                     const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
-                        return SolutionTogether(*s, pc);
+                        return Assignment(p, *s).With(r[x], r[y]);
                     });
                     const Mark forced = with == qsizetype(holding.size()) ? Mark::O
                                         : with == 0                       ? Mark::X

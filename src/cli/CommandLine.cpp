@@ -87,8 +87,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({exportOpt, copies, paper, landscape, marks, answer, check, solve, steps});
     parser.addPositionalArgument(
         QStringLiteral("CASEFILE"),
-        QStringLiteral("A case file to open, or those to export; with --check, --solve or "
-                       "--answer, puzzle files (.tnwp). - reads standard input for --export, "
+        QStringLiteral("A case file to open, or those to export (a puzzle file, .tnwp, exports "
+                       "the sheet to solve from: its grid, title and clues); with --check, "
+                       "--solve or --answer, puzzle files. - reads standard input for --export, "
                        "--check and --solve."),
         QStringLiteral("[CASEFILE...]"));
     CommandLine line;

@@ -51,6 +51,8 @@ public:
     // The marks that go against a clue, first by cell.
     const MarksAgainstClues& againstClues() const { return m_against; }
 
+    // A new board's level.
+    static constexpr AutoLevel UsualLevel = AutoLevel::InBlocks;
     AutoLevel level() const { return m_level; }
     void setLevel(AutoLevel level);
 
@@ -71,7 +73,7 @@ private:
     std::vector<Mark> m_user;
     std::vector<QString> m_notes;
     int m_userCount = 0;
-    AutoLevel m_level = AutoLevel::InBlocks;
+    AutoLevel m_level = UsualLevel;
     Deduction m_shown;
     std::vector<Conflict> m_conflicts;
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1

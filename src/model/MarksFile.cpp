@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace {
 const QString Format = QStringLiteral("tarnwick-marks");
@@ -109,8 +110,15 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     const QJsonObject file = doc.object();
     if (file.value("format").toString() != Format)
         return Damaged(QStringLiteral("it is not a marks file"));
-    if (file.value("version").toInt() != 1)
-        return Damaged(QStringLiteral("it was written in a format this version does not know"));
+    // Only version 1 is known; anything else, a missing one included, may
+    // mean the letters stand for something else.
+    const QJsonValue version = file.value("version");
+    if (!version.isDouble()) return Damaged(QStringLiteral("it has no version number"));
+    if (version.toDouble() != 1)
+        return Damaged(
+            QStringLiteral("it was written in a format this version does not know "
+                           "(version %1)")
+                .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest)));
     Categories cats;
     if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
         return Damaged(why);
@@ -170,7 +178,7 @@ MarksLoad MarksStore::load(const Categories& cats) const {
 
 MarksSave MarksStore::save(const MarkBoard& board) const {
     const QString path = pathFor(board.categories());
-    if (board.isEmpty()) {
+    if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")
                         .arg(QDir::toNativeSeparators(m_folder))};

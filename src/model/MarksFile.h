@@ -7,7 +7,9 @@
 //            "level":"none"|"in-blocks"|"across-blocks",
 //            "marks":["o.x.", ...]}
 // with one string a block, in the board's block order, row by row, a
-// character a cell: "." blank, "x", "o".
+// character a cell: "." blank, "x", "o". Written compact, keys in
+// alphabetical order. A file whose version is not the number 1, or that
+// has none, is refused: its letters may mean something else.
 
 #include "Marks.h"
 
@@ -48,7 +50,8 @@ public:
     // The marks kept for this case, or a blank board. A damaged file is
     // renamed to "<name>.damaged" and the board starts blank.
     MarksLoad load(const Categories& cats) const;
-    // Written whole or not at all; a blank board removes the file.
+    // Written whole or not at all; a blank board at the usual level removes
+    // the file, so that a level chosen before any mark is kept too.
     MarksSave save(const MarkBoard& board) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "PuzzleReport.h"
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -75,19 +76,6 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
     return rows;
 }
 
-bool SolutionTogether(const Solution& solution, const PairCell& cell) {
-    for (size_t row = 0; row < solution[0].size(); ++row)
-        if (solution[cell.catA][row] == cell.itemA) return solution[cell.catB][row] == cell.itemB;
-    return false;
-}
-
-std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution) {
-    std::vector<Mark> marks(grid.cellCount());
-    for (int cell = 0; cell < grid.cellCount(); ++cell)
-        marks[cell] = SolutionTogether(solution, grid.cellAt(cell)) ? Mark::O : Mark::X;
-    return marks;
-}
-
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
     VerdictDetail d;
     d.verdict = proof.verdict;
@@ -105,6 +93,9 @@ VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
 }
 
 Report CheckReport(const Puzzle& puzzle) {
+    // The person's way needs nothing from the proof: both run at once.
+    std::future<PersonsWay> wayLater =
+        std::async(std::launch::async, [&puzzle] { return SolveByRules(puzzle); });
     const Proof proof = Prove(puzzle);
     const VerdictDetail detail = DetailOf(puzzle, proof);
     QStringList lines{Verdict1(proof.verdict)};
@@ -123,11 +114,20 @@ Report CheckReport(const Puzzle& puzzle) {
         for (const ClueNumber& c : detail.redundant)
             lines << ClueLine(puzzle, c);
     }
-    const PersonsWay way = SolveByRules(puzzle);
+    if (proof.verdict != Verdict::One) {
+        lines << QStringLiteral("Difficulty: ") + RatingName(Rating::None);
+        return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+    }
+    const PersonsWay way = wayLater.get();
     lines << (way.solved
                   ? QStringLiteral("Solves without guessing in %1 steps.").arg(way.steps.size())
                   : QStringLiteral("The rules alone do not solve it."));
-    lines << QStringLiteral("Difficulty: ") + way.difficulty;
+    QStringList used;
+    for (int t = 0; t < TechniqueCount; ++t)
+        if (way.uses[t])
+            used << QStringLiteral("%1 %2").arg(TechniqueName(Technique(t))).arg(way.uses[t]);
+    lines << QStringLiteral("Techniques: ") + used.join(QStringLiteral(", "));
+    lines << QStringLiteral("Difficulty: ") + RatingName(RateWay(way, 1));
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
 }
 
@@ -137,7 +137,7 @@ Report SolveReport(const Puzzle& puzzle, bool steps) {
         return {Verdict1(proof.verdict) + QLatin1Char('\n'), Status(proof.verdict)};
     QStringList lines = SolutionTable(puzzle.categories, proof.solutions[0]);
     if (steps) {
-        const PersonsWay way = SolveByRules(puzzle);
+        const PersonsWay way = SolveByRules(puzzle, proof.solutions[0]);
         lines << QString();
         for (size_t i = 0; i < way.steps.size(); ++i)
             lines << QStringLiteral("%1. %2").arg(i + 1).arg(way.steps[i].text);

@@ -44,9 +44,4 @@ struct VerdictDetail {
     std::vector<PairCell> differing; // normalised, in the grid's cell order
 };
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
-
-// Whether the solution puts the cell's two items together.
-bool SolutionTogether(const Solution& solution, const PairCell& cell);
-// The marks a solution puts on each cell of `grid`, a grid of the puzzle's
-// size: O where the items go together, X elsewhere.
-std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution);
+// Each solution's own marks: SolutionMarks (Proof.h).
