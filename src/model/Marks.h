@@ -68,7 +68,7 @@ private:
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
 };
 
-// Same case, same level, same user marks.
+// Same case, same level, same user marks with the same hint words.
 bool operator==(const MarkBoard& l, const MarkBoard& r);
 inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {
     return !(l == r);
