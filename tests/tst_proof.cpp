@@ -406,32 +406,32 @@ void TstProof::marksAgainstClues_data() {
     QTest::addColumn<QString>("against");
     QTest::newRow("X on =") << "Ann = Dog"
                             << "Ann/Dog" << Mark::X
-                            << "Your X on Ann and Dog goes against clue 1: Ann = Dog";
+                            << "The X on Ann and Dog goes against clue 1: Ann = Dog";
     QTest::newRow("O on =") << "Ann = Dog"
                             << "Ann/Dog" << Mark::O << "";
     QTest::newRow("O on !=") << "Ann != Dog"
                              << "Ann/Dog" << Mark::O
-                             << "Your O on Ann and Dog goes against clue 1: Ann != Dog";
+                             << "The O on Ann and Dog goes against clue 1: Ann != Dog";
     QTest::newRow("X on !=") << "Ann != Dog"
                              << "Ann/Dog" << Mark::X << "";
     QTest::newRow("written the other way")
         << "Dog=Ann"
-        << "Ann/Dog" << Mark::X << "Your X on Ann and Dog goes against clue 1: Dog=Ann";
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 1: Dog=Ann";
     QTest::newRow("a later block")
         << "Cat = 30"
-        << "Cat/30" << Mark::X << "Your X on Cat and 30 goes against clue 1: Cat = 30";
+        << "Cat/30" << Mark::X << "The X on Cat and 30 goes against clue 1: Cat = 30";
     // Only what the clue says of its own two items; the rest is working out.
     QTest::newRow("a cell the clue rules out by working") << "Ann = Dog"
                                                           << "Bob/Dog" << Mark::O << "";
     QTest::newRow("numbered from 1")
         << "Bob = Cat\n# Ann's\nAnn = Dog"
-        << "Ann/Dog" << Mark::X << "Your X on Ann and Dog goes against clue 2: Ann = Dog";
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 2: Ann = Dog";
     QTest::newRow("the first of two")
         << "Ann != Dog\nall different: Dog; Ann; 30"
-        << "Ann/Dog" << Mark::O << "Your O on Ann and Dog goes against clue 1: Ann != Dog";
+        << "Ann/Dog" << Mark::O << "The O on Ann and Dog goes against clue 1: Ann != Dog";
     QTest::newRow("all different") << "all different: Ann; Dog; 30"
                                    << "Dog/30" << Mark::O
-                                   << "Your O on Dog and 30 goes against clue 1: all different: "
+                                   << "The O on Dog and 30 goes against clue 1: all different: "
                                       "Ann; Dog; 30";
     QTest::newRow("all different, X") << "all different: Ann; Dog; 30"
                                       << "Ann/30" << Mark::X << "";
@@ -501,9 +501,8 @@ void TstProof::marksAgainstCluesBruteForce() {
                 for (size_t y = x + 1; y < r.size(); ++y) {
                     if (r[x].cat == r[y].cat) continue;
                     const int cell = grid.indexOf(r[x], r[y]);
-                    const PairCell pc = grid.cellAt(cell);
                     const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
-                        return SolutionTogether(*s, pc);
+                        return Assignment(p, *s).With(r[x], r[y]);
                     });
                     const Mark forced = with == qsizetype(holding.size()) ? Mark::O
                                         : with == 0                       ? Mark::X

@@ -76,12 +76,6 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
     return rows;
 }
 
-bool SolutionTogether(const Solution& solution, const PairCell& cell) {
-    for (size_t row = 0; row < solution[0].size(); ++row)
-        if (solution[cell.catA][row] == cell.itemA) return solution[cell.catB][row] == cell.itemB;
-    return false;
-}
-
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
     VerdictDetail d;
     d.verdict = proof.verdict;

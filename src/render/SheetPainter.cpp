@@ -46,6 +46,25 @@ void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetF
     p.restore();
 }
 
+PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
+                                int layout, QSize copy, const QString& title,
+                                const QStringList& clues) {
+    PrintedSheet s;
+    s.Fonts = SheetFontsAt(pixelsPerInch);
+    s.Layout = LayOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
+                               clues, Measured(s.Fonts.Title), Measured(s.Fonts.Clue));
+    return s;
+}
+
+bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
+                      const std::function<bool()>& newPage) {
+    for (int n = 0; n < sheet.Layout.Pages; ++n) {
+        if (n && !newPage()) return false;
+        DrawSheetPage(p, sheet.Layout, n, sheet.Fonts, copy);
+    }
+    return true;
+}
+
 void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const TRect& dest) {
     const QSize size = blank.Size();
