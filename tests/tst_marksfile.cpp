@@ -44,6 +44,7 @@ private slots:
     void storeKeepsMarks();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
+    void hintsStayHints();
     void untrustedFilesAreSetAside_data();
     void untrustedFilesAreSetAside();
 };
@@ -62,6 +63,12 @@ void TestMarksFile::roundTrip_data() {
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         full.setUserMark(full.grid().cellAt(cell), Mark(cell % 3));
     QTest::newRow("every cell") << full;
+    MarkBoard hinted = Marked(People());
+    std::vector<QString> notes(hinted.userMarks().size());
+    notes[0] = "Hint: clue 1 (Bob = Betty): Bob is with Betty [facts from a clue]";
+    notes[hinted.grid().indexOf({1, 1, 2, 0})] = "Hint: a \"quoted\" reason";
+    hinted.setUserMarks(hinted.userMarks(), notes);
+    QTest::newRow("hint marks") << hinted;
 }
 
 void TestMarksFile::roundTrip() {
@@ -124,6 +131,38 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QVERIFY(store.load(other).board == second);
 }
 
+// A hint's marks come back as a hint's, with its words; a file of the
+// first version, which had no hints, reads with every mark the user's.
+void TestMarksFile::hintsStayHints() {
+    MarkBoard board(People());
+    std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
+    std::vector<QString> notes(marks.size());
+    marks[0] = Mark::O;
+    notes[0] = "Hint: Bob is with Betty";
+    marks[5] = Mark::X;
+    board.setUserMarks(marks, notes);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    QVERIFY(store.save(board).ok());
+    const MarksLoad back = store.load(People());
+    const CellView hint = back.board.view({0, 0, 1, 0});
+    QVERIFY(hint.automatic);
+    QCOMPARE(hint.mark, Mark::O);
+    QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
+    QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
+    QVERIFY(back.board == board);
+    Write(store.pathFor(People()),
+          "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
+          "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
+          "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
+          "\"marks\":[\"o...\",\".x..\",\"....\"]}");
+    const MarksLoad old = store.load(People());
+    QCOMPARE(old.message, QString());
+    QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
+    QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
+    QVERIFY(!old.board.view({0, 0, 1, 0}).automatic);
+}
+
 void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
@@ -141,7 +180,15 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::newRow("another case's") << SerialiseMarks(Marked(other)) << "another case";
     QTest::newRow("not a marks file")
         << swapped("tarnwick-marks", "tarnwick-notes") << "not a marks file";
-    QTest::newRow("a later version") << swapped("\"version\":1", "\"version\":2") << "format";
+    QTest::newRow("a later version") << swapped("\"version\":2", "\"version\":3") << "format";
+    QTest::newRow("a hint on a blank cell")
+        << swapped("\"hints\":[]", "\"hints\":[{\"words\":\"Hint\",\"cells\":[1]}]")
+        << "without a mark";
+    QTest::newRow("a hint past the grid")
+        << swapped("\"hints\":[]", "\"hints\":[{\"words\":\"Hint\",\"cells\":[12]}]")
+        << "without a mark";
+    QTest::newRow("a hint without words")
+        << swapped("\"hints\":[]", "\"hints\":[{\"cells\":[0]}]") << "no words";
     QTest::newRow("an unknown level") << swapped("in-blocks", "sideways") << "level";
     QTest::newRow("a strange mark") << swapped("o...", "q...") << "neither";
     QTest::newRow("a block too few") << swapped("[\"o...\",", "[") << "do not fit";

@@ -116,20 +116,7 @@ SheetBuild Answer(const QString& file) {
     SheetBuild b = FromLines(lines, n, static_cast<int>(puzzle.categories[0].Items.size()));
     if (b.Status) return b;
     const Solution solution = proof.solutions[0];
-    // rowOf[k][j]: the item of the first category that item j of k goes with.
-    std::vector<std::vector<int>> rowOf(solution.size());
-    for (size_t k = 0; k < solution.size(); ++k) {
-        rowOf[k].resize(solution[k].size());
-        for (size_t i = 0; i < solution[k].size(); ++i)
-            rowOf[k][static_cast<size_t>(solution[k][i])] = static_cast<int>(i);
-    }
-    const GridGeometry geometry = b.Built.Grid.Geometry;
-    b.Built.Marks = [geometry, rowOf](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
-        const bool together =
-            rowOf[at.Column.Category][at.Column.Item] == rowOf[at.Row.Category][at.Row.Item];
-        return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    };
+    b.Built.Marks = SolutionPicture(b.Built.Grid.Geometry, solution);
     QStringList names;
     for (const Category& c : puzzle.categories)
         names << c.Name;

@@ -66,7 +66,7 @@ private:
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
 };
 
-// Same case, same level, same user marks.
+// Same case, same level, same user marks, same hints on them.
 bool operator==(const MarkBoard& l, const MarkBoard& r);
 inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {
     return !(l == r);

@@ -67,6 +67,43 @@ QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mar
     return QString();
 }
 
+// A hint's marks with its words: [{"words":"...","cells":[3,17]},...], the
+// cells numbered as the board numbers them, each holding a mark.
+QJsonArray HintsJson(const MarkBoard& board) {
+    QJsonArray hints;
+    std::vector<QString> seen;
+    for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
+        const QString& words = board.notes()[cell];
+        if (words.isEmpty() || std::find(seen.begin(), seen.end(), words) != seen.end()) continue;
+        seen.push_back(words);
+        QJsonArray cells;
+        for (int other = cell; other < board.grid().cellCount(); ++other)
+            if (board.notes()[other] == words) cells.append(other);
+        hints.append(QJsonObject{{"words", words}, {"cells", cells}});
+    }
+    return hints;
+}
+
+QString ReadHints(const QJsonValue& value, const std::vector<Mark>& marks,
+                  std::vector<QString>& notes) {
+    notes.assign(marks.size(), QString());
+    if (!value.isArray()) return QStringLiteral("its hints are not a list");
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject hint = entry.toObject();
+        const QString words = hint.value("words").toString();
+        if (words.isEmpty() || !hint.value("cells").isArray())
+            return QStringLiteral("a hint has no words or no cells");
+        for (const QJsonValue& cell : hint.value("cells").toArray()) {
+            const qint64 at = cell.toInteger(-1);
+            if (!cell.isDouble() || at < 0 || at >= static_cast<qint64>(marks.size()) ||
+                marks[static_cast<size_t>(at)] == Mark::Blank)
+                return QStringLiteral("a hint names a cell without a mark");
+            notes[static_cast<size_t>(at)] = words;
+        }
+    }
+    return QString();
+}
+
 MarksParse Damaged(const QString& why) {
     MarksParse p;
     p.error = why;
@@ -91,10 +128,11 @@ QByteArray SerialiseMarks(const MarkBoard& board) {
         blocks.append(cells);
     }
     const QJsonObject file{{"format", Format},
-                           {"version", 1},
+                           {"version", 2},
                            {"categories", CategoriesJson(board.categories())},
                            {"level", LevelNames[int(board.level())]},
-                           {"marks", blocks}};
+                           {"marks", blocks},
+                           {"hints", HintsJson(board)}};
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
@@ -109,7 +147,9 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     const QJsonObject file = doc.object();
     if (file.value("format").toString() != Format)
         return Damaged(QStringLiteral("it is not a marks file"));
-    if (file.value("version").toInt() != 1)
+    // Version 1 had no hints: its marks are all the user's.
+    const int version = file.value("version").toInt();
+    if (version != 1 && version != 2)
         return Damaged(QStringLiteral("it was written in a format this version does not know"));
     Categories cats;
     if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
@@ -127,8 +167,12 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     std::vector<Mark> marks;
     if (const QString why = ReadMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
         return Damaged(why);
+    std::vector<QString> notes(marks.size());
+    if (version == 2)
+        if (const QString why = ReadHints(file.value("hints"), marks, notes); !why.isEmpty())
+            return Damaged(why);
     p.board.setLevel(AutoLevel(level - std::begin(LevelNames)));
-    p.board.setUserMarks(marks);
+    p.board.setUserMarks(marks, notes);
     p.ok = true;
     return p;
 }

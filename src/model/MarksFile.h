@@ -2,12 +2,16 @@
 // Keeping the user's marks per case: one small JSON file a case, named by
 // a key made from its categories and items exactly as typed.
 //
-// The file: {"format":"tarnwick-marks","version":1,
+// The file: {"format":"tarnwick-marks","version":2,
 //            "categories":[{"name":"Boys","items":[" Bob"," Carl"]},...],
 //            "level":"none"|"in-blocks"|"across-blocks",
-//            "marks":["o.x.", ...]}
+//            "marks":["o.x.", ...],
+//            "hints":[{"words":"Hint: ...","cells":[0,5]}, ...]}
 // with one string a block, in the board's block order, row by row, a
-// character a cell: "." blank, "x", "o".
+// character a cell: "." blank, "x", "o". A hint's marks are marks like the
+// others; "hints" says which cells a hint put, numbered as the board
+// numbers them, so they stay a hint's. Version 1, without "hints", still
+// reads: every mark in it is the user's.
 
 #include "Marks.h"
 
