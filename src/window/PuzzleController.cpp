@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "Printing.h"
 #include "model/GridGeometry.h"
+#include "model/Hints.h"
 #include "model/PersonsWay.h"
 #include "model/Proof.h"
 #include "model/PuzzleFile.h"
@@ -37,12 +38,6 @@ QString Numbers(const std::vector<int>& clues) {
     if (n.size() < 2) return n.join(QString());
     const QString last = n.takeLast();
     return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
-bool Together(const Solution& s, int catA, int itemA, int catB, int itemB) {
-    for (size_t i = 0; i < s[0].size(); ++i)
-        if (s[catA][i] == itemA && s[catB][i] == itemB) return true;
-    return false;
 }
 } // namespace
 
@@ -164,29 +159,12 @@ bool PuzzleController::solvable() const {
     return analysis_ && analysis_->proof.verdict == Verdict::One && puzzleMatchesGrid();
 }
 
-// When the user's own marks disagree with the solution: the first wrong
-// one, with the cursor on it.
-bool PuzzleController::pointOutWrongMark() {
-    const Solution& sol = analysis_->proof.solutions[0];
-    const MarkBoard& board = *p_.marks->board();
-    const PairGrid& g = board.grid();
-    const Categories& cats = p_.kase->categories();
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        const Mark mine = board.userMarks()[cell];
-        if (mine == Mark::Blank || !board.notes()[cell].isEmpty()) continue;
-        const PairCell c = g.cellAt(cell);
-        if ((mine == Mark::O) == Together(sol, c.catA, c.itemA, c.catB, c.itemB)) continue;
-        int col = 0, row = 0;
-        GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
-            .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
-        p_.marks->pointAt(col, row);
-        p_.clues->hintText()->setText(
-            QStringLiteral("Your %1 on %2 and %3 is wrong.")
-                .arg(mine == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-                     cats[c.catA].Items[c.itemA].trimmed(), cats[c.catB].Items[c.itemB].trimmed()));
-        return true;
-    }
-    return false;
+// The keyboard's cursor on a cell of the board.
+void PuzzleController::pointAt(const PairCell& c) {
+    int col = 0, row = 0;
+    GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
+        .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+    p_.marks->pointAt(col, row);
 }
 
 // The next step of the person's way that puts something new; or, when the
@@ -200,23 +178,22 @@ void PuzzleController::hint() {
         return say->setText(QStringLiteral("A hint needs clues with exactly one solution."));
     if (!puzzleMatchesGrid())
         return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
-    if (pointOutWrongMark()) return;
-    const MarkBoard& board = *p_.marks->board();
-    const PairGrid& g = board.grid();
-    for (const Step& step : analysis_->way.steps) {
-        std::vector<std::pair<PairCell, Mark>> fresh;
-        for (const auto& [cell, mark] : step.put)
-            if (board.view(g.cellAt(cell), false).mark != mark)
-                fresh.emplace_back(g.cellAt(cell), mark);
-        if (fresh.empty()) continue;
-        p_.marks->putHint(fresh, QStringLiteral("Hint: ") + step.text);
-        p_.clues->highlight(step.clues);
-        say->setText(QStringLiteral("Hint: ") + step.text);
-        return;
+    const HintAnswer answer =
+        NextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
+    switch (answer.kind) {
+    case HintAnswer::WrongMark:
+        pointAt(answer.cell);
+        return say->setText(answer.text);
+    case HintAnswer::NextStep:
+        p_.marks->putHint(answer.marks, answer.text);
+        p_.clues->highlight(answer.clues);
+        return say->setText(answer.text);
+    case HintAnswer::Solved:
+        return say->setText(QStringLiteral("Solved."));
+    case HintAnswer::Stuck:
+        return say->setText(QStringLiteral("No step is left without guessing; "
+                                           "Ctrl+Shift+H shows the solution."));
     }
-    say->setText(board.solved() ? QStringLiteral("Solved.")
-                                : QStringLiteral("No step is left without guessing; "
-                                                 "Ctrl+Shift+H shows the solution."));
 }
 
 void PuzzleController::showSolution() {
@@ -224,14 +201,8 @@ void PuzzleController::showSolution() {
         hint(); // says what is missing
         return;
     }
-    const Solution& sol = analysis_->proof.solutions[0];
-    const PairGrid& g = p_.marks->board()->grid();
-    std::vector<std::pair<PairCell, Mark>> all;
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        const PairCell c = g.cellAt(cell);
-        all.emplace_back(c, Together(sol, c.catA, c.itemA, c.catB, c.itemB) ? Mark::O : Mark::X);
-    }
-    p_.marks->putHint(all, QStringLiteral("The solution."));
+    p_.marks->putHint(SolutionOnGrid(p_.marks->board()->grid(), analysis_->proof.solutions[0]),
+                      QStringLiteral("The solution."));
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
 
@@ -249,15 +220,7 @@ void PuzzleController::printAnswerKey() {
     picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
     picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
     picture.PixelsPerInch = ppi_;
-    const GridGeometry g = picture.Geometry;
-    const CellMarks solved = [&](int col, int row) {
-        const GridGeometry::Pair p = g.At(col, row);
-        const bool together =
-            p.Column.Category < p.Row.Category
-                ? Together(sol, p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item)
-                : Together(sol, p.Row.Category, p.Row.Item, p.Column.Category, p.Column.Item);
-        return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    };
+    const CellMarks solved = SolutionPicture(picture.Geometry, sol);
     p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
                           p_.layout->checkedId());
 }
