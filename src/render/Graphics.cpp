@@ -22,7 +22,7 @@ QColor ToQColor(TColor c) {
 }
 
 int TFont::PixelHeight(int ppi) const {
-    // MulDiv rounds half away from zero.
+    // Half a pixel rounds away from zero.
     const long long num = static_cast<long long>(Size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }

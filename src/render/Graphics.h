@@ -43,8 +43,8 @@ struct TFont {
     int Charset = 1;    // kept for copies only; Qt picks glyphs itself
 
     void Assign(const TFont& other) { *this = other; }
-    // Pixel height for a device of `ppi` pixels per inch, rounded as the
-    // classic MulDiv(Size, ppi, 72) does.
+    // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
+    // rounded half away from zero.
     int PixelHeight(int ppi) const;
     QFont ToQFont(int ppi) const;
 };
