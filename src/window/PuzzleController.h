@@ -3,8 +3,6 @@
 // (a newer check cancels the answer of an older one), hints that explain,
 // the whole solution, and the answer key.
 
-#include "model/Marks.h"
-
 #include <QObject>
 #include <memory>
 
@@ -59,7 +57,6 @@ private:
     void cluesEdited();
     void showAnalysis();
     bool puzzleMatchesGrid() const;
-    void pointAt(const PairCell& cell);
     bool solvable() const;
 
     PuzzleControls p_;
