@@ -38,7 +38,7 @@ QByteArray Read(const QString& path) {
 
 // A file written by hand, byte for byte what the writer must give: three
 // categories of three, a few marks in each block, at the level across
-// blocks.
+// blocks, three of the marks a hint's or the solution's.
 QByteArray FixedFile() {
     return Read(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/marks/boys-girls-hair.json");
 }
@@ -51,11 +51,13 @@ Categories BoysGirlsHair() {
 
 // The fixed file's marks, read off it by hand: "x" is X and "o" is O, the
 // blocks Boys-Girls, Boys-Hair, Girls-Hair, each a row of the first
-// category's items after another.
-const QStringList FixedMarks = {"Bob Betty X", "Bob Kim O", "Dan Betty O", "Bob Red X",
-                                "Kim Dark O"};
+// category's items after another; the notes' cells counted the same way
+// (Dan-Betty is 6, Bob-Red 9 + 1, Kim-Dark 18 + 8).
+const QStringList FixedMarks = {"Bob Betty X", "Bob Kim O", "Dan Betty O (The solution.)",
+                                "Bob Red X (Hint: clue 2.)", "Kim Dark O (Hint: clue 2.)"};
 
-// The user's marks as words, in cell order.
+// The user's marks as words, in cell order, each hint's words after its
+// marks.
 QStringList MarksInWords(const MarkBoard& board) {
     const QString letter[] = {"", "X", "O"};
     QStringList words;
@@ -63,9 +65,11 @@ QStringList MarksInWords(const MarkBoard& board) {
         const Mark m = board.userMarks()[cell];
         if (m == Mark::Blank) continue;
         const PairCell c = board.grid().cellAt(cell);
+        const QString note = board.notes()[cell];
         words << QStringLiteral("%1 %2 %3")
-                     .arg(board.categories()[c.catA].Items[c.itemA],
-                          board.categories()[c.catB].Items[c.itemB], letter[int(m)]);
+                         .arg(board.categories()[c.catA].Items[c.itemA],
+                              board.categories()[c.catB].Items[c.itemB], letter[int(m)]) +
+                     (note.isEmpty() ? QString() : " (" + note + ")");
     }
     return words;
 }
@@ -84,6 +88,7 @@ private slots:
     void keptAcrossARestart();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
+    void hintsStayHints();
     void untrustedFilesAreSetAside_data();
     void untrustedFilesAreSetAside();
 };
@@ -102,6 +107,11 @@ void TestMarksFile::roundTrip_data() {
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         full.setUserMark(full.grid().cellAt(cell), Mark(cell % 3));
     QTest::newRow("every cell") << full;
+    MarkBoard hinted = Marked(People());
+    MarkHistory history;
+    history.hint(hinted, {{{0, 1, 1, 1}, Mark::O}, {{0, 1, 2, 0}, Mark::X}}, "Hint: \"quoted\"\n");
+    history.hint(hinted, {{{0, 0, 2, 1}, Mark::X}}, "The solution.");
+    QTest::newRow("hints' marks") << hinted;
 }
 
 void TestMarksFile::roundTrip() {
@@ -141,6 +151,11 @@ void TestMarksFile::fixedFile() {
     board.setUserMark({0, 2, 1, 0}, Mark::O); // Dan, Betty
     board.setUserMark({0, 0, 2, 1}, Mark::X); // Bob, Red
     board.setUserMark({1, 2, 2, 2}, Mark::O); // Kim, Dark
+    std::vector<QString> notes(board.notes().size());
+    notes[board.grid().indexOf({0, 2}, {1, 0})] = "The solution.";
+    notes[board.grid().indexOf({0, 0}, {2, 1})] = notes[board.grid().indexOf({1, 2}, {2, 2})] =
+        "Hint: clue 2.";
+    board.setUserMarks(board.userMarks(), notes);
     QCOMPARE(MarksInWords(board), FixedMarks);
     QCOMPARE(SerialiseMarks(board), bytes);
 }
@@ -198,6 +213,16 @@ void TestMarksFile::keptAcrossARestart_data() {
         << QStringList{"level none", "mark Bob=Betty", "undo"} << "" << AutoLevel::None << true;
     QTest::newRow("back to the usual level, blank")
         << QStringList{"level none", "level in"} << "" << usual << false;
+    QTest::newRow("a hint") << QStringList{"hint one: Bob=Betty Carl=Jane"}
+                            << "Bob=Betty[one] Carl=Jane[one]" << usual << true;
+    QTest::newRow("a hint, undone")
+        << QStringList{"hint one: Bob=Betty", "undo"} << "" << usual << false;
+    QTest::newRow("a hint's mark, the user's now")
+        << QStringList{"hint one: Bob=Betty Carl=Jane", "mark Carl=Jane"}
+        << "Bob=Betty[one] Carl=Jane" << usual << true;
+    QTest::newRow("a hint's mark overwritten, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo"} << "Bob=Betty[one]" << usual
+        << true;
 }
 
 void TestMarksFile::keptAcrossARestart() {
@@ -248,6 +273,38 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QVERIFY(store.load(other).board == second);
 }
 
+// A hint's marks come back as a hint's, with its words; a file of the
+// first version, which had no hints, reads with every mark the user's.
+void TestMarksFile::hintsStayHints() {
+    MarkBoard board(People());
+    std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
+    std::vector<QString> notes(marks.size());
+    marks[0] = Mark::O;
+    notes[0] = "Hint: Bob is with Betty";
+    marks[5] = Mark::X;
+    board.setUserMarks(marks, notes);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    QVERIFY(store.save(board).ok());
+    const MarksLoad back = store.load(People());
+    const CellView hint = back.board.view({0, 0, 1, 0});
+    QVERIFY(hint.automatic);
+    QCOMPARE(hint.mark, Mark::O);
+    QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
+    QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
+    QVERIFY(back.board == board);
+    Write(store.pathFor(People()),
+          "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
+          "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
+          "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
+          "\"marks\":[\"o...\",\".x..\",\"....\"]}");
+    const MarksLoad old = store.load(People());
+    QCOMPARE(old.message, QString());
+    QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
+    QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
+    QVERIFY(!old.board.view({0, 0, 1, 0}).automatic);
+}
+
 void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
@@ -281,6 +338,30 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::newRow("a list, not an object") << "[" + good + "]"
                                            << "not a marks file";
     QTest::newRow("capital letters") << swapped("o...", "O...") << "neither";
+    // Its marks: Bob-Betty O is cell 0, Jane-Blonde X cell 10, of 12.
+    const auto notes = [&](const char* list) {
+        return swapped("\"version\":1", "\"notes\":" + QByteArray(list) + ",\"version\":1");
+    };
+    const QString misfit = "its hint notes do not fit its marks";
+    QVERIFY(ParseMarks(notes("[{\"cells\":[0,10],\"text\":\"Hint.\"}]")).ok);
+    QTest::newRow("notes, not a list") << notes("{}") << misfit;
+    QTest::newRow("a note, not an object") << notes("[\"Hint.\"]") << misfit;
+    QTest::newRow("a note without words") << notes("[{\"cells\":[0]}]") << misfit;
+    QTest::newRow("a note of no words") << notes("[{\"cells\":[0],\"text\":\"\"}]") << misfit;
+    QTest::newRow("a note's words as a number") << notes("[{\"cells\":[0],\"text\":1}]") << misfit;
+    QTest::newRow("a note without cells") << notes("[{\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell past the last")
+        << notes("[{\"cells\":[12],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell below 0")
+        << notes("[{\"cells\":[-1],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell not whole")
+        << notes("[{\"cells\":[0.5],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell as text")
+        << notes("[{\"cells\":[\"0\"],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note on a blank cell")
+        << notes("[{\"cells\":[1],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a cell in two notes")
+        << notes("[{\"cells\":[0],\"text\":\"A.\"},{\"cells\":[0],\"text\":\"B.\"}]") << misfit;
     QTest::newRow("an unknown level") << swapped("in-blocks", "sideways") << "level";
     QTest::newRow("a strange mark") << swapped("o...", "q...") << "neither";
     QTest::newRow("a block too few") << swapped("[\"o...\",", "[") << "do not fit";

@@ -143,5 +143,5 @@ bool MarkBoard::solved() const {
 
 bool operator==(const MarkBoard& l, const MarkBoard& r) {
     return l.level() == r.level() && SameCategories(l.categories(), r.categories()) &&
-           l.userMarks() == r.userMarks();
+           l.userMarks() == r.userMarks() && l.notes() == r.notes();
 }

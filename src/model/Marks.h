@@ -82,7 +82,7 @@ private:
     MarksAgainstClues m_against;
 };
 
-// Same case, same level, same user marks.
+// Same case, same level, same user marks with the same hint words.
 bool operator==(const MarkBoard& l, const MarkBoard& r);
 inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {
     return !(l == r);

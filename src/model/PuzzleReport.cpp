@@ -1,5 +1,7 @@
 #include "PuzzleReport.h"
 
+#include "Hints.h"
+
 #include <algorithm>
 #include <future>
 
@@ -193,7 +195,7 @@ Report SolveReport(const Puzzle& puzzle, bool steps) {
         const PersonsWay way = SolveByRules(puzzle, proof.solutions[0]);
         lines << QString();
         for (size_t i = 0; i < way.steps.size(); ++i)
-            lines << QStringLiteral("%1. %2").arg(i + 1).arg(way.steps[i].text);
+            lines << QStringLiteral("%1. %2").arg(i + 1).arg(StepLine(way.steps[i]));
         if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
     }
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};
