@@ -2,6 +2,7 @@
 
 #include "MarkScript.h"
 #include "MarksOracle.h"
+#include "model/GridWords.h"
 #include "model/MarkHistory.h"
 #include "model/MarkWords.h"
 #include "model/Marks.h"
@@ -91,6 +92,8 @@ private slots:
     void againstClues_data();
     void againstClues();
     void againstCluesOnlyForTheseCategories();
+    void cellWords_data();
+    void cellWords();
 };
 
 void TestMarks::rules_data() {
@@ -630,6 +633,48 @@ void TestMarks::againstCluesOnlyForTheseCategories() {
     other.categories[2].Items[1] = QStringLiteral("Grey");
     board.setClues(other);
     QVERIFY(board.againstClues().empty());
+}
+
+// Every cell of the staircase in words, as a screen reader reads it. The
+// grid: Boys then Hair across, Girls then Hair down.
+void TestMarks::cellWords_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("clues");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words");
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks;
+    QTest::newRow("blank") << none << "" << false << 1 << 1 << "Bob and Betty: blank";
+    QTest::newRow("the user's O") << none << "Bob=Betty" << false << 1 << 1 << "Bob and Betty: O";
+    QTest::newRow("the user's X") << none << "Dan!Ann" << false << 3 << 3 << "Dan and Ann: X";
+    QTest::newRow("worked out") << in << "Bob=Betty" << false << 2 << 1
+                                << "Carl and Betty: X, automatic. Betty is not with Carl: Betty "
+                                   "is with Bob.";
+    QTest::newRow("a lower block") << none << "Bob=Dark" << false << 1 << 6 << "Bob and Dark: O";
+    QTest::newRow("the right block, its column first")
+        << none << "Red!Jane" << false << 5 << 2 << "Red and Jane: X";
+    QTest::newRow("against a clue")
+        << none << "Bob!Betty" << true << 1 << 1
+        << "Bob and Betty: X. Conflict: The X on Bob and Betty goes against clue 1: Bob = Betty";
+    QTest::newRow("column heading") << none << "" << false << 2 << 0 << "Carl";
+    QTest::newRow("row label") << none << "" << false << 0 << 5 << "Red";
+    QTest::newRow("corner") << none << "" << false << 0 << 0 << "";
+    QTest::newRow("the rim") << none << "" << false << 4 << 4 << "";
+}
+
+void TestMarks::cellWords() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(bool, clues);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    MarkBoard board = Board(marks, level);
+    if (clues) board.setClues(PeopleClues());
+    const GridGeometry g(3, 3);
+    QTEST(GridCellWords(board, g, col, row), "words");
+    PairCell pair;
+    QCOMPARE(PairOfCell(g, col, row, &pair), g.Kind(col, row) == CellKind::Staircase);
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

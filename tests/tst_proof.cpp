@@ -209,6 +209,8 @@ private slots:
     void reports();
     void verdictDetail_data();
     void verdictDetail();
+    void verdictLine_data();
+    void verdictLine();
     void marksAgainstClues_data();
     void marksAgainstClues();
     void marksAgainstCluesBruteForce();
@@ -432,6 +434,39 @@ void TstProof::verdictDetail() {
     }
     QCOMPARE(os.join(QLatin1Char('|')), together);
     QCOMPARE(CellNames(p.categories, d.differing), differing);
+}
+
+// The verdict in the clue panel's one line.
+void TstProof::verdictLine_data() {
+    QTest::addColumn<QString>("text"); // a fixture's name, or the puzzle
+    QTest::addColumn<QString>("line");
+    const QString head = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n";
+    QTest::newRow("one, two can go") << "unique.tnwp"
+                                     << "exactly one solution; it solves without guessing, "
+                                        "difficulty: medium. Clues 4 and 5 can each go.";
+    QTest::newRow("one, one can go")
+        << head + "Ann = Ayr\nBob = Bath\nAnn != Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy. Clue 3 can go.";
+    QTest::newRow("one, every clue needed")
+        << head + "Ann = Ayr\nBob = Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy.";
+    QTest::newRow("none") << "none.tnwp"
+                          << "no solution: clues 1 and 2 conflict";
+    QTest::newRow("one clue alone") << head + "Ann = Bob"
+                                    << "no solution: clue 1 cannot hold";
+    QTest::newRow("three conflict") << head + "Ann != Ayr\nBob != Ayr\nCy != Ayr"
+                                    << "no solution: clues 1, 2 and 3 conflict";
+    QTest::newRow("several") << "several.tnwp"
+                             << "more than one solution: two of them differ for Bob and Cy";
+}
+
+void TstProof::verdictLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    const PuzzleResult r = ParsePuzzle(text.endsWith(".tnwp") ? PuzzleFile(text) : text);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Proof proof = Prove(r.puzzle);
+    QCOMPARE(VerdictLine(r.puzzle, proof, SolveByRules(r.puzzle)), line);
 }
 
 // One mark against a small case's clues: the words for the first it goes
