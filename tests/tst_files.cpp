@@ -110,6 +110,7 @@ private slots:
     void cancelledCountChange();
     void userEditsCount_data();
     void userEditsCount();
+    void savedAsUtf8();
     void failedSave_data();
     void failedSave();
     void largeFileRefused();
@@ -447,6 +448,30 @@ void TstFiles::userEditsCount() {
     QTEST(form->Modified, "modified");
 }
 
+// A case Windows-1252 cannot hold is saved, with a note, and loads back.
+void TstFiles::savedAsUtf8() {
+    const QString path = dir_.filePath("cities.tnw");
+    const QString text = QString::fromUtf8("Cities: Łódź; 東京\nN: 1; 2\n");
+    auto form = ShownForm();
+    form->Memo1->SetText(text);
+    QTest::keyClicks(form->Memo1, "x");
+    const QString typed = form->Memo1->Text();
+    {
+        ModalAnswerer notes(QMessageBox::Ok);
+        FileAnswer answer(path);
+        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QCOMPARE(notes.texts, QStringList{QString::fromUtf8(
+                                  "Saved as UTF-8, as Windows-1252 cannot hold Ł ź 東 京")});
+    }
+    QVERIFY(ReadAll(path).startsWith("\xef\xbb\xbf"));
+    QCOMPARE(form->TitleLbl->text(), QStringLiteral("cities"));
+    QVERIFY(!form->Modified);
+    auto again = ShownForm();
+    again->LoadCase(path);
+    QCOMPARE(again->Memo1->Text(), typed);
+    QCOMPARE(again->NbrvarsEdt->Value(), 2);
+}
+
 // A save that cannot happen says why and leaves everything as it was: the
 // old file byte for byte, no temporary file, the title, the unsaved text.
 void TstFiles::failedSave_data() {
@@ -455,8 +480,6 @@ void TstFiles::failedSave_data() {
     QTest::addColumn<QString>("message"); // how the one error box ends or reads
     // The write fails part way (a file-size limit, which root meets too).
     QTest::newRow("write fails part way") << "limit" << QString(20000, 'x') << "Stream write error";
-    QTest::newRow("characters a case file cannot hold")
-        << "" << QString::fromUtf8("Cities: Łódź; 東京; Köln") << QString::fromUtf8("Ł ź 東 京");
     QTest::newRow("no such folder") << "folder"
                                     << "A: x"
                                     << "Cannot create file";

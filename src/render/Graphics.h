@@ -83,6 +83,7 @@ public:
     TBrush Brush;
 
     void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+    int PixelsPerInch() const { return ppi_; }
 
     // Drawing goes to `device`; a painter is opened on it when first needed
     // and kept open until Flush(), so a full repaint costs one begin/end.

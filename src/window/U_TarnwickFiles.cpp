@@ -85,6 +85,7 @@ bool TForm1::SaveCase() {
                              .arg(Clues->Clues().size())
                              .arg(path)))
         return false;
+    QString note;
     if (puzzle) {
         const QByteArray bytes = JoinPuzzleText(Memo1->Text(), Clues->Clues()).toUtf8();
         const TWriteResult written = WriteFileAtomically(path, bytes);
@@ -101,10 +102,12 @@ bool TForm1::SaveCase() {
             ShowError(written.Message);
             return false;
         }
+        note = written.Note;
     }
     // Only a file on disk gives the case its new name.
     SetTitle(CaseTitle(path));
     Modified = false;
+    if (!note.isEmpty()) ShowMessage(note);
     return true;
 }
 
