@@ -30,9 +30,9 @@ private slots:
     void build_data();
     void build();
     void saveInReadOnlyFolder();
-    void saveThroughAPipe();
     void saveBeyondWindows1252_data();
     void saveBeyondWindows1252();
+    void saveThroughAPipe();
     void decode_data();
     void decode();
 };
@@ -182,25 +182,6 @@ void TstCase::saveInReadOnlyFolder() {
     QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
 }
 
-// A pipe (as /dev/null, a device) is written through and stays a pipe: a
-// new file put in its place would replace it.
-void TstCase::saveThroughAPipe() {
-    QTemporaryDir dir;
-    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.tnw"));
-    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
-    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
-    const CaseWrite w = WriteCase(QString::fromLocal8Bit(pipe), "New: b\nOther: c\n");
-    char got[64] = {};
-    const ssize_t n = read(reader, got, sizeof got);
-    close(reader);
-    QVERIFY2(w.Ok, qPrintable(w.Message));
-    QCOMPARE(QByteArray(got, int(std::max<ssize_t>(n, 0))), QByteArray("New: b\r\nOther: c\r\n"));
-    struct stat st {};
-    QCOMPARE(stat(pipe.constData(), &st), 0);
-    QVERIFY(S_ISFIFO(st.st_mode));
-}
-
 // Characters Windows-1252 has no byte for put the whole file in UTF-8 with
 // its byte-order mark, and a note says so; a second reading gives the text.
 void TstCase::saveBeyondWindows1252_data() {
@@ -250,6 +231,25 @@ void TstCase::saveBeyondWindows1252() {
     const CaseRead again = ReadCase(path);
     QVERIFY(again.Ok);
     QCOMPARE(again.Clean.Text, text);
+}
+
+// A pipe (as /dev/null, a device) is written through and stays a pipe: a
+// new file put in its place would replace it.
+void TstCase::saveThroughAPipe() {
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.tnw"));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const CaseWrite w = WriteCase(QString::fromLocal8Bit(pipe), "New: b\nOther: c\n");
+    char got[64] = {};
+    const ssize_t n = read(reader, got, sizeof got);
+    close(reader);
+    QVERIFY2(w.Ok, qPrintable(w.Message));
+    QCOMPARE(QByteArray(got, int(std::max<ssize_t>(n, 0))), QByteArray("New: b\r\nOther: c\r\n"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 // Each kind of file a user may have: the classic single-byte files, and

@@ -375,6 +375,8 @@ void TstCliPuzzle::marks_data() {
     QTest::newRow("two O in one line conflict")
         << AutoLevel::None << CellList{{bobBlonde, 'o'}, {bobBrunette, 'o'}}
         << CellList{{bobBlonde, 'r'}, {bobBrunette, 'r'}};
+    QTest::newRow("a hint's O, grey as the hint put it")
+        << AutoLevel::None << CellList{{bobBetty, 'h'}} << CellList{{bobBetty, 'O'}};
 }
 
 // Without --marks the grid is blank whatever is kept; with it, exactly the
@@ -386,8 +388,15 @@ void TstCliPuzzle::marks() {
     QTemporaryDir home;
     MarkBoard board(SampleCategories());
     board.setLevel(level);
-    for (const auto& u : user)
-        board.setUserMark(u.first, u.second == 'o' ? Mark::O : Mark::X);
+    // 'h': an O a hint put, with its words.
+    std::vector<Mark> marks = board.userMarks();
+    std::vector<QString> notes = board.notes();
+    for (const auto& u : user) {
+        const int cell = board.grid().indexOf(Normalised(u.first));
+        marks[cell] = u.second == 'x' ? Mark::X : Mark::O;
+        if (u.second == 'h') notes[cell] = QStringLiteral("Hint: Bob is with Betty");
+    }
+    board.setUserMarks(marks, notes);
     QVERIFY(MarksStore(home.filePath("Tarnwick/marks")).save(board).ok());
     const QString in = dir_.filePath("sample.tnw");
     WriteAll(in, Sample);

@@ -5,6 +5,7 @@
 #include "model/MarkHistory.h"
 #include "model/MarkWords.h"
 #include "model/Marks.h"
+#include "model/Puzzle.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -54,6 +55,13 @@ MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, cons
     }
     return board;
 }
+// The people with two clues, names trimmed as a puzzle has them.
+Puzzle PeopleClues() {
+    return ParsePuzzle(QStringLiteral("Boys: Bob; Carl; Dan\nGirls: Betty; Jane; Ann\n"
+                                      "Hair: Blonde; Red; Dark\nClues:\nBob = Betty\nCarl != Red"))
+        .puzzle;
+}
+
 } // namespace
 
 class TestMarks : public QObject {
@@ -79,6 +87,9 @@ private slots:
     void history_data();
     void history();
     void undoEverythingIsBlank();
+    void againstClues_data();
+    void againstClues();
+    void againstCluesOnlyForTheseCategories();
 };
 
 void TestMarks::rules_data() {
@@ -524,6 +535,75 @@ void TestMarks::undoEverythingIsBlank() {
         --steps;
     QCOMPARE(steps, 0);
     QVERIFY(board.userMarks() == last);
+}
+
+// Marks against the clues' plain words are conflicts too, named by the
+// clue; the grid's own conflict is named first.
+void TestMarks::againstClues_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("cell");  // "Bob?Betty": the cell looked at
+    QTest::addColumn<QString>("words"); // its conflict, or empty
+    QTest::addColumn<QStringList>("conflicts");
+    const QString bobBetty = "The X on Bob and Betty goes against clue 1: Bob = Betty";
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks;
+    QTest::newRow("the user's X on =") << none << "Bob!Betty"
+                                       << "Bob?Betty" << bobBetty << QStringList{bobBetty};
+    QTest::newRow("a worked-out X on =") << in << "Bob=Jane"
+                                         << "Bob?Betty" << bobBetty << QStringList{bobBetty};
+    QTest::newRow("an O on !=") << none << "Carl=Red"
+                                << "Carl?Red"
+                                << "The O on Carl and Red goes against clue 2: Carl != Red"
+                                << QStringList{
+                                       "The O on Carl and Red goes against clue 2: Carl != Red"};
+    QTest::newRow("agreeing") << in << "Bob=Betty Carl!Red"
+                              << "Bob?Betty"
+                              << "" << QStringList{};
+    QTest::newRow("the grid's own conflict first")
+        << in << "Bob!Betty Bob!Jane Bob!Ann"
+        << "Bob?Betty"
+        << "Bob must be with someone in Girls, yet all of them are crossed out."
+        << QStringList{"Bob must be with someone in Girls, yet all of them are crossed out.",
+                       bobBetty};
+}
+
+void TestMarks::againstClues() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(QString, cell);
+    QFETCH(QString, words);
+    QFETCH(QStringList, conflicts);
+    MarkBoard board = Board(QString(), level);
+    board.setClues(PeopleClues());
+    for (const Written& w : Parse(board.categories(), marks))
+        board.setUserMark(w.cell, w.mark);
+    const CellView v = board.view(Parse(board.categories(), cell).front().cell);
+    QCOMPARE(v.conflict, !words.isEmpty());
+    QCOMPARE(v.conflictText, words);
+    QCOMPARE(board.conflicts(), conflicts);
+    // Ending the check leaves the grid's own conflicts alone.
+    board.setClues(Puzzle());
+    QVERIFY(board.againstClues().empty());
+    QCOMPARE(board.conflicts().size(), conflicts.size() - (conflicts.isEmpty() ? 0 : 1));
+}
+
+// A filled grid that breaks a clue is not solved; clues of other categories
+// check nothing.
+void TestMarks::againstCluesOnlyForTheseCategories() {
+    const QString filled = "Bob=Jane Carl=Betty Dan=Ann Bob=Red Carl=Blonde Dan=Dark";
+    MarkBoard board = Board(filled, AutoLevel::AcrossBlocks);
+    QVERIFY(board.solved());
+    board.setClues(PeopleClues());
+    QVERIFY(!board.solved());
+    QCOMPARE(board.againstClues().list.size(), size_t(1));
+    Puzzle other = PeopleClues();
+    other.categories[0].Name = QStringLiteral("Men");
+    board.setClues(other);
+    QVERIFY(board.solved());
+    other = PeopleClues();
+    other.categories[2].Items[1] = QStringLiteral("Grey");
+    board.setClues(other);
+    QVERIFY(board.againstClues().empty());
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

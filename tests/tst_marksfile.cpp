@@ -88,6 +88,7 @@ private slots:
     void keptAcrossARestart();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
+    void hintsStayHints();
     void untrustedFilesAreSetAside_data();
     void untrustedFilesAreSetAside();
 };
@@ -270,6 +271,38 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QVERIFY(store.pathFor(People()) != store.pathFor(other));
     QVERIFY(store.load(People()).board == first);
     QVERIFY(store.load(other).board == second);
+}
+
+// A hint's marks come back as a hint's, with its words; a file of the
+// first version, which had no hints, reads with every mark the user's.
+void TestMarksFile::hintsStayHints() {
+    MarkBoard board(People());
+    std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
+    std::vector<QString> notes(marks.size());
+    marks[0] = Mark::O;
+    notes[0] = "Hint: Bob is with Betty";
+    marks[5] = Mark::X;
+    board.setUserMarks(marks, notes);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    QVERIFY(store.save(board).ok());
+    const MarksLoad back = store.load(People());
+    const CellView hint = back.board.view({0, 0, 1, 0});
+    QVERIFY(hint.automatic);
+    QCOMPARE(hint.mark, Mark::O);
+    QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
+    QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
+    QVERIFY(back.board == board);
+    Write(store.pathFor(People()),
+          "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
+          "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
+          "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
+          "\"marks\":[\"o...\",\".x..\",\"....\"]}");
+    const MarksLoad old = store.load(People());
+    QCOMPARE(old.message, QString());
+    QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
+    QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
+    QVERIFY(!old.board.view({0, 0, 1, 0}).automatic);
 }
 
 void TestMarksFile::untrustedFilesAreSetAside_data() {

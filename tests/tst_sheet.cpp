@@ -66,6 +66,7 @@ private slots:
     void pdf();
     void copies_data();
     void copies();
+    void longList();
     void png();
     void svg();
     void badClue();
@@ -120,6 +121,40 @@ void TstSheet::copies() {
     const Parts parts = Read(Fixture("zebra"));
     for (int i = 0; i < parts.Clues.size(); ++i)
         QCOMPARE(text.count(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]))), each);
+}
+
+// A list longer than the first page holds goes on over the next: every
+// clue once, in order, some of them past the first page.
+void TstSheet::longList() {
+    const QString in = dir_.filePath("long.tnwp"), out = dir_.filePath("long.pdf");
+    const QString cats = "abcde";
+    QStringList lines{
+        "Name: a1; a2; a3; a4; a5; a6; a7; a8", "Town: b1; b2; b3; b4; b5; b6; b7; b8",
+        "Pet: c1; c2; c3; c4; c5; c6; c7; c8",  "Car: d1; d2; d3; d4; d5; d6; d7; d8",
+        "Year: e1; e2; e3; e4; e5; e6; e7; e8", "Clues:"};
+    QStringList clues;
+    for (int x = 0; x < cats.size(); ++x)
+        for (int y = x + 1; y < cats.size(); ++y)
+            for (int i = 1; i <= 8; ++i)
+                for (int j = 1; j <= 8; j += 3)
+                    clues << QStringLiteral("%1%2 != %3%4").arg(cats[x]).arg(i).arg(cats[y]).arg(j);
+    QCOMPARE(clues.size(), 240);
+    WriteAll(in, (lines + clues).join('\n').toUtf8());
+    QCOMPARE(Tarnwick({"--export", out, in}).Status, 0);
+    const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
+    const int count = pages.match(RunTool("pdfinfo", {out})).captured(1).toInt();
+    QVERIFY2(count >= 2, qPrintable(QString::number(count)));
+    const QString all = Bare(RunTool("pdftotext", {out, "-"}));
+    int from = 0;
+    for (int i = 0; i < clues.size(); ++i) {
+        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(clues[i]));
+        QVERIFY2(all.count(clue) == 1, qPrintable(clue));
+        const int at = all.indexOf(clue);
+        QVERIFY2(at > from, qPrintable(clue + " out of order"));
+        from = at;
+    }
+    const QString later = Bare(RunTool("pdftotext", {"-f", "2", out, "-"}));
+    QVERIFY(later.contains(Bare(QStringLiteral("%1. %2").arg(clues.size()).arg(clues.last()))));
 }
 
 // The grid as the case of the same lines exports it, pixel for pixel, under

@@ -3,6 +3,9 @@
 
 #include "TestCore.h"
 #include "model/CaseGrid.h"
+#include "model/CaseText.h"
+#include "model/Proof.h"
+#include "model/PuzzleFile.h"
 #include "render/SheetPainter.h"
 #include "render/VectorGrid.h"
 
@@ -96,6 +99,8 @@ private slots:
     void marksAtGridSize_data();
     void marksAtGridSize();
     void straightOnPaper();
+    void answerKey_data();
+    void answerKey();
     void headingsClearOfLines_data();
     void headingsClearOfLines();
 };
@@ -153,6 +158,62 @@ void TstSheetPainter::straightOnPaper() {
     }
     QVERIFY2(rows > 40, qPrintable(QString::number(rows)));
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a step of %1 device pixels").arg(worst)));
+}
+
+void TstSheetPainter::answerKey_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("inCorner");
+    QTest::newRow("3 x 3: below the grid") << "unique" << false;
+    QTest::newRow("6 x 8: in the empty corner") << "grid-6x8" << true;
+    QTest::newRow("the five houses: below the grid") << "zebra" << false;
+}
+
+// The key for the grid the window builds from the file's lines: O where the
+// table pairs two items, X elsewhere; the table outside every heading and
+// staircase cell, in the corner or below, and the grid itself untouched.
+void TstSheetPainter::answerKey() {
+    QFETCH(QString, file);
+    QFETCH(bool, inCorner);
+    QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const TCleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
+    const GridPicture grid = Built(SplitCaseLines(clean.Text), clean.N, clean.M);
+    const PuzzleResult parsed = ParsePuzzle(text);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    const Proof proof = Prove(parsed.puzzle);
+    QCOMPARE(proof.verdict, Verdict::One);
+    const AnswerKey key = MakeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
+    const GridGeometry& g = grid.Geometry;
+    QCOMPARE(key.Table.size(), size_t(g.Items() + 1));
+    // The table's row of each item, by its name.
+    const auto rowOf = [&](const GridCellRef& ref) {
+        const QString name = grid.Cats[size_t(ref.Category)].Items[size_t(ref.Item)].trimmed();
+        for (size_t r = 1; r < key.Table.size(); ++r)
+            if (key.Table[r].value(ref.Category) == name) return int(r);
+        return -1;
+    };
+    for (int row = 1; row <= g.Last(); ++row)
+        for (int col = 1; col <= g.Last(); ++col) {
+            if (g.Kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = g.At(col, row);
+            const int a = rowOf(at.Column), b = rowOf(at.Row);
+            QVERIFY(a > 0 && b > 0);
+            QCOMPARE(key.Marks(col, row).Shown, a == b ? Mark::O : Mark::X);
+        }
+    QCOMPARE(inCorner, key.Width == grid.Width() && key.Height == grid.Height());
+    const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.Marks);
+    QCOMPARE(page.size(), QSize(key.Width, key.Height));
+    for (int row = 0; row <= g.Last(); ++row)
+        for (int col = 0; col <= g.Last(); ++col) {
+            const CellKind kind = g.Kind(col, row);
+            if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
+            const TRect r = grid.Cell(col, row);
+            const QRect cell(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+            QVERIFY2(page.copy(cell) == plain.copy(cell),
+                     qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
+        }
+    QVERIFY(page.copy(0, 0, grid.Width(), grid.Height()) != plain || !inCorner);
 }
 
 void TstSheetPainter::headingsClearOfLines_data() {

@@ -166,17 +166,16 @@ int RunExport(const CommandLine& line) {
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
             if (sheet.Puzzle) {
-                const SheetFonts fonts = SheetFontsAt(pdf->resolution());
-                const SheetLayout laid = LayOutSheetPage(
-                    W, H, area.left(), area.top(), layout, gw + 2, gh + 2, sheet.Title, sheet.Clues,
-                    Measured(fonts.Title), Measured(fonts.Clue));
+                const PrintedSheet laid =
+                    LayOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
+                                       QSize(gw + 2, gh + 2), sheet.Title, sheet.Clues);
                 const VectorGrid& copy = copies.Copy(sheet.Grid);
-                for (int n = 0; n < laid.Pages; ++n) {
-                    if (n) pdf->newPage();
-                    DrawSheetPage(page, laid, n, fonts, [&](QPainter& on, const TRect& at) {
+                DrawPrintedSheet(
+                    page, laid,
+                    [&](QPainter& on, const TRect& at) {
                         DrawMarkedCopy(on, copy, sheet.Grid, sheet.Marks, at);
-                    });
-                }
+                    },
+                    [&] { return pdf->newPage(); });
             } else if (sheet.Key) {
                 DrawAnswerKeyPage(page, *sheet.Key, layout, W, H, area.left(), area.top());
             } else {

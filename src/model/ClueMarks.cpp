@@ -1,6 +1,7 @@
 #include "ClueMarks.h"
 
 #include "MarkWords.h"
+#include "Proof.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ QString MarkAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
                             const MarkAgainstClue& against) {
     const PairCell c = grid.cellAt(against.cell);
     const Clue& clue = puzzle.clues[against.clue];
-    return QStringLiteral("Your %1 on %2 and %3 goes against clue %4: %5")
+    return QStringLiteral("The %1 on %2 and %3 goes against clue %4: %5")
         .arg(against.mark == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
              ItemName(puzzle.categories, {c.catA, c.itemA}),
              ItemName(puzzle.categories, {c.catB, c.itemB}))

@@ -3,7 +3,6 @@
 // of its cell in so many words, which no working out can put right.
 
 #include "MarkGrid.h"
-#include "Proof.h"
 #include "Puzzle.h"
 
 #include <QString>
@@ -32,7 +31,7 @@ struct MarkAgainstClue {
 
 struct MarksAgainstClues {
     std::vector<MarkAgainstClue> list; // by cell, then clue
-    std::vector<int> firstOf;          // per cell: its first in `list`, or -1
+    std::vector<int> firstOf;          // per cell: its first in `list`, or -1; may be empty
     bool empty() const { return list.empty(); }
     // The first clue the cell's mark goes against, or -1.
     int clueAt(int cell) const;
@@ -47,7 +46,7 @@ MarksAgainstClues CheckMarksAgainstClues(const Puzzle& puzzle, const PairGrid& g
 // reuses them.
 MarksAgainstClues CheckMarks(const std::vector<StatedCell>& stated, const std::vector<Mark>& marks);
 
-// "Your X on Ann and Dog goes against clue 3: Ann = Dog", the clue numbered
-// from 1 as listed.
+// "The X on Ann and Dog goes against clue 3: Ann = Dog", the clue numbered
+// from 1 as listed; the mark may be the user's or worked out.
 QString MarkAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
                             const MarkAgainstClue& against);

@@ -1,5 +1,7 @@
 #include "PuzzleReport.h"
 
+#include "Hints.h"
+
 #include <algorithm>
 #include <future>
 
@@ -76,12 +78,6 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
     return rows;
 }
 
-bool SolutionTogether(const Solution& solution, const PairCell& cell) {
-    for (size_t row = 0; row < solution[0].size(); ++row)
-        if (solution[cell.catA][row] == cell.itemA) return solution[cell.catB][row] == cell.itemB;
-    return false;
-}
-
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
     VerdictDetail d;
     d.verdict = proof.verdict;
@@ -146,7 +142,7 @@ Report SolveReport(const Puzzle& puzzle, bool steps) {
         const PersonsWay way = SolveByRules(puzzle, proof.solutions[0]);
         lines << QString();
         for (size_t i = 0; i < way.steps.size(); ++i)
-            lines << QStringLiteral("%1. %2").arg(i + 1).arg(way.steps[i].text);
+            lines << QStringLiteral("%1. %2").arg(i + 1).arg(StepLine(way.steps[i]));
         if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
     }
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};

@@ -44,6 +44,4 @@ struct VerdictDetail {
     std::vector<PairCell> differing; // normalised, in the grid's cell order
 };
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
-
-// Whether the solution puts the cell's two items together.
-bool SolutionTogether(const Solution& solution, const PairCell& cell);
+// Each solution's own marks: SolutionMarks (Proof.h).

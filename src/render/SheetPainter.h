@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -31,6 +32,21 @@ using DrawSheetCopy = std::function<void(QPainter& p, const TRect& dest)>;
 // One page of the sheet: the copies on the first page, then the texts.
 void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy);
+
+// The puzzle sheet on paper: a page of W x H device units at
+// `pixelsPerInch` whose printable area starts at the offsets, `layout` 0, 1
+// or 2 for one, two or four copies of a bitmap of `copy` pixels (the grid
+// and its frame).
+struct PrintedSheet {
+    SheetFonts Fonts;
+    SheetLayout Layout;
+};
+PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
+                                int layout, QSize copy, const QString& title,
+                                const QStringList& clues);
+// Every page of it, `newPage` called between two; false from it stops.
+bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
+                      const std::function<bool()>& newPage);
 
 // One printed copy as vectors: `blank`, the grid's copy traced without its
 // marks (TracePrintCopy), stretched into `dest`, and the marks over it as

@@ -5,6 +5,7 @@
 
 #include "CluePanel.h"
 #include "model/GridGeometry.h"
+#include "model/Hints.h"
 #include "model/PersonsWay.h"
 #include "model/Proof.h"
 #include "model/PuzzleFile.h"
@@ -32,12 +33,6 @@ QString Numbers(const std::vector<int>& clues) {
     if (n.size() < 2) return n.join(QString());
     const QString last = n.takeLast();
     return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
-bool Together(const Solution& s, int catA, int itemA, int catB, int itemB) {
-    for (size_t i = 0; i < s[0].size(); ++i)
-        if (s[catA][i] == itemA && s[catB][i] == itemB) return true;
-    return false;
 }
 } // namespace
 
@@ -183,41 +178,29 @@ void TForm1::Hint() {
         return say->setText(QStringLiteral("A hint needs clues with exactly one solution."));
     if (!PuzzleMatchesGrid())
         return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
-    const Solution& sol = analysis_->proof.solutions[0];
-    const PairGrid& g = Board->grid();
-    const GridGeometry geometry(NbrVars, NbrVals);
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        const Mark mine = Board->userMarks()[cell];
-        if (mine == Mark::Blank || !Board->notes()[cell].isEmpty()) continue;
-        const PairCell c = g.cellAt(cell);
-        const bool together = Together(sol, c.catA, c.itemA, c.catB, c.itemB);
-        if ((mine == Mark::O) == together) continue;
+    const HintAnswer hint = NextHint(*Board, analysis_->way, analysis_->proof.solutions[0]);
+    if (hint.kind == HintAnswer::WrongMark) {
         int col = 0, row = 0;
-        geometry.CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+        GridGeometry(NbrVars, NbrVals)
+            .CellOf({hint.cell.catA, hint.cell.itemA}, {hint.cell.catB, hint.cell.itemB}, &col,
+                    &row);
         Cursor = {col, row};
         KeyboardCursor = true;
         StringGrid1->setFocus();
         StringGrid1->Invalidate();
-        return say->setText(QStringLiteral("Your %1 on %2 and %3 is wrong.")
-                                .arg(mine == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-                                     Vars[c.catA].Items[c.itemA].trimmed(),
-                                     Vars[c.catB].Items[c.itemB].trimmed()));
+        return say->setText(hint.text);
     }
-    for (const Step& step : analysis_->way.steps) {
-        std::vector<std::pair<PairCell, Mark>> fresh;
-        for (const auto& [cell, mark] : step.put)
-            if (Board->view(g.cellAt(cell), false).mark != mark)
-                fresh.emplace_back(g.cellAt(cell), mark);
-        if (fresh.empty()) continue;
-        History.hint(*Board, fresh, QStringLiteral("Hint: ") + step.text);
-        Clues->Highlight(step.clues);
-        say->setText(QStringLiteral("Hint: ") + step.text);
+    if (hint.kind == HintAnswer::NextStep) {
+        History.hint(*Board, hint.marks, hint.text);
+        Clues->Highlight(hint.clues);
+        say->setText(hint.text);
         MarksChanged();
         return;
     }
-    say->setText(Board->solved() ? QStringLiteral("Solved.")
-                                 : QStringLiteral("No step is left without guessing; "
-                                                  "Ctrl+Shift+H shows the solution."));
+    say->setText(hint.kind == HintAnswer::Solved
+                     ? QStringLiteral("Solved.")
+                     : QStringLiteral("No step is left without guessing; "
+                                      "Ctrl+Shift+H shows the solution."));
 }
 
 void TForm1::ShowSolution() {
@@ -225,14 +208,8 @@ void TForm1::ShowSolution() {
         Hint(); // says what is missing
         return;
     }
-    const Solution& sol = analysis_->proof.solutions[0];
-    const PairGrid& g = Board->grid();
-    std::vector<std::pair<PairCell, Mark>> all;
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        const PairCell c = g.cellAt(cell);
-        all.emplace_back(c, Together(sol, c.catA, c.itemA, c.catB, c.itemB) ? Mark::O : Mark::X);
-    }
-    History.hint(*Board, all, QStringLiteral("The solution."));
+    History.hint(*Board, SolutionOnGrid(Board->grid(), analysis_->proof.solutions[0]),
+                 QStringLiteral("The solution."));
     Clues->HintText->setText(QStringLiteral("The solution is on the grid."));
     MarksChanged();
 }
@@ -251,14 +228,6 @@ void TForm1::PrintAnswerKey() {
     picture.Geometry = GridGeometry(NbrVars, NbrVals);
     picture.Sizes = {StringGrid1->ColWidths(0), StringGrid1->ColWidths(1), LabelFont->Size};
     picture.PixelsPerInch = ppi_;
-    const GridGeometry g = picture.Geometry;
-    const CellMarks solved = [&](int col, int row) {
-        const GridGeometry::Pair p = g.At(col, row);
-        const bool together =
-            p.Column.Category < p.Row.Category
-                ? Together(sol, p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item)
-                : Together(sol, p.Row.Category, p.Row.Item, p.Column.Category, p.Column.Item);
-        return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    };
+    const CellMarks solved = SolutionPicture(picture.Geometry, sol);
     PrintKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol));
 }
