@@ -2,6 +2,7 @@
 // Helpers shared by the tests: answering modal boxes as a user would, and a
 // shown, active main window.
 
+#include "GlyphCheck.h"
 #include "TestCore.h"
 #include "U_Tarnwick.h"
 #include "platform/Scaling.h"
@@ -136,4 +137,18 @@ inline void SetCase(TForm1& form, const QStringList& lines, int n, int m) {
 inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
     SetCase(form, lines, n, m);
     QTest::mouseClick(form.SetupBtn1, Qt::LeftButton);
+}
+
+// The window's grid as it shows: the first of its heading and label glyph
+// pixels that a line strikes, or empty (GlyphCheck.h).
+inline QString StruckInWindow(TForm1& form, int* inked) {
+    TStringGrid* g = form.StringGrid1;
+    QImage bare(g->GridWidth(), g->GridHeight(), QImage::Format_RGB32);
+    std::vector<TCanvasText> texts;
+    {
+        QPainter p(&bare);
+        g->PaintTo(&p, &texts);
+    }
+    const QImage shown = g->ShownImage().convertToFormat(QImage::Format_RGB32);
+    return StruckGlyph(bare, texts, shown.copy(0, 0, bare.width(), bare.height()), inked);
 }

@@ -1,7 +1,9 @@
 // The grid on a high-density screen: run with QT_SCALE_FACTOR set, it is
 // sized and drawn in device pixels, so its lines keep their widths in
-// device pixels and its text is drawn at the device density.
+// device pixels and its text is drawn at the device density; and at every
+// density no line strikes a heading or a label.
 
+#include "PuzzleData.h"
 #include "TestUtil.h"
 
 #include <QImage>
@@ -32,16 +34,20 @@ QStringList Runs(const QImage& img, QPoint from, QPoint step, int count) {
 class TstDensity : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void lines();
     void text();
+    void headingsClear_data();
+    void headingsClear();
 };
 
-void TstDensity::initTestCase() {
-    if (ScreenPixelRatio() == 1.0) QSKIP("run with QT_SCALE_FACTOR above 1");
+namespace {
+bool Dense() {
+    return ScreenPixelRatio() != 1.0;
 }
+} // namespace
 
 void TstDensity::lines() {
+    if (!Dense()) QSKIP("run with QT_SCALE_FACTOR above 1");
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
     TStringGrid* g = form->StringGrid1;
@@ -92,6 +98,7 @@ QRect InkOf(const QFont& font) {
 // A row label is the font at the device density, placed in device pixels:
 // as tall as the font at 96 dpi times the ratio, give or take hinting.
 void TstDensity::text() {
+    if (!Dense()) QSKIP("run with QT_SCALE_FACTOR above 1");
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
     TStringGrid* g = form->StringGrid1;
@@ -108,6 +115,30 @@ void TstDensity::text() {
     const QRect at96 = InkOf(form->LabelFont->ToQFont(96));
     QVERIFY2(qAbs(ink.height() - at96.height() * ScreenPixelRatio()) <= 2,
              qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(at96.height())));
+}
+
+void TstDensity::headingsClear_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::newRow("the five houses") << CategoryLines("zebra.tnwp") << 6 << 5;
+    QTest::newRow("7 x 6") << CaseLines(7, 6) << 7 << 6;
+}
+
+// At this screen's density, the window's grid: no heading or label pixel
+// on a line or next to one, none covered.
+void TstDensity::headingsClear() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QCOMPARE(lines.size(), n);
+    auto form = ShownForm();
+    SetUp(*form, lines, n, m);
+    QVERIFY(form->StringGrid1->Visible());
+    int inked = 0;
+    const QString struck = StruckInWindow(*form, &inked);
+    QVERIFY2(struck.isEmpty(), qPrintable(struck));
+    QVERIFY(inked > 0);
 }
 
 QTEST_MAIN(TstDensity)
