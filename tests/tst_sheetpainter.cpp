@@ -202,6 +202,9 @@ void TstSheetPainter::headingsClearOfLines_data() {
         const QByteArray at = QByteArray::number(ppi / 96.0) + " device pixels a pixel";
         QTest::newRow("the five houses, " + at) << CategoryLines("zebra.tnwp") << 6 << 5 << ppi;
         QTest::newRow("7 x 6, " + at) << CaseLines(7, 6) << 7 << 6 << ppi;
+        // Wider than the "X"s the heading size is counted in.
+        QTest::newRow("wide letters, " + at)
+            << QStringList{"A: WWWWWW; Mo", "B: MWMWMW; x", "C: WMWMWM; y"} << 3 << 2 << ppi;
     }
 }
 

@@ -133,6 +133,12 @@ public:
     const TextInk& Ink(const QString& text) const {
         return InkOf(canvas_.Font, canvas_.PixelsPerInch(), text);
     }
+    // Smaller still for a text longer than `length` pixels from its start,
+    // as the cell's far line would strike it: that text alone.
+    void FitLength(const QString& text, int length) {
+        while (canvas_.Font.Size > LegiblePoints && Ink(text).Ink.right() >= length)
+            --canvas_.Font.Size;
+    }
 
 private:
     TCanvas& canvas_;
@@ -143,7 +149,9 @@ private:
 void DrawHeading(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
     canvas.Font.Escapement = 2700; // the corner's empty text too: the turned font stays
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    // Down from Top + 2 to clear of the heading row's bottom side.
+    fitted.FitLength(text, LineStart(rect.Bottom, 2) - 1 - (rect.Top + 2));
     const TextInk& t = fitted.Ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
@@ -159,7 +167,9 @@ void DrawHeading(TCanvas& canvas, const TRect& rect, const Span& span, const QSt
 // A row label, clear of the lines across `span`.
 void DrawLabel(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    // Across from Left + 2 to clear of the first block's heavy left side.
+    fitted.FitLength(text, LineStart(rect.Right, 3) - 1 - (rect.Left + 2));
     const TextInk& t = fitted.Ink(text);
     int y = rect.Top + 2;
     if (!t.Ink.isEmpty())
