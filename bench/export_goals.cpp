@@ -4,18 +4,12 @@
 // measured is the one built beside this, and --before adds an older build
 // to the same table.
 
+#include "ProcessTime.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 struct Measure {
@@ -25,31 +19,15 @@ struct Measure {
 };
 
 Measure Run(const QStringList& command, int runs) {
-    std::vector<QByteArray> args;
-    for (const QString& a : command)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     Measure m;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        timespec t0{}, t1{};
-        clock_gettime(CLOCK_MONOTONIC, &t0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            return {0, 0, false};
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        clock_gettime(CLOCK_MONOTONIC, &t1);
-        m.Ok &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        m.PeakKiB = std::max(m.PeakKiB, usage.ru_maxrss);
-        times.push_back((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6);
+        const ProcessTime t = TimeProcess(command);
+        m.Ok &= t.Status == 0;
+        m.PeakKiB = std::max(m.PeakKiB, t.PeakKiB);
+        times.push_back(t.Ms);
     }
-    std::sort(times.begin(), times.end());
-    m.Ms = times[times.size() / 2];
+    m.Ms = Median(times);
     return m;
 }
 

@@ -24,7 +24,8 @@ Run Tarnwick(const QStringList& args, const QByteArray& input = {},
              const QString& dataHome = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 30000);
+    // The sanitizers slow the person's way of the largest fixture many times over.
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 120000);
     if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
     return {run.Finished ? run.Status : -2, QString::fromUtf8(run.Out), QString::fromUtf8(run.Err)};
 }
@@ -119,6 +120,8 @@ private slots:
     void marks_data();
     void marks();
     void damagedMarks();
+    void loadsNoGui_data();
+    void loadsNoGui();
 
 private:
     QTemporaryDir dir_;
@@ -368,6 +371,8 @@ void TstCliPuzzle::marks_data() {
     QTest::newRow("two O in one line conflict")
         << AutoLevel::None << CellList{{bobBlonde, 'o'}, {bobBrunette, 'o'}}
         << CellList{{bobBlonde, 'r'}, {bobBrunette, 'r'}};
+    QTest::newRow("a hint's O, grey as the hint put it")
+        << AutoLevel::None << CellList{{bobBetty, 'h'}} << CellList{{bobBetty, 'O'}};
 }
 
 // Without --marks the grid is blank whatever is kept; with it, exactly the
@@ -379,8 +384,15 @@ void TstCliPuzzle::marks() {
     QTemporaryDir home;
     MarkBoard board(SampleCategories());
     board.setLevel(level);
-    for (const auto& u : user)
-        board.setUserMark(u.first, u.second == 'o' ? Mark::O : Mark::X);
+    // 'h': an O a hint put, with its words.
+    std::vector<Mark> marks = board.userMarks();
+    std::vector<QString> notes = board.notes();
+    for (const auto& u : user) {
+        const int cell = board.grid().indexOf(Normalised(u.first));
+        marks[cell] = u.second == 'x' ? Mark::X : Mark::O;
+        if (u.second == 'h') notes[cell] = QStringLiteral("Hint: Bob is with Betty");
+    }
+    board.setUserMarks(marks, notes);
     QVERIFY(MarksStore(home.filePath("Tarnwick/marks")).save(board).ok());
     const QString in = dir_.filePath("sample.tnw");
     WriteAll(in, Sample);
@@ -447,6 +459,43 @@ void TstCliPuzzle::damagedMarks() {
              qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+// --check and --solve stand on Qt Core and MiniSat: the program links no
+// Qt Gui or Widgets, and the loader maps neither for them, bad file and
+// all. An export does map them, so the loader's report would show it.
+void TstCliPuzzle::loadsNoGui_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("gui");
+    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false;
+    QTest::newRow("--solve --steps") << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false;
+    QTest::newRow("--check, bad file") << QStringList{"--check", "P:error-twice.tnwp"} << false;
+    QTest::newRow("--export --answer")
+        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true;
+}
+
+void TstCliPuzzle::loadsNoGui() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, gui);
+    const QRegularExpression guiLibrary(QStringLiteral("libQt6(Gui|Widgets)\\.so"));
+    const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
+    QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
+    QVERIFY2(!linked.contains(guiLibrary), qPrintable(linked));
+
+    for (QString& a : args)
+        if (a == "OUT")
+            a = dir_.filePath("loads.png");
+        else if (a.startsWith("P:"))
+            a = Fixture(a.mid(2));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
+    QVERIFY(run.Finished);
+    QStringList loaded;
+    for (const QString& line : QString::fromLocal8Bit(run.Err).split('\n'))
+        if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
+    QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
+    QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
 }
 
 QTEST_MAIN(TstCliPuzzle)

@@ -92,12 +92,12 @@ void TstExport::png() {
     QCOMPARE(run.err, QString());
 
     auto form = ShownForm();
-    form->LoadCase(in);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    TStringGrid* g = form->StringGrid1;
-    const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+    form->caseController()->loadCase(in);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    GridView* g = Grid(*form);
+    const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(exported.size(), QSize(g->GridWidth(), g->GridHeight()));
+    QCOMPARE(exported.size(), QSize(g->gridWidth(), g->gridHeight()));
     QVERIFY(exported == shown.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -388,6 +388,12 @@ void TstExport::surface_data() {
     QTest::newRow("usage error") << QStringList{"--copies", "2"} << "" << 2 << ""
                                  << "tarnwick: --copies, --paper and --landscape go with "
                                     "--export\nTry 'tarnwick --help'.\n";
+    // Standard input is for the runs that read once and end.
+    const QString noStream = "tarnwick: - reads standard input for --export, --check and --solve; "
+                             "the window opens a case file\nTry 'tarnwick --help'.\n";
+    QTest::newRow("- for the window") << QStringList{"-"} << "" << 2 << "" << noStream;
+    QTest::newRow("- for the window, no display")
+        << QStringList{"-"} << "headless" << 2 << "" << noStream;
     QTest::newRow("a window with no display")
         << QStringList{} << "headless" << 1 << ""
         << "tarnwick: cannot open a display; use --export to work without one\n";
@@ -403,9 +409,13 @@ void TstExport::surface() {
     QFETCH(QString, err);
     const TRun run = Tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
-    if (out.endsWith("...]\n"))
+    if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
-    else
+        // The help says where "-" is read, and so where it is not.
+        QVERIFY2(run.out.simplified().contains(
+                     "- reads standard input for --export, --check and --solve."),
+                 qPrintable(run.out));
+    } else
         QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
 }

@@ -1,5 +1,7 @@
 #include "GridPainter.h"
 
+#include "model/Proof.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <map>
@@ -348,5 +350,15 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
             at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
         }
         return at->second;
+    };
+}
+
+CellMarks SolutionPicture(const GridGeometry& geometry, const Solution& solution) {
+    const PairGrid pairs(geometry.Categories(), geometry.Items());
+    return [geometry, pairs, marks = SolutionMarks(pairs, solution)](int col, int row) {
+        const GridGeometry::Pair at = geometry.At(col, row);
+        return CellMark{marks[pairs.indexOf({at.Column.Category, at.Column.Item},
+                                            {at.Row.Category, at.Row.Item})],
+                        CellMark::User};
     };
 }

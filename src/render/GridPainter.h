@@ -65,6 +65,11 @@ QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});
 // they can come last.
 void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks);
 
+// A puzzle's one solution (a Solution of model/Proof.h) as marks to draw: O
+// where two items go together, X elsewhere.
+CellMarks SolutionPicture(const GridGeometry& geometry,
+                          const std::vector<std::vector<int>>& solution);
+
 // The gray frame along the left and top edges of a w x h copy, drawn with
 // the canvas's pen width (2 for a print).
 void DrawPrintFrame(TCanvas& canvas, int w, int h);

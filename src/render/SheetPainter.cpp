@@ -142,20 +142,7 @@ AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution) {
     AnswerKey key;
     key.Grid = grid;
-    // rowOf[k][j]: the item of the first category that item j of k goes with.
-    std::vector<std::vector<int>> rowOf(solution.size());
-    for (size_t k = 0; k < solution.size(); ++k) {
-        rowOf[k].resize(solution[k].size());
-        for (size_t i = 0; i < solution[k].size(); ++i)
-            rowOf[k][static_cast<size_t>(solution[k][i])] = static_cast<int>(i);
-    }
-    const GridGeometry geometry = grid.Geometry;
-    key.Marks = [geometry, rowOf](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
-        const bool together =
-            rowOf[at.Column.Category][at.Column.Item] == rowOf[at.Row.Category][at.Row.Item];
-        return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    };
+    key.Marks = SolutionPicture(grid.Geometry, solution);
     QStringList names;
     for (const Category& c : categories)
         names << c.Name;

@@ -25,6 +25,10 @@ public:
     VectorGrid() = default;
     // Traces the picture `paint` draws on `size` pixels of white.
     VectorGrid(QSize size, const PicturePaint& paint);
+    // The same from a complete record of what was drawn on white, without
+    // drawing it: the fills are merged by their edges, and only the
+    // texts' own pixels are drawn, to find what covers them.
+    VectorGrid(QSize size, const TCanvasShapes& shapes);
 
     QSize Size() const { return size_; }
     // In picture pixels from the painter's origin.
@@ -57,7 +61,8 @@ private:
     std::vector<TCanvasText> texts_;
 };
 
-// The grid alone, as the export draws it.
+// The grid alone, as the export draws it; recorded as shapes, or traced
+// from its pixels when it has marks no shape keeps.
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
 // One printed copy: the gray two-pixel frame on the left and top over white,
 // and the grid's `grid` pixels from (2, 2).
