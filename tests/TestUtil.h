@@ -2,11 +2,11 @@
 // Helpers shared by the tests: answering modal boxes as a user would, and a
 // shown, active main window.
 
-#include "GlyphCheck.h"
 #include "CaseController.h"
 #include "CaseEdit.h"
 #include "CluePanel.h"
 #include "CountEdit.h"
+#include "GlyphCheck.h"
 #include "GridView.h"
 #include "MainWindow.h"
 #include "MarksController.h"
