@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,7 @@ private slots:
     void png_data();
     void png();
     void svg();
+    void throughAPipe();
     void pdf_data();
     void pdf();
     void paper_data();
@@ -113,6 +116,29 @@ void TstExport::svg() {
     const QByteArray xml = f.readAll();
     QVERIFY(xml.contains("Brunette")); // text, not pixels
     QVERIFY(!xml.contains("<image"));
+}
+
+// A pipe named as the output (as /dev/stdout or a device would be) gets
+// the picture and stays a pipe: a new file put in its place would replace
+// it.
+void TstExport::throughAPipe() {
+    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("pipe.png");
+    WriteAll(in, Sample);
+    const QByteArray pipe = QFile::encodeName(out);
+    QFile::remove(out);
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const TRun run = Tarnwick({"--export", out, in});
+    QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
+    const ssize_t n = read(reader, got.data(), size_t(got.size()));
+    close(reader);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(n > 0);
+    QVERIFY(got.startsWith("\x89PNG"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TstExport::pdf_data() {

@@ -11,6 +11,7 @@
 #include "render/VectorGrid.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -116,7 +117,13 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
 } // namespace
 
 int RunExport(const CommandLine& line) {
-    QSaveFile out(line.Out);
+    // A device or a pipe is written through: a new file renamed onto it
+    // would take its place.
+    const QFileInfo target(line.Out);
+    const bool through = target.exists() && !target.isFile() && !target.isDir();
+    QSaveFile saved(line.Out);
+    QFile direct(line.Out);
+    QFileDevice& out = through ? static_cast<QFileDevice&>(direct) : saved;
     if (!out.open(QIODevice::WriteOnly)) return Complain(line.Out, out.errorString());
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
@@ -176,6 +183,6 @@ int RunExport(const CommandLine& line) {
         }
     }
     if (page.isActive()) page.end();
-    if (!out.commit()) return Complain(line.Out, out.errorString());
+    if (through ? !direct.flush() : !saved.commit()) return Complain(line.Out, out.errorString());
     return 0;
 }

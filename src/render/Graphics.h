@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -72,6 +73,10 @@ struct TCanvasText {
 };
 // The text's background box, then its glyphs, as TextOut draws them.
 void DrawCanvasText(QPainter& p, const TCanvasText& t);
+// The same from the text's glyphs laid out before, their baseline
+// `runsAscent` below their top: no shaping again for each copy.
+void DrawCanvasText(QPainter& p, const TCanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent);
 
 // What a canvas drew, kept as shapes instead of pixels: its fills in order,
 // and its texts with the number of fills drawn before each. Anything else
