@@ -309,11 +309,7 @@ void TstCliPuzzle::answerPng() {
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
-    QStringList lines;
-    for (const QString& line : PuzzleFile(file).split('\n')) {
-        if (line.trimmed().compare("Clues:", Qt::CaseInsensitive) == 0) break;
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#')) lines << line;
-    }
+    const QStringList lines = CategoryLines(file);
     QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
