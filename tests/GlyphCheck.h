@@ -13,13 +13,13 @@
 // The first glyph pixel that lies on a line of `bare` (black or silver) or
 // next to one, or that `finished` does not show in the text's colour,
 // described; empty when there is none. `inked` counts the glyph pixels.
-inline QString StruckGlyph(const QImage& bare, const std::vector<TCanvasText>& texts,
+inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& texts,
                            const QImage& finished, int* inked) {
     QImage glyphs(bare.size(), QImage::Format_RGB32);
     glyphs.fill(Qt::white);
     {
         QPainter p(&glyphs);
-        for (TCanvasText t : texts) {
+        for (CanvasText t : texts) {
             t.Back = Qt::transparent;
             t.Ink = Qt::black;
             DrawCanvasText(p, t);

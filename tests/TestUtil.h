@@ -208,7 +208,7 @@ inline void SetUp(MainWindow& form, const QStringList& lines, int n, int m) {
 inline QString StruckInWindow(MainWindow& form, int* inked) {
     GridView* g = Grid(form);
     QImage bare(g->gridWidth(), g->gridHeight(), QImage::Format_RGB32);
-    std::vector<TCanvasText> texts;
+    std::vector<CanvasText> texts;
     {
         QPainter p(&bare);
         g->paintTo(&p, &texts);

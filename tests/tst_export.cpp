@@ -19,15 +19,15 @@
 #include <unistd.h>
 
 namespace {
-struct TRun {
+struct ExportRun {
     int status = -1;
     QString out, err;
 };
 
 // The program as a user starts it. `env` "headless" runs it with neither a
 // display nor a chosen platform; "display" with a display that is not there.
-TRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
-              const QString& env = QString()) {
+ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
+                   const QString& env = QString()) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     if (env == "headless" || env == "display") {
         e.remove("DISPLAY");
@@ -90,7 +90,7 @@ void TstExport::png() {
     QFETCH(QByteArray, text);
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("grid.png");
     WriteAll(in, text);
-    const TRun run = Tarnwick({"--export", out, in});
+    const ExportRun run = Tarnwick({"--export", out, in});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
 
@@ -129,7 +129,7 @@ void TstExport::throughAPipe() {
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
-    const TRun run = Tarnwick({"--export", out, in});
+    const ExportRun run = Tarnwick({"--export", out, in});
     QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
     const ssize_t n = read(reader, got.data(), size_t(got.size()));
     close(reader);
@@ -157,7 +157,7 @@ void TstExport::pdf() {
     WriteAll(a, Sample);
     WriteAll(b, Case(4, 3));
     WriteAll(c, Case(2, 2));
-    const TRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
+    const ExportRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
     QCOMPARE(run.status, 0);
     QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
     const QStringList fonts = RunTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -433,7 +433,7 @@ void TstExport::surface() {
     QFETCH(QString, env);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const TRun run = Tarnwick(args, QByteArray(), env);
+    const ExportRun run = Tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
     if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));

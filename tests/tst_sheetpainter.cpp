@@ -117,7 +117,7 @@ void TstSheetPainter::straightOnPaper() {
     const double scale = 600.0 / 96;
     const CellMarks crosses = [](int, int) { return CellMark{Mark::X, CellMark::User}; };
     const QImage drawn = MarkedCopy(grid, crosses, scale);
-    const TRect cell = grid.Cell(1, 1);
+    const EdgeRect cell = grid.Cell(1, 1);
     // The cell's inside on paper, clear of its sides.
     const int left = qCeil((cell.Left + 2 + 3) * scale),
               right = qFloor((cell.Right + 2 - 3) * scale);
@@ -154,7 +154,7 @@ void TstSheetPainter::answerKey() {
     QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const TCleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
     const GridPicture grid = Built(SplitCaseLines(clean.Text), clean.N, clean.M);
     const PuzzleResult parsed = ParsePuzzle(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
@@ -185,7 +185,7 @@ void TstSheetPainter::answerKey() {
         for (int col = 0; col <= g.Last(); ++col) {
             const CellKind kind = g.Kind(col, row);
             if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
-            const TRect r = grid.Cell(col, row);
+            const EdgeRect r = grid.Cell(col, row);
             const QRect cell(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
             QVERIFY2(page.copy(cell) == plain.copy(cell),
                      qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
@@ -219,9 +219,9 @@ void TstSheetPainter::headingsClearOfLines() {
     const QSize size(grid.Width(), grid.Height());
     QVERIFY(!size.isEmpty());
     QImage bare(size, QImage::Format_RGB32);
-    std::vector<TCanvasText> texts;
+    std::vector<CanvasText> texts;
     {
-        TCanvas canvas(ppi);
+        Canvas canvas(ppi);
         canvas.SetDevice(&bare);
         canvas.SetTextSink(&texts);
         PaintGrid(canvas, grid);

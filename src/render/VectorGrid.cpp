@@ -191,7 +191,7 @@ struct TextPixels {
     }
 };
 
-TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
+TextPixels DrawnText(const CanvasText& t, const QRect& picture) {
     QTransform m = t.Base;
     m.translate(t.At.x(), t.At.y());
     if (t.Angle != 0) m.rotate(t.Angle);
@@ -230,14 +230,14 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
     return LayerBands(Pixels(w), Pixels(h), colours, open);
 }
 
-VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
+VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     if (size.isEmpty()) return;
     const QRect picture(QPoint(0, 0), size);
     // The white ground is fill 0; a text comes after the fills before it and
     // the ground.
     std::vector<QRect> rects{picture};
     std::vector<QRgb> colour{qRgb(255, 255, 255)};
-    for (const TCanvasShapes::Fill& f : shapes.Fills) {
+    for (const CanvasShapes::Fill& f : shapes.Fills) {
         rects.push_back(f.Rect & picture);
         colour.push_back(f.Colour);
     }
@@ -277,7 +277,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
     std::vector<TextPixels> drawn;
-    for (const TCanvasShapes::Text& t : shapes.Texts) {
+    for (const CanvasShapes::Text& t : shapes.Texts) {
         texts_.push_back(t.Shape);
         drawn.push_back(DrawnText(t.Shape, picture));
     }
@@ -297,7 +297,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         for (size_t j = 0; j < drawn.size(); ++j)
             if (drawn[j].Area.intersects(area)) {
                 near.push_back(j);
-                const TCanvasShapes::Text& t = shapes.Texts[j];
+                const CanvasShapes::Text& t = shapes.Texts[j];
                 mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
             }
         if (!mend) continue;
@@ -312,7 +312,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
                 target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
             }
         for (size_t j : near) {
-            const TCanvasShapes::Text& t = shapes.Texts[j];
+            const CanvasShapes::Text& t = shapes.Texts[j];
             const QRect both = drawn[j].Area & area;
             for (int y = both.top(); y <= both.bottom(); ++y)
                 for (int x = both.left(); x <= both.right(); ++x) {
@@ -345,7 +345,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     for (size_t k = 0; k < drawn.size(); ++k) {
         for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
             alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
-        const TCanvasText& t = texts_[k];
+        const CanvasText& t = texts_[k];
         QTransform m = t.Base;
         m.translate(t.At.x(), t.At.y());
         if (t.Angle != 0) m.rotate(t.Angle);
@@ -374,7 +374,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     QImage layered = bare;
     {
         QPainter p(&layered);
-        for (const TCanvasText& t : texts_)
+        for (const CanvasText& t : texts_)
             DrawCanvasText(p, t);
     }
     std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
@@ -392,7 +392,7 @@ void VectorGrid::LayOutTexts(const std::vector<bool>& alone) {
     laid_.assign(texts_.size(), {});
     isJoined_.assign(texts_.size(), false);
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const TCanvasText& t = texts_[i];
+        const CanvasText& t = texts_[i];
         const QFont& f = t.Font;
         if (f.underline() || f.strikeOut() || f.overline()) continue;
         QTextLayout layout(t.Text, f);
@@ -446,7 +446,7 @@ void VectorGrid::Draw(QPainter& p) const {
             p.restore();
         }
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const TCanvasText& t = texts_[i];
+        const CanvasText& t = texts_[i];
         if (glyphs && isJoined_[i]) continue;
         if (!glyphs || laid_[i].Runs.isEmpty())
             DrawCanvasText(p, t);
@@ -457,7 +457,7 @@ void VectorGrid::Draw(QPainter& p) const {
     p.restore();
 }
 
-void VectorGrid::DrawInto(QPainter& p, const TRect& dest) const {
+void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
     p.translate(dest.Left, dest.Top);
@@ -476,8 +476,8 @@ int VectorGrid::CoverCount() const {
 }
 
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
-    return [&grid, &marks](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas(grid.PixelsPerInch);
+    return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas(grid.PixelsPerInch);
         canvas.SetPainter(&p);
         canvas.SetTextSink(texts);
         PaintGrid(canvas, grid, marks);
@@ -488,8 +488,8 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
 namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
-bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
-    TCanvas canvas(grid.PixelsPerInch);
+bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+    Canvas canvas(grid.PixelsPerInch);
     canvas.SetRecording(&shapes);
     PaintGrid(canvas, grid, marks);
     canvas.SetRecording(nullptr);
@@ -499,15 +499,15 @@ bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks&
 
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height());
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
     return VectorGrid(size, GridPaint(grid, marks));
 }
 
 VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
-    return VectorGrid(copy, [&](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas;
+    return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas;
         canvas.SetPainter(&p);
         canvas.Pen.Width = 2;
         DrawPrintFrame(canvas, copy.width(), copy.height());
@@ -541,9 +541,9 @@ const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height()), copy = size + QSize(2, 2);
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     {
-        TCanvas frame;
+        Canvas frame;
         frame.SetRecording(&shapes);
         frame.Pen.Width = 2;
         DrawPrintFrame(frame, copy.width(), copy.height());

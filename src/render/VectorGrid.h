@@ -19,7 +19,7 @@
 
 // Draws a whole picture through `painter`; with `texts` given, every text
 // goes there instead of onto the painter.
-using PicturePaint = std::function<void(QPainter& painter, std::vector<TCanvasText>* texts)>;
+using PicturePaint = std::function<void(QPainter& painter, std::vector<CanvasText>* texts)>;
 
 class VectorGrid {
 public:
@@ -29,13 +29,13 @@ public:
     // The same from a complete record of what was drawn on white, without
     // drawing it: the fills are merged by their edges, and only the
     // texts' own pixels are drawn, to find what covers them.
-    VectorGrid(QSize size, const TCanvasShapes& shapes);
+    VectorGrid(QSize size, const CanvasShapes& shapes);
 
     QSize Size() const { return size_; }
     // In picture pixels from the painter's origin.
     void Draw(QPainter& p) const;
     // Stretched into `dest` as the printed bitmap would be.
-    void DrawInto(QPainter& p, const TRect& dest) const;
+    void DrawInto(QPainter& p, const EdgeRect& dest) const;
     int RectCount() const;
     int TextCount() const { return static_cast<int>(texts_.size()); }
     // The rectangles drawn over the texts.
@@ -64,7 +64,7 @@ private:
     void LayOutTexts(const std::vector<bool>& alone = {});
     QSize size_;
     std::vector<Patch> below_, above_;
-    std::vector<TCanvasText> texts_;
+    std::vector<CanvasText> texts_;
     struct Laid {
         QList<QGlyphRun> Runs;
         qreal Ascent = 0;
