@@ -1,5 +1,6 @@
 // One user mark on a 10 x 10 board working out everything across blocks:
-// the change and the full recompute it sets off, as one click costs.
+// the change and the full recompute it sets off, as one click costs; the
+// same with a puzzle's clues to check the marks against.
 
 #include "model/Marks.h"
 
@@ -21,6 +22,8 @@ private slots:
     void oneMark();
     void everyCell_data();
     void everyCell();
+    void oneMarkWithClues();
+    void settingClues();
 };
 
 void BenchMarks::oneMark_data() {
@@ -87,6 +90,60 @@ void BenchMarks::everyCell() {
             shown += board.view(g.cellAt(cell), words).mark != Mark::Blank;
     }
     QCOMPARE(shown, g.cellCount());
+}
+
+namespace {
+// The board's categories with, for every item of every block's lower
+// category, an "=" clue to its partner and a "!=" clue to the next item: 900
+// clues the solution keeps.
+Puzzle Clues(const MarkBoard& board) {
+    Puzzle p;
+    p.categories = board.categories();
+    for (Category& c : p.categories)
+        for (QString& item : c.Items)
+            item = item.trimmed();
+    for (int a = 0; a < N; ++a)
+        for (int b = a + 1; b < N; ++b)
+            for (int i = 0; i < M; ++i) {
+                const int j = (i + b - a) % M;
+                Clue same, differ;
+                same.kind = ClueKind::Same;
+                same.items = {{a, i}, {b, j}};
+                differ.kind = ClueKind::Differ;
+                differ.items = {{a, i}, {b, (j + 1) % M}};
+                p.clues.push_back(same);
+                p.clues.push_back(differ);
+            }
+    return p;
+}
+} // namespace
+
+void BenchMarks::oneMarkWithClues() {
+    std::vector<PairCell> os;
+    MarkBoard board = Board(30, os);
+    board.setClues(Clues(board));
+    const PairCell click = os[30];
+    bool on = false;
+    QBENCHMARK {
+        on = !on;
+        board.setUserMark(click, on ? Mark::O : Mark::Blank);
+    }
+    board.setUserMark(click, Mark::O);
+    QVERIFY(board.conflicts().isEmpty());
+    // A wrong X against an "=" clue is caught.
+    board.setUserMark(os[31], Mark::X);
+    QVERIFY(!board.againstClues().empty());
+}
+
+// Giving the board a verdict's clues, as after each check.
+void BenchMarks::settingClues() {
+    std::vector<PairCell> os;
+    MarkBoard board = Board(30, os);
+    const Puzzle clues = Clues(board);
+    QBENCHMARK {
+        board.setClues(clues);
+    }
+    QVERIFY(board.againstClues().empty());
 }
 
 QTEST_GUILESS_MAIN(BenchMarks)
