@@ -22,15 +22,16 @@ private slots:
     void oneMark();
     void everyCell_data();
     void everyCell();
-    void oneMarkWithClues();
     void settingClues();
 };
 
 void BenchMarks::oneMark_data() {
-    QTest::addColumn<int>("given"); // O marks of the solution put first
-    QTest::newRow("blank board") << 0;
-    QTest::newRow("a third given") << 30;
-    QTest::newRow("all but one given") << (N - 1) * M - 1;
+    QTest::addColumn<int>("given");  // O marks of the solution put first
+    QTest::addColumn<bool>("clues"); // checked against a puzzle's
+    QTest::newRow("blank board") << 0 << false;
+    QTest::newRow("a third given") << 30 << false;
+    QTest::newRow("all but one given") << (N - 1) * M - 1 << false;
+    QTest::newRow("a third given, 900 clues") << 30 << true;
 }
 
 namespace {
@@ -53,46 +54,7 @@ MarkBoard Board(int given, std::vector<PairCell>& os) {
         board.setUserMark(os[k], Mark::O);
     return board;
 }
-} // namespace
 
-void BenchMarks::oneMark() {
-    QFETCH(int, given);
-    std::vector<PairCell> os;
-    MarkBoard board = Board(given, os);
-    const PairCell click = os[given];
-    QCOMPARE(Truth(click), Mark::O);
-    bool on = false;
-    QBENCHMARK {
-        on = !on;
-        board.setUserMark(click, on ? Mark::O : Mark::Blank);
-    }
-    board.setUserMark(click, Mark::O);
-    QVERIFY(board.conflicts().isEmpty());
-    QCOMPARE(board.solved(), given == int(os.size()) - 1);
-}
-
-void BenchMarks::everyCell_data() {
-    QTest::addColumn<bool>("words");
-    QTest::newRow("as painted") << false;
-    QTest::newRow("with the reasons") << true;
-}
-
-// Reading back every cell of the solved board, as a repaint does.
-void BenchMarks::everyCell() {
-    QFETCH(bool, words);
-    std::vector<PairCell> os;
-    const MarkBoard board = Board(int(N - 1) * M, os);
-    const PairGrid& g = board.grid();
-    int shown = 0;
-    QBENCHMARK {
-        shown = 0;
-        for (int cell = 0; cell < g.cellCount(); ++cell)
-            shown += board.view(g.cellAt(cell), words).mark != Mark::Blank;
-    }
-    QCOMPARE(shown, g.cellCount());
-}
-
-namespace {
 // The board's categories with, for every item of every block's lower
 // category, an "=" clue to its partner and a "!=" clue to the next item: 900
 // clues the solution keeps.
@@ -118,11 +80,14 @@ Puzzle Clues(const MarkBoard& board) {
 }
 } // namespace
 
-void BenchMarks::oneMarkWithClues() {
+void BenchMarks::oneMark() {
+    QFETCH(int, given);
+    QFETCH(bool, clues);
     std::vector<PairCell> os;
-    MarkBoard board = Board(30, os);
-    board.setClues(Clues(board));
-    const PairCell click = os[30];
+    MarkBoard board = Board(given, os);
+    if (clues) board.setClues(Clues(board));
+    const PairCell click = os[given];
+    QCOMPARE(Truth(click), Mark::O);
     bool on = false;
     QBENCHMARK {
         on = !on;
@@ -130,9 +95,32 @@ void BenchMarks::oneMarkWithClues() {
     }
     board.setUserMark(click, Mark::O);
     QVERIFY(board.conflicts().isEmpty());
+    QCOMPARE(board.solved(), given == int(os.size()) - 1);
+    if (!clues) return;
     // A wrong X against an "=" clue is caught.
-    board.setUserMark(os[31], Mark::X);
+    board.setUserMark(os[given + 1], Mark::X);
     QVERIFY(!board.againstClues().empty());
+}
+
+void BenchMarks::everyCell_data() {
+    QTest::addColumn<bool>("words");
+    QTest::newRow("as painted") << false;
+    QTest::newRow("with the reasons") << true;
+}
+
+// Reading back every cell of the solved board, as a repaint does.
+void BenchMarks::everyCell() {
+    QFETCH(bool, words);
+    std::vector<PairCell> os;
+    const MarkBoard board = Board(int(N - 1) * M, os);
+    const PairGrid& g = board.grid();
+    int shown = 0;
+    QBENCHMARK {
+        shown = 0;
+        for (int cell = 0; cell < g.cellCount(); ++cell)
+            shown += board.view(g.cellAt(cell), words).mark != Mark::Blank;
+    }
+    QCOMPARE(shown, g.cellCount());
 }
 
 // Giving the board a verdict's clues, as after each check.
