@@ -113,6 +113,7 @@ private slots:
     void runs_data();
     void runs();
     void solve();
+    void steps_data();
     void steps();
     void answerPng_data();
     void answerPng();
@@ -264,19 +265,31 @@ void TstCliPuzzle::solve() {
 
 // The table, a blank line, then the steps numbered from 1, as many as the
 // check counts.
+void TstCliPuzzle::steps_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("3 x 3") << "unique.tnwp";
+    QTest::newRow("five houses") << "zebra.tnwp";
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp";
+}
+
+// The way finishes: every line a numbered step with its technique, none
+// saying the rest needs guessing, as many as --check counts.
 void TstCliPuzzle::steps() {
-    const Run solved = Tarnwick({"--solve", Fixture("unique.tnwp")});
-    const Run run = Tarnwick({"--solve", "--steps", Fixture("unique.tnwp")});
+    QFETCH(QString, file);
+    const Run solved = Tarnwick({"--solve", Fixture(file)});
+    const Run run = Tarnwick({"--solve", "--steps", Fixture(file)});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(solved.out + "\n"));
     const QStringList steps = run.out.mid(solved.out.size() + 1).split('\n', Qt::SkipEmptyParts);
     QVERIFY(steps.size() > 3);
     for (int i = 0; i < steps.size(); ++i)
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^%1\\. \\S").arg(i + 1)).match(steps[i]).hasMatch(),
-            qPrintable(steps[i]));
-    const Run check = Tarnwick({"--check", Fixture("unique.tnwp")});
-    QVERIFY2(check.out.contains(QStringLiteral("in %1 steps.").arg(steps.size())),
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\. \\S.* \\[[a-z ]+\\]$").arg(i + 1))
+                     .match(steps[i])
+                     .hasMatch(),
+                 qPrintable(steps[i]));
+    const Run check = Tarnwick({"--check", Fixture(file)});
+    QVERIFY2(check.out.contains(
+                 QStringLiteral("Solves without guessing in %1 steps.").arg(steps.size())),
              qPrintable(check.out));
 }
 

@@ -95,12 +95,12 @@ void TstExport::png() {
     QCOMPARE(run.err, QString());
 
     auto form = ShownForm();
-    form->LoadCase(in);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    TStringGrid* g = form->StringGrid1;
-    const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+    form->caseController()->loadCase(in);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    GridView* g = Grid(*form);
+    const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(exported.size(), QSize(g->GridWidth(), g->GridHeight()));
+    QCOMPARE(exported.size(), QSize(g->gridWidth(), g->gridHeight()));
     QVERIFY(exported == shown.convertToFormat(QImage::Format_RGB32));
 }
 

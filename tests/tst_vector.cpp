@@ -103,8 +103,8 @@ void TstVector::samePicture() {
     if (ScreenPixelsPerInch() == 96 && ScreenPixelRatio() == 1.0) {
         auto form = ShownForm();
         SetUp(*form, lines, n, m);
-        TStringGrid* g = form->StringGrid1;
-        const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+        GridView* g = Grid(*form);
+        const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
         QVERIFY2(drawn == shown, qPrintable(FirstDifference(drawn, shown)));
     }
 

@@ -90,7 +90,10 @@ bool WayRules::order(WayState& s, const Clue& c, Said* said) const {
                 partner = can[1 - side][b] && (side == 0 ? holds[a * M + b] : holds[b * M + a]);
             if (!partner) here = put(s, c.items[side], {c.order, a}, Mark::X, said) || here;
         }
-        if (here && said)
+        // The other's places are the reason only once they have narrowed.
+        const bool narrowed =
+            std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
+        if (here && said && narrowed)
             said->because << PlacesWords(p_.categories, c.items[1 - side], c.order, can[1 - side]);
         any = any || here;
     }

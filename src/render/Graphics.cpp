@@ -22,7 +22,7 @@ QColor ToQColor(TColor c) {
 }
 
 int TFont::PixelHeight(int ppi) const {
-    // MulDiv rounds half away from zero.
+    // Half a pixel rounds away from zero.
     const long long num = static_cast<long long>(Size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
@@ -169,16 +169,32 @@ void TCanvas::FillRect(const TRect& r) {
     if (p) Fill(p, rect, ToQColor(Brush.Color));
 }
 
-void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+namespace {
+template <class Glyphs> void DrawTextBox(QPainter& p, const TCanvasText& t, Glyphs glyphs) {
     p.save();
     p.setWorldTransform(t.Base, true);
     p.translate(t.At);
     if (t.Angle != 0) p.rotate(t.Angle);
     p.fillRect(0, 0, t.Width, t.Height, t.Back);
-    p.setFont(t.Font);
     p.setPen(t.Ink);
-    p.drawText(0, t.Ascent, t.Text);
+    glyphs();
     p.restore();
+}
+} // namespace
+
+void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+    DrawTextBox(p, t, [&] {
+        p.setFont(t.Font);
+        p.drawText(0, t.Ascent, t.Text);
+    });
+}
+
+void DrawCanvasText(QPainter& p, const TCanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent) {
+    DrawTextBox(p, t, [&] {
+        for (const QGlyphRun& run : runs)
+            p.drawGlyphRun(QPointF(0, t.Ascent - runsAscent), run);
+    });
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {

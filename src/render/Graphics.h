@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -43,8 +44,8 @@ struct TFont {
     int Charset = 1;    // kept for copies only; Qt picks glyphs itself
 
     void Assign(const TFont& other) { *this = other; }
-    // Pixel height for a device of `ppi` pixels per inch, rounded as the
-    // classic MulDiv(Size, ppi, 72) does.
+    // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
+    // rounded half away from zero.
     int PixelHeight(int ppi) const;
     QFont ToQFont(int ppi) const;
 };
@@ -72,6 +73,10 @@ struct TCanvasText {
 };
 // The text's background box, then its glyphs, as TextOut draws them.
 void DrawCanvasText(QPainter& p, const TCanvasText& t);
+// The same from the text's glyphs laid out before, their baseline
+// `runsAscent` below their top: no shaping again for each copy.
+void DrawCanvasText(QPainter& p, const TCanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent);
 
 // What a canvas drew, kept as shapes instead of pixels: its fills in order,
 // and its texts with the number of fills drawn before each. Anything else

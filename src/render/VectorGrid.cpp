@@ -1,5 +1,7 @@
 #include "VectorGrid.h"
 
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
 #include <numeric>
 
@@ -198,7 +200,7 @@ TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
     const QRect local = QRect(0, 0, t.Width, t.Height) |
                         QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
     TextPixels d;
-    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-2, -2, 2, 2) & picture;
+    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
     if (d.Area.isEmpty()) return d;
     d.None = qRgb(1, 2, 3);
     while (d.None == t.Back.rgb() || d.None == t.Ink.rgb())
@@ -241,26 +243,30 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     }
     // Bands between the fills' edges: within one band cell every pixel has
     // the same last fill.
-    Edges xs, ys;
+    std::vector<bool> edgeX(size_t(size.width()) + 1), edgeY(size_t(size.height()) + 1);
     for (const QRect& r : rects)
         if (!r.isEmpty()) {
-            xs.insert(xs.end(), {r.left(), r.right() + 1});
-            ys.insert(ys.end(), {r.top(), r.bottom() + 1});
+            edgeX[size_t(r.left())] = edgeX[size_t(r.right()) + 1] = true;
+            edgeY[size_t(r.top())] = edgeY[size_t(r.bottom()) + 1] = true;
         }
-    for (Edges* e : {&xs, &ys}) {
-        std::sort(e->begin(), e->end());
-        e->erase(std::unique(e->begin(), e->end()), e->end());
-    }
+    Edges xs, ys;
+    for (size_t x = 0; x < edgeX.size(); ++x)
+        if (edgeX[x]) xs.push_back(int(x));
+    for (size_t y = 0; y < edgeY.size(); ++y)
+        if (edgeY[y]) ys.push_back(int(y));
     const int bw = int(xs.size()) - 1, bh = int(ys.size()) - 1;
-    const auto band = [](const Edges& e, int at) {
-        return int(std::lower_bound(e.begin(), e.end(), at) - e.begin());
-    };
+    // Each pixel's band, and one past the last for the far edge.
+    std::vector<int> bandX(size_t(size.width()) + 1), bandY(size_t(size.height()) + 1);
+    for (int x = 0, b = -1; x <= size.width(); ++x)
+        bandX[size_t(x)] = b += edgeX[size_t(x)];
+    for (int y = 0, b = -1; y <= size.height(); ++y)
+        bandY[size_t(y)] = b += edgeY[size_t(y)];
     std::vector<int> last(size_t(bw) * bh, 0);
     for (size_t i = 1; i < rects.size(); ++i) {
         const QRect& r = rects[i];
         if (r.isEmpty()) continue;
-        const int x0 = band(xs, r.left()), x1 = band(xs, r.right() + 1);
-        for (int y = band(ys, r.top()), y1 = band(ys, r.bottom() + 1); y < y1; ++y)
+        const int x0 = bandX[size_t(r.left())], x1 = bandX[size_t(r.right()) + 1];
+        for (int y = bandY[size_t(r.top())], y1 = bandY[size_t(r.bottom()) + 1]; y < y1; ++y)
             std::fill_n(last.begin() + size_t(y) * bw + x0, x1 - x0, int(i));
     }
     std::vector<QRgb> bare(last.size());
@@ -275,39 +281,56 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         texts_.push_back(t.Shape);
         drawn.push_back(DrawnText(t.Shape, picture));
     }
-    std::vector<int> bandX(size_t(size.width())), bandY(size_t(size.height()));
-    for (int x = 0; x < size.width(); ++x)
-        bandX[size_t(x)] = int(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin()) - 1;
-    for (int y = 0; y < size.height(); ++y)
-        bandY[size_t(y)] = int(std::upper_bound(ys.begin(), ys.end(), y) - ys.begin()) - 1;
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
         const QRect area = drawn[k].Area;
         if (area.isEmpty()) continue;
+        // Nothing to mend unless a fill over the area came after one of the
+        // texts on it, or a clip cuts one of them.
         std::vector<size_t> near;
+        bool mend = false;
+        int latest = 0;
+        for (int y = bandY[size_t(area.top())]; y <= bandY[size_t(area.bottom())]; ++y)
+            for (int x = bandX[size_t(area.left())]; x <= bandX[size_t(area.right())]; ++x)
+                latest = std::max(latest, last[size_t(y) * bw + x]);
         for (size_t j = 0; j < drawn.size(); ++j)
-            if (drawn[j].Area.intersects(area)) near.push_back(j);
-        std::vector<QRgb> target(size_t(area.width()) * area.height());
+            if (drawn[j].Area.intersects(area)) {
+                near.push_back(j);
+                const TCanvasShapes::Text& t = shapes.Texts[j];
+                mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
+            }
+        if (!mend) continue;
+        // The picture and what the texts drawn last give, pixel by pixel.
+        const int w = area.width();
+        std::vector<QRgb> target(size_t(w) * area.height()), layered(target.size());
+        std::vector<int> fill(target.size());
         std::vector<unsigned char> open(target.size());
         for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x, ++i) {
-                const int fill = last[size_t(bandY[size_t(y)]) * bw + bandX[size_t(x)]];
-                QRgb shown = colour[size_t(fill)], layered = shown;
-                bool touched = false;
-                for (size_t j : near) {
-                    if (!drawn[j].Area.contains(x, y)) continue;
+                fill[size_t(i)] = last[size_t(bandY[size_t(y)]) * bw + bandX[size_t(x)]];
+                target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
+            }
+        for (size_t j : near) {
+            const TCanvasShapes::Text& t = shapes.Texts[j];
+            const QRect both = drawn[j].Area & area;
+            for (int y = both.top(); y <= both.bottom(); ++y)
+                for (int x = both.left(); x <= both.right(); ++x) {
                     const QRgb v = drawn[j].At(x, y);
                     if (v == drawn[j].None) continue;
-                    touched = true;
-                    layered = v;
-                    const TCanvasShapes::Text& t = shapes.Texts[j];
-                    if (t.After + 1 > size_t(fill) && (!t.Clip.isValid() || t.Clip.contains(x, y)))
-                        shown = v;
+                    const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
+                    layered[i] = v;
+                    open[i] = 1;
+                    if (t.After + 1 > size_t(fill[i]) &&
+                        (!t.Clip.isValid() || t.Clip.contains(x, y)))
+                        target[i] = v;
                 }
+        }
+        for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x, ++i) {
                 unsigned char& done = mended[size_t(y) * size.width() + x];
-                target[size_t(i)] = shown;
-                open[size_t(i)] = touched && layered != shown && !done;
+                open[size_t(i)] =
+                    open[size_t(i)] && layered[size_t(i)] != target[size_t(i)] && !done;
                 done |= open[size_t(i)];
             }
         Edges ax(size_t(area.width()) + 1), ay(size_t(area.height()) + 1);
@@ -316,6 +339,23 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         for (Patch& patch : LayerBands(ax, ay, target, open))
             above_.push_back(std::move(patch));
     }
+    // A text whose box lies on its own background, near no other text,
+    // needs neither the box nor its place in the order.
+    std::vector<bool> alone(drawn.size(), true);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
+            alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
+        const TCanvasText& t = texts_[k];
+        QTransform m = t.Base;
+        m.translate(t.At.x(), t.At.y());
+        if (t.Angle != 0) m.rotate(t.Angle);
+        const QRect box = m.mapRect(QRectF(0, 0, t.Width, t.Height)).toAlignedRect() & picture;
+        if (box.isEmpty()) continue;
+        for (int y = bandY[size_t(box.top())]; y <= bandY[size_t(box.bottom())] && alone[k]; ++y)
+            for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
+                alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.Back.rgb();
+    }
+    LayOutTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
@@ -345,6 +385,46 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
             wrong[i] = a[x] != b[x];
     }
     above_ = Layers(picture, wrong);
+    LayOutTexts();
+}
+
+void VectorGrid::LayOutTexts(const std::vector<bool>& alone) {
+    laid_.assign(texts_.size(), {});
+    isJoined_.assign(texts_.size(), false);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TCanvasText& t = texts_[i];
+        const QFont& f = t.Font;
+        if (f.underline() || f.strikeOut() || f.overline()) continue;
+        QTextLayout layout(t.Text, f);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        laid_[i] = {layout.glyphRuns(), line.ascent()};
+        if (i >= alone.size() || !alone[i] || laid_[i].Runs.size() != 1) continue;
+        const QGlyphRun& run = laid_[i].Runs.constFirst();
+        auto j = std::find_if(joined_.begin(), joined_.end(), [&](const Joined& g) {
+            return g.Base == t.Base && g.Angle == t.Angle && g.Ink == t.Ink && g.Font == f &&
+                   g.Run.rawFont() == run.rawFont();
+        });
+        if (j == joined_.end()) {
+            joined_.push_back({t.Base, t.Angle, t.Ink, f, {}});
+            j = joined_.end() - 1;
+            j->Run.setRawFont(run.rawFont());
+        }
+        // The text's place in the turned frame: exact for quarter turns.
+        QTransform turn;
+        turn.rotate(t.Angle);
+        const QPointF at =
+            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - line.ascent());
+        QList<quint32> glyphs = j->Run.glyphIndexes();
+        QList<QPointF> positions = j->Run.positions();
+        glyphs += run.glyphIndexes();
+        for (const QPointF& q : run.positions())
+            positions.push_back(q + at);
+        j->Run.setGlyphIndexes(glyphs);
+        j->Run.setPositions(positions);
+        isJoined_[i] = true;
+    }
 }
 
 void VectorGrid::Draw(QPainter& p) const {
@@ -353,8 +433,26 @@ void VectorGrid::Draw(QPainter& p) const {
     // A text may reach past the picture, whose edge cut it.
     p.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
     DrawPatches(p, below_);
-    for (const TCanvasText& t : texts_)
-        DrawCanvasText(p, t);
+    // An SVG keeps its texts as text only when given the text itself.
+    const QPaintEngine::Type engine = p.paintEngine()->type();
+    const bool glyphs = engine == QPaintEngine::Pdf || engine == QPaintEngine::Raster;
+    if (glyphs)
+        for (const Joined& j : joined_) {
+            p.save();
+            p.setWorldTransform(j.Base, true);
+            if (j.Angle != 0) p.rotate(j.Angle);
+            p.setPen(j.Ink);
+            p.drawGlyphRun(QPointF(0, 0), j.Run);
+            p.restore();
+        }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TCanvasText& t = texts_[i];
+        if (glyphs && isJoined_[i]) continue;
+        if (!glyphs || laid_[i].Runs.isEmpty())
+            DrawCanvasText(p, t);
+        else
+            DrawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
+    }
     DrawPatches(p, above_);
     p.restore();
 }

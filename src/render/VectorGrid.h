@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "GridPainter.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
@@ -56,9 +57,28 @@ public:
     static std::vector<Patch> Layers(const QImage& target, const std::vector<unsigned char>& open);
 
 private:
+    // Each text laid out once for every copy drawn; none where the font
+    // draws lines of its own. The `alone` ones (no other text near, their
+    // box's ground already its background) go out together, one run for
+    // each font, ink and turn.
+    void LayOutTexts(const std::vector<bool>& alone = {});
     QSize size_;
     std::vector<Patch> below_, above_;
     std::vector<TCanvasText> texts_;
+    struct Laid {
+        QList<QGlyphRun> Runs;
+        qreal Ascent = 0;
+    };
+    std::vector<Laid> laid_;
+    struct Joined {
+        QTransform Base;
+        double Angle = 0;
+        QColor Ink;
+        QFont Font;
+        QGlyphRun Run;
+    };
+    std::vector<Joined> joined_;
+    std::vector<bool> isJoined_;
 };
 
 // The grid alone, as the export draws it; recorded as shapes, or traced
