@@ -186,7 +186,7 @@ struct TextPixels {
     QRect Area;
     QImage Image;
     QRgb None = 0;
-    QRgb At(int x, int y) const {
+    const QRgb& At(int x, int y) const {
         return reinterpret_cast<const QRgb*>(Image.constScanLine(y - Area.top()))[x - Area.left()];
     }
 };
@@ -321,17 +321,21 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         for (size_t j : near) {
             const TCanvasShapes::Text& t = shapes.Texts[j];
             const QRect both = drawn[j].Area & area;
-            for (int y = both.top(); y <= both.bottom(); ++y)
+            const QRect shows = t.Clip.isValid() ? t.Clip : picture;
+            for (int y = both.top(); y <= both.bottom(); ++y) {
+                const QRgb* line = &drawn[j].At(both.left(), y);
+                const bool rowShows = y >= shows.top() && y <= shows.bottom();
                 for (int x = both.left(); x <= both.right(); ++x) {
-                    const QRgb v = drawn[j].At(x, y);
+                    const QRgb v = line[x - both.left()];
                     if (v == drawn[j].None) continue;
                     const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
                     layered[i] = v;
                     open[i] = 1;
-                    if (t.After + 1 > size_t(fill[i]) &&
-                        (!t.Clip.isValid() || t.Clip.contains(x, y)))
+                    if (t.After + 1 > size_t(fill[i]) && rowShows && x >= shows.left() &&
+                        x <= shows.right())
                         target[i] = v;
                 }
+            }
         }
         for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x, ++i) {
