@@ -4,6 +4,8 @@
 #include "PageCheck.h"
 #include "TestUtil.h"
 #include "cli/PdfPages.h"
+#include "cli/Sheet.h"
+#include "model/MarksFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,6 +69,7 @@ private slots:
     void surface_data();
     void surface();
     void windowCase();
+    void puzzleMarksAgainstClues();
 
 private:
     QTemporaryDir dir_;
@@ -460,6 +463,39 @@ void TstExport::windowCase() {
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+}
+
+// An export of a puzzle's kept marks draws a mark against a clue red; the
+// same marks on the case alone, which has no clues, stay black.
+void TstExport::puzzleMarksAgainstClues() {
+    const QString puzzle = dir_.filePath("pets.tnwp"), plain = dir_.filePath("pets.tnw");
+    WriteAll(puzzle, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\nAnn = Dog\n");
+    WriteAll(plain, "Name: Ann; Bob\r\nPet: Dog; Cat\r\n");
+    const QString folder = dir_.filePath("kept marks");
+    CommandLine line;
+    line.Mode = CommandLine::Export;
+    line.Draw = CommandLine::Marks;
+    for (const QString& file : {puzzle, plain}) {
+        SheetBuild blank = BuildSheet(CommandLine{}, file, folder);
+        QCOMPARE(blank.Status, 0);
+        MarkBoard board(blank.Built.Grid.Cats);
+        board.setLevel(AutoLevel::None);
+        board.setUserMark({0, 0, 1, 0}, Mark::X); // Ann and Dog
+        board.setUserMark({0, 1, 1, 1}, Mark::X); // Bob and Cat
+        QVERIFY(MarksStore(folder).save(board).ok());
+        const SheetBuild b = BuildSheet(line, file, folder);
+        QCOMPARE(b.Status, 0);
+        const GridGeometry& g = b.Built.Grid.Geometry;
+        int annDog[2], bobCat[2];
+        QVERIFY(g.CellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
+        QVERIFY(g.CellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
+        const CellMark against = b.Built.Marks(annDog[0], annDog[1]);
+        const CellMark other = b.Built.Marks(bobCat[0], bobCat[1]);
+        QCOMPARE(against.Shown, Mark::X);
+        QCOMPARE(against.Tone, file == puzzle ? CellMark::Conflict : CellMark::User);
+        QCOMPARE(other.Shown, Mark::X);
+        QCOMPARE(other.Tone, CellMark::User);
+    }
 }
 
 QTEST_MAIN(TstExport)

@@ -1,6 +1,8 @@
 // The painter's sheets: marks as shapes over a traced copy, the same
 // pixels at the grid's own size and straight strokes on paper.
 
+#include "GlyphCheck.h"
+#include "PuzzleData.h"
 #include "TestCore.h"
 #include "model/CaseGrid.h"
 #include "model/CaseText.h"
@@ -55,31 +57,6 @@ QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
     p.fillRect(0, 0, 2, h, ToQColor(clGray));
     p.fillRect(0, 0, w, 2, ToQColor(clGray));
     return bitmap;
-}
-
-// The five houses' category lines, as typed in the puzzle file.
-QStringList FiveHouses() {
-    QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/zebra.tnwp");
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
-        if (line.trimmed() == QLatin1String("Clues:")) break;
-        if (!line.startsWith('#') && !line.trimmed().isEmpty()) lines << line;
-    }
-    return lines;
-}
-
-// Each text's glyphs alone, as the grid placed them, on white.
-QImage Glyphs(QSize size, const std::vector<CanvasText>& texts) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    for (CanvasText t : texts) {
-        t.Back = Qt::transparent;
-        t.Ink = Qt::black;
-        DrawCanvasText(p, t);
-    }
-    return image;
 }
 
 QImage MarkedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
@@ -223,8 +200,11 @@ void TstSheetPainter::headingsClearOfLines_data() {
     QTest::addColumn<int>("ppi");
     for (const int ppi : {96, 144, 192}) {
         const QByteArray at = QByteArray::number(ppi / 96.0) + " device pixels a pixel";
-        QTest::newRow("the five houses, " + at) << FiveHouses() << 6 << 5 << ppi;
+        QTest::newRow("the five houses, " + at) << CategoryLines("zebra.tnwp") << 6 << 5 << ppi;
         QTest::newRow("7 x 6, " + at) << CaseLines(7, 6) << 7 << 6 << ppi;
+        // Wider than the "X"s the heading size is counted in.
+        QTest::newRow("wide letters, " + at)
+            << QStringList{"A: WWWWWW; Mo", "B: MWMWMW; x", "C: WMWMWM; y"} << 3 << 2 << ppi;
     }
 }
 
@@ -246,28 +226,11 @@ void TstSheetPainter::headingsClearOfLines() {
         canvas.SetTextSink(&texts);
         PaintGrid(canvas, grid);
     }
-    const QImage glyphs = Glyphs(size, texts), finished = GridImage(grid);
     QVERIFY(size_t(texts.size()) >= size_t(2 * grid.Geometry.Last()));
-    const auto isLine = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return false;
-        const QRgb c = bare.pixel(x, y);
-        return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
-    };
     int inked = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            if (glyphs.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            ++inked;
-            const QString at = QStringLiteral("glyph pixel (%1, %2) in a %3 px cell")
-                                   .arg(x)
-                                   .arg(y)
-                                   .arg(grid.Sizes.Cell);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    QVERIFY2(!isLine(x + dx, y + dy), qPrintable(at + " touches a line"));
-            QVERIFY2(finished.pixel(x, y) == ToQColor(clWindowText).rgb(),
-                     qPrintable(at + " is covered"));
-        }
+    const QString struck = StruckGlyph(bare, texts, GridImage(grid), &inked);
+    QVERIFY2(struck.isEmpty(),
+             qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.Sizes.Cell)));
     QVERIFY(inked > 0);
 }
 

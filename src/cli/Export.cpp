@@ -108,14 +108,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
         TraceGrid(grid).Draw(p);
         DrawMarkShapes(p, grid, sheet.Marks);
     } else {
-        if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
-        p.setClipRect(0, 0, grid.Width(), grid.Height());
-        Canvas canvas(grid.PixelsPerInch);
-        canvas.SetPainter(&p);
-        PaintGrid(canvas, grid, sheet.Marks);
-        canvas.SetPainter(nullptr);
-        p.setClipping(false);
-        DrawAnswerTable(p, *sheet.Key);
+        DrawAnswerKey(p, *sheet.Key);
     }
     p.end();
     return InPixels(buffer.data(), w, h);

@@ -104,6 +104,24 @@ int Cleared(int at, int first, int last, const Span& span) {
     return at + std::clamp(0, lowest, highest);
 }
 
+// What placing a text needs of its font: the font's ascent and height, and
+// the text's ink from the baseline, measured once for each text and size.
+struct TextInk {
+    int Ascent = 0, Height = 0;
+    QRect Ink;
+};
+
+const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
+    static std::map<std::tuple<QString, QString, unsigned, int, int>, TextInk> known;
+    if (known.size() > 4096) known.clear(); // texts come and go as cases do
+    const auto [at, added] = known.try_emplace({text, font.Name, font.Style, font.Size, ppi});
+    if (added) {
+        const QFontMetrics fm(font.ToQFont(ppi));
+        at->second = {fm.ascent(), fm.height(), fm.tightBoundingRect(text)};
+    }
+    return at->second;
+}
+
 // The canvas font at the size that fits `room`, for one text; it gets its
 // own size back after.
 class FittedFont {
@@ -114,8 +132,14 @@ public:
     ~FittedFont() { canvas_.Font.Size = size_; }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
-    QFontMetrics Metrics() const {
-        return QFontMetrics(canvas_.Font.ToQFont(canvas_.PixelsPerInch()));
+    const TextInk& Ink(const QString& text) const {
+        return InkOf(canvas_.Font, canvas_.PixelsPerInch(), text);
+    }
+    // Smaller still for a text longer than `length` pixels from its start,
+    // as the cell's far line would strike it: that text alone.
+    void FitLength(const QString& text, int length) {
+        while (canvas_.Font.Size > LegiblePoints && Ink(text).Ink.right() >= length)
+            --canvas_.Font.Size;
     }
 
 private:
@@ -127,15 +151,16 @@ private:
 void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     canvas.Font.Escapement = 2700; // the corner's empty text too: the turned font stays
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Right - rect.Left - 6);
-    const QFontMetrics fm = fitted.Metrics();
-    const QRect ink = fm.tightBoundingRect(text);
+    FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    // Down from Top + 2 to clear of the heading row's bottom side.
+    fitted.FitLength(text, LineStart(rect.Bottom, 2) - 1 - (rect.Top + 2));
+    const TextInk& t = fitted.Ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
     // X - 1 - r: the descenders come first, the tops face right.
-    int x = rect.Right - fm.height() / 2;
-    if (!ink.isEmpty()) {
-        const int from = x - 1 - fm.ascent() - ink.bottom(), to = x - 1 - fm.ascent() - ink.top();
+    int x = rect.Right - t.Height / 2;
+    if (!t.Ink.isEmpty()) {
+        const int from = x - 1 - t.Ascent - t.Ink.bottom(), to = x - 1 - t.Ascent - t.Ink.top();
         x = Cleared(x, from, to, span);
     }
     canvas.TextOut(x, rect.Top + 2, text);
@@ -144,12 +169,13 @@ void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const Q
 // A row label, clear of the lines across `span`.
 void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
-    const QFontMetrics fm = fitted.Metrics();
-    const QRect ink = fm.tightBoundingRect(text);
+    FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    // Across from Left + 2 to clear of the first block's heavy left side.
+    fitted.FitLength(text, LineStart(rect.Right, 3) - 1 - (rect.Left + 2));
+    const TextInk& t = fitted.Ink(text);
     int y = rect.Top + 2;
-    if (!ink.isEmpty())
-        y = Cleared(y, y + fm.ascent() + ink.top(), y + fm.ascent() + ink.bottom(), span);
+    if (!t.Ink.isEmpty())
+        y = Cleared(y, y + t.Ascent + t.Ink.top(), y + t.Ascent + t.Ink.bottom(), span);
     canvas.TextOut(rect.Left + 2, y, text);
 }
 

@@ -192,6 +192,20 @@ QImage AnswerKeyImage(const AnswerKey& key) {
     return image;
 }
 
+void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
+    const GridPicture& grid = key.Grid;
+    p.save();
+    if (key.Width > grid.Width() || key.Height > grid.Height())
+        p.fillRect(0, 0, key.Width, key.Height, ToQColor(clWindow));
+    p.setClipRect(0, 0, grid.Width(), grid.Height(), Qt::IntersectClip);
+    Canvas canvas(grid.PixelsPerInch);
+    canvas.SetPainter(&p);
+    PaintGrid(canvas, grid, key.Marks);
+    canvas.SetPainter(nullptr);
+    p.restore();
+    DrawAnswerTable(p, key);
+}
+
 void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) {
     const GridPicture& grid = key.Grid;
     const int bmpW = key.Width + 2, bmpH = key.Height + 2;
@@ -203,13 +217,9 @@ void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) 
     canvas.Pen.Width = 2;
     // The frame is the grid's alone; a table below it sits outside.
     DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.Flush();
-    p.translate(2, 2);
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid, key.Marks);
     canvas.SetPainter(nullptr);
-    p.setClipping(false);
-    DrawAnswerTable(p, key);
+    p.translate(2, 2);
+    DrawAnswerKey(p, key);
     p.restore();
 }
 

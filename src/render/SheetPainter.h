@@ -71,6 +71,9 @@ AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution);
 // The table on a painter whose units are the grid's pixels.
 void DrawAnswerTable(QPainter& p, const AnswerKey& key);
+// The key as vectors at the painter's origin, in the grid's pixels, over
+// the window's colour where the table stands below the grid.
+void DrawAnswerKey(QPainter& p, const AnswerKey& key);
 // The key as a bitmap: the grid pixel for pixel as the window draws it.
 QImage AnswerKeyImage(const AnswerKey& key);
 // One printed copy as vectors: the printed bitmap's geometry (the gray frame

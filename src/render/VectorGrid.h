@@ -58,10 +58,12 @@ public:
 
 private:
     // Each text laid out once for every copy drawn; none where the font
-    // draws lines of its own. The `alone` ones (no other text near, their
-    // box's ground already its background) go out together, one run for
-    // each font, ink and turn.
-    void LayOutTexts(const std::vector<bool>& alone = {});
+    // draws lines of its own.
+    void LayOutTexts();
+    // The `alone` texts (no other text near, their box's ground already
+    // their background) go out together, one run for each font, ink and
+    // turn.
+    void JoinTexts(const std::vector<bool>& alone);
     QSize size_;
     std::vector<Patch> below_, above_;
     std::vector<CanvasText> texts_;
