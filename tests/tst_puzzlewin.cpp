@@ -5,6 +5,7 @@
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,6 +223,7 @@ void TstPuzzleWin::hintsAndUndo() {
     QVERIFY2(Clues(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
              qPrintable(Clues(*form)->hintText()->text()));
     QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
+    QCOMPARE(form->marks()->undoAction()->text(), QStringLiteral("Undo Hint")); // the step's name
     QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
     QVERIFY(Clues(*form)->list()->item(0)->background() != QBrush()); // the clue it used
     QCOMPARE(Clues(*form)->list()->item(1)->background(), QBrush());
