@@ -4,6 +4,7 @@
 #include "U_Tarnwick.h"
 #include "cli/CommandLine.h"
 #include "cli/Export.h"
+#include "cli/Generate.h"
 #include "cli/PuzzleFile.h"
 #include "platform/Signals.h"
 
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
     } else if (!HasDisplay()) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
+    }
+    if (AsksToGenerate(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        return RunGenerate(QCoreApplication::arguments());
     }
     // A check or a solution draws nothing: without the GUI's start-up it is
     // done in a fraction of the time. Qt has not taken its own options out of
