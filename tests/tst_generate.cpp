@@ -86,6 +86,17 @@ void TstGenerate::sameNumbersEverywhere() {
     std::vector<int> w{0, 1, 2, 3, 4, 5, 6, 7};
     u.shuffle(w);
     QCOMPARE(w, v);
+    // As first drawn: a range or shuffle of the standard library would give
+    // other numbers, and other ones again elsewhere.
+    SeededRandom pinned(2026);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(pinned.below(10));
+    QCOMPARE(draws, (std::vector<int>{1, 1, 4, 6, 1, 9, 6, 7}));
+    SeededRandom shuffled(2026);
+    std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    shuffled.shuffle(order);
+    QCOMPARE(order, (std::vector<int>{5, 0, 9, 2, 4, 7, 3, 6, 8, 1}));
     SeededRandom x(3);
     QCOMPARE(x.weighted({0, 0, 5, 0}), 2);
     QCOMPARE(x.weighted({0, 0}), -1);
