@@ -8,10 +8,10 @@ s() { echo $(( ($1 * 96 + 60) / 120 )); }
 click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3; }
 
 # Starts the program with the given arguments; sets pid, wid and the
-# window's X and Y.
+# window's X and Y. The title ends in the program's name, after the file's.
 start_window() {
     "$app" "$@" & pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Tarnwick\$" | head -n1)
     [ -n "$wid" ] || fail "no Tarnwick window appeared"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -140,6 +140,18 @@ void MainWindow::createControllers() {
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
     connect(case_, &CaseController::caseLoaded, puzzle_, &PuzzleController::caseLoaded);
     connect(puzzle_, &PuzzleController::panelWanted, this, [this] { showClues(true); });
+    connect(case_, &CaseController::filePathChanged, this, &MainWindow::showFile);
+    connect(case_, &CaseController::modifiedChanged, this, [this] { showFile(case_->filePath()); });
+}
+
+// The title names the file, with the mark of unsaved edits; a new case's
+// title is the program's alone until it has edits to mark.
+void MainWindow::showFile(const QString& path) {
+    setWindowFilePath(path);
+    setWindowTitle(path.isEmpty() ? (case_->isModified() ? QStringLiteral("Tarnwick[*]")
+                                                         : QStringLiteral("Tarnwick"))
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] - Tarnwick"));
+    setWindowModified(case_->isModified());
 }
 
 // A command of the window: its keys work wherever the focus is in the
@@ -192,6 +204,13 @@ void MainWindow::createActions() {
     solution->setShortcutContext(Qt::WindowShortcut);
     addAction(solution);
     connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
+    // Quitting closes the window, which asks about unsaved text first.
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit});
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::printGrid() {

@@ -59,6 +59,7 @@ private:
     void createActions();
     QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
+    void showFile(const QString& path);
     void placeOnScreen();
     void openStartupCase(const QString& path);
     void openAbout();
