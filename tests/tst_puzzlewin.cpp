@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
@@ -59,6 +60,7 @@ private slots:
     void checks_data();
     void checks();
     void clueErrorAtItsLine();
+    void staleCheckSaysNothing();
     void cluesAreUnsavedText();
     void panelGrowsTheWindow();
     void hintsAndUndo();
@@ -181,6 +183,21 @@ void TstPuzzleWin::clueErrorAtItsLine() {
     QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
     QCOMPARE(Clues(*form)->list()->item(5)->toolTip(), Verdict(*form));
     QVERIFY(Clues(*form)->list()->item(4)->toolTip().isEmpty());
+}
+
+// A check that ends after the clues changed says nothing: the verdict on
+// the clues as they stand remains.
+void TstPuzzleWin::staleCheckSaysNothing() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    form->puzzle()->checkClues(); // runs away from the window
+    TypeClue(*form, "Zebar = Ayr");
+    form->puzzle()->checkClues(); // refused at once, on the window's side
+    const QString refused = Verdict(*form);
+    QCOMPARE(refused, QStringLiteral("line 6: unknown item \"Zebar\""));
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50); // the first check's answer reaches the window
+    QCOMPARE(Verdict(*form), refused);
+    QVERIFY(!form->puzzle()->checking());
 }
 
 // Editing clues is unsaved work: a load asks first.
