@@ -10,6 +10,8 @@
 #include "model/Puzzle.h"
 #include "render/GridPainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -40,7 +42,9 @@ std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solv
     const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].Items.size(), -1));
     for (int r = 1; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Columns stand two spaces apart at least; an item may hold one.
+        static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+        const QStringList cells = lines[r].trimmed().split(apart);
         for (size_t k = 0; k < cats.size() && k < size_t(cells.size()); ++k) {
             const auto& items = cats[k].Items;
             const auto at = std::find(items.begin(), items.end(), cells[int(k)]);
@@ -119,6 +123,9 @@ private slots:
     void marks_data();
     void marks();
     void damagedMarks();
+    void loadsNoGui_data();
+    void loadsNoGui();
+    void withoutModule();
 
 private:
     QTemporaryDir dir_;
@@ -293,19 +300,20 @@ void TstCliPuzzle::answerPng_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("3 x 3, table below") << "unique.tnwp";
     QTest::newRow("6 x 8, table in the corner") << "grid-6x8.tnwp";
+    QTest::newRow("the five houses, items as typed") << "zebra.tnwp";
 }
 
 // Every staircase cell: a black O where `--solve` pairs the two items, a
-// black X elsewhere; the grid as the blank export draws it.
+// black X elsewhere; the grid as the blank export draws the file's category
+// lines, as typed.
 void TstCliPuzzle::answerPng() {
     QFETCH(QString, file);
     const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
-    QStringList lines;
-    for (const Category& c : cats)
-        lines << c.Name + ':' + QStringList(c.Items.begin(), c.Items.end()).join(';');
+    const QStringList lines = CategoryLines(file);
+    QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
     WriteAll(casePath, lines.join('\n').toUtf8());
@@ -439,6 +447,17 @@ void TstCliPuzzle::marks() {
             if (want == '.')
                 QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
         }
+    // In vectors each X is two strokes and each O a ring, not traced pixels.
+    const QString svg = dir_.filePath("marked.svg");
+    QCOMPARE(Tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    int crosses = 0;
+    for (const auto& s : shown)
+        crosses += QChar(s.second).toLower() == 'x';
+    QCOMPARE(int(xml.count("<polyline")), 2 * crosses);
+    QCOMPARE(int(xml.count("<circle")), int(shown.size()) - crosses);
 }
 
 // A damaged marks file is not drawn as a blank grid: one line, status 1,
@@ -456,6 +475,64 @@ void TstCliPuzzle::damagedMarks() {
              qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+// --check and --solve stand on Qt Core and MiniSat: the program links no
+// Qt Gui or Widgets, and the loader maps neither for them, bad file and
+// all. An export does map them, so the loader's report would show it.
+void TstCliPuzzle::loadsNoGui_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("gui");
+    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false;
+    QTest::newRow("--solve --steps") << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false;
+    QTest::newRow("--check, bad file") << QStringList{"--check", "P:error-twice.tnwp"} << false;
+    QTest::newRow("--export --answer")
+        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true;
+}
+
+void TstCliPuzzle::loadsNoGui() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, gui);
+    const QRegularExpression guiLibrary(QStringLiteral("libQt6(Gui|Widgets)\\.so"));
+    const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
+    QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
+    QVERIFY2(!linked.contains(guiLibrary), qPrintable(linked));
+
+    for (QString& a : args)
+        if (a == "OUT")
+            a = dir_.filePath("loads.png");
+        else if (a.startsWith("P:"))
+            a = Fixture(a.mid(2));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
+    QVERIFY(run.Finished);
+    QStringList loaded;
+    for (const QString& line : QString::fromLocal8Bit(run.Err).split('\n'))
+        if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
+    QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
+    QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
+}
+
+// The program alone, its drawing module left behind: a check and a
+// solution still work, and anything that draws fails in one line.
+void TstCliPuzzle::withoutModule() {
+    const QString lone = dir_.filePath("lone/tarnwick");
+    QVERIFY(QDir().mkpath(dir_.filePath("lone")));
+    QFile::remove(lone);
+    QVERIFY(QFile::copy(QStringLiteral(TARNWICK_BIN), lone));
+    QVERIFY(QFile::setPermissions(lone, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ProcessRun check = RunProcess(lone, {"--check", Fixture("unique.tnwp")});
+    QCOMPARE(check.Status, 0);
+    QVERIFY(check.Out.startsWith("exactly one solution\n"));
+    const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
+    QCOMPARE(solve.Status, 0);
+    const ProcessRun version = RunProcess(lone, {"--version"});
+    QCOMPARE(version.Status, 1);
+    QCOMPARE(version.Out, QByteArray());
+    QVERIFY2(version.Err.startsWith("tarnwick: cannot load the window and the exports: "),
+             version.Err.constData());
+    QCOMPARE(version.Err.count('\n'), 1);
 }
 
 QTEST_MAIN(TstCliPuzzle)

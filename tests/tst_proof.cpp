@@ -2,6 +2,8 @@
 // five houses, conflicting and redundant clues.
 
 #include "PuzzleData.h"
+#include "model/ClueMarks.h"
+#include "model/MarkWords.h"
 #include "model/Hints.h"
 #include "model/MarkHistory.h"
 #include "model/Proof.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(Verdict)
+Q_DECLARE_METATYPE(Mark)
 Q_DECLARE_METATYPE(Rating)
 
 namespace {
@@ -175,6 +178,22 @@ std::vector<bool> AllBut(const Puzzle& p, int left) {
     return on;
 }
 
+// Cells as "item/item", in the order given.
+QString CellNames(const Categories& cats, const std::vector<PairCell>& cells) {
+    QStringList names;
+    for (const PairCell& c : cells)
+        names << ItemName(cats, {c.catA, c.itemA}) + QLatin1Char('/') +
+                     ItemName(cats, {c.catB, c.itemB});
+    return names.join(QLatin1Char(' '));
+}
+
+QString Numbers(const std::vector<ClueNumber>& clues) {
+    QStringList n;
+    for (const ClueNumber& c : clues)
+        n << QStringLiteral("%1@%2").arg(c.number).arg(c.line);
+    return n.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TstProof : public QObject {
@@ -188,6 +207,14 @@ private slots:
     void personsWay();
     void reports_data();
     void reports();
+    void verdictDetail_data();
+    void verdictDetail();
+    void verdictLine_data();
+    void verdictLine();
+    void marksAgainstClues_data();
+    void marksAgainstClues();
+    void marksAgainstCluesBruteForce();
+    void marksOfAnotherGrid();
     void wayFinishes_data();
     void wayFinishes();
     void wayAgainstBruteForce();
@@ -336,7 +363,7 @@ void TstProof::reports_data() {
                                 "  Name  Town    Name  Town\n  Ann   Ayr     Ann   Ayr\n"
                                 "  Bob   Cork    Bob   Bath\n  Cy    Bath    Cy    Cork\n";
     QTest::newRow("bad file") << "error-unknown-item.tnwp" << 1
-                              << "line 5: unknown item \"Zebar\"\n";
+                              << "line 5: unknown item \"Zebar\"; did you mean Zebra?\n";
 }
 
 void TstProof::reports() {
@@ -356,6 +383,235 @@ void TstProof::reports() {
     QCOMPARE(lines.mid(0, 5), (QStringList{"Name  Town  Age", "Ann   Ayr   20", "Bob   Bath  30",
                                            "Cy    Cork  40", ""}));
     QVERIFY(lines[5].startsWith(QLatin1String("1. clue 1 (Ann = Ayr): Ann is with Ayr")));
+}
+
+// The verdict as values: clue numbers from 1 with their lines ("n@line"),
+// the O cells of each solution, and the cells where two solutions differ.
+void TstProof::verdictDetail_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("conflicting");
+    QTest::addColumn<QString>("redundant");
+    QTest::addColumn<QString>("together"); // each solution's O cells, "|" between
+    QTest::addColumn<QString>("differing");
+    QTest::newRow("one") << "unique.tnwp"
+                         << ""
+                         << "4@8 5@9"
+                         << "Ann/Ayr Bob/Bath Cy/Cork Ann/20 Bob/30 Cy/40 Ayr/20 Bath/30 Cork/40"
+                         << "";
+    // A comment stands between the two clues: numbers and lines part.
+    QTest::newRow("none") << "none.tnwp"
+                          << "1@5 2@7"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("several") << "several.tnwp"
+                             << ""
+                             << ""
+                             << "Ann/Ayr Bob/Cork Cy/Bath|Ann/Ayr Bob/Bath Cy/Cork"
+                             << "Bob/Bath Bob/Cork Cy/Bath Cy/Cork";
+}
+
+void TstProof::verdictDetail() {
+    QFETCH(QString, file);
+    QFETCH(QString, conflicting);
+    QFETCH(QString, redundant);
+    QFETCH(QString, together);
+    QFETCH(QString, differing);
+    const Puzzle p = Fixture(file);
+    const Proof proof = Prove(p);
+    const VerdictDetail d = DetailOf(p, proof);
+    QCOMPARE(d.verdict, proof.verdict);
+    QCOMPARE(Numbers(d.conflicting), conflicting);
+    QCOMPARE(Numbers(d.redundant), redundant);
+    const PairGrid grid(int(p.categories.size()), int(p.categories[0].Items.size()));
+    QStringList os;
+    for (const Solution& s : proof.solutions) {
+        const std::vector<Mark> marks = SolutionMarks(grid, s);
+        std::vector<PairCell> cells;
+        for (int cell = 0; cell < grid.cellCount(); ++cell)
+            if (marks[cell] == Mark::O) cells.push_back(grid.cellAt(cell));
+        os << CellNames(p.categories, cells);
+    }
+    QCOMPARE(os.join(QLatin1Char('|')), together);
+    QCOMPARE(CellNames(p.categories, d.differing), differing);
+}
+
+// The verdict in the clue panel's one line.
+void TstProof::verdictLine_data() {
+    QTest::addColumn<QString>("text"); // a fixture's name, or the puzzle
+    QTest::addColumn<QString>("line");
+    const QString head = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n";
+    QTest::newRow("one, two can go") << "unique.tnwp"
+                                     << "exactly one solution; it solves without guessing, "
+                                        "difficulty: medium. Clues 4 and 5 can each go.";
+    QTest::newRow("one, one can go")
+        << head + "Ann = Ayr\nBob = Bath\nAnn != Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy. Clue 3 can go.";
+    QTest::newRow("one, every clue needed")
+        << head + "Ann = Ayr\nBob = Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy.";
+    QTest::newRow("none") << "none.tnwp"
+                          << "no solution: clues 1 and 2 conflict";
+    QTest::newRow("one clue alone") << head + "Ann = Bob"
+                                    << "no solution: clue 1 cannot hold";
+    QTest::newRow("three conflict") << head + "Ann != Ayr\nBob != Ayr\nCy != Ayr"
+                                    << "no solution: clues 1, 2 and 3 conflict";
+    QTest::newRow("several") << "several.tnwp"
+                             << "more than one solution: two of them differ for Bob and Cy";
+}
+
+void TstProof::verdictLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    const PuzzleResult r = ParsePuzzle(text.endsWith(".tnwp") ? PuzzleFile(text) : text);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Proof proof = Prove(r.puzzle);
+    QCOMPARE(VerdictLine(r.puzzle, proof, SolveByRules(r.puzzle)), line);
+}
+
+// One mark against a small case's clues: the words for the first it goes
+// against, or nothing.
+void TstProof::marksAgainstClues_data() {
+    QTest::addColumn<QString>("clues");
+    QTest::addColumn<QString>("cell"); // "item/item"
+    QTest::addColumn<Mark>("mark");
+    QTest::addColumn<QString>("against");
+    QTest::newRow("X on =") << "Ann = Dog"
+                            << "Ann/Dog" << Mark::X
+                            << "The X on Ann and Dog goes against clue 1: Ann = Dog";
+    QTest::newRow("O on =") << "Ann = Dog"
+                            << "Ann/Dog" << Mark::O << "";
+    QTest::newRow("O on !=") << "Ann != Dog"
+                             << "Ann/Dog" << Mark::O
+                             << "The O on Ann and Dog goes against clue 1: Ann != Dog";
+    QTest::newRow("X on !=") << "Ann != Dog"
+                             << "Ann/Dog" << Mark::X << "";
+    QTest::newRow("written the other way")
+        << "Dog=Ann"
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 1: Dog=Ann";
+    QTest::newRow("a later block")
+        << "Cat = 30"
+        << "Cat/30" << Mark::X << "The X on Cat and 30 goes against clue 1: Cat = 30";
+    // Only what the clue says of its own two items; the rest is working out.
+    QTest::newRow("a cell the clue rules out by working") << "Ann = Dog"
+                                                          << "Bob/Dog" << Mark::O << "";
+    QTest::newRow("numbered from 1")
+        << "Bob = Cat\n# Ann's\nAnn = Dog"
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 2: Ann = Dog";
+    QTest::newRow("the first of two")
+        << "Ann != Dog\nall different: Dog; Ann; 30"
+        << "Ann/Dog" << Mark::O << "The O on Ann and Dog goes against clue 1: Ann != Dog";
+    QTest::newRow("all different") << "all different: Ann; Dog; 30"
+                                   << "Dog/30" << Mark::O
+                                   << "The O on Dog and 30 goes against clue 1: all different: "
+                                      "Ann; Dog; 30";
+    QTest::newRow("all different, X") << "all different: Ann; Dog; 30"
+                                      << "Ann/30" << Mark::X << "";
+    QTest::newRow("all different naming one twice") << "all different: Ann; Dog; Ann"
+                                                    << "Ann/Dog" << Mark::O << "";
+    QTest::newRow("all different past a category's items") << "all different: Ann; Bob; Cy; Dog"
+                                                           << "Ann/Dog" << Mark::O << "";
+}
+
+void TstProof::marksAgainstClues() {
+    QFETCH(QString, clues);
+    QFETCH(QString, cell);
+    QFETCH(Mark, mark);
+    QFETCH(QString, against);
+    const PuzzleResult r = ParsePuzzle(
+        QStringLiteral("Name: Ann; Bob; Cy\nPet: Dog; Cat; Eel\nAge: 20; 30; 40\nClues:\n") +
+        clues);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Puzzle& p = r.puzzle;
+    const PairGrid grid(3, 3);
+    std::vector<Mark> marks(grid.cellCount(), Mark::Blank);
+    int at = -1;
+    for (int c = 0; c < grid.cellCount(); ++c)
+        if (CellNames(p.categories, {grid.cellAt(c)}) == cell) at = c;
+    QVERIFY(at >= 0);
+    marks[at] = mark;
+    const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+    QCOMPARE(found.empty(), against.isEmpty());
+    for (int c = 0; c < grid.cellCount(); ++c)
+        if (c != at) QCOMPARE(found.clueAt(c), -1);
+    if (against.isEmpty()) {
+        QCOMPARE(found.clueAt(at), -1);
+        return;
+    }
+    QCOMPARE(found.list.front().cell, at);
+    QCOMPARE(found.clueAt(at), found.list.front().clue);
+    QCOMPARE(MarkAgainstClueText(p, grid, found.list.front()), against);
+}
+
+// Random puzzles and random marks: a mark is against a clue that says "=",
+// "!=" or "all different" exactly when that clue alone, over every
+// assignment, leaves the mark's cell only the other mark; a clue that
+// cannot hold alone is against nothing.
+void TstProof::marksAgainstCluesBruteForce() {
+    QRandomGenerator rng(20261223);
+    int seen = 0;
+    for (int round = 0; round < 150; ++round) {
+        const Puzzle p = RandomPuzzle(rng);
+        const int N = int(p.categories.size()), M = int(p.categories[0].Items.size());
+        const PairGrid grid(N, M);
+        std::vector<Mark> marks(grid.cellCount());
+        for (Mark& m : marks)
+            m = Mark(rng.bounded(3));
+        const std::vector<Solution> every = BruteForce(p, std::vector<bool>(p.clues.size(), false));
+        std::vector<std::tuple<int, int, Mark>> expected;
+        for (int c = 0; c < int(p.clues.size()); ++c) {
+            const Clue& clue = p.clues[c];
+            if (clue.kind != ClueKind::Same && clue.kind != ClueKind::Differ &&
+                clue.kind != ClueKind::AllDifferent)
+                continue;
+            std::vector<const Solution*> holding;
+            for (const Solution& s : every)
+                if (Assignment(p, s).Holds(clue)) holding.push_back(&s);
+            if (holding.empty()) continue;
+            const std::vector<ItemRef>& r = clue.items;
+            for (size_t x = 0; x < r.size(); ++x)
+                for (size_t y = x + 1; y < r.size(); ++y) {
+                    if (r[x].cat == r[y].cat) continue;
+                    const int cell = grid.indexOf(r[x], r[y]);
+                    const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
+                        return Assignment(p, *s).With(r[x], r[y]);
+                    });
+                    const Mark forced = with == qsizetype(holding.size()) ? Mark::O
+                                        : with == 0                       ? Mark::X
+                                                                          : Mark::Blank;
+                    if (forced != Mark::Blank && marks[cell] != Mark::Blank &&
+                        marks[cell] != forced)
+                        expected.emplace_back(cell, c, marks[cell]);
+                }
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+        std::vector<std::tuple<int, int, Mark>> got;
+        for (const MarkAgainstClue& a : found.list)
+            got.emplace_back(a.cell, a.clue, a.mark);
+        const QByteArray where = PuzzleText(p).toUtf8();
+        QVERIFY2(std::is_sorted(got.begin(), got.end()), where.constData());
+        QVERIFY2(got == expected, where.constData());
+        for (int cell = 0; cell < grid.cellCount(); ++cell) {
+            const auto first = std::find_if(expected.begin(), expected.end(),
+                                            [&](const auto& e) { return std::get<0>(e) == cell; });
+            QCOMPARE(found.clueAt(cell), first == expected.end() ? -1 : std::get<1>(*first));
+        }
+        seen += int(got.size());
+    }
+    QVERIFY(seen > 50); // the marks met the clues often enough to mean something
+}
+
+// Marks for a grid of another size than the puzzle's are against nothing.
+void TstProof::marksOfAnotherGrid() {
+    const Puzzle p = Fixture(QStringLiteral("unique.tnwp"));
+    const PairGrid small(3, 2), right(3, 3);
+    QVERIFY(
+        CheckMarksAgainstClues(p, small, std::vector<Mark>(small.cellCount(), Mark::X)).empty());
+    QVERIFY(CheckMarksAgainstClues(p, right, std::vector<Mark>(4, Mark::X)).empty());
+    QVERIFY(
+        !CheckMarksAgainstClues(p, right, std::vector<Mark>(right.cellCount(), Mark::X)).empty());
 }
 
 void TstProof::wayFinishes_data() {

@@ -17,12 +17,12 @@ QString NotAFile(const QString& path, const QString& what);
 // otherwise.
 QString DecodeCaseBytes(const QByteArray& bytes);
 // The same, cleaned.
-TCleanCase DecodeCase(const QByteArray& bytes);
+CleanCase DecodeCase(const QByteArray& bytes);
 
 struct CaseRead {
     bool Ok = false;
     QString Message;
-    TCleanCase Clean;
+    CleanCase Clean;
 };
 // The case in `path`: a file, or "-", a pipe or a terminal read as a stream,
 // all with the same size limit.
@@ -31,7 +31,9 @@ CaseRead ReadCase(const QString& path);
 struct CaseWrite {
     bool Ok = false;
     QString Message;
+    QString Note; // one line for a case saved otherwise than the user may expect
 };
 // The case text (line breaks "\n") written as the file holds it, whole or
-// not at all.
+// not at all: in Windows-1252, or in UTF-8 with its byte-order mark and a
+// note when Windows-1252 cannot hold a character.
 CaseWrite WriteCase(const QString& path, const QString& text);

@@ -5,9 +5,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace {
 const QString Format = QStringLiteral("tarnwick-marks");
@@ -67,38 +69,46 @@ QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mar
     return QString();
 }
 
-// A hint's marks with its words: [{"words":"...","cells":[3,17]},...], the
-// cells numbered as the board numbers them, each holding a mark.
-QJsonArray HintsJson(const MarkBoard& board) {
-    QJsonArray hints;
-    std::vector<QString> seen;
-    for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
-        const QString& words = board.notes()[cell];
-        if (words.isEmpty() || std::find(seen.begin(), seen.end(), words) != seen.end()) continue;
-        seen.push_back(words);
-        QJsonArray cells;
-        for (int other = cell; other < board.grid().cellCount(); ++other)
-            if (board.notes()[other] == words) cells.append(other);
-        hints.append(QJsonObject{{"words", words}, {"cells", cells}});
+// A hint's words and the cells it marked, one entry for each wording, in
+// the order of their first cells.
+QJsonArray NotesJson(const MarkBoard& board) {
+    std::vector<std::pair<QString, QJsonArray>> entries;
+    QHash<QString, size_t> entryOf;
+    const std::vector<QString>& notes = board.notes();
+    for (int cell = 0; cell < int(notes.size()); ++cell) {
+        const QString& text = notes[cell];
+        if (text.isEmpty()) continue;
+        if (!entryOf.contains(text)) {
+            entryOf.insert(text, entries.size());
+            entries.emplace_back(text, QJsonArray());
+        }
+        entries[entryOf.value(text)].second.append(cell);
     }
-    return hints;
+    QJsonArray list;
+    for (const auto& [text, cells] : entries)
+        list.append(QJsonObject{{"text", text}, {"cells", cells}});
+    return list;
 }
 
-QString ReadHints(const QJsonValue& value, const std::vector<Mark>& marks,
+// The hint notes, by cell number, or an error. Each on a marked cell, and
+// none twice.
+QString ReadNotes(const QJsonValue& value, const std::vector<Mark>& marks,
                   std::vector<QString>& notes) {
     notes.assign(marks.size(), QString());
-    if (!value.isArray()) return QStringLiteral("its hints are not a list");
+    if (value.isUndefined()) return QString();
+    const QString damaged = QStringLiteral("its hint notes do not fit its marks");
+    if (!value.isArray()) return damaged;
     for (const QJsonValue& entry : value.toArray()) {
-        const QJsonObject hint = entry.toObject();
-        const QString words = hint.value("words").toString();
-        if (words.isEmpty() || !hint.value("cells").isArray())
-            return QStringLiteral("a hint has no words or no cells");
-        for (const QJsonValue& cell : hint.value("cells").toArray()) {
-            const qint64 at = cell.toInteger(-1);
-            if (!cell.isDouble() || at < 0 || at >= static_cast<qint64>(marks.size()) ||
-                marks[static_cast<size_t>(at)] == Mark::Blank)
-                return QStringLiteral("a hint names a cell without a mark");
-            notes[static_cast<size_t>(at)] = words;
+        const QJsonValue text = entry.toObject().value("text");
+        const QJsonValue cells = entry.toObject().value("cells");
+        if (!text.isString() || text.toString().isEmpty() || !cells.isArray()) return damaged;
+        for (const QJsonValue& cell : cells.toArray()) {
+            const double at = cell.toDouble(-1);
+            if (!cell.isDouble() || at < 0 || at >= double(marks.size()) || at != int(at))
+                return damaged;
+            const size_t k = static_cast<size_t>(at);
+            if (marks[k] == Mark::Blank || !notes[k].isEmpty()) return damaged;
+            notes[k] = text.toString();
         }
     }
     return QString();
@@ -127,12 +137,12 @@ QByteArray SerialiseMarks(const MarkBoard& board) {
             cells[k] = QLatin1Char(MarkChars[int(board.userMarks()[b * perBlock + k])]);
         blocks.append(cells);
     }
-    const QJsonObject file{{"format", Format},
-                           {"version", 2},
-                           {"categories", CategoriesJson(board.categories())},
-                           {"level", LevelNames[int(board.level())]},
-                           {"marks", blocks},
-                           {"hints", HintsJson(board)}};
+    QJsonObject file{{"format", Format},
+                     {"version", 1},
+                     {"categories", CategoriesJson(board.categories())},
+                     {"level", LevelNames[int(board.level())]},
+                     {"marks", blocks}};
+    if (const QJsonArray notes = NotesJson(board); !notes.isEmpty()) file.insert("notes", notes);
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
@@ -147,10 +157,15 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     const QJsonObject file = doc.object();
     if (file.value("format").toString() != Format)
         return Damaged(QStringLiteral("it is not a marks file"));
-    // Version 1 had no hints: its marks are all the user's.
-    const int version = file.value("version").toInt();
-    if (version != 1 && version != 2)
-        return Damaged(QStringLiteral("it was written in a format this version does not know"));
+    // Only version 1 is known; anything else, a missing one included, may
+    // mean the letters stand for something else.
+    const QJsonValue version = file.value("version");
+    if (!version.isDouble()) return Damaged(QStringLiteral("it has no version number"));
+    if (version.toDouble() != 1)
+        return Damaged(
+            QStringLiteral("it was written in a format this version does not know "
+                           "(version %1)")
+                .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest)));
     Categories cats;
     if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
         return Damaged(why);
@@ -167,10 +182,9 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     std::vector<Mark> marks;
     if (const QString why = ReadMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
         return Damaged(why);
-    std::vector<QString> notes(marks.size());
-    if (version == 2)
-        if (const QString why = ReadHints(file.value("hints"), marks, notes); !why.isEmpty())
-            return Damaged(why);
+    std::vector<QString> notes;
+    if (const QString why = ReadNotes(file.value("notes"), marks, notes); !why.isEmpty())
+        return Damaged(why);
     p.board.setLevel(AutoLevel(level - std::begin(LevelNames)));
     p.board.setUserMarks(marks, notes);
     p.ok = true;
@@ -185,13 +199,13 @@ MarksLoad MarksStore::load(const Categories& cats) const {
     MarksLoad result{MarkBoard(cats), QString()};
     const QString path = pathFor(result.board.categories());
     if (!QFile::exists(path)) return result;
-    const TReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    const ReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         result.message =
             QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.Reason);
         return result;
     }
-    MarksParse parsed = read.Status == TReadResult::TooLarge
+    MarksParse parsed = read.Status == ReadResult::TooLarge
                             ? Damaged(QStringLiteral("it is larger than 1 MiB"))
                             : ParseMarks(read.Bytes);
     if (parsed.ok && !SameCategories(parsed.board.categories(), result.board.categories()))
@@ -214,7 +228,7 @@ MarksLoad MarksStore::load(const Categories& cats) const {
 
 MarksSave MarksStore::save(const MarkBoard& board) const {
     const QString path = pathFor(board.categories());
-    if (board.isEmpty()) {
+    if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")
                         .arg(QDir::toNativeSeparators(m_folder))};
@@ -223,8 +237,8 @@ MarksSave MarksStore::save(const MarkBoard& board) const {
     if (!QDir().mkpath(m_folder))
         return {QStringLiteral("The folder for saved marks, %1, could not be made.")
                     .arg(QDir::toNativeSeparators(m_folder))};
-    const TWriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
-    if (written.Status != TWriteResult::Ok)
+    const WriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
+    if (written.Status != WriteResult::Ok)
         return {QStringLiteral("The marks could not be saved: %1.").arg(written.Reason)};
     return {};
 }

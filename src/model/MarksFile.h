@@ -2,16 +2,18 @@
 // Keeping the user's marks per case: one small JSON file a case, named by
 // a key made from its categories and items exactly as typed.
 //
-// The file: {"format":"tarnwick-marks","version":2,
+// The file: {"format":"tarnwick-marks","version":1,
 //            "categories":[{"name":"Boys","items":[" Bob"," Carl"]},...],
 //            "level":"none"|"in-blocks"|"across-blocks",
 //            "marks":["o.x.", ...],
-//            "hints":[{"words":"Hint: ...","cells":[0,5]}, ...]}
+//            "notes":[{"text":"Hint: ...","cells":[0, 5]}, ...]}
 // with one string a block, in the board's block order, row by row, a
-// character a cell: "." blank, "x", "o". A hint's marks are marks like the
-// others; "hints" says which cells a hint put, numbered as the board
-// numbers them, so they stay a hint's. Version 1, without "hints", still
-// reads: every mark in it is the user's.
+// character a cell: "." blank, "x", "o". The notes, left out when there are
+// none, are the words of the hints whose marks these are, each with its
+// cells by number in that same order; a hint's marks come back grey with
+// their words. Written compact, keys in
+// alphabetical order. A file whose version is not the number 1, or that
+// has none, is refused: its letters may mean something else.
 
 #include "Marks.h"
 
@@ -52,7 +54,8 @@ public:
     // The marks kept for this case, or a blank board. A damaged file is
     // renamed to "<name>.damaged" and the board starts blank.
     MarksLoad load(const Categories& cats) const;
-    // Written whole or not at all; a blank board removes the file.
+    // Written whole or not at all; a blank board at the usual level removes
+    // the file, so that a level chosen before any mark is kept too.
     MarksSave save(const MarkBoard& board) const;
 
 private:
