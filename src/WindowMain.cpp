@@ -2,12 +2,12 @@
 // program loads this module only when it is asked for one of them, so that
 // checking and solving never load the GUI libraries.
 
-#include "U_Tarnwick.h"
+#include "MainWindow.h"
+#include "Signals.h"
 #include "cli/CommandLine.h"
 #include "cli/Export.h"
 #include "cli/PuzzleFile.h"
 #include "cli/Terminal.h"
-#include "platform/Signals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -71,8 +71,8 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
         break;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
-    TForm1 Form1(line.Files.value(0));
-    CloseOnTerminate(&Form1);
-    Form1.show();
+    MainWindow window(line.Files.value(0));
+    CloseOnTerminate(&window);
+    window.show();
     return app.exec();
 }

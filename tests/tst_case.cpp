@@ -252,7 +252,7 @@ void TstCase::saveThroughAPipe() {
     QVERIFY(S_ISFIFO(st.st_mode));
 }
 
-// Each kind of file a user may have: the classic single-byte files, and
+// Each kind of file a user may have: the older single-byte files, and
 // what Linux editors write.
 void TstCase::decode_data() {
     QTest::addColumn<QByteArray>("bytes");

@@ -1,9 +1,10 @@
 // The grid at the screen's density: sized and drawn in device pixels, so
 // its lines keep their widths in device pixels and its text is drawn at
-// the device density, and a click in logical points lands on the cell
-// drawn under it. Run at 1, 1.5 and 2 device pixels per pixel, with
-// QT_SCALE_FACTOR saying which.
+// the device density, no line strikes a heading or a label, and a click in
+// logical points lands on the cell drawn under it. Run at 1, 1.5 and 2
+// device pixels per pixel, with QT_SCALE_FACTOR saying which.
 
+#include "PuzzleData.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -35,11 +36,11 @@ QStringList Runs(const QImage& img, QPoint from, QPoint step, int count) {
 }
 
 // Where the grid's cells start, in device pixels, along one side.
-std::vector<int> Edges(const TStringGrid& g, bool columns) {
+std::vector<int> Edges(const GridView& g, bool columns) {
     std::vector<int> edges{0};
-    const int count = columns ? g.ColCount() : g.RowCount();
+    const int count = columns ? g.colCount() : g.rowCount();
     for (int i = 0; i < count; ++i)
-        edges.push_back(edges.back() + (columns ? g.ColWidths(i) : g.RowHeights(i)));
+        edges.push_back(edges.back() + (columns ? g.colWidth(i) : g.rowHeight(i)));
     return edges;
 }
 
@@ -59,6 +60,8 @@ private slots:
     void init();
     void lines();
     void text();
+    void headingsClear_data();
+    void headingsClear();
     void clicks_data();
     void clicks();
 };
@@ -71,24 +74,24 @@ void TstDensity::initTestCase() {
 
 // Clicks mark cells, and marks are kept: each function starts blank.
 void TstDensity::init() {
-    QDir(TForm1::MarksFolder()).removeRecursively();
+    QDir(MarksController::folder()).removeRecursively();
 }
 
 void TstDensity::lines() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     const double ratio = ScreenPixelRatio();
-    QCOMPARE(g->PixelsPerInch(), qRound(96 * ratio));
-    const QImage img = g->ShownImage();
+    QCOMPARE(g->pixelsPerInch(), qRound(96 * ratio));
+    const QImage img = g->shownImage();
     QCOMPARE(img.devicePixelRatio(), ratio);
     // The whole control, frame and all, in device pixels.
-    QVERIFY(qAbs(g->Width() - g->width() * ratio) <= 1);
-    QVERIFY(img.width() >= g->GridWidth() && img.width() <= g->width() * ratio);
+    QVERIFY(qAbs(g->deviceWidth() - g->width() * ratio) <= 1);
+    QVERIFY(img.width() >= g->gridWidth() && img.width() <= g->width() * ratio);
     // Cells of the design's size at the device density.
-    const int H = g->RowHeights(0), V = g->RowHeights(1);
+    const int H = g->rowHeight(0), V = g->rowHeight(1);
     QVERIFY2(V >= 36 * ratio, qPrintable(QString::number(V)));
-    const int W = g->GridWidth();
+    const int W = g->gridWidth();
     // Across the body, both ways: thin silver, heavy black 3 wide, and the
     // last row's bottom 2 wide where the grid's edge cuts it.
     const QStringList across = Runs(img, {H + 2, H + V / 2}, {1, 0}, W - H - 2);
@@ -127,18 +130,18 @@ QRect InkOf(const QFont& font) {
 void TstDensity::text() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
-    g->SetCells(0, 1, QStringLiteral("X"));
-    g->Repaint();
-    const QImage& img = g->Image();
-    const int top = g->RowHeights(0), bottom = top + g->RowHeights(1);
+    GridView* g = Grid(*form);
+    g->setCell(0, 1, QStringLiteral("X"));
+    g->repaintNow();
+    const QImage& img = g->image();
+    const int top = g->rowHeight(0), bottom = top + g->rowHeight(1);
     QRect ink;
     for (int y = top + 2; y < bottom - 1; ++y)
-        for (int x = 0; x < g->ColWidths(0) - 2; ++x)
+        for (int x = 0; x < g->colWidth(0) - 2; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QRect alone = InkOf(form->LabelFont->ToQFont(g->PixelsPerInch()));
+    const QRect alone = InkOf(form->grid()->labelFont()->ToQFont(g->pixelsPerInch()));
     QCOMPARE(ink, alone.translated(2, top + 2));
-    const QRect at96 = InkOf(form->LabelFont->ToQFont(96));
+    const QRect at96 = InkOf(form->grid()->labelFont()->ToQFont(96));
     QVERIFY2(qAbs(ink.height() - at96.height() * ScreenPixelRatio()) <= 2,
              qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(at96.height())));
 }
@@ -164,13 +167,13 @@ void TstDensity::clicks() {
     QFETCH(int, row);
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     const double ratio = ScreenPixelRatio();
     const std::vector<int> xs = Edges(*g, true), ys = Edges(*g, false);
     QCOMPARE(int(xs.size()), 6);
     QVERIFY2(xs.back() <= g->viewport()->width() * ratio, "the grid must show whole");
-    QSignalSpy pressed(g, &TStringGrid::CellPressed);
-    g->OnCellHint = [](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); };
+    QSignalSpy pressed(g, &GridView::cellPressed);
+    g->setCellHint([](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); });
     const QString want = QStringLiteral("%1,%2").arg(col).arg(row);
     for (const int x : PointsIn(xs[col], xs[col + 1], ratio))
         for (const int y : PointsIn(ys[row], ys[row + 1], ratio)) {
@@ -185,6 +188,30 @@ void TstDensity::clicks() {
             QApplication::sendEvent(g->viewport(), &help);
             QCOMPARE(QToolTip::text(), want);
         }
+}
+
+void TstDensity::headingsClear_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::newRow("the five houses") << CategoryLines("zebra.tnwp") << 6 << 5;
+    QTest::newRow("7 x 6") << CaseLines(7, 6) << 7 << 6;
+}
+
+// The window's grid: no heading or label pixel on a line or next to one,
+// none covered.
+void TstDensity::headingsClear() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QCOMPARE(lines.size(), n);
+    auto form = ShownForm();
+    SetUp(*form, lines, n, m);
+    QVERIFY(Grid(*form)->isVisible());
+    int inked = 0;
+    const QString struck = StruckInWindow(*form, &inked);
+    QVERIFY2(struck.isEmpty(), qPrintable(struck));
+    QVERIFY(inked > 0);
 }
 
 QTEST_MAIN(TstDensity)

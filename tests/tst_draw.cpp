@@ -17,14 +17,14 @@ QRgb Face() {
 }
 
 // Where a grid cell lies, from the grid's own sizes.
-TRect CellRect(TStringGrid* g, int col, int row) {
-    TRect r;
+EdgeRect CellRect(GridView* g, int col, int row) {
+    EdgeRect r;
     for (int c = 0; c < col; ++c)
-        r.Left += g->ColWidths(c);
+        r.Left += g->colWidth(c);
     for (int w = 0; w < row; ++w)
-        r.Top += g->RowHeights(w);
-    r.Right = r.Left + g->ColWidths(col);
-    r.Bottom = r.Top + g->RowHeights(row);
+        r.Top += g->rowHeight(w);
+    r.Right = r.Left + g->colWidth(col);
+    r.Bottom = r.Top + g->rowHeight(row);
     return r;
 }
 
@@ -51,12 +51,12 @@ QString Letters(const QImage& img) {
 
 // Draws one cell alone onto a white image larger than the grid, so that
 // sides drawn past the grid's edge still show.
-QImage DrawAlone(TForm1& form, int col, int row, const TRect& r) {
+QImage DrawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
-    TCanvas& canvas = form.StringGrid1->Canvas();
+    Canvas& canvas = Grid(form)->canvas();
     canvas.SetDevice(&img);
-    form.StringGrid1DrawCell(col, row, r, 0);
+    Grid(form)->drawCell(col, row, r);
     canvas.SetDevice(nullptr);
     return img;
 }
@@ -166,8 +166,8 @@ void TstDraw::sides() {
     QFETCH(QString, sides);
     auto form = ShownForm();
     SetUp(*form, CaseLines(N, 3), N, M);
-    form->NbrVars = drawN;
-    const TRect r = CellRect(form->StringGrid1, col, row);
+    Grid(*form)->setCounts(drawN, M);
+    const EdgeRect r = CellRect(Grid(*form), col, row);
     const QImage img = DrawAlone(*form, col, row, r);
 
     QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
@@ -233,10 +233,10 @@ void TstDraw::pixelExample() {
 void TstDraw::headingText() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(1, 0, QStringLiteral("TTTT"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 1, 0);
+    Grid(*form)->setCell(1, 0, QStringLiteral("TTTT"));
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
+    const EdgeRect r = CellRect(Grid(*form), 1, 0);
     const int h = 17, X = r.Right - h / 2, Y = 2;
     QRect ink;
     for (int y = r.Top; y < r.Bottom - 2; ++y)
@@ -262,15 +262,15 @@ void TstDraw::headingText() {
 void TstDraw::rowLabel() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(0, 1, QStringLiteral("X"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 0, 1);
+    Grid(*form)->setCell(0, 1, QStringLiteral("X"));
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
+    const EdgeRect r = CellRect(Grid(*form), 0, 1);
     QRect ink;
     for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
         for (int x = r.Left; x < r.Right; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QFontMetrics fm(form->LabelFont->ToQFont(96));
+    const QFontMetrics fm(form->grid()->labelFont()->ToQFont(96));
     const QRect glyph = fm.boundingRect(QStringLiteral("X"));
     QCOMPARE(ink.topLeft(),
              QPoint(r.Left + 2 + glyph.left(), r.Top + 2 + fm.ascent() + glyph.top()));
@@ -278,8 +278,8 @@ void TstDraw::rowLabel() {
 
 void TstDraw::nothingWhileMIsZero() {
     auto form = ShownForm();
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
     QVERIFY(!img.isNull());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -303,11 +303,10 @@ void TstDraw::extremeCounts() {
     QFETCH(int, M);
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->NbrVars = N;
-    form->NbrVals = M;
-    form->StringGrid1->Invalidate();
-    form->StringGrid1->Repaint();
-    QCOMPARE(form->StringGrid1->Image().pixel(100, 100), Face());
+    Grid(*form)->setCounts(N, M);
+    Grid(*form)->invalidate();
+    Grid(*form)->repaintNow();
+    QCOMPARE(Grid(*form)->image().pixel(100, 100), Face());
 }
 
 // Between two cells joined by a thin line, the column before the line is
@@ -315,8 +314,8 @@ void TstDraw::extremeCounts() {
 void TstDraw::ringsShowWindowColour() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
     QCOMPARE(img.pixel(125, 110), White); // left of the thin line at x = 126
     QCOMPARE(img.pixel(126, 110), Silver);
     QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
@@ -341,8 +340,8 @@ void TstDraw::golden() {
     QFETCH(QString, file);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    form->StringGrid1->Repaint();
-    const QImage actual = form->StringGrid1->Image().convertToFormat(QImage::Format_RGB32);
+    Grid(*form)->repaintNow();
+    const QImage actual = Grid(*form)->image().convertToFormat(QImage::Format_RGB32);
     const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/" + file + ".png";
     const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (actual != expected) {
@@ -496,9 +495,9 @@ void TstDraw::markPictures() {
     QImage img(side + 4, side + 3, QImage::Format_RGB32);
     img.fill(White);
     {
-        TCanvas canvas;
+        Canvas canvas;
         canvas.SetDevice(&img);
-        const TRect cell{2, 1, 2 + side, 1 + side};
+        const EdgeRect cell{2, 1, 2 + side, 1 + side};
         DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
         if (cursor) DrawCellCursor(canvas, cell);
         canvas.Flush();

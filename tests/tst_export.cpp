@@ -16,18 +16,20 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-struct TRun {
+struct ExportRun {
     int status = -1;
     QString out, err;
 };
 
 // The program as a user starts it. `env` "headless" runs it with neither a
 // display nor a chosen platform; "display" with a display that is not there.
-TRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
-              const QString& env = QString()) {
+ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
+                   const QString& env = QString()) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     if (env == "headless" || env == "display") {
         e.remove("DISPLAY");
@@ -55,6 +57,7 @@ private slots:
     void png_data();
     void png();
     void svg();
+    void throughAPipe();
     void pdf_data();
     void pdf();
     void paper_data();
@@ -90,17 +93,17 @@ void TstExport::png() {
     QFETCH(QByteArray, text);
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("grid.png");
     WriteAll(in, text);
-    const TRun run = Tarnwick({"--export", out, in});
+    const ExportRun run = Tarnwick({"--export", out, in});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
 
     auto form = ShownForm();
-    form->LoadCase(in);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    TStringGrid* g = form->StringGrid1;
-    const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+    form->caseController()->loadCase(in);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    GridView* g = Grid(*form);
+    const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(exported.size(), QSize(g->GridWidth(), g->GridHeight()));
+    QCOMPARE(exported.size(), QSize(g->gridWidth(), g->gridHeight()));
     QVERIFY(exported == shown.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -116,6 +119,29 @@ void TstExport::svg() {
     const QByteArray xml = f.readAll();
     QVERIFY(xml.contains("Brunette")); // text, not pixels
     QVERIFY(!xml.contains("<image"));
+}
+
+// A pipe named as the output (as /dev/stdout or a device would be) gets
+// the picture and stays a pipe: a new file put in its place would replace
+// it.
+void TstExport::throughAPipe() {
+    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("pipe.png");
+    WriteAll(in, Sample);
+    const QByteArray pipe = QFile::encodeName(out);
+    QFile::remove(out);
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const ExportRun run = Tarnwick({"--export", out, in});
+    QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
+    const ssize_t n = read(reader, got.data(), size_t(got.size()));
+    close(reader);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(n > 0);
+    QVERIFY(got.startsWith("\x89PNG"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TstExport::pdf_data() {
@@ -134,7 +160,7 @@ void TstExport::pdf() {
     WriteAll(a, Sample);
     WriteAll(b, Case(4, 3));
     WriteAll(c, Case(2, 2));
-    const TRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
+    const ExportRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
     QCOMPARE(run.status, 0);
     QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
     const QStringList fonts = RunTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -410,7 +436,7 @@ void TstExport::surface() {
     QFETCH(QString, env);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const TRun run = Tarnwick(args, QByteArray(), env);
+    const ExportRun run = Tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
     if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));

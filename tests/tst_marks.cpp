@@ -88,6 +88,7 @@ private slots:
     void history_data();
     void history();
     void undoEverythingIsBlank();
+    void hintStepUndone();
     void againstClues_data();
     void againstClues();
     void againstCluesOnlyForTheseCategories();
@@ -538,6 +539,31 @@ void TestMarks::undoEverythingIsBlank() {
         --steps;
     QCOMPARE(steps, 0);
     QVERIFY(board.userMarks() == last);
+}
+
+// A hint's step puts its marks with its words, leaves out what it would not
+// change, and taken back restores the marks and the words there before.
+void TestMarks::hintStepUndone() {
+    const Categories cats = People();
+    MarkBoard board(cats);
+    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
+    ApplyStep(board, SetMarkStep(board, bobJane, Mark::X), false);
+    QVERIFY(SetMarkStep(board, bobJane, Mark::X).empty());
+    const MarkStep step =
+        HintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
+    QCOMPARE(step.size(), size_t(2)); // Bob=Jane gains the words
+    ApplyStep(board, step, false);
+    const int betty = board.grid().indexOf(Normalised(bobBetty));
+    const int jane = board.grid().indexOf(Normalised(bobJane));
+    QCOMPARE(board.userMark(bobBetty), Mark::O);
+    QCOMPARE(board.notes()[betty], QStringLiteral("Hint: why"));
+    QCOMPARE(board.notes()[jane], QStringLiteral("Hint: why"));
+    ApplyStep(board, step, true);
+    QCOMPARE(board.userMark(bobBetty), Mark::Blank);
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    QVERIFY(board.notes()[betty].isEmpty() && board.notes()[jane].isEmpty());
+    QVERIFY(ClearStep(MarkBoard(cats)).empty());
 }
 
 // Marks against the clues' plain words are conflicts too, named by the

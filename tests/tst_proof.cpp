@@ -670,7 +670,9 @@ void TstProof::wayAgainstBruteForce() {
         const QByteArray where = PuzzleText(p).toUtf8();
         const PersonsWay way = SolveByRules(p);
         const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+        int put = 0; // a solved grid is every cell, each put by a step
         for (const Step& step : way.steps) {
+            put += int(step.put.size());
             for (const auto& [cell, mark] : step.put)
                 for (const Solution& s : all)
                     QVERIFY2(mark == InSolution(s, g.cellAt(cell)),
@@ -678,6 +680,8 @@ void TstProof::wayAgainstBruteForce() {
             const QString bare = BareName(p.categories, step.text);
             QVERIFY2(bare.isEmpty(), qPrintable(bare + ": " + step.text + '\n' + where));
         }
+        if (way.solved) QVERIFY2(put == g.cellCount(), where.constData());
+        if (!all.empty()) QVERIFY2(!way.contradiction, where.constData());
         const PuzzleRating rated = RatePuzzle(p);
         QVERIFY2((rated.rating == Rating::None) == (all.size() != 1), where.constData());
         QCOMPARE(way.difficulty, RatingName(rated.rating));
@@ -853,6 +857,7 @@ void TstProof::hintsFollowTheWay() {
         history.hint(board, h.marks, h.text);
         for (const auto& [cell, mark] : h.marks)
             QCOMPARE(board.view(cell, true).reason, h.text);
+        ++next; // each step is a hint once
     }
     QCOMPARE(NextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
     QVERIFY(board.solved());

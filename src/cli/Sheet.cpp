@@ -51,7 +51,7 @@ CellMark Tone(const CellView& v) {
 // The puzzle's grid as the window builds it from the file's case text, its
 // items as typed.
 SheetBuild PuzzleGrid(const PuzzleRead& read) {
-    const TCleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
     SheetBuild b = FromLines(SplitCaseLines(clean.Text), clean.N, clean.M);
     if (b.Status) return b;
     // The clues name the grid's categories in its order; a grid of other

@@ -1,16 +1,16 @@
-// The layer under the window: scaling, the count editor, the text box's
+// The window's own widgets and helpers: scaling, the count editor, the text box's
 // lines, font metrics and the grid's visible counts.
 
-#include "platform/Controls.h"
-#include "platform/Scaling.h"
-#include "platform/SpinEdit.h"
-#include "platform/StringGrid.h"
+#include "CaseEdit.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "Scaling.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-class TstPlatform : public QObject {
+class TstWidgets : public QObject {
     Q_OBJECT
 private slots:
     void spinEditText_data();
@@ -25,7 +25,7 @@ private slots:
 };
 
 // Typing that leaves "" or "-" still changes the text and must be reported.
-void TstPlatform::spinEditText_data() {
+void TstWidgets::spinEditText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
     QTest::newRow("number") << "12" << 12;
@@ -35,44 +35,44 @@ void TstPlatform::spinEditText_data() {
     QTest::newRow("overflow") << "9999999999" << 0;
 }
 
-void TstPlatform::spinEditText() {
+void TstWidgets::spinEditText() {
     QFETCH(QString, typed);
-    TSpinEdit e(nullptr);
-    e.SetValue(3);
-    QSignalSpy spy(&e, &TSpinEdit::OnChange);
+    CountEdit e(nullptr);
+    e.setValue(3);
+    QSignalSpy spy(&e, &CountEdit::textChanged);
     QLineEdit* line = e.findChild<QLineEdit*>();
     line->selectAll();
     QTest::keyClick(line, Qt::Key_Backspace);
     QTest::keyClicks(line, typed);
-    QCOMPARE(e.Text(), typed);
-    QTEST(e.Value(), "value");
+    QCOMPARE(e.text(), typed);
+    QTEST(e.value(), "value");
     QCOMPARE(spy.count(), 1 + typed.size()); // the erase, then each key
 }
 
-void TstPlatform::spinEditSetValue() {
-    TSpinEdit e(nullptr);
-    e.SetValue(3);
-    QSignalSpy spy(&e, &TSpinEdit::OnChange);
-    e.SetValue(3);
+void TstWidgets::spinEditSetValue() {
+    CountEdit e(nullptr);
+    e.setValue(3);
+    QSignalSpy spy(&e, &CountEdit::textChanged);
+    e.setValue(3);
     QCOMPARE(spy.count(), 0);
-    e.SetValue(-40); // no clamping
-    QCOMPARE(e.Text(), QStringLiteral("-40"));
+    e.setValue(-40); // no clamping
+    QCOMPARE(e.text(), QStringLiteral("-40"));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(e.MinValue(), 0);
-    QCOMPARE(e.MaxValue(), 0);
+    e.setValue(1000000); // nor bounds above
+    QCOMPARE(e.text(), QStringLiteral("1000000"));
 }
 
-void TstPlatform::spinEditSteps() {
-    TSpinEdit e(nullptr);
-    e.SetValue(0);
+void TstWidgets::spinEditSteps() {
+    CountEdit e(nullptr);
+    e.setValue(0);
     e.stepDown();
-    QCOMPARE(e.Value(), -1);
-    e.SetValue(INT_MAX);
+    QCOMPARE(e.value(), -1);
+    e.setValue(INT_MAX);
     e.stepUp();
-    QCOMPARE(e.Value(), INT_MAX);
+    QCOMPARE(e.value(), INT_MAX);
 }
 
-void TstPlatform::memoLines_data() {
+void TstWidgets::memoLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty") << "" << QStringList{};
@@ -83,19 +83,19 @@ void TstPlatform::memoLines_data() {
     QTest::newRow("lone break") << "\n" << QStringList{""};
 }
 
-void TstPlatform::memoLines() {
+void TstWidgets::memoLines() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    TMemo m(nullptr, false);
-    m.SetText(text);
-    QCOMPARE(m.LinesCount(), lines.size());
+    CaseEdit m(nullptr, false);
+    m.setText(text);
+    QCOMPARE(m.lineCount(), lines.size());
     for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(m.Lines(i), lines[i]);
+        QCOMPARE(m.line(i), lines[i]);
 }
 
 // Liberation Sans stands in for Arial with the same metrics.
-void TstPlatform::arialMetrics() {
-    TCanvas c(96);
+void TstWidgets::arialMetrics() {
+    Canvas c(96);
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Style = fsBold;
     c.Font.Size = 11;
@@ -108,7 +108,7 @@ void TstPlatform::arialMetrics() {
 // Five columns of 30 px after a fixed one of 40: 160 px of cells. The border
 // takes 2 px a side and a scroll bar takes room from the other direction
 // (-1: the bar's width is the style's).
-void TstPlatform::gridVisibleCounts_data() {
+void TstWidgets::gridVisibleCounts_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("visibleCols");
@@ -119,20 +119,20 @@ void TstPlatform::gridVisibleCounts_data() {
     QTest::newRow("vertical bar takes width") << 170 << 100 << 3 << -1;
 }
 
-void TstPlatform::gridVisibleCounts() {
+void TstWidgets::gridVisibleCounts() {
     QFETCH(int, width);
     QFETCH(int, height);
-    TStringGrid g(nullptr, 96);
-    g.SetDefaultColWidth(30);
-    g.SetDefaultRowHeight(30);
-    g.SetColWidths(0, 40);
-    g.SetRowHeights(0, 40);
-    g.SetWidth(width);
-    g.SetHeight(height);
-    QTEST(g.VisibleColCount(), "visibleCols");
+    GridView g(nullptr, 96);
+    g.setDefaultColWidth(30);
+    g.setDefaultRowHeight(30);
+    g.setColWidth(0, 40);
+    g.setRowHeight(0, 40);
+    g.setDeviceWidth(width);
+    g.setDeviceHeight(height);
+    QTEST(g.visibleColCount(), "visibleCols");
     QFETCH(int, gridWidth);
-    if (gridWidth >= 0) QCOMPARE(g.GridWidth(), gridWidth);
+    if (gridWidth >= 0) QCOMPARE(g.gridWidth(), gridWidth);
 }
 
-QTEST_MAIN(TstPlatform)
-#include "tst_platform.moc"
+QTEST_MAIN(TstWidgets)
+#include "tst_widgets.moc"

@@ -17,8 +17,8 @@ double ScreenPixelRatio() {
 QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi) {
     QFont f(family);
     f.setPixelSize(std::max(1, ScaleDesign(designPx, ppi)));
-    f.setBold(style & dfBold);
-    f.setItalic(style & dfItalic);
-    f.setUnderline(style & dfUnderline);
+    f.setBold(style & DesignBold);
+    f.setItalic(style & DesignItalic);
+    f.setUnderline(style & DesignUnderline);
     return f;
 }

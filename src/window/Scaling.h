@@ -13,7 +13,8 @@ int ScreenPixelsPerInch();
 // Device pixels per logical pixel on the primary screen, 1 without one.
 double ScreenPixelRatio();
 
-enum TDesignFontStyle : unsigned { dfBold = 1, dfItalic = 2, dfUnderline = 4 };
+// DesignFont's styles, combined with |.
+enum DesignFontStyle : unsigned { DesignBold = 1, DesignItalic = 2, DesignUnderline = 4 };
 
 // A font whose character height (em size) is `designPx` at design density.
 QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi);
