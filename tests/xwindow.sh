@@ -12,10 +12,10 @@ click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3
 eventually() { for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
 
 # Starts the program with the given arguments; sets pid, wid and the
-# window's X and Y.
+# window's X and Y. The title ends in the program's name, after the file's.
 start_window() {
     "$app" "$@" & pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tarnwick\$" | head -n1)
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Tarnwick\$" | head -n1)
     [ -n "$wid" ] || fail "no Tarnwick window appeared"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$wid")"
