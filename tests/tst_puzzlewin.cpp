@@ -58,6 +58,8 @@ private slots:
     void checks_data();
     void checks();
     void clueErrorAtItsLine();
+    void editsStartTheCheck_data();
+    void editsStartTheCheck();
     void cluesAreUnsavedText();
     void panelGrowsTheWindow();
     void hintsAndUndo();
@@ -171,6 +173,51 @@ void TstPuzzleWin::checks() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), bytes);
     Checked(*form);
     QVERIFY2(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)));
+}
+
+// An edit as the user makes it, then the verdict line once the pause in
+// typing has passed and the check has answered; nothing asks for the check.
+void TstPuzzleWin::editsStartTheCheck_data() {
+    QTest::addColumn<QString>("clues"); // the file's, one a line
+    QTest::addColumn<QString>("typed"); // a new clue, or "delete N" for the Nth
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a clue typed") << "Ann = Ayr"
+                                  << "Bob = Bath"
+                                  << "exactly one solution; it solves without guessing";
+    QTest::newRow("a second clue that cannot hold") << "Ann = Ayr"
+                                                    << "Ann = Bob"
+                                                    << "no solution: clue 2 cannot hold";
+    QTest::newRow("a third clue against the first") << "Ann = Ayr\nBob = Bath"
+                                                    << "Ann != Ayr"
+                                                    << "no solution: clues 1 and 3 conflict";
+    QTest::newRow("Delete on a clue") << "Ann = Ayr\nBob = Bath"
+                                      << "delete 2"
+                                      << "more than one solution";
+    QTest::newRow("Delete on the clue that could not hold") << "Ann = Ayr\nAnn = Bob"
+                                                            << "delete 2"
+                                                            << "more than one solution";
+}
+
+void TstPuzzleWin::editsStartTheCheck() {
+    QFETCH(QString, clues);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    auto form =
+        LoadedPuzzle(dir_.filePath("p.tnwp"),
+                     "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n" + clues.toUtf8() + "\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!Verdict(*form).isEmpty() && !form->puzzle()->checking(), 20000);
+    const QString before = Verdict(*form);
+    if (typed.startsWith("delete ")) {
+        QListWidget* list = Clues(*form)->list();
+        list->setFocus();
+        list->setCurrentRow(typed.section(' ', 1).toInt() - 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        TypeClue(*form, typed);
+    }
+    QVERIFY2(!Verdict(*form).startsWith(verdict), qPrintable(before));
+    QTRY_VERIFY2_WITH_TIMEOUT(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)),
+                              20000);
 }
 
 void TstPuzzleWin::clueErrorAtItsLine() {
