@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
@@ -63,6 +64,7 @@ private slots:
     void cluesAreUnsavedText();
     void panelGrowsTheWindow();
     void hintsAndUndo();
+    void aHintIsOneUndoStep();
     void hintFindsTheWrongMark();
     void wholeSolution();
     void answerKey();
@@ -280,6 +282,27 @@ void TstPuzzleWin::hintsAndUndo() {
     QVERIFY(form->marks()->board()->isEmpty());
     Grid(*form)->clearFocus();
     QVERIFY(Grid(*form)->shownImage() == blank);
+}
+
+// With no automatic marks, the way's grid step puts four X at once (Ann is
+// with Ayr, so not with Bath or Cork; Ayr is not with Bob or Cy): one
+// Ctrl+Z takes all four back.
+void TstPuzzleWin::aHintIsOneUndoStep() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    AutoMarks(*form)->setCurrentIndex(0);
+    emit AutoMarks(*form)->activated(0);
+    for (int i = 0; i < 4; ++i) // the facts, a mark each
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> facts = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(facts.begin(), facts.end(), Mark::O), 4L);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> grid = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(grid.begin(), grid.end(), Mark::X), 4L);
+    Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->userMarks() == facts);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
