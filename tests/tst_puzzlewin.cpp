@@ -65,6 +65,7 @@ private slots:
     void panelGrowsTheWindow();
     void hintsAndUndo();
     void aHintIsOneUndoStep();
+    void undoGivesBackTheHintsWords();
     void hintFindsTheWrongMark();
     void wholeSolution();
     void answerKey();
@@ -303,6 +304,31 @@ void TstPuzzleWin::aHintIsOneUndoStep() {
     Grid(*form)->setFocus();
     QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(form->marks()->board()->userMarks() == facts);
+}
+
+// The hint's O on Ann and Ayr turned into the user's X with a click, and
+// undone: grey again, with the hint's words.
+void TstPuzzleWin::undoGivesBackTheHintsWords() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const QString words = Clues(*form)->hintText()->text();
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    int col = 0, row = 0;
+    GridGeometry(3, 3).CellOf({0, 0}, {1, 0}, &col, &row);
+    GridView* g = Grid(*form);
+    QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
+    for (int c = 0; c < col; ++c)
+        at.rx() += g->colWidth(c);
+    for (int r = 0; r < row; ++r)
+        at.ry() += g->rowHeight(r);
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at); // after O comes X
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    QCOMPARE(form->marks()->board()->view({0, 0, 1, 0}, true).reason, words);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
