@@ -10,6 +10,8 @@
 #include "model/Puzzle.h"
 #include "render/GridPainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -123,6 +125,7 @@ private slots:
     void damagedMarks();
     void loadsNoGui_data();
     void loadsNoGui();
+    void withoutModule();
 
 private:
     QTemporaryDir dir_;
@@ -309,11 +312,7 @@ void TstCliPuzzle::answerPng() {
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
-    QStringList lines;
-    for (const QString& line : PuzzleFile(file).split('\n')) {
-        if (line.trimmed().compare("Clues:", Qt::CaseInsensitive) == 0) break;
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#')) lines << line;
-    }
+    const QStringList lines = CategoryLines(file);
     QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
@@ -513,6 +512,27 @@ void TstCliPuzzle::loadsNoGui() {
         if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
     QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
     QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
+}
+
+// The program alone, its drawing module left behind: a check and a
+// solution still work, and anything that draws fails in one line.
+void TstCliPuzzle::withoutModule() {
+    const QString lone = dir_.filePath("lone/tarnwick");
+    QVERIFY(QDir().mkpath(dir_.filePath("lone")));
+    QFile::remove(lone);
+    QVERIFY(QFile::copy(QStringLiteral(TARNWICK_BIN), lone));
+    QVERIFY(QFile::setPermissions(lone, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ProcessRun check = RunProcess(lone, {"--check", Fixture("unique.tnwp")});
+    QCOMPARE(check.Status, 0);
+    QVERIFY(check.Out.startsWith("exactly one solution\n"));
+    const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
+    QCOMPARE(solve.Status, 0);
+    const ProcessRun version = RunProcess(lone, {"--version"});
+    QCOMPARE(version.Status, 1);
+    QCOMPARE(version.Out, QByteArray());
+    QVERIFY2(version.Err.startsWith("tarnwick: cannot load the window and the exports: "),
+             version.Err.constData());
+    QCOMPARE(version.Err.count('\n'), 1);
 }
 
 QTEST_MAIN(TstCliPuzzle)

@@ -74,7 +74,7 @@ private slots:
     void drawnMarks();
     void keys();
     void undoToBlank();
-    void undoKeysOnTheGridOnly();
+    void undoKeysBesideTheText();
     void clearIsOneStep();
     void levels_data();
     void levels();
@@ -198,7 +198,7 @@ void TstMarking::undoToBlank() {
 
 // Ctrl+Z takes back a mark only while the grid has the focus: in the case
 // text it is the text's own, and on a button it does nothing.
-void TstMarking::undoKeysOnTheGridOnly() {
+void TstMarking::undoKeysBesideTheText() {
     auto form = SampleGrid();
     Click(*form, 1, 1);
     QCOMPARE(Shows(*form, 1, 1), "X");
@@ -207,10 +207,13 @@ void TstMarking::undoKeysOnTheGridOnly() {
     QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
     QCOMPARE(Shows(*form, 1, 1), "X");
+    // Outside the text the keys are the marks', on a button as on the grid.
     Button(*form, "SetupBtn1")->setFocus();
     QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 1, 1), "X");
+    QCOMPARE(Shows(*form, 1, 1), "");
     Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 1, 1), "X");
     QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Shows(*form, 1, 1), "");
     QVERIFY(!Button(*form, "UndoButton")->isEnabled());

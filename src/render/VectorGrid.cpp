@@ -186,19 +186,22 @@ struct TextPixels {
     QRect Area;
     QImage Image;
     QRgb None = 0;
-    QRgb At(int x, int y) const {
+    const QRgb& At(int x, int y) const {
         return reinterpret_cast<const QRgb*>(Image.constScanLine(y - Area.top()))[x - Area.left()];
     }
 };
 
-TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
+TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
+                     qreal runsAscent) {
     QTransform m = t.Base;
     m.translate(t.At.x(), t.At.y());
     if (t.Angle != 0) m.rotate(t.Angle);
     // The box and the glyphs' own bounds, with a margin for the rounding of
     // a turned text.
-    const QRect local = QRect(0, 0, t.Width, t.Height) |
-                        QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    QRect local(0, 0, t.Width, t.Height);
+    if (runs.isEmpty()) local |= QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    for (const QGlyphRun& run : runs)
+        local |= run.boundingRect().translated(0, t.Ascent - runsAscent).toAlignedRect();
     TextPixels d;
     d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
     if (d.Area.isEmpty()) return d;
@@ -209,7 +212,10 @@ TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
     d.Image.fill(d.None);
     QPainter p(&d.Image);
     p.translate(-d.Area.topLeft());
-    DrawCanvasText(p, t);
+    if (runs.isEmpty())
+        DrawCanvasText(p, t);
+    else
+        DrawCanvasText(p, t, runs, runsAscent);
     return d;
 }
 } // namespace
@@ -230,14 +236,14 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
     return LayerBands(Pixels(w), Pixels(h), colours, open);
 }
 
-VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
+VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     if (size.isEmpty()) return;
     const QRect picture(QPoint(0, 0), size);
     // The white ground is fill 0; a text comes after the fills before it and
     // the ground.
     std::vector<QRect> rects{picture};
     std::vector<QRgb> colour{qRgb(255, 255, 255)};
-    for (const TCanvasShapes::Fill& f : shapes.Fills) {
+    for (const CanvasShapes::Fill& f : shapes.Fills) {
         rects.push_back(f.Rect & picture);
         colour.push_back(f.Colour);
     }
@@ -277,10 +283,11 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
     std::vector<TextPixels> drawn;
-    for (const TCanvasShapes::Text& t : shapes.Texts) {
+    for (const CanvasShapes::Text& t : shapes.Texts)
         texts_.push_back(t.Shape);
-        drawn.push_back(DrawnText(t.Shape, picture));
-    }
+    LayOutTexts();
+    for (size_t i = 0; i < texts_.size(); ++i)
+        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].Runs, laid_[i].Ascent));
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
@@ -297,7 +304,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         for (size_t j = 0; j < drawn.size(); ++j)
             if (drawn[j].Area.intersects(area)) {
                 near.push_back(j);
-                const TCanvasShapes::Text& t = shapes.Texts[j];
+                const CanvasShapes::Text& t = shapes.Texts[j];
                 mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
             }
         if (!mend) continue;
@@ -312,19 +319,23 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
                 target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
             }
         for (size_t j : near) {
-            const TCanvasShapes::Text& t = shapes.Texts[j];
+            const CanvasShapes::Text& t = shapes.Texts[j];
             const QRect both = drawn[j].Area & area;
-            for (int y = both.top(); y <= both.bottom(); ++y)
+            const QRect shows = t.Clip.isValid() ? t.Clip : picture;
+            for (int y = both.top(); y <= both.bottom(); ++y) {
+                const QRgb* line = &drawn[j].At(both.left(), y);
+                const bool rowShows = y >= shows.top() && y <= shows.bottom();
                 for (int x = both.left(); x <= both.right(); ++x) {
-                    const QRgb v = drawn[j].At(x, y);
+                    const QRgb v = line[x - both.left()];
                     if (v == drawn[j].None) continue;
                     const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
                     layered[i] = v;
                     open[i] = 1;
-                    if (t.After + 1 > size_t(fill[i]) &&
-                        (!t.Clip.isValid() || t.Clip.contains(x, y)))
+                    if (t.After + 1 > size_t(fill[i]) && rowShows && x >= shows.left() &&
+                        x <= shows.right())
                         target[i] = v;
                 }
+            }
         }
         for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x, ++i) {
@@ -345,7 +356,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     for (size_t k = 0; k < drawn.size(); ++k) {
         for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
             alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
-        const TCanvasText& t = texts_[k];
+        const CanvasText& t = texts_[k];
         QTransform m = t.Base;
         m.translate(t.At.x(), t.At.y());
         if (t.Angle != 0) m.rotate(t.Angle);
@@ -355,7 +366,7 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
             for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
                 alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.Back.rgb();
     }
-    LayOutTexts(alone);
+    JoinTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
@@ -374,7 +385,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     QImage layered = bare;
     {
         QPainter p(&layered);
-        for (const TCanvasText& t : texts_)
+        for (const CanvasText& t : texts_)
             DrawCanvasText(p, t);
     }
     std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
@@ -388,19 +399,25 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     LayOutTexts();
 }
 
-void VectorGrid::LayOutTexts(const std::vector<bool>& alone) {
+void VectorGrid::LayOutTexts() {
     laid_.assign(texts_.size(), {});
     isJoined_.assign(texts_.size(), false);
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const TCanvasText& t = texts_[i];
-        const QFont& f = t.Font;
+        const QFont& f = texts_[i].Font;
         if (f.underline() || f.strikeOut() || f.overline()) continue;
-        QTextLayout layout(t.Text, f);
+        QTextLayout layout(texts_[i].Text, f);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
         laid_[i] = {layout.glyphRuns(), line.ascent()};
-        if (i >= alone.size() || !alone[i] || laid_[i].Runs.size() != 1) continue;
+    }
+}
+
+void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const CanvasText& t = texts_[i];
+        const QFont& f = t.Font;
+        if (!alone[i] || laid_[i].Runs.size() != 1) continue;
         const QGlyphRun& run = laid_[i].Runs.constFirst();
         auto j = std::find_if(joined_.begin(), joined_.end(), [&](const Joined& g) {
             return g.Base == t.Base && g.Angle == t.Angle && g.Ink == t.Ink && g.Font == f &&
@@ -415,7 +432,7 @@ void VectorGrid::LayOutTexts(const std::vector<bool>& alone) {
         QTransform turn;
         turn.rotate(t.Angle);
         const QPointF at =
-            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - line.ascent());
+            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - laid_[i].Ascent);
         QList<quint32> glyphs = j->Run.glyphIndexes();
         QList<QPointF> positions = j->Run.positions();
         glyphs += run.glyphIndexes();
@@ -446,7 +463,7 @@ void VectorGrid::Draw(QPainter& p) const {
             p.restore();
         }
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const TCanvasText& t = texts_[i];
+        const CanvasText& t = texts_[i];
         if (glyphs && isJoined_[i]) continue;
         if (!glyphs || laid_[i].Runs.isEmpty())
             DrawCanvasText(p, t);
@@ -457,7 +474,7 @@ void VectorGrid::Draw(QPainter& p) const {
     p.restore();
 }
 
-void VectorGrid::DrawInto(QPainter& p, const TRect& dest) const {
+void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
     p.translate(dest.Left, dest.Top);
@@ -476,8 +493,8 @@ int VectorGrid::CoverCount() const {
 }
 
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
-    return [&grid, &marks](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas(grid.PixelsPerInch);
+    return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas(grid.PixelsPerInch);
         canvas.SetPainter(&p);
         canvas.SetTextSink(texts);
         PaintGrid(canvas, grid, marks);
@@ -488,8 +505,8 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
 namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
-bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
-    TCanvas canvas(grid.PixelsPerInch);
+bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+    Canvas canvas(grid.PixelsPerInch);
     canvas.SetRecording(&shapes);
     PaintGrid(canvas, grid, marks);
     canvas.SetRecording(nullptr);
@@ -499,15 +516,15 @@ bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks&
 
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height());
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
     return VectorGrid(size, GridPaint(grid, marks));
 }
 
 VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
-    return VectorGrid(copy, [&](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas;
+    return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas;
         canvas.SetPainter(&p);
         canvas.Pen.Width = 2;
         DrawPrintFrame(canvas, copy.width(), copy.height());
@@ -541,9 +558,9 @@ const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height()), copy = size + QSize(2, 2);
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     {
-        TCanvas frame;
+        Canvas frame;
         frame.SetRecording(&shapes);
         frame.Pen.Width = 2;
         DrawPrintFrame(frame, copy.width(), copy.height());

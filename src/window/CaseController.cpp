@@ -22,7 +22,7 @@ CaseController::CaseController(const CaseControls& controls, QWidget* window)
     connect(c_.categories, &CountEdit::textChanged, this, &CaseController::countsEdited);
     connect(c_.items, &CountEdit::textChanged, this, &CaseController::countsEdited);
     // Any edit by the user counts as unsaved text, not only typed keys.
-    connect(c_.text, &CaseEdit::edited, this, [this] { modified_ = true; });
+    connect(c_.text, &CaseEdit::edited, this, [this] { setModified(true); });
     c_.text->installEventFilter(this);
 }
 
@@ -34,9 +34,21 @@ bool CaseController::eventFilter(QObject* watched, QEvent* e) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const QString text = key->text();
-        if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) modified_ = true;
+        if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) setModified(true);
     }
     return QObject::eventFilter(watched, e);
+}
+
+void CaseController::setModified(bool modified) {
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CaseController::setFilePath(const QString& path) {
+    if (path == filePath_) return;
+    filePath_ = path;
+    emit filePathChanged(path);
 }
 
 void CaseController::setCounts(int categories, int items) {
@@ -104,6 +116,7 @@ void CaseController::countsEdited() {
         // A new case starts empty, but Ctrl+Z in the text brings it back.
         c_.text->clearUndoably();
         setTitle(QStringLiteral("Untitled Case"));
+        setFilePath(QString());
     }
     c_.grid->setVisible(false);
     setCounts(n, m);
@@ -127,6 +140,7 @@ bool CaseController::maybeSave() {
     else if (answer == QMessageBox::No)
         result = true;
     modified_ = !result;
+    if (result) emit modifiedChanged(false);
     return result;
 }
 
@@ -155,7 +169,8 @@ bool CaseController::save() {
     if (!saveAs(path, &note)) return false;
     // Only a file on disk gives the case its new name.
     setTitle(CaseTitle(path));
-    modified_ = false;
+    setFilePath(path);
+    setModified(false);
     if (!note.isEmpty()) ShowMessage(note);
     return true;
 }
@@ -169,9 +184,9 @@ bool CaseController::saveAs(const QString& path, QString* note) {
         return written.Ok;
     }
     const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
-    const TWriteResult written = WriteFileAtomically(path, bytes);
-    if (written.Status == TWriteResult::Ok) return true;
-    ShowError(written.Status == TWriteResult::CannotCreate
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (written.Status == WriteResult::Ok) return true;
+    ShowError(written.Status == WriteResult::CannotCreate
                   ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason)
                   : QStringLiteral("Stream write error"));
     return false;
@@ -197,13 +212,14 @@ void CaseController::loadCase(const QString& path) {
     }
     if (!maybeSave()) return;
     setTitle(CaseTitle(path));
-    modified_ = false;
-    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    setFilePath(path);
+    setModified(false);
+    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason));
         return;
     }
-    if (read.Status == TReadResult::TooLarge) { // it grew since we looked
+    if (read.Status == ReadResult::TooLarge) { // it grew since we looked
         ShowMessage(tooLarge);
         return;
     }
@@ -217,7 +233,7 @@ void CaseController::loadCase(const QString& path) {
         return;
     }
     const PuzzleParts parts = SplitPuzzleText(puzzleText);
-    const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
+    const CleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
     c_.clues->setClues(parts.ClueLines);
     c_.text->setText(clean.Text);
     loading_ = true;

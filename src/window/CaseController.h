@@ -36,7 +36,10 @@ public:
     const Categories& categories() const { return categories_; }
     // The text holds edits that no file has.
     bool isModified() const { return modified_; }
-    void setModified(bool modified) { modified_ = modified; }
+    void setModified(bool modified);
+    // The file the case was last read from or written to; empty for a new
+    // case.
+    QString filePath() const { return filePath_; }
     // A load is putting the counts in place.
     bool isLoading() const { return loading_; }
     // The grid's designed width in device pixels, the room sizing fits in.
@@ -57,6 +60,10 @@ signals:
     void gridSetUp();
     // A file was read; `puzzle` when it was a puzzle with its clues.
     void caseLoaded(bool puzzle);
+    // The text gained or lost edits that no file has.
+    void modifiedChanged(bool modified);
+    // The case now belongs to another file, or to none.
+    void filePathChanged(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -64,6 +71,7 @@ protected:
 private:
     void setCounts(int categories, int items);
     void setTitle(const QString& title);
+    void setFilePath(const QString& path);
     bool saveAs(const QString& path, QString* note);
     void fillGrid();
 
@@ -72,6 +80,7 @@ private:
     int categoryCount_ = 0, itemCount_ = 0;
     Categories categories_;
     bool modified_ = false;
+    QString filePath_;
     bool loading_ = false;
     int gridRoom_ = 0;
 };

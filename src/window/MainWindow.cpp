@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <algorithm>
 
 #ifndef TARNWICK_ABOUT_URL
@@ -59,6 +60,32 @@ int MainWindow::scaled(int designPx) const {
 
 int MainWindow::cluePanelWidth() const {
     return scaled(440);
+}
+
+namespace {
+// The least clue panel that still shows a clue, the entry and the verdict.
+constexpr int MinClueWidth = 200;
+constexpr int MinClueHeight = 260;
+} // namespace
+
+// The screen's free area for the window's inside, its frame taken off.
+QRect MainWindow::freeArea() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return {};
+    const QRect frame = frameGeometry(), inside = geometry();
+    return s->availableGeometry().adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
+                                           inside.right() - frame.right(),
+                                           inside.bottom() - frame.bottom());
+}
+
+// A window that grew past the screen's edge moves back inside it.
+void MainWindow::keepOnScreen() {
+    const QRect free = freeArea();
+    if (free.isEmpty()) return;
+    QPoint at = geometry().topLeft();
+    at.rx() = std::max(free.left(), std::min(at.x(), free.right() + 1 - width()));
+    at.ry() = std::max(free.top(), std::min(at.y(), free.bottom() + 1 - height()));
+    if (at != geometry().topLeft()) move(at - (geometry().topLeft() - pos()));
 }
 
 template <class T> T* MainWindow::control(const char* name) const {
@@ -140,6 +167,18 @@ void MainWindow::createControllers() {
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
     connect(case_, &CaseController::caseLoaded, puzzle_, &PuzzleController::caseLoaded);
     connect(puzzle_, &PuzzleController::panelWanted, this, [this] { showClues(true); });
+    connect(case_, &CaseController::filePathChanged, this, &MainWindow::showFile);
+    connect(case_, &CaseController::modifiedChanged, this, [this] { showFile(case_->filePath()); });
+}
+
+// The title names the file, with the mark of unsaved edits; a new case's
+// title is the program's alone until it has edits to mark.
+void MainWindow::showFile(const QString& path) {
+    setWindowFilePath(path);
+    setWindowTitle(path.isEmpty() ? (case_->isModified() ? QStringLiteral("Tarnwick[*]")
+                                                         : QStringLiteral("Tarnwick"))
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] - Tarnwick"));
+    setWindowModified(case_->isModified());
 }
 
 // A command of the window: its keys work wherever the focus is in the
@@ -192,6 +231,13 @@ void MainWindow::createActions() {
     solution->setShortcutContext(Qt::WindowShortcut);
     addAction(solution);
     connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
+    // Quitting closes the window, which asks about unsaved text first.
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit});
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::printGrid() {
@@ -225,22 +271,55 @@ void MainWindow::openStartupCase(const QString& path) {
     if (QFileInfo(sample).isFile()) case_->loadCase(sample);
 }
 
+// Beside the designed controls at its width, or in the room the screen
+// leaves there down to its least; failing that below them; failing that
+// at its least beside them, the designed panel scrolling in what is left.
 void MainWindow::showClues(bool shown) {
     cluesAction_->setChecked(shown);
     if (shown == !clues_->isHidden()) return; // also before the window shows
-    clues_->setVisible(shown);
-    resize(width() + (shown ? cluePanelWidth() : -cluePanelWidth()), height());
-    if (shown) {
-        puzzle_->checkClues();
-        clues_->newClue()->setFocus();
+    if (!shown) {
+        clues_->hide();
+        const QSize back = size() - grownBy_;
+        grownBy_ = {};
+        cluesBelow_ = false;
+        resize(back);
+        return;
     }
+    const QRect free = freeArea();
+    const int room = free.isEmpty() ? width() + cluePanelWidth() : free.width();
+    const int besideRoom = std::min(room, width() + cluePanelWidth()) - scaled(DesignedPanelWidth);
+    const int belowRoom = free.isEmpty() ? 0 : free.height() - height();
+    QSize grown(std::min(cluePanelWidth(), room - width()), 0);
+    cluesBelow_ = besideRoom < scaled(MinClueWidth) && belowRoom >= scaled(MinClueHeight);
+    if (cluesBelow_)
+        grown = QSize(0, belowRoom);
+    else if (besideRoom < scaled(MinClueWidth))
+        grown.setWidth(std::max(0, std::min(room, width() + scaled(MinClueWidth)) - width()));
+    grown.setWidth(std::max(0, grown.width()));
+    grownBy_ = grown;
+    clues_->show();
+    resize(size() + grown);
+    keepOnScreen();
+    puzzle_->checkClues();
+    clues_->newClue()->setFocus();
 }
 
 // Showing counts as the first activation: a window manager may show the
 // window without activating it, and the grid must not depend on that.
+// The frame is known once the window shows: what was sized before it,
+// by a puzzle from the command line, is kept inside the screen with it.
 void MainWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     grid_->prepareFont();
+    const QRect free = freeArea();
+    if (!free.isEmpty() && !e->spontaneous()) {
+        const QSize fitted = size().boundedTo(free.size());
+        if (fitted != size()) {
+            grownBy_ = (grownBy_ - (size() - fitted)).expandedTo(QSize(0, 0));
+            resize(fitted);
+        }
+        keepOnScreen();
+    }
 }
 
 void MainWindow::changeEvent(QEvent* e) {
@@ -281,8 +360,19 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const int footer = scaled(DesignedFooterHeight);
     footer_->setGeometry(0, height() - footer, width(), footer);
-    // The clue panel, when shown, takes the room the window grew by.
-    const int clues = clues_ && !clues_->isHidden() ? cluePanelWidth() : 0;
-    scroller_->setGeometry(0, 0, width() - clues, height() - footer);
-    if (clues) clues_->setGeometry(width() - clues, 0, clues, height() - footer);
+    // The clue panel, when shown, takes the room the designed controls
+    // leave, at most its width and at least its least.
+    const int inside = height() - footer;
+    if (!clues_ || clues_->isHidden()) {
+        scroller_->setGeometry(0, 0, width(), inside);
+    } else if (cluesBelow_) {
+        const int below = std::max(scaled(MinClueHeight), inside - scaled(DesignedPanelHeight));
+        scroller_->setGeometry(0, 0, width(), inside - below);
+        clues_->setGeometry(0, inside - below, width(), below);
+    } else {
+        const int clues = std::clamp(width() - scaled(DesignedPanelWidth), scaled(MinClueWidth),
+                                     cluePanelWidth());
+        scroller_->setGeometry(0, 0, width() - clues, inside);
+        clues_->setGeometry(width() - clues, 0, clues, inside);
+    }
 }

@@ -41,9 +41,11 @@ public:
     // Opens the About page; the desktop's opener unless replaced.
     void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
 
-    // The window grows to make room; the designed controls stay where they
-    // are.
+    // The window grows to make room, within the screen's free area; the
+    // designed controls stay where they are.
     void showClues(bool shown);
+    // The clue panel lies under the designed controls, not beside them.
+    bool cluesBelow() const { return cluesBelow_; }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -59,11 +61,14 @@ private:
     void createActions();
     QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
+    void showFile(const QString& path);
     void placeOnScreen();
     void openStartupCase(const QString& path);
     void openAbout();
     int scaled(int designPx) const;
     int cluePanelWidth() const;
+    QRect freeArea() const;
+    void keepOnScreen();
     template <class T> T* control(const char* name) const;
 
     int ppi_;
@@ -80,4 +85,7 @@ private:
     Printing* printing_ = nullptr;
     QButtonGroup* layout_ = nullptr;
     QAction* cluesAction_ = nullptr;
+    // What showing the clue panel added to the window, taken back on hiding.
+    QSize grownBy_;
+    bool cluesBelow_ = false;
 };

@@ -69,8 +69,8 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     show();
 }
 
-// Undo and redo take their keys on the grid alone: elsewhere Ctrl+Z is the
-// case text's own.
+// Undo and redo of marks take their keys wherever the focus is in the
+// window; a text editor claims the same keys first for its own undo.
 void MarksController::createActions() {
     undoAction_ = undoStack_->createUndoAction(this);
     undoAction_->setObjectName(QStringLiteral("undoMarksAction"));
@@ -82,8 +82,8 @@ void MarksController::createActions() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction_->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z)"));
     for (QAction* a : {undoAction_, redoAction_}) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        c_.grid->addAction(a);
+        a->setShortcutContext(Qt::WindowShortcut);
+        c_.grid->window()->addAction(a);
     }
     clearAction_ = new QAction(c_.clear->text(), this);
     clearAction_->setObjectName(QStringLiteral("clearMarksAction"));

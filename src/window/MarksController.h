@@ -41,8 +41,8 @@ public:
 
     // The marks on the grid as set up; none before the first Setup Grid.
     const MarkBoard* board() const { return board_.get(); }
-    // The marks' steps; its undo and redo actions work while the grid has
-    // the focus, so the case text keeps its own.
+    // The marks' steps; its undo and redo keys work anywhere in the window
+    // but in a text editor, which keeps its own.
     QUndoStack* undoStack() const { return undoStack_; }
     QAction* undoAction() const { return undoAction_; }
     QAction* redoAction() const { return redoAction_; }

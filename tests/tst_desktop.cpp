@@ -1,0 +1,178 @@
+// The window as a desktop program: keys that work where they are pressed,
+// quitting through the unsaved question, and the title naming the file.
+
+#include "TestUtil.h"
+#include "model/GridGeometry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace {
+const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+
+QPoint Centre(GridView* g, int col, int row) {
+    int x = 0, y = 0;
+    for (int c = 0; c < col; ++c)
+        x += g->colWidth(c);
+    for (int r = 0; r < row; ++r)
+        y += g->rowHeight(r);
+    return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
+}
+
+void Click(MainWindow& f, int col, int row) {
+    QTest::mouseClick(Grid(f)->viewport(), Qt::LeftButton, {}, Centre(Grid(f), col, row));
+}
+
+Mark UserMark(MainWindow& f, int col, int row) {
+    const GridGeometry::Pair p =
+        GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
+            .At(col, row);
+    return f.marks()->board()->userMark(
+        Normalised({p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Where the focus can be, by a name a row of a table can carry.
+QWidget* Place(MainWindow& f, const QString& name) {
+    if (name == "Setup Grid") return Button(f, "SetupBtn1");
+    if (name == "Clear marks") return Button(f, "ClearMarksButton");
+    if (name == "grid") return Grid(f);
+    if (name == "automatic marks") return AutoMarks(f);
+    if (name == "introduction") return Intro(f);
+    if (name == "case text") return CaseText(f);
+    if (name == "count") return CategoriesEdit(f);
+    if (name == "new clue") return Clues(f)->newClue();
+    qFatal("no place %s", qPrintable(name));
+}
+} // namespace
+
+class TstDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void undoKeys_data();
+    void undoKeys();
+    void clearMarksUndoneByKey();
+    void quitAsks_data();
+    void quitAsks();
+    void titleNamesFile();
+};
+
+void TstDesktop::init() {
+    QDir(MarksController::folder()).removeRecursively();
+}
+
+// Ctrl+Z and the redo keys work on the marks wherever the focus is, but in
+// a text editor they stay the editor's.
+void TstDesktop::undoKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("Setup Grid") << "Setup Grid" << true;
+    QTest::newRow("Clear marks") << "Clear marks" << true;
+    QTest::newRow("grid") << "grid" << true;
+    QTest::newRow("automatic marks") << "automatic marks" << true;
+    QTest::newRow("case text") << "case text" << false;
+    QTest::newRow("introduction") << "introduction" << false;
+    QTest::newRow("count") << "count" << false;
+    QTest::newRow("new clue") << "new clue" << false;
+}
+
+void TstDesktop::undoKeys() {
+    QFETCH(QString, focus);
+    QFETCH(bool, marks);
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    if (focus == "new clue") form->showClues(true);
+    Click(*form, 1, 1);
+    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
+    QWidget* w = Place(*form, focus);
+    w->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w);
+    const Mark kept = marks ? Mark::Blank : Mark::X;
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(UserMark(*form, 1, 1), kept);
+    QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
+    // The buttons work wherever the focus is.
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
+    QCOMPARE(UserMark(*form, 1, 1), Mark::Blank);
+}
+
+// Setup Grid, a click, Clear marks: Ctrl+Z with the focus on the Setup
+// button brings the mark back, and Ctrl+Y clears again.
+void TstDesktop::clearMarksUndoneByKey() {
+    auto form = ShownForm();
+    SetCase(*form, Sample, 3, 2);
+    QPushButton* setup = Button(*form, "SetupBtn1");
+    setup->setFocus();
+    QTest::keyClick(setup, Qt::Key_Space);
+    QTRY_VERIFY(Grid(*form)->isVisible());
+    Click(*form, 2, 1);
+    QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+    QVERIFY(form->marks()->board()->isEmpty());
+    setup->setFocus();
+    QTest::keyClick(setup, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    QTest::keyClick(setup, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->isEmpty());
+}
+
+// Ctrl+Q closes the window through the unsaved question; Cancel keeps it.
+void TstDesktop::quitAsks_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing to lose") << false << int(QMessageBox::Cancel) << true;
+    QTest::newRow("edited, cancelled") << true << int(QMessageBox::Cancel) << false;
+    QTest::newRow("edited, not saved") << true << int(QMessageBox::No) << true;
+}
+
+void TstDesktop::quitAsks() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    auto form = ShownForm();
+    if (edited) QTest::keyClicks(CaseText(*form), "z");
+    Button(*form, "SetupBtn1")->setFocus();
+    ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+    QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(form->isVisible(), !closed);
+    QCOMPARE(answerer.texts, edited ? QStringList{"Save existing values first?"} : QStringList());
+}
+
+// The title names the file the case came from, with the modified mark
+// after an edit; a new case takes the program's name back.
+void TstDesktop::titleNamesFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("five.tnw");
+    WriteFile(path, "Boys: Bob; John\r\nGirls: Betty; Jane\r\n");
+    auto form = ShownForm();
+    QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
+    form->caseController()->loadCase(path);
+    QCOMPARE(form->windowFilePath(), path);
+    QCOMPARE(form->windowTitle(), QStringLiteral("five.tnw[*] - Tarnwick"));
+    QCOMPARE(form->windowHandle()->title(), QStringLiteral("five.tnw - Tarnwick"));
+    QTest::keyClicks(CaseText(*form), "q");
+    QVERIFY(form->isWindowModified());
+    QCOMPARE(form->windowHandle()->title(), QStringLiteral("five.tnw* - Tarnwick"));
+    ModalAnswerer no(QMessageBox::No);
+    CategoriesEdit(*form)->setValue(4);
+    QCOMPARE(form->windowFilePath(), QString());
+    QVERIFY(!form->isWindowModified());
+    QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
+    QTest::keyClicks(CaseText(*form), "q");
+    QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick*"));
+}
+
+QTEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"

@@ -1,0 +1,94 @@
+// The window on the screen it is shown on, run once for each of several
+// screens: with a puzzle and its clue panel it stays inside the screen's
+// free area, the clue entry and the verdict show, and the designed controls
+// keep their places.
+
+#include "Design.h"
+#include "PuzzleData.h"
+#include "TestUtil.h"
+
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+QRect FreeArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Shows the whole of `w` inside the window, on the screen.
+bool Showing(const MainWindow& form, const QWidget* w) {
+    if (!w->isVisible() || w->width() <= 0 || w->height() <= 0) return false;
+    const QRect inWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
+    return form.rect().contains(inWindow) &&
+           FreeArea().contains(inWindow.translated(form.geometry().topLeft()));
+}
+
+// Every designed control at its designed place on the panel.
+void DesignedInPlace(const MainWindow& form) {
+    const int ppi = ScreenPixelsPerInch();
+    for (const DesignedControl& d : DesignedControls()) {
+        const QWidget* w = Panel(form)->findChild<QWidget*>(QLatin1String(d.name));
+        QVERIFY2(w, d.name);
+        QCOMPARE(w->pos(), QPoint(ScaleDesign(d.rect.x(), ppi), ScaleDesign(d.rect.y(), ppi)));
+    }
+}
+} // namespace
+
+class TstScreenFit : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void puzzleFromTheStart();
+    void panelShownAndHidden();
+};
+
+void TstScreenFit::init() {
+    QDir(MarksController::folder()).removeRecursively();
+}
+
+// As from the command line: the puzzle opens the clue panel before the
+// window shows.
+void TstScreenFit::puzzleFromTheStart() {
+    MainWindow form(PuzzleDir() + "/zebra.tnwp");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(Clues(form)->isVisible());
+    QVERIFY2(FreeArea().contains(form.frameGeometry()),
+             qPrintable(QStringLiteral("window %1 x %2 at %3, %4")
+                            .arg(form.frameGeometry().width())
+                            .arg(form.frameGeometry().height())
+                            .arg(form.x())
+                            .arg(form.y())));
+    QVERIFY(Showing(form, Clues(form)->newClue()));
+    QVERIFY(Showing(form, Clues(form)->verdict()));
+    QVERIFY(Showing(form, Clues(form)->list()));
+    QVERIFY(!Clues(form)->verdict()->text().isEmpty());
+    // Room for a clue's words, however narrow the screen.
+    QVERIFY(Clues(form)->newClue()->width() >= ScaleDesign(150, ScreenPixelsPerInch()));
+    DesignedInPlace(form);
+    // Below the designed controls only where the screen has no room beside
+    // them but has it under them.
+    const bool below = QGuiApplication::primaryScreen()->name() == "square";
+    QCOMPARE(form.cluesBelow(), below);
+    if (below) QVERIFY(Clues(form)->y() >= ScaleDesign(DesignedPanelHeight, ScreenPixelsPerInch()));
+}
+
+// Ctrl+L shows the panel within the screen and takes back what it added.
+void TstScreenFit::panelShownAndHidden() {
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize before = form.size();
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(Clues(form)->isVisible());
+    QVERIFY(FreeArea().contains(form.frameGeometry()));
+    QVERIFY(Showing(form, Clues(form)->newClue()));
+    QVERIFY(Showing(form, Clues(form)->verdict()));
+    DesignedInPlace(form);
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!Clues(form)->isVisible());
+    QCOMPARE(form.size(), before);
+}
+
+QTEST_MAIN(TstScreenFit)
+#include "tst_screenfit.moc"
