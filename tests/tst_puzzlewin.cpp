@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <algorithm>
 
 namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
@@ -61,9 +62,13 @@ private slots:
     void checks();
     void clueErrorAtItsLine();
     void staleCheckSaysNothing();
+    void editsStartTheCheck_data();
+    void editsStartTheCheck();
     void cluesAreUnsavedText();
     void panelGrowsTheWindow();
     void hintsAndUndo();
+    void aHintIsOneUndoStep();
+    void undoGivesBackTheHintsWords();
     void hintFindsTheWrongMark();
     void wholeSolution();
     void answerKey();
@@ -176,6 +181,51 @@ void TstPuzzleWin::checks() {
     QVERIFY2(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)));
 }
 
+// An edit as the user makes it, then the verdict line once the pause in
+// typing has passed and the check has answered; nothing asks for the check.
+void TstPuzzleWin::editsStartTheCheck_data() {
+    QTest::addColumn<QString>("clues"); // the file's, one a line
+    QTest::addColumn<QString>("typed"); // a new clue, or "delete N" for the Nth
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a clue typed") << "Ann = Ayr"
+                                  << "Bob = Bath"
+                                  << "exactly one solution; it solves without guessing";
+    QTest::newRow("a second clue that cannot hold") << "Ann = Ayr"
+                                                    << "Ann = Bob"
+                                                    << "no solution: clue 2 cannot hold";
+    QTest::newRow("a third clue against the first") << "Ann = Ayr\nBob = Bath"
+                                                    << "Ann != Ayr"
+                                                    << "no solution: clues 1 and 3 conflict";
+    QTest::newRow("Delete on a clue") << "Ann = Ayr\nBob = Bath"
+                                      << "delete 2"
+                                      << "more than one solution";
+    QTest::newRow("Delete on the clue that could not hold") << "Ann = Ayr\nAnn = Bob"
+                                                            << "delete 2"
+                                                            << "more than one solution";
+}
+
+void TstPuzzleWin::editsStartTheCheck() {
+    QFETCH(QString, clues);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    auto form =
+        LoadedPuzzle(dir_.filePath("p.tnwp"),
+                     "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n" + clues.toUtf8() + "\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!Verdict(*form).isEmpty() && !form->puzzle()->checking(), 20000);
+    const QString before = Verdict(*form);
+    if (typed.startsWith("delete ")) {
+        QListWidget* list = Clues(*form)->list();
+        list->setFocus();
+        list->setCurrentRow(typed.section(' ', 1).toInt() - 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        TypeClue(*form, typed);
+    }
+    QVERIFY2(!Verdict(*form).startsWith(verdict), qPrintable(before));
+    QTRY_VERIFY2_WITH_TIMEOUT(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)),
+                              20000);
+}
+
 void TstPuzzleWin::clueErrorAtItsLine() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     TypeClue(*form, "Zebar = Ayr");
@@ -252,6 +302,52 @@ void TstPuzzleWin::hintsAndUndo() {
     QVERIFY(form->marks()->board()->isEmpty());
     Grid(*form)->clearFocus();
     QVERIFY(Grid(*form)->shownImage() == blank);
+}
+
+// With no automatic marks, the way's grid step puts four X at once (Ann is
+// with Ayr, so not with Bath or Cork; Ayr is not with Bob or Cy): one
+// Ctrl+Z takes all four back.
+void TstPuzzleWin::aHintIsOneUndoStep() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    AutoMarks(*form)->setCurrentIndex(0);
+    emit AutoMarks(*form)->activated(0);
+    for (int i = 0; i < 4; ++i) // the facts, a mark each
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> facts = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(facts.begin(), facts.end(), Mark::O), 4L);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> grid = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(grid.begin(), grid.end(), Mark::X), 4L);
+    Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->userMarks() == facts);
+}
+
+// The hint's O on Ann and Ayr turned into the user's X with a click, and
+// undone: grey again, with the hint's words.
+void TstPuzzleWin::undoGivesBackTheHintsWords() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const QString words = Clues(*form)->hintText()->text();
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    int col = 0, row = 0;
+    GridGeometry(3, 3).CellOf({0, 0}, {1, 0}, &col, &row);
+    GridView* g = Grid(*form);
+    QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
+    for (int c = 0; c < col; ++c)
+        at.rx() += g->colWidth(c);
+    for (int r = 0; r < row; ++r)
+        at.ry() += g->rowHeight(r);
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at); // after O comes X
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    QCOMPARE(form->marks()->board()->view({0, 0, 1, 0}, true).reason, words);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
