@@ -24,8 +24,13 @@ void BenchCheck::check_data() {
 void BenchCheck::check() {
     QFETCH(QString, file);
     const QStringList args{"--check", PuzzleDir() + QLatin1Char('/') + file};
+    // Minutes, not one: the sanitizer build's person's way on 8 x 10 is slow.
+    const int limitMs = 240000;
     QBENCHMARK {
-        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args).Status, 0);
+        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args,
+                            QProcessEnvironment::systemEnvironment(), QByteArray(), limitMs)
+                     .Status,
+                 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // One user mark on a 10 x 10 board working out everything across blocks:
-// the change and the full recompute it sets off, as one click costs.
+// the change and the full recompute it sets off, as one click costs; the
+// same with a puzzle's clues to check the marks against.
 
 #include "model/Marks.h"
 
@@ -21,13 +22,16 @@ private slots:
     void oneMark();
     void everyCell_data();
     void everyCell();
+    void settingClues();
 };
 
 void BenchMarks::oneMark_data() {
-    QTest::addColumn<int>("given"); // O marks of the solution put first
-    QTest::newRow("blank board") << 0;
-    QTest::newRow("a third given") << 30;
-    QTest::newRow("all but one given") << (N - 1) * M - 1;
+    QTest::addColumn<int>("given");  // O marks of the solution put first
+    QTest::addColumn<bool>("clues"); // checked against a puzzle's
+    QTest::newRow("blank board") << 0 << false;
+    QTest::newRow("a third given") << 30 << false;
+    QTest::newRow("all but one given") << (N - 1) * M - 1 << false;
+    QTest::newRow("a third given, 900 clues") << 30 << true;
 }
 
 namespace {
@@ -50,12 +54,38 @@ MarkBoard Board(int given, std::vector<PairCell>& os) {
         board.setUserMark(os[k], Mark::O);
     return board;
 }
+
+// The board's categories with, for every item of every block's lower
+// category, an "=" clue to its partner and a "!=" clue to the next item: 900
+// clues the solution keeps.
+Puzzle Clues(const MarkBoard& board) {
+    Puzzle p;
+    p.categories = board.categories();
+    for (Category& c : p.categories)
+        for (QString& item : c.Items)
+            item = item.trimmed();
+    for (int a = 0; a < N; ++a)
+        for (int b = a + 1; b < N; ++b)
+            for (int i = 0; i < M; ++i) {
+                const int j = (i + b - a) % M;
+                Clue same, differ;
+                same.kind = ClueKind::Same;
+                same.items = {{a, i}, {b, j}};
+                differ.kind = ClueKind::Differ;
+                differ.items = {{a, i}, {b, (j + 1) % M}};
+                p.clues.push_back(same);
+                p.clues.push_back(differ);
+            }
+    return p;
+}
 } // namespace
 
 void BenchMarks::oneMark() {
     QFETCH(int, given);
+    QFETCH(bool, clues);
     std::vector<PairCell> os;
     MarkBoard board = Board(given, os);
+    if (clues) board.setClues(Clues(board));
     const PairCell click = os[given];
     QCOMPARE(Truth(click), Mark::O);
     bool on = false;
@@ -66,6 +96,10 @@ void BenchMarks::oneMark() {
     board.setUserMark(click, Mark::O);
     QVERIFY(board.conflicts().isEmpty());
     QCOMPARE(board.solved(), given == int(os.size()) - 1);
+    if (!clues) return;
+    // A wrong X against an "=" clue is caught.
+    board.setUserMark(os[given + 1], Mark::X);
+    QVERIFY(!board.againstClues().empty());
 }
 
 void BenchMarks::everyCell_data() {
@@ -87,6 +121,17 @@ void BenchMarks::everyCell() {
             shown += board.view(g.cellAt(cell), words).mark != Mark::Blank;
     }
     QCOMPARE(shown, g.cellCount());
+}
+
+// Giving the board a verdict's clues, as after each check.
+void BenchMarks::settingClues() {
+    std::vector<PairCell> os;
+    MarkBoard board = Board(30, os);
+    const Puzzle clues = Clues(board);
+    QBENCHMARK {
+        board.setClues(clues);
+    }
+    QVERIFY(board.againstClues().empty());
 }
 
 QTEST_GUILESS_MAIN(BenchMarks)

@@ -13,23 +13,15 @@
 
 namespace {
 struct Measure {
-    double Ms = 0;    // median wall time
+    std::vector<double> Times;
     long PeakKiB = 0; // largest resident set of any run
     bool Ok = true;
-};
-
-Measure Run(const QStringList& command, int runs) {
-    Measure m;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const ProcessTime t = TimeProcess(command);
-        m.Ok &= t.Status == 0;
-        m.PeakKiB = std::max(m.PeakKiB, t.PeakKiB);
-        times.push_back(t.Ms);
+    void Add(const ProcessTime& t) {
+        Ok &= t.Status == 0;
+        PeakKiB = std::max(PeakKiB, t.PeakKiB);
+        Times.push_back(t.Ms);
     }
-    m.Ms = Median(times);
-    return m;
-}
+};
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -70,30 +62,42 @@ int main(int argc, char* argv[]) {
         long PeakMiB; // 0: none
     };
     const Goal goals[] = {
-        {"sample to PDF", {"--export", out, dir.filePath("sample.tnw")}, 1.4, 0},
+        {"sample to PDF", {"--export", out, dir.filePath("sample.tnw")}, 1.2, 0},
         {"10 x 10, 4 copies to PDF",
          {"--export", out, "--copies", "4", dir.filePath("ten.tnw")},
-         3,
+         2,
          33},
         {"100 sample cases into one PDF", QStringList{"--export", out} + hundred, 3, 0},
     };
-    const Measure bare = Run({QStringLiteral(BARE_PDF_BIN), out}, runs);
-    std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d)\n", bare.Ms,
-                bare.PeakKiB / 1024.0, runs);
-    std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
     QStringList builds{QStringLiteral(TARNWICK_BIN)};
     if (!before.isEmpty()) builds.prepend(before);
+    // Interleaved run by run, so that a busy spell weighs on all alike.
+    std::vector<QStringList> commands{{QStringLiteral(BARE_PDF_BIN), out}};
+    for (const Goal& g : goals)
+        for (const QString& bin : builds)
+            commands.push_back(QStringList{bin} + g.Args);
+    std::vector<Measure> measures(commands.size());
+    for (int r = 0; r < runs; ++r)
+        for (size_t c = 0; c < commands.size(); ++c)
+            measures[c].Add(TimeProcess(commands[c]));
+    const Measure& bare = measures[0];
+    const double bareMs = Median(bare.Times);
+    std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d interleaved runs)\n", bareMs,
+                bare.PeakKiB / 1024.0, runs);
+    std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
     bool ok = bare.Ok;
+    size_t c = 1;
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
-            const Measure m = Run(QStringList{bin} + g.Args, runs);
+            const Measure& m = measures[c++];
             ok &= m.Ok;
             const QString goal =
                 g.PeakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.Ratio).arg(g.PeakMiB)
                           : QStringLiteral("<= %1 x").arg(g.Ratio);
+            const double ms = Median(m.Times);
             std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.Name,
-                        bin == before ? "before" : "after", m.Ms, m.Ms / bare.Ms,
-                        m.PeakKiB / 1024.0, qPrintable(goal), m.Ok ? "" : "  (FAILED)");
+                        bin == before ? "before" : "after", ms, ms / bareMs, m.PeakKiB / 1024.0,
+                        qPrintable(goal), m.Ok ? "" : "  (FAILED)");
         }
     return ok ? 0 : 1;
 }

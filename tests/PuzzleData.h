@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 inline QString PuzzleDir() {
     return qEnvironmentVariable("TARNWICK_TEST_DATA") + QStringLiteral("/puzzles");
@@ -13,4 +14,16 @@ inline QString PuzzleFile(const QString& name) {
     QFile f(PuzzleDir() + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+// The category lines of a puzzle file, as typed: those before "Clues:" that
+// are neither blank nor comments.
+inline QStringList CategoryLines(const QString& name) {
+    QStringList lines;
+    for (const QString& line : PuzzleFile(name).split(QLatin1Char('\n'))) {
+        const QString bare = line.trimmed();
+        if (bare.compare(QLatin1String("Clues:"), Qt::CaseInsensitive) == 0) break;
+        if (!bare.isEmpty() && !bare.startsWith(QLatin1Char('#'))) lines << line;
+    }
+    return lines;
 }

@@ -6,6 +6,7 @@
 #include "CaseEdit.h"
 #include "CluePanel.h"
 #include "CountEdit.h"
+#include "GlyphCheck.h"
 #include "GridView.h"
 #include "MainWindow.h"
 #include "MarksController.h"
@@ -200,4 +201,18 @@ inline void SetCase(MainWindow& form, const QStringList& lines, int n, int m) {
 inline void SetUp(MainWindow& form, const QStringList& lines, int n, int m) {
     SetCase(form, lines, n, m);
     QTest::mouseClick(Button(form, "SetupBtn1"), Qt::LeftButton);
+}
+
+// The window's grid as it shows: the first of its heading and label glyph
+// pixels that a line strikes, or empty (GlyphCheck.h).
+inline QString StruckInWindow(MainWindow& form, int* inked) {
+    GridView* g = Grid(form);
+    QImage bare(g->gridWidth(), g->gridHeight(), QImage::Format_RGB32);
+    std::vector<CanvasText> texts;
+    {
+        QPainter p(&bare);
+        g->paintTo(&p, &texts);
+    }
+    const QImage shown = g->shownImage().convertToFormat(QImage::Format_RGB32);
+    return StruckGlyph(bare, texts, shown.copy(0, 0, bare.width(), bare.height()), inked);
 }

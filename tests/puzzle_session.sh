@@ -21,6 +21,8 @@ sleep 1 # the check runs beside the window
 grid "$work/blank.png"
 "$grab" "$wid" "$work/hint-before.png" 1194 0 352 684 || fail "grab"
 for _ in 1 2 3; do xdotool key ctrl+h; sleep 0.4; done
+shows() { grid "$work/$2.png"; "$grab" --same "$work/$1.png" "$work/$2.png"; }
+eventually eval "! shows blank hinted"
 grid "$work/hinted.png"
 "$grab" --same "$work/blank.png" "$work/hinted.png" && fail "three hints put no mark"
 "$grab" "$wid" "$work/hint-after.png" 1194 0 352 684 || fail "grab"
@@ -28,6 +30,7 @@ grid "$work/hinted.png"
 # A click on the headings gives the grid the keys without marking.
 xdotool mousemove $((X + gx + 10)) $((Y + gy + 10)) click 1; sleep 0.3
 for _ in 1 2 3; do xdotool key ctrl+z; sleep 0.3; done
+eventually shows blank undone
 grid "$work/undone.png"
 "$grab" --same "$work/blank.png" "$work/undone.png" || fail "three undos did not give the blank grid"
 kill -TERM $pid

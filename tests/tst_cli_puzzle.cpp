@@ -10,6 +10,8 @@
 #include "model/Puzzle.h"
 #include "render/GridPainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -113,6 +115,7 @@ private slots:
     void runs_data();
     void runs();
     void solve();
+    void steps_data();
     void steps();
     void answerPng_data();
     void answerPng();
@@ -122,6 +125,7 @@ private slots:
     void damagedMarks();
     void loadsNoGui_data();
     void loadsNoGui();
+    void withoutModule();
 
 private:
     QTemporaryDir dir_;
@@ -264,19 +268,31 @@ void TstCliPuzzle::solve() {
 
 // The table, a blank line, then the steps numbered from 1, as many as the
 // check counts.
+void TstCliPuzzle::steps_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("3 x 3") << "unique.tnwp";
+    QTest::newRow("five houses") << "zebra.tnwp";
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp";
+}
+
+// The way finishes: every line a numbered step with its technique, none
+// saying the rest needs guessing, as many as --check counts.
 void TstCliPuzzle::steps() {
-    const Run solved = Tarnwick({"--solve", Fixture("unique.tnwp")});
-    const Run run = Tarnwick({"--solve", "--steps", Fixture("unique.tnwp")});
+    QFETCH(QString, file);
+    const Run solved = Tarnwick({"--solve", Fixture(file)});
+    const Run run = Tarnwick({"--solve", "--steps", Fixture(file)});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(solved.out + "\n"));
     const QStringList steps = run.out.mid(solved.out.size() + 1).split('\n', Qt::SkipEmptyParts);
     QVERIFY(steps.size() > 3);
     for (int i = 0; i < steps.size(); ++i)
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^%1\\. \\S").arg(i + 1)).match(steps[i]).hasMatch(),
-            qPrintable(steps[i]));
-    const Run check = Tarnwick({"--check", Fixture("unique.tnwp")});
-    QVERIFY2(check.out.contains(QStringLiteral("in %1 steps.").arg(steps.size())),
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\. \\S.* \\[[a-z ]+\\]$").arg(i + 1))
+                     .match(steps[i])
+                     .hasMatch(),
+                 qPrintable(steps[i]));
+    const Run check = Tarnwick({"--check", Fixture(file)});
+    QVERIFY2(check.out.contains(
+                 QStringLiteral("Solves without guessing in %1 steps.").arg(steps.size())),
              qPrintable(check.out));
 }
 
@@ -296,11 +312,7 @@ void TstCliPuzzle::answerPng() {
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
-    QStringList lines;
-    for (const QString& line : PuzzleFile(file).split('\n')) {
-        if (line.trimmed().compare("Clues:", Qt::CaseInsensitive) == 0) break;
-        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#')) lines << line;
-    }
+    const QStringList lines = CategoryLines(file);
     QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
@@ -500,6 +512,27 @@ void TstCliPuzzle::loadsNoGui() {
         if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
     QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
     QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
+}
+
+// The program alone, its drawing module left behind: a check and a
+// solution still work, and anything that draws fails in one line.
+void TstCliPuzzle::withoutModule() {
+    const QString lone = dir_.filePath("lone/tarnwick");
+    QVERIFY(QDir().mkpath(dir_.filePath("lone")));
+    QFile::remove(lone);
+    QVERIFY(QFile::copy(QStringLiteral(TARNWICK_BIN), lone));
+    QVERIFY(QFile::setPermissions(lone, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ProcessRun check = RunProcess(lone, {"--check", Fixture("unique.tnwp")});
+    QCOMPARE(check.Status, 0);
+    QVERIFY(check.Out.startsWith("exactly one solution\n"));
+    const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
+    QCOMPARE(solve.Status, 0);
+    const ProcessRun version = RunProcess(lone, {"--version"});
+    QCOMPARE(version.Status, 1);
+    QCOMPARE(version.Out, QByteArray());
+    QVERIFY2(version.Err.startsWith("tarnwick: cannot load the window and the exports: "),
+             version.Err.constData());
+    QCOMPARE(version.Err.count('\n'), 1);
 }
 
 QTEST_MAIN(TstCliPuzzle)

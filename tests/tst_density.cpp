@@ -1,9 +1,10 @@
 // The grid at the screen's density: sized and drawn in device pixels, so
 // its lines keep their widths in device pixels and its text is drawn at
-// the device density, and a click in logical points lands on the cell
-// drawn under it. Run at 1, 1.5 and 2 device pixels per pixel, with
-// QT_SCALE_FACTOR saying which.
+// the device density, no line strikes a heading or a label, and a click in
+// logical points lands on the cell drawn under it. Run at 1, 1.5 and 2
+// device pixels per pixel, with QT_SCALE_FACTOR saying which.
 
+#include "PuzzleData.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ private slots:
     void init();
     void lines();
     void text();
+    void headingsClear_data();
+    void headingsClear();
     void clicks_data();
     void clicks();
 };
@@ -185,6 +188,30 @@ void TstDensity::clicks() {
             QApplication::sendEvent(g->viewport(), &help);
             QCOMPARE(QToolTip::text(), want);
         }
+}
+
+void TstDensity::headingsClear_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::newRow("the five houses") << CategoryLines("zebra.tnwp") << 6 << 5;
+    QTest::newRow("7 x 6") << CaseLines(7, 6) << 7 << 6;
+}
+
+// The window's grid: no heading or label pixel on a line or next to one,
+// none covered.
+void TstDensity::headingsClear() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QCOMPARE(lines.size(), n);
+    auto form = ShownForm();
+    SetUp(*form, lines, n, m);
+    QVERIFY(Grid(*form)->isVisible());
+    int inked = 0;
+    const QString struck = StruckInWindow(*form, &inked);
+    QVERIFY2(struck.isEmpty(), qPrintable(struck));
+    QVERIFY(inked > 0);
 }
 
 QTEST_MAIN(TstDensity)

@@ -17,8 +17,8 @@ QRgb Face() {
 }
 
 // Where a grid cell lies, from the grid's own sizes.
-TRect CellRect(GridView* g, int col, int row) {
-    TRect r;
+EdgeRect CellRect(GridView* g, int col, int row) {
+    EdgeRect r;
     for (int c = 0; c < col; ++c)
         r.Left += g->colWidth(c);
     for (int w = 0; w < row; ++w)
@@ -51,10 +51,10 @@ QString Letters(const QImage& img) {
 
 // Draws one cell alone onto a white image larger than the grid, so that
 // sides drawn past the grid's edge still show.
-QImage DrawAlone(MainWindow& form, int col, int row, const TRect& r) {
+QImage DrawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
-    TCanvas& canvas = Grid(form)->canvas();
+    Canvas& canvas = Grid(form)->canvas();
     canvas.SetDevice(&img);
     Grid(form)->drawCell(col, row, r);
     canvas.SetDevice(nullptr);
@@ -167,7 +167,7 @@ void TstDraw::sides() {
     auto form = ShownForm();
     SetUp(*form, CaseLines(N, 3), N, M);
     Grid(*form)->setCounts(drawN, M);
-    const TRect r = CellRect(Grid(*form), col, row);
+    const EdgeRect r = CellRect(Grid(*form), col, row);
     const QImage img = DrawAlone(*form, col, row, r);
 
     QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
@@ -236,7 +236,7 @@ void TstDraw::headingText() {
     Grid(*form)->setCell(1, 0, QStringLiteral("TTTT"));
     Grid(*form)->repaintNow();
     const QImage& img = Grid(*form)->image();
-    const TRect r = CellRect(Grid(*form), 1, 0);
+    const EdgeRect r = CellRect(Grid(*form), 1, 0);
     const int h = 17, X = r.Right - h / 2, Y = 2;
     QRect ink;
     for (int y = r.Top; y < r.Bottom - 2; ++y)
@@ -265,7 +265,7 @@ void TstDraw::rowLabel() {
     Grid(*form)->setCell(0, 1, QStringLiteral("X"));
     Grid(*form)->repaintNow();
     const QImage& img = Grid(*form)->image();
-    const TRect r = CellRect(Grid(*form), 0, 1);
+    const EdgeRect r = CellRect(Grid(*form), 0, 1);
     QRect ink;
     for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
         for (int x = r.Left; x < r.Right; ++x)
@@ -495,9 +495,9 @@ void TstDraw::markPictures() {
     QImage img(side + 4, side + 3, QImage::Format_RGB32);
     img.fill(White);
     {
-        TCanvas canvas;
+        Canvas canvas;
         canvas.SetDevice(&img);
-        const TRect cell{2, 1, 2 + side, 1 + side};
+        const EdgeRect cell{2, 1, 2 + side, 1 + side};
         DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
         if (cursor) DrawCellCursor(canvas, cell);
         canvas.Flush();

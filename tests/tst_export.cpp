@@ -4,6 +4,8 @@
 #include "PageCheck.h"
 #include "TestUtil.h"
 #include "cli/PdfPages.h"
+#include "cli/Sheet.h"
+#include "model/MarksFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,18 +16,20 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-struct TRun {
+struct ExportRun {
     int status = -1;
     QString out, err;
 };
 
 // The program as a user starts it. `env` "headless" runs it with neither a
 // display nor a chosen platform; "display" with a display that is not there.
-TRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
-              const QString& env = QString()) {
+ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
+                   const QString& env = QString()) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     if (env == "headless" || env == "display") {
         e.remove("DISPLAY");
@@ -53,6 +57,7 @@ private slots:
     void png_data();
     void png();
     void svg();
+    void throughAPipe();
     void pdf_data();
     void pdf();
     void paper_data();
@@ -64,6 +69,7 @@ private slots:
     void surface_data();
     void surface();
     void windowCase();
+    void puzzleMarksAgainstClues();
 
 private:
     QTemporaryDir dir_;
@@ -87,7 +93,7 @@ void TstExport::png() {
     QFETCH(QByteArray, text);
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("grid.png");
     WriteAll(in, text);
-    const TRun run = Tarnwick({"--export", out, in});
+    const ExportRun run = Tarnwick({"--export", out, in});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
 
@@ -115,6 +121,29 @@ void TstExport::svg() {
     QVERIFY(!xml.contains("<image"));
 }
 
+// A pipe named as the output (as /dev/stdout or a device would be) gets
+// the picture and stays a pipe: a new file put in its place would replace
+// it.
+void TstExport::throughAPipe() {
+    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("pipe.png");
+    WriteAll(in, Sample);
+    const QByteArray pipe = QFile::encodeName(out);
+    QFile::remove(out);
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const ExportRun run = Tarnwick({"--export", out, in});
+    QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
+    const ssize_t n = read(reader, got.data(), size_t(got.size()));
+    close(reader);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(n > 0);
+    QVERIFY(got.startsWith("\x89PNG"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
+
 void TstExport::pdf_data() {
     QTest::addColumn<int>("copies");
     QTest::newRow("1 copy") << 1;
@@ -131,7 +160,7 @@ void TstExport::pdf() {
     WriteAll(a, Sample);
     WriteAll(b, Case(4, 3));
     WriteAll(c, Case(2, 2));
-    const TRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
+    const ExportRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
     QCOMPARE(run.status, 0);
     QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
     const QStringList fonts = RunTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -407,7 +436,7 @@ void TstExport::surface() {
     QFETCH(QString, env);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const TRun run = Tarnwick(args, QByteArray(), env);
+    const ExportRun run = Tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
     if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
@@ -434,6 +463,39 @@ void TstExport::windowCase() {
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+}
+
+// An export of a puzzle's kept marks draws a mark against a clue red; the
+// same marks on the case alone, which has no clues, stay black.
+void TstExport::puzzleMarksAgainstClues() {
+    const QString puzzle = dir_.filePath("pets.tnwp"), plain = dir_.filePath("pets.tnw");
+    WriteAll(puzzle, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\nAnn = Dog\n");
+    WriteAll(plain, "Name: Ann; Bob\r\nPet: Dog; Cat\r\n");
+    const QString folder = dir_.filePath("kept marks");
+    CommandLine line;
+    line.Mode = CommandLine::Export;
+    line.Draw = CommandLine::Marks;
+    for (const QString& file : {puzzle, plain}) {
+        SheetBuild blank = BuildSheet(CommandLine{}, file, folder);
+        QCOMPARE(blank.Status, 0);
+        MarkBoard board(blank.Built.Grid.Cats);
+        board.setLevel(AutoLevel::None);
+        board.setUserMark({0, 0, 1, 0}, Mark::X); // Ann and Dog
+        board.setUserMark({0, 1, 1, 1}, Mark::X); // Bob and Cat
+        QVERIFY(MarksStore(folder).save(board).ok());
+        const SheetBuild b = BuildSheet(line, file, folder);
+        QCOMPARE(b.Status, 0);
+        const GridGeometry& g = b.Built.Grid.Geometry;
+        int annDog[2], bobCat[2];
+        QVERIFY(g.CellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
+        QVERIFY(g.CellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
+        const CellMark against = b.Built.Marks(annDog[0], annDog[1]);
+        const CellMark other = b.Built.Marks(bobCat[0], bobCat[1]);
+        QCOMPARE(against.Shown, Mark::X);
+        QCOMPARE(against.Tone, file == puzzle ? CellMark::Conflict : CellMark::User);
+        QCOMPARE(other.Shown, Mark::X);
+        QCOMPARE(other.Tone, CellMark::User);
+    }
 }
 
 QTEST_MAIN(TstExport)

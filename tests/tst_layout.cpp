@@ -8,7 +8,7 @@
 #include <QTest>
 #include <set>
 
-using Boxes = std::vector<TPrintBox>;
+using Boxes = std::vector<PrintBox>;
 Q_DECLARE_METATYPE(Boxes)
 
 class TstLayout : public QObject {
@@ -92,8 +92,8 @@ void TstLayout::printRect_data() {
 void TstLayout::printRect() {
     QFETCH(QList<int>, args);
     QFETCH(QRect, dest);
-    const TRect r = PrintRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
-                              args[7], args[8], args[9]);
+    const EdgeRect r = PrintRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                                 args[7], args[8], args[9]);
     QCOMPARE(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)), dest);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MarkScript.h"
 #include "MarksOracle.h"
+#include "model/GridWords.h"
 #include "model/MarkHistory.h"
 #include "model/MarkWords.h"
 #include "model/Marks.h"
@@ -87,10 +88,12 @@ private slots:
     void history_data();
     void history();
     void undoEverythingIsBlank();
+    void hintStepUndone();
     void againstClues_data();
     void againstClues();
     void againstCluesOnlyForTheseCategories();
-    void hintStepUndone();
+    void cellWords_data();
+    void cellWords();
 };
 
 void TestMarks::rules_data() {
@@ -538,6 +541,31 @@ void TestMarks::undoEverythingIsBlank() {
     QVERIFY(board.userMarks() == last);
 }
 
+// A hint's step puts its marks with its words, leaves out what it would not
+// change, and taken back restores the marks and the words there before.
+void TestMarks::hintStepUndone() {
+    const Categories cats = People();
+    MarkBoard board(cats);
+    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
+    ApplyStep(board, SetMarkStep(board, bobJane, Mark::X), false);
+    QVERIFY(SetMarkStep(board, bobJane, Mark::X).empty());
+    const MarkStep step =
+        HintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
+    QCOMPARE(step.size(), size_t(2)); // Bob=Jane gains the words
+    ApplyStep(board, step, false);
+    const int betty = board.grid().indexOf(Normalised(bobBetty));
+    const int jane = board.grid().indexOf(Normalised(bobJane));
+    QCOMPARE(board.userMark(bobBetty), Mark::O);
+    QCOMPARE(board.notes()[betty], QStringLiteral("Hint: why"));
+    QCOMPARE(board.notes()[jane], QStringLiteral("Hint: why"));
+    ApplyStep(board, step, true);
+    QCOMPARE(board.userMark(bobBetty), Mark::Blank);
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    QVERIFY(board.notes()[betty].isEmpty() && board.notes()[jane].isEmpty());
+    QVERIFY(ClearStep(MarkBoard(cats)).empty());
+}
+
 // Marks against the clues' plain words are conflicts too, named by the
 // clue; the grid's own conflict is named first.
 void TestMarks::againstClues_data() {
@@ -607,29 +635,46 @@ void TestMarks::againstCluesOnlyForTheseCategories() {
     QVERIFY(board.againstClues().empty());
 }
 
-// A hint's step puts its marks with its words, leaves out what it would not
-// change, and taken back restores the marks and the words there before.
-void TestMarks::hintStepUndone() {
-    const Categories cats = People();
-    MarkBoard board(cats);
-    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
-    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
-    ApplyStep(board, SetMarkStep(board, bobJane, Mark::X), false);
-    QVERIFY(SetMarkStep(board, bobJane, Mark::X).empty());
-    const MarkStep step =
-        HintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
-    QCOMPARE(step.size(), size_t(2)); // Bob=Jane gains the words
-    ApplyStep(board, step, false);
-    const int betty = board.grid().indexOf(Normalised(bobBetty));
-    const int jane = board.grid().indexOf(Normalised(bobJane));
-    QCOMPARE(board.userMark(bobBetty), Mark::O);
-    QCOMPARE(board.notes()[betty], QStringLiteral("Hint: why"));
-    QCOMPARE(board.notes()[jane], QStringLiteral("Hint: why"));
-    ApplyStep(board, step, true);
-    QCOMPARE(board.userMark(bobBetty), Mark::Blank);
-    QCOMPARE(board.userMark(bobJane), Mark::X);
-    QVERIFY(board.notes()[betty].isEmpty() && board.notes()[jane].isEmpty());
-    QVERIFY(ClearStep(MarkBoard(cats)).empty());
+// Every cell of the staircase in words, as a screen reader reads it. The
+// grid: Boys then Hair across, Girls then Hair down.
+void TestMarks::cellWords_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("clues");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words");
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks;
+    QTest::newRow("blank") << none << "" << false << 1 << 1 << "Bob and Betty: blank";
+    QTest::newRow("the user's O") << none << "Bob=Betty" << false << 1 << 1 << "Bob and Betty: O";
+    QTest::newRow("the user's X") << none << "Dan!Ann" << false << 3 << 3 << "Dan and Ann: X";
+    QTest::newRow("worked out") << in << "Bob=Betty" << false << 2 << 1
+                                << "Carl and Betty: X, automatic. Betty is not with Carl: Betty "
+                                   "is with Bob.";
+    QTest::newRow("a lower block") << none << "Bob=Dark" << false << 1 << 6 << "Bob and Dark: O";
+    QTest::newRow("the right block, its column first")
+        << none << "Red!Jane" << false << 5 << 2 << "Red and Jane: X";
+    QTest::newRow("against a clue")
+        << none << "Bob!Betty" << true << 1 << 1
+        << "Bob and Betty: X. Conflict: The X on Bob and Betty goes against clue 1: Bob = Betty";
+    QTest::newRow("column heading") << none << "" << false << 2 << 0 << "Carl";
+    QTest::newRow("row label") << none << "" << false << 0 << 5 << "Red";
+    QTest::newRow("corner") << none << "" << false << 0 << 0 << "";
+    QTest::newRow("the rim") << none << "" << false << 4 << 4 << "";
+}
+
+void TestMarks::cellWords() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(bool, clues);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    MarkBoard board = Board(marks, level);
+    if (clues) board.setClues(PeopleClues());
+    const GridGeometry g(3, 3);
+    QTEST(GridCellWords(board, g, col, row), "words");
+    PairCell pair;
+    QCOMPARE(PairOfCell(g, col, row, &pair), g.Kind(col, row) == CellKind::Staircase);
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

@@ -82,7 +82,7 @@ void TstParser::refused() {
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     const int cols = Grid(*form)->colCount();
-    const TFont font = Grid(*form)->canvas().Font;
+    const CanvasFont font = Grid(*form)->canvas().Font;
     ModalAnswerer answer;
     SetUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});

@@ -209,6 +209,8 @@ private slots:
     void reports();
     void verdictDetail_data();
     void verdictDetail();
+    void verdictLine_data();
+    void verdictLine();
     void marksAgainstClues_data();
     void marksAgainstClues();
     void marksAgainstCluesBruteForce();
@@ -434,6 +436,39 @@ void TstProof::verdictDetail() {
     QCOMPARE(CellNames(p.categories, d.differing), differing);
 }
 
+// The verdict in the clue panel's one line.
+void TstProof::verdictLine_data() {
+    QTest::addColumn<QString>("text"); // a fixture's name, or the puzzle
+    QTest::addColumn<QString>("line");
+    const QString head = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n";
+    QTest::newRow("one, two can go") << "unique.tnwp"
+                                     << "exactly one solution; it solves without guessing, "
+                                        "difficulty: medium. Clues 4 and 5 can each go.";
+    QTest::newRow("one, one can go")
+        << head + "Ann = Ayr\nBob = Bath\nAnn != Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy. Clue 3 can go.";
+    QTest::newRow("one, every clue needed")
+        << head + "Ann = Ayr\nBob = Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy.";
+    QTest::newRow("none") << "none.tnwp"
+                          << "no solution: clues 1 and 2 conflict";
+    QTest::newRow("one clue alone") << head + "Ann = Bob"
+                                    << "no solution: clue 1 cannot hold";
+    QTest::newRow("three conflict") << head + "Ann != Ayr\nBob != Ayr\nCy != Ayr"
+                                    << "no solution: clues 1, 2 and 3 conflict";
+    QTest::newRow("several") << "several.tnwp"
+                             << "more than one solution: two of them differ for Bob and Cy";
+}
+
+void TstProof::verdictLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    const PuzzleResult r = ParsePuzzle(text.endsWith(".tnwp") ? PuzzleFile(text) : text);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Proof proof = Prove(r.puzzle);
+    QCOMPARE(VerdictLine(r.puzzle, proof, SolveByRules(r.puzzle)), line);
+}
+
 // One mark against a small case's clues: the words for the first it goes
 // against, or nothing.
 void TstProof::marksAgainstClues_data() {
@@ -635,7 +670,9 @@ void TstProof::wayAgainstBruteForce() {
         const QByteArray where = PuzzleText(p).toUtf8();
         const PersonsWay way = SolveByRules(p);
         const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+        int put = 0; // a solved grid is every cell, each put by a step
         for (const Step& step : way.steps) {
+            put += int(step.put.size());
             for (const auto& [cell, mark] : step.put)
                 for (const Solution& s : all)
                     QVERIFY2(mark == InSolution(s, g.cellAt(cell)),
@@ -643,6 +680,8 @@ void TstProof::wayAgainstBruteForce() {
             const QString bare = BareName(p.categories, step.text);
             QVERIFY2(bare.isEmpty(), qPrintable(bare + ": " + step.text + '\n' + where));
         }
+        if (way.solved) QVERIFY2(put == g.cellCount(), where.constData());
+        if (!all.empty()) QVERIFY2(!way.contradiction, where.constData());
         const PuzzleRating rated = RatePuzzle(p);
         QVERIFY2((rated.rating == Rating::None) == (all.size() != 1), where.constData());
         QCOMPARE(way.difficulty, RatingName(rated.rating));
@@ -818,6 +857,7 @@ void TstProof::hintsFollowTheWay() {
         history.hint(board, h.marks, h.text);
         for (const auto& [cell, mark] : h.marks)
             QCOMPARE(board.view(cell, true).reason, h.text);
+        ++next; // each step is a hint once
     }
     QCOMPARE(NextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
     QVERIFY(board.solved());

@@ -27,6 +27,8 @@ private slots:
     void categoriesTrimmed();
     void clueListAlone();
     void qualifiedNamesPrinted();
+    void title_data();
+    void title();
 };
 
 namespace {
@@ -312,3 +314,26 @@ void TstPuzzle::decode() {
 
 QTEST_GUILESS_MAIN(TstPuzzle)
 #include "tst_puzzle.moc"
+
+void TstPuzzle::title_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the opening comment") << "# Five houses\n" + Head + "Ann = 1\n"
+                                         << "Five houses";
+    QTest::newRow("after blank lines, Windows breaks")
+        << "\r\n  \r\n#   Spaced   out  \r\n" + Head << "Spaced   out";
+    QTest::newRow("the first of two comments") << "# One\n# Two\n" + Head << "One";
+    QTest::newRow("a comment after a category is a note") << "Name: Ann\n# Note\n"
+                                                          << "";
+    QTest::newRow("a note among the clues") << Head + "# Note\nAnn = 1\n"
+                                            << "";
+    QTest::newRow("a bare #") << "#\n" + Head << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+// The title is the words of the comment line that opens the file, if any.
+void TstPuzzle::title() {
+    QFETCH(QString, text);
+    QTEST(PuzzleTitle(text), "title");
+}

@@ -22,6 +22,7 @@ private slots:
     void lastFilter_data();
     void lastFilter();
     void lastFilterKeptAcrossRuns();
+    void settingsFollowTheConfigurationFolder();
 };
 
 void TstSettings::patterns_data() {
@@ -85,6 +86,22 @@ void TstSettings::lastFilterKeptAcrossRuns() {
     }
     const QSettings next(file, QSettings::IniFormat);
     QCOMPARE(next.status(), QSettings::NoError);
+    QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
+}
+
+// The settings live in the user's configuration folder for the program.
+void TstSettings::settingsFollowTheConfigurationFolder() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QCOMPARE(SettingsPath(), dir.path() + QStringLiteral("/Tarnwick/tarnwick.ini"));
+    {
+        QSettings settings(SettingsPath(), SettingsFormat);
+        KeepNameFilter(settings, SaveFilters[1]);
+    }
+    QVERIFY(QFileInfo(SettingsPath()).isFile());
+    const QSettings next(SettingsPath(), SettingsFormat);
     QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
 }
 

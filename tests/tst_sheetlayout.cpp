@@ -19,11 +19,11 @@ QStringList Clues(int n) {
     return clues;
 }
 
-bool Overlaps(const TRect& a, const TRect& b) {
+bool Overlaps(const EdgeRect& a, const EdgeRect& b) {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-TRect Box(const SheetLine& l) {
+EdgeRect Box(const SheetLine& l) {
     return {l.X, l.Y, l.X + Pitch.Width(l.Text), l.Y + Pitch.LineHeight};
 }
 
@@ -111,11 +111,11 @@ void TstSheetLayout::page() {
     const SheetLayout s =
         LayOutSheetPage(W, H, offset, offset, layout, copy, copy, "Title", list, Pitch, Pitch);
     // The copies go where Print Grid puts them.
-    const std::vector<TPrintBox> boxes = PrintBoxes(layout, W, H);
+    const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
     QCOMPARE(s.Copies.size(), boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const TRect r = PrintRect(boxes[i].Left, boxes[i].Top, boxes[i].Side, boxes[i].Side, copy,
-                                  copy, W, H, offset, offset);
+        const EdgeRect r = PrintRect(boxes[i].Left, boxes[i].Top, boxes[i].Side, boxes[i].Side,
+                                     copy, copy, W, H, offset, offset);
         QVERIFY(r.Left == s.Copies[i].Left && r.Bottom == s.Copies[i].Bottom);
     }
     QCOMPARE(s.Pages, pages);
@@ -124,11 +124,11 @@ void TstSheetLayout::page() {
     std::vector<SheetLine> all = s.Clues;
     all.push_back(s.Title[0]);
     for (size_t i = 0; i < all.size(); ++i) {
-        const TRect b = Box(all[i]);
+        const EdgeRect b = Box(all[i]);
         const QString at = QStringLiteral("\"%1\" on page %2").arg(all[i].Text).arg(all[i].Page);
         QVERIFY2(b.Left >= 0 && b.Top >= 0 && b.Right <= W && b.Bottom <= H, qPrintable(at));
         QVERIFY2(all[i].Page < s.Pages, qPrintable(at));
-        for (const TRect& c : s.Copies)
+        for (const EdgeRect& c : s.Copies)
             QVERIFY2(all[i].Page > 0 || !Overlaps(b, c), qPrintable(at));
         for (size_t j = 0; j < i; ++j)
             QVERIFY2(all[j].Page != all[i].Page || !Overlaps(Box(all[j]), b), qPrintable(at));

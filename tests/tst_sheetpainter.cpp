@@ -1,6 +1,8 @@
 // The painter's sheets: marks as shapes over a traced copy, the same
 // pixels at the grid's own size and straight strokes on paper.
 
+#include "GlyphCheck.h"
+#include "PuzzleData.h"
 #include "TestCore.h"
 #include "model/CaseGrid.h"
 #include "model/CaseText.h"
@@ -55,31 +57,6 @@ QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
     p.fillRect(0, 0, 2, h, ToQColor(clGray));
     p.fillRect(0, 0, w, 2, ToQColor(clGray));
     return bitmap;
-}
-
-// The five houses' category lines, as typed in the puzzle file.
-QStringList FiveHouses() {
-    QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/zebra.tnwp");
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
-        if (line.trimmed() == QLatin1String("Clues:")) break;
-        if (!line.startsWith('#') && !line.trimmed().isEmpty()) lines << line;
-    }
-    return lines;
-}
-
-// Each text's glyphs alone, as the grid placed them, on white.
-QImage Glyphs(QSize size, const std::vector<TCanvasText>& texts) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    for (TCanvasText t : texts) {
-        t.Back = Qt::transparent;
-        t.Ink = Qt::black;
-        DrawCanvasText(p, t);
-    }
-    return image;
 }
 
 QImage MarkedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
@@ -140,7 +117,7 @@ void TstSheetPainter::straightOnPaper() {
     const double scale = 600.0 / 96;
     const CellMarks crosses = [](int, int) { return CellMark{Mark::X, CellMark::User}; };
     const QImage drawn = MarkedCopy(grid, crosses, scale);
-    const TRect cell = grid.Cell(1, 1);
+    const EdgeRect cell = grid.Cell(1, 1);
     // The cell's inside on paper, clear of its sides.
     const int left = qCeil((cell.Left + 2 + 3) * scale),
               right = qFloor((cell.Right + 2 - 3) * scale);
@@ -177,7 +154,7 @@ void TstSheetPainter::answerKey() {
     QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const TCleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
     const GridPicture grid = Built(SplitCaseLines(clean.Text), clean.N, clean.M);
     const PuzzleResult parsed = ParsePuzzle(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
@@ -208,7 +185,7 @@ void TstSheetPainter::answerKey() {
         for (int col = 0; col <= g.Last(); ++col) {
             const CellKind kind = g.Kind(col, row);
             if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
-            const TRect r = grid.Cell(col, row);
+            const EdgeRect r = grid.Cell(col, row);
             const QRect cell(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
             QVERIFY2(page.copy(cell) == plain.copy(cell),
                      qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
@@ -223,8 +200,11 @@ void TstSheetPainter::headingsClearOfLines_data() {
     QTest::addColumn<int>("ppi");
     for (const int ppi : {96, 144, 192}) {
         const QByteArray at = QByteArray::number(ppi / 96.0) + " device pixels a pixel";
-        QTest::newRow("the five houses, " + at) << FiveHouses() << 6 << 5 << ppi;
+        QTest::newRow("the five houses, " + at) << CategoryLines("zebra.tnwp") << 6 << 5 << ppi;
         QTest::newRow("7 x 6, " + at) << CaseLines(7, 6) << 7 << 6 << ppi;
+        // Wider than the "X"s the heading size is counted in.
+        QTest::newRow("wide letters, " + at)
+            << QStringList{"A: WWWWWW; Mo", "B: MWMWMW; x", "C: WMWMWM; y"} << 3 << 2 << ppi;
     }
 }
 
@@ -239,35 +219,18 @@ void TstSheetPainter::headingsClearOfLines() {
     const QSize size(grid.Width(), grid.Height());
     QVERIFY(!size.isEmpty());
     QImage bare(size, QImage::Format_RGB32);
-    std::vector<TCanvasText> texts;
+    std::vector<CanvasText> texts;
     {
-        TCanvas canvas(ppi);
+        Canvas canvas(ppi);
         canvas.SetDevice(&bare);
         canvas.SetTextSink(&texts);
         PaintGrid(canvas, grid);
     }
-    const QImage glyphs = Glyphs(size, texts), finished = GridImage(grid);
     QVERIFY(size_t(texts.size()) >= size_t(2 * grid.Geometry.Last()));
-    const auto isLine = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return false;
-        const QRgb c = bare.pixel(x, y);
-        return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
-    };
     int inked = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            if (glyphs.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            ++inked;
-            const QString at = QStringLiteral("glyph pixel (%1, %2) in a %3 px cell")
-                                   .arg(x)
-                                   .arg(y)
-                                   .arg(grid.Sizes.Cell);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    QVERIFY2(!isLine(x + dx, y + dy), qPrintable(at + " touches a line"));
-            QVERIFY2(finished.pixel(x, y) == ToQColor(clWindowText).rgb(),
-                     qPrintable(at + " is covered"));
-        }
+    const QString struck = StruckGlyph(bare, texts, GridImage(grid), &inked);
+    QVERIFY2(struck.isEmpty(),
+             qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.Sizes.Cell)));
     QVERIFY(inked > 0);
 }
 

@@ -46,7 +46,7 @@ QString FirstDifference(const QImage& a, const QImage& b) {
 QImage PrintBitmap(const QImage& grid) {
     QImage bitmap(grid.width() + 2, grid.height() + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
-    TCanvas canvas;
+    Canvas canvas;
     canvas.SetDevice(&bitmap);
     canvas.Pen.Width = 2;
     canvas.CopyRect({2, 2, grid.width() + 2, grid.height() + 2}, grid,
@@ -136,7 +136,7 @@ void TstVector::coveredText_data() {
 void TstVector::coveredText() {
     QFETCH(bool, recorded);
     const QRect clip(0, 0, 80, 44);
-    const auto draw = [](TCanvas& canvas) {
+    const auto draw = [](Canvas& canvas) {
         canvas.Brush.Color = clSilver;
         canvas.Font.Size = 20;
         canvas.Font.Color = clRed;
@@ -149,8 +149,8 @@ void TstVector::coveredText() {
         canvas.MoveTo(0, 20);
         canvas.LineTo(80, 20);
     };
-    const auto paint = [&](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas;
+    const auto paint = [&](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas;
         canvas.SetPainter(&p);
         canvas.SetTextSink(texts);
         canvas.Brush.Color = clWhite;
@@ -165,9 +165,9 @@ void TstVector::coveredText() {
         QPainter p(&expected);
         paint(p, nullptr);
     }
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     {
-        TCanvas canvas;
+        Canvas canvas;
         canvas.SetRecording(&shapes);
         canvas.Brush.Color = clWhite;
         canvas.FillRect({0, 0, 80, 50});

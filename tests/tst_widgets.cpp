@@ -95,7 +95,7 @@ void TstWidgets::memoLines() {
 
 // Liberation Sans stands in for Arial with the same metrics.
 void TstWidgets::arialMetrics() {
-    TCanvas c(96);
+    Canvas c(96);
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Style = fsBold;
     c.Font.Size = 11;

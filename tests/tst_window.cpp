@@ -38,7 +38,7 @@ void TstWindow::initialState() {
     QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
     // Prepared by the first activation.
     QVERIFY(form->grid()->labelFont().has_value());
-    const TFont& f = Grid(*form)->canvas().Font;
+    const CanvasFont& f = Grid(*form)->canvas().Font;
     QCOMPARE(f.Name, QStringLiteral("Arial"));
     QCOMPARE(f.Size, 11);
     QCOMPARE(f.Style, unsigned(fsBold));

@@ -30,14 +30,19 @@ cp "$work/grid.png" "$work/window.png"
 # Marks: two clicks on Bob and Betty make an O, and John and Betty gets a
 # grey X; Ctrl+Z twice is the blank grid again, pixel for pixel; redo.
 cell 1 1; cell 1 1
+grey_x() { grid "$work/marked.png"; [ "$(pixel "$work/marked.png" 2 1)" = "#808080" ]; }
+eventually grey_x
 grid "$work/marked.png"
 "$grab" --same "$work/window.png" "$work/marked.png" && fail "the clicks left no mark"
 [ "$(pixel "$work/marked.png" 2 1)" = "#808080" ] || fail "no grey X beside the O"
 [ "$(pixel "$work/marked.png" 1 1)" = "$(pixel "$work/window.png" 1 1)" ] || fail "the O has no clear centre"
 xdotool key ctrl+z ctrl+z; sleep 0.3
+shows() { grid "$work/$2.png"; "$grab" --same "$work/$1.png" "$work/$2.png"; }
+eventually shows window undone
 grid "$work/undone.png"
 "$grab" --same "$work/window.png" "$work/undone.png" || fail "undo did not give the blank grid"
 xdotool key ctrl+shift+z ctrl+shift+z; sleep 0.3
+eventually shows marked redone
 grid "$work/redone.png"
 "$grab" --same "$work/marked.png" "$work/redone.png" || fail "redo did not bring the marks back"
 # Marks are kept: after a restart and Setup Grid they are back.

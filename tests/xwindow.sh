@@ -6,6 +6,10 @@ fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
 # Design positions are at 120 dpi; the screen is at 96.
 s() { echo $(( ($1 * 96 + 60) / 120 )); }
 click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3; }
+# Runs a check that grabs the window until it holds, for up to ten seconds:
+# on a busy machine the window may still be drawing what the last keys or
+# clicks asked for. The check's own failure then follows as before.
+eventually() { for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
 
 # Starts the program with the given arguments; sets pid, wid and the
 # window's X and Y. The title ends in the program's name, after the file's.

@@ -11,6 +11,7 @@
 #include "render/VectorGrid.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -53,7 +54,7 @@ QImage PuzzleImage(const Sheet& sheet) {
     image.fill(ToQColor(clWindow));
     QPainter p(&image);
     DrawSheetPage(p, pic.Layout, 0, pic.Fonts,
-                  [&](QPainter& on, const TRect& at) { on.drawImage(at.Left, at.Top, grid); });
+                  [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.Left, at.Top, grid); });
     return image;
 }
 
@@ -79,7 +80,7 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     QPainter p(&svg);
     p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
     const VectorGrid grid = TraceGrid(sheet.Grid);
-    DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const TRect& at) {
+    DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();
         on.translate(at.Left, at.Top);
         grid.Draw(on);
@@ -107,14 +108,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
         TraceGrid(grid).Draw(p);
         DrawMarkShapes(p, grid, sheet.Marks);
     } else {
-        if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
-        p.setClipRect(0, 0, grid.Width(), grid.Height());
-        TCanvas canvas(grid.PixelsPerInch);
-        canvas.SetPainter(&p);
-        PaintGrid(canvas, grid, sheet.Marks);
-        canvas.SetPainter(nullptr);
-        p.setClipping(false);
-        DrawAnswerTable(p, *sheet.Key);
+        DrawAnswerKey(p, *sheet.Key);
     }
     p.end();
     return InPixels(buffer.data(), w, h);
@@ -123,7 +117,13 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
 } // namespace
 
 int RunExport(const CommandLine& line) {
-    QSaveFile out(line.Out);
+    // A device or a pipe is written through: a new file renamed onto it
+    // would take its place.
+    const QFileInfo target(line.Out);
+    const bool through = target.exists() && !target.isFile() && !target.isDir();
+    QSaveFile saved(line.Out);
+    QFile direct(line.Out);
+    QFileDevice& out = through ? static_cast<QFileDevice&>(direct) : saved;
     if (!out.open(QIODevice::WriteOnly)) return Complain(line.Out, out.errorString());
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
@@ -165,7 +165,7 @@ int RunExport(const CommandLine& line) {
                 const VectorGrid& copy = copies.Copy(sheet.Grid);
                 DrawPrintedSheet(
                     page, laid,
-                    [&](QPainter& on, const TRect& at) {
+                    [&](QPainter& on, const EdgeRect& at) {
                         DrawMarkedCopy(on, copy, sheet.Grid, sheet.Marks, at);
                     },
                     [&] { return pdf->newPage(); });
@@ -175,7 +175,7 @@ int RunExport(const CommandLine& line) {
                 // One trace of the blank copy serves every box, and every
                 // page of the same grid; the marks go over it as shapes.
                 const VectorGrid& copy = copies.Copy(sheet.Grid);
-                for (const TPrintBox& b : PrintBoxes(layout, W, H))
+                for (const PrintBox& b : PrintBoxes(layout, W, H))
                     DrawMarkedCopy(page, copy, sheet.Grid, sheet.Marks,
                                    PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
                                              area.left(), area.top()));
@@ -183,6 +183,6 @@ int RunExport(const CommandLine& line) {
         }
     }
     if (page.isActive()) page.end();
-    if (!out.commit()) return Complain(line.Out, out.errorString());
+    if (through ? !direct.flush() : !saved.commit()) return Complain(line.Out, out.errorString());
     return 0;
 }

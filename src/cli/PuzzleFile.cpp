@@ -10,12 +10,12 @@ PuzzleRead ReadPuzzle(const QString& path) {
     PuzzleRead r;
     r.Message = NotAFile(path, QStringLiteral("puzzle"));
     if (!r.Message.isEmpty()) return r;
-    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         r.Message = QStringLiteral("cannot open: %1").arg(read.Reason);
         return r;
     }
-    if (read.Status == TReadResult::TooLarge) {
+    if (read.Status == ReadResult::TooLarge) {
         r.Message = QStringLiteral("too large to be a puzzle file");
         return r;
     }

@@ -51,7 +51,7 @@ CellMark Tone(const CellView& v) {
 // The puzzle's grid as the window builds it from the file's case text, its
 // items as typed.
 SheetBuild PuzzleGrid(const PuzzleRead& read) {
-    const TCleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
     SheetBuild b = FromLines(SplitCaseLines(clean.Text), clean.N, clean.M);
     if (b.Status) return b;
     // The clues name the grid's categories in its order; a grid of other
@@ -82,9 +82,10 @@ SheetBuild Answer(const QString& file) {
 }
 
 // The puzzle's grid with its title and clues.
-SheetBuild PuzzleSheet(const QString& file) {
+SheetBuild PuzzleSheet(const QString& file, Puzzle* contents) {
     const PuzzleRead read = ReadPuzzle(file);
     if (!read.Ok) return Failed(read.Message);
+    *contents = read.Contents;
     SheetBuild b = PuzzleGrid(read);
     if (b.Status) return b;
     b.Built.Puzzle = true;
@@ -103,8 +104,9 @@ bool IsPuzzlePath(const QString& file) {
 SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
     if (line.Draw == CommandLine::Answer) return Answer(file);
     SheetBuild b;
+    Puzzle puzzle;
     if (IsPuzzlePath(file)) {
-        b = PuzzleSheet(file);
+        b = PuzzleSheet(file, &puzzle);
     } else {
         const CaseRead read = ReadCase(file);
         if (!read.Ok) return Failed(read.Message);
@@ -115,7 +117,10 @@ SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QStrin
     const MarksLoad kept = MarksStore(marksFolder).load(b.Built.Grid.Cats);
     if (!kept.message.isEmpty()) return Failed(kept.message);
     const GridGeometry geometry = b.Built.Grid.Geometry;
-    b.Built.Marks = [geometry, board = kept.board](int col, int row) {
+    // A puzzle's marks are red against its clues, as in the window.
+    MarkBoard board = kept.board;
+    board.setClues(puzzle);
+    b.Built.Marks = [geometry, board](int col, int row) {
         const GridGeometry::Pair at = geometry.At(col, row);
         return Tone(
             board.view({at.Column.Category, at.Column.Item, at.Row.Category, at.Row.Item}, false));

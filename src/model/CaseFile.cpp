@@ -32,7 +32,7 @@ QString NotAFile(const QString& path, const QString& what) {
     return {};
 }
 
-TCleanCase DecodeCase(const QByteArray& bytes) {
+CleanCase DecodeCase(const QByteArray& bytes) {
     return CleanCaseText(WithLineBreaks(DecodeCaseBytes(bytes)));
 }
 
@@ -40,12 +40,12 @@ CaseRead ReadCase(const QString& path) {
     CaseRead r;
     r.Message = NotAFile(path, QStringLiteral("case"));
     if (!r.Message.isEmpty()) return r;
-    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         r.Message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason);
         return r;
     }
-    if (read.Status == TReadResult::TooLarge) {
+    if (read.Status == ReadResult::TooLarge) {
         r.Message = TooLargeMessage(path);
         return r;
     }
@@ -76,12 +76,12 @@ CaseWrite WriteCase(const QString& path, const QString& text) {
         w.Message = QStringLiteral("The case was not saved: it holds characters no file can keep");
         return w;
     }
-    const TWriteResult written = WriteFileAtomically(path, bytes);
-    if (written.Status == TWriteResult::CannotCreate) {
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (written.Status == WriteResult::CannotCreate) {
         w.Message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason);
         return w;
     }
-    if (written.Status == TWriteResult::WriteError) {
+    if (written.Status == WriteResult::WriteError) {
         w.Message = QStringLiteral("Stream write error");
         return w;
     }

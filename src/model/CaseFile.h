@@ -17,12 +17,12 @@ QString NotAFile(const QString& path, const QString& what);
 // otherwise.
 QString DecodeCaseBytes(const QByteArray& bytes);
 // The same, cleaned.
-TCleanCase DecodeCase(const QByteArray& bytes);
+CleanCase DecodeCase(const QByteArray& bytes);
 
 struct CaseRead {
     bool Ok = false;
     QString Message;
-    TCleanCase Clean;
+    CleanCase Clean;
 };
 // The case in `path`: a file, or "-", a pipe or a terminal read as a stream,
 // all with the same size limit.

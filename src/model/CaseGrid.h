@@ -11,7 +11,7 @@ struct CaseGrid {
     enum Outcome { Ok, BadCounts, TooFewLines, NoColon, TooLarge } Status = Ok;
     QString Message; // for the user, when not Ok
     Categories Cats;
-    TCellSizes Sizes;
+    CellSizes Sizes;
 };
 
 // `lines` are the case text's lines; the first N are read, M items each,

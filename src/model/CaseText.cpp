@@ -29,13 +29,13 @@ QString CaseTitle(const QString& FileName) {
     return name;
 }
 
-TCleanCase CleanCaseText(const QString& text) {
+CleanCase CleanCaseText(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     const bool endsWithBreak = text.endsWith(QLatin1Char('\n'));
     if (text.isEmpty() || endsWithBreak) lines.removeLast(); // not a line
     const int count = static_cast<int>(lines.size());
     std::vector<bool> keep(static_cast<size_t>(count), false);
-    TCleanCase clean;
+    CleanCase clean;
     // One pass from the last line to the first, as deleting lines from a
     // text box would go.
     for (int i = count - 1; i >= 0; --i) {

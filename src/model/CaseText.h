@@ -18,12 +18,12 @@ QString CaseTitle(const QString& FileName);
 // A loaded text with its blank lines (nothing but characters 0 to 32)
 // dropped, every other line as it was; N is how many lines are left and M
 // the most ";"-separated items on one of them, a closing ";" optional.
-struct TCleanCase {
+struct CleanCase {
     QString Text;
     int N = 0;
     int M = 0;
 };
-TCleanCase CleanCaseText(const QString& text);
+CleanCase CleanCaseText(const QString& text);
 
 // Case files hold a few lines; anything larger was chosen by mistake.
 constexpr qint64 MaxCaseFileBytes = 1024 * 1024;

@@ -1,7 +1,6 @@
 #include "ClueMarks.h"
 
 #include "MarkWords.h"
-#include "Proof.h"
 
 #include <algorithm>
 
@@ -14,11 +13,17 @@ bool Fits(const Puzzle& puzzle, const PairGrid& grid) {
     });
 }
 
-// Whether the clue can hold at all, on its own.
-bool CanHold(const Puzzle& puzzle, int clue) {
-    std::vector<bool> on(puzzle.clues.size(), false);
-    on[clue] = true;
-    return CountSolutions(puzzle, on, 1) > 0;
+// Whether "all different" can hold at all, on its own. Each item sits in
+// one row (an item of the first category), and a category's items fill the
+// rows in any order; so it holds when its items, each named once, are no
+// more than the rows: the first category's keep their own rows, and the
+// others take the rows left over.
+bool CanHold(const std::vector<ItemRef>& items, int rows) {
+    if (static_cast<int>(items.size()) > rows) return false;
+    for (size_t x = 0; x < items.size(); ++x)
+        for (size_t y = x + 1; y < items.size(); ++y)
+            if (SameItem(items[x], items[y])) return false;
+    return true;
 }
 
 } // namespace
@@ -46,7 +51,7 @@ std::vector<StatedCell> StatedCells(const Puzzle& puzzle, const PairGrid& grid) 
         case ClueKind::AllDifferent:
             // Too many items of one category, or one named twice, and it
             // cannot hold at all: that is the verdict's to say, not a mark's.
-            if (!CanHold(puzzle, n)) break;
+            if (!CanHold(r, grid.items())) break;
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y)
                     say(n, r[x], r[y], Mark::X);

@@ -41,9 +41,8 @@ struct MarksAgainstClues {
 // a puzzle of another size, nothing is against a clue.
 MarksAgainstClues CheckMarksAgainstClues(const Puzzle& puzzle, const PairGrid& grid,
                                          const std::vector<Mark>& marks);
-// The same from the stated cells, worked out once per puzzle: a clue that
-// cannot hold on its own takes a proof to find, so a check after each mark
-// reuses them.
+// The same from the stated cells, worked out once per puzzle and reused by
+// the check after each mark.
 MarksAgainstClues CheckMarks(const std::vector<StatedCell>& stated, const std::vector<Mark>& marks);
 
 // "The X on Ann and Dog goes against clue 3: Ann = Dog", the clue numbered

@@ -1,9 +1,16 @@
 #include "DialogMemory.h"
 
+#include <QStandardPaths>
+
 namespace {
 // One value for both dialogs: what was saved is what is opened next.
 const QString Key = QStringLiteral("fileDialogs/lastPatterns");
 } // namespace
+
+QString SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/tarnwick.ini");
+}
 
 QString FilterPatterns(const QString& nameFilter) {
     // A description may hold brackets of its own; the patterns come last.

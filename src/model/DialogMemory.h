@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+// Where the program keeps its settings, in the format to open them with:
+// tarnwick.ini in its folder of the user's configuration (on Linux
+// $XDG_CONFIG_HOME/Tarnwick), so that a test can point it elsewhere.
+QString SettingsPath();
+constexpr QSettings::Format SettingsFormat = QSettings::IniFormat;
+
 // The patterns of a name filter as the file dialog lists it, in its last
 // brackets: "*.tnwp" of "Tarnwick puzzles (*.tnwp) (*.tnwp)"; empty when it
 // has none.

@@ -45,22 +45,42 @@ public:
     // Both categories different and in range, both items in range; either
     // order of the categories.
     bool contains(const PairCell& c) const;
-    int block(int catA, int catB) const; // catA < catB
+    int block(int catA, int catB) const { return m_blockOf[catA * m_n + catB]; } // catA < catB
     std::pair<int, int> blockCategories(int block) const { return m_blockCats[block]; }
-    int indexOf(const PairCell& c) const; // c normalised and contained
+    int indexOf(const PairCell& c) const { // c normalised and contained
+        return (block(c.catA, c.catB) * m_m + c.itemA) * m_m + c.itemB;
+    }
     int indexOf(ItemRef x, ItemRef y) const {
         return indexOf(Normalised({x.cat, x.item, y.cat, y.item}));
     }
-    PairCell cellAt(int index) const;
+    PairCell cellAt(int index) const {
+        const int perBlock = m_m * m_m, inBlock = index % perBlock;
+        const std::pair<int, int>& cats = m_blockCats[index / perBlock];
+        return {cats.first, inBlock / m_m, cats.second, inBlock % m_m};
+    }
 
-    int rowOf(int index) const;    // the line holding it across catB's items
-    int columnOf(int index) const; // the line holding it across catA's items
+    // The line holding it across catB's items.
+    int rowOf(int index) const {
+        const int perBlock = m_m * m_m;
+        return index / perBlock * 2 * m_m + index % perBlock / m_m;
+    }
+    // The line holding it across catA's items.
+    int columnOf(int index) const {
+        const int perBlock = m_m * m_m;
+        return index / perBlock * 2 * m_m + m_m + index % m_m;
+    }
     // The line's cells in item order: lineFirst + t * lineStride.
     std::vector<int> lineCells(int line) const;
-    int lineFirst(int line) const;
+    int lineFirst(int line) const {
+        const int blk = line / (2 * m_m), k = line % (2 * m_m);
+        return blk * m_m * m_m + (k < m_m ? k * m_m : k - m_m);
+    }
     int lineStride(int line) const { return line % (2 * m_m) < m_m ? 1 : m_m; }
     // The line of `item` across the items of category `across`.
-    int lineOf(ItemRef item, int across) const;
+    int lineOf(ItemRef item, int across) const {
+        const int blk = m_blockOf[item.cat * m_n + across] * 2 * m_m;
+        return item.cat < across ? blk + item.item : blk + m_m + item.item;
+    }
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
     int lineAcross(int line) const;

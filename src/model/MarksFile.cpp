@@ -199,13 +199,13 @@ MarksLoad MarksStore::load(const Categories& cats) const {
     MarksLoad result{MarkBoard(cats), QString()};
     const QString path = pathFor(result.board.categories());
     if (!QFile::exists(path)) return result;
-    const TReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    const ReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         result.message =
             QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.Reason);
         return result;
     }
-    MarksParse parsed = read.Status == TReadResult::TooLarge
+    MarksParse parsed = read.Status == ReadResult::TooLarge
                             ? Damaged(QStringLiteral("it is larger than 1 MiB"))
                             : ParseMarks(read.Bytes);
     if (parsed.ok && !SameCategories(parsed.board.categories(), result.board.categories()))
@@ -237,8 +237,8 @@ MarksSave MarksStore::save(const MarkBoard& board) const {
     if (!QDir().mkpath(m_folder))
         return {QStringLiteral("The folder for saved marks, %1, could not be made.")
                     .arg(QDir::toNativeSeparators(m_folder))};
-    const TWriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
-    if (written.Status != TWriteResult::Ok)
+    const WriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
+    if (written.Status != WriteResult::Ok)
         return {QStringLiteral("The marks could not be saved: %1.").arg(written.Reason)};
     return {};
 }

@@ -11,6 +11,9 @@ namespace {
 
 // Past this many marks a trial's chain is told by its count.
 constexpr int ChainShown = 6;
+// Suppositions, outer and inner, a whole way may spend looking for a
+// supposition inside a supposition: some seconds on the largest grids.
+constexpr int NestedBudget = 20000;
 
 // Cells to suppose an O on, handed out best first; usually only the first
 // few are wanted, so they are kept as a heap rather than sorted.
@@ -60,7 +63,10 @@ private:
     WayState Suppose(const WayState& base, int cell) const;
     // A cell whose O leads `base` to a contradiction (that world in
     // `found`), or -1. `tried`: by cell, when it last led nowhere.
-    int FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found) const;
+    // `budget`, when given, counts down one a supposition; none are tried
+    // once it is spent.
+    int FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
+                  int* budget = nullptr) const;
     QString Chain(const WayState& s, size_t from, int skip) const;
     QString Contradiction(const WayState& s) const;
 
@@ -71,6 +77,7 @@ private:
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
     std::vector<Mark> truth_;
+    int nestedLeft_ = NestedBudget; // suppositions inside suppositions still allowed
     PersonsWay way_;
 };
 
@@ -167,13 +174,14 @@ WayState Ladder::Suppose(const WayState& base, int cell) const {
 
 // Every O a supposition led to without a contradiction would, supposed in
 // its place, lead to no more than it did: those need no trial of their own.
-int Ladder::FindTrial(const WayState& base, std::vector<int>& tried, bool inner,
-                      WayState* found) const {
+int Ladder::FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
+                      int* budget) const {
     const size_t from = base.d.order().size();
     std::vector<bool> skip(tried.size(), false);
     Candidates open = Open(base, tried, inner);
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
+        if (budget && --*budget < 0) return -1;
         WayState t = Suppose(base, cell);
         if (t.clash) {
             *found = std::move(t);
@@ -248,13 +256,17 @@ bool Ladder::Trial() {
 }
 
 // A supposition whose world needs suppositions of its own to contradict.
+// Each outer supposition may need a full round of inner ones, so the search
+// is bounded: past its budget the rest needs guessing.
 bool Ladder::Nested() {
+    if (nestedLeft_ <= 0) return false;
     const PairGrid& g = rules_.grid();
     const size_t from = s_.d.order().size();
     std::vector<bool> skip(tried_.size(), false);
     Candidates open = Open(s_, tried_, false);
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
+        if (--nestedLeft_ < 0) return false;
         WayState t = Suppose(s_, cell);
         const QString first = Chain(t, from, cell);
         const size_t mid = t.d.order().size();
@@ -262,7 +274,7 @@ bool Ladder::Nested() {
         std::vector<int> tried(tried_.size(), -1);
         while (!t.clash) {
             WayState u;
-            const int other = FindTrial(t, tried, true, &u);
+            const int other = FindTrial(t, tried, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
                          .arg(Supposed(cats(), g, other), Contradiction(u),
@@ -367,8 +379,8 @@ Rating RateWay(const PersonsWay& way, int solutions) {
 }
 
 PuzzleRating RatePuzzle(const Puzzle& puzzle) {
-    const int solutions = CountSolutions(puzzle, std::vector<bool>(puzzle.clues.size(), true), 2);
-    if (solutions != 1) return {};
-    const PersonsWay way = SolveByRules(puzzle);
-    return {RateWay(way, solutions), way.uses};
+    Solution only;
+    if (puzzle.categories.size() < 2 || !OnlySolution(puzzle, &only)) return {};
+    const PersonsWay way = SolveByRules(puzzle, only);
+    return {RateWay(way, 1), way.uses};
 }

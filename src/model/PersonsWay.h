@@ -73,5 +73,6 @@ struct PuzzleRating {
     Rating rating = Rating::None;
     TechniqueUses uses{}; // what the person's way needed; all 0 unless rated
 };
-// Counts the solutions and, for exactly one, solves by rules and rates it.
+// The rating for a puzzle generator: counts the solutions and, for exactly
+// one, solves by rules and rates it with the techniques it needed.
 PuzzleRating RatePuzzle(const Puzzle& puzzle);

@@ -8,7 +8,7 @@ int MinInt(int A, int B) {
 // a tenth of the cell's shorter side S in from the cell's left and top, with
 // a side of eight tenths of S. Eight times first, then the division, so no
 // unit is lost to an early truncation.
-std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H) {
+std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H) {
     switch (ItemIndex) {
     case 0: {
         const int S = MinInt(W, H);
@@ -33,8 +33,8 @@ std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H) {
     }
 }
 
-TRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
-                int pageH, int offsetX, int offsetY) {
+EdgeRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
+                   int pageH, int offsetX, int offsetY) {
     // Keep the box at least the offset's distance from the far edges; the
     // corner itself never moves.
     if (pageH - offsetY < Top + MaxHeight) MaxHeight = pageH - offsetY - Top;

@@ -8,17 +8,17 @@
 int MinInt(int A, int B);
 
 // One copy's square box on the page, in device units.
-struct TPrintBox {
+struct PrintBox {
     int Left, Top, Side;
 };
-inline bool operator==(const TPrintBox& a, const TPrintBox& b) {
+inline bool operator==(const PrintBox& a, const PrintBox& b) {
     return a.Left == b.Left && a.Top == b.Top && a.Side == b.Side;
 }
 // The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
-std::vector<TPrintBox> PrintBoxes(int ItemIndex, int W, int H);
+std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H);
 
 // Where a bitmap of bmpW x bmpH lands in the box (Left, Top, MaxWidth,
 // MaxHeight): pulled in from the page's far edges by the sheet offsets, then
 // scaled to fit keeping its proportions, anchored at the box's corner.
-TRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
-                int pageH, int offsetX, int offsetY);
+EdgeRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
+                   int pageH, int offsetX, int offsetY);

@@ -133,6 +133,59 @@ Report CheckReport(const Puzzle& puzzle) {
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
 }
 
+namespace {
+
+// "4", "4 and 5", "1, 4 and 5".
+QString Listed(QStringList words) {
+    if (words.size() < 2) return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString Numbers(const std::vector<int>& clues) {
+    QStringList n;
+    for (int c : clues)
+        n << QString::number(c + 1);
+    return Listed(n);
+}
+
+} // namespace
+
+QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way) {
+    switch (proof.verdict) {
+    case Verdict::None:
+        return proof.conflict.size() == 1
+                   ? QStringLiteral("no solution: clue %1 cannot hold").arg(proof.conflict[0] + 1)
+                   : QStringLiteral("no solution: clues %1 conflict").arg(Numbers(proof.conflict));
+    case Verdict::Several: {
+        QStringList rows;
+        if (proof.solutions.size() >= 2) {
+            const Solution &a = proof.solutions[0], &b = proof.solutions[1];
+            for (size_t i = 0; i < a[0].size(); ++i)
+                for (size_t k = 1; k < a.size(); ++k)
+                    if (a[k][i] != b[k][i]) {
+                        rows << puzzle.categories[0].Items[i];
+                        break;
+                    }
+        }
+        QString line = QStringLiteral("more than one solution");
+        if (!rows.isEmpty()) line += QStringLiteral(": two of them differ for ") + Listed(rows);
+        return line;
+    }
+    case Verdict::One:
+        break;
+    }
+    QString line = QStringLiteral("exactly one solution");
+    line += way.solved ? QStringLiteral("; it solves without guessing, difficulty: %1.")
+                             .arg(RatingName(RateWay(way, 1)))
+                       : QStringLiteral("; a person would need to guess.");
+    if (proof.redundant.size() == 1)
+        line += QStringLiteral(" Clue %1 can go.").arg(proof.redundant[0] + 1);
+    else if (!proof.redundant.empty())
+        line += QStringLiteral(" Clues %1 can each go.").arg(Numbers(proof.redundant));
+    return line;
+}
+
 Report SolveReport(const Puzzle& puzzle, bool steps) {
     const Proof proof = Prove(puzzle);
     if (proof.verdict != Verdict::One)

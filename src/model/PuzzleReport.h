@@ -45,3 +45,10 @@ struct VerdictDetail {
 };
 VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
 // Each solution's own marks: SolutionMarks (Proof.h).
+
+// The verdict in one line, as the clue panel shows it: "exactly one
+// solution; it solves without guessing, difficulty: easy. Clues 4 and 5
+// can each go.", "no solution: clues 1 and 3 conflict", "more than one
+// solution: two of them differ for Bob and Cy" (items of the first
+// category).
+QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way);

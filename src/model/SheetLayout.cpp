@@ -5,13 +5,13 @@
 #include <algorithm>
 
 namespace {
-int Area(const TRect& r) {
+int Area(const EdgeRect& r) {
     return std::max(0, r.Right - r.Left) * std::max(0, r.Bottom - r.Top);
 }
 
 // The part of the page each copy of a layout owns: its box stands a margin
 // in from that part's left and top edges.
-std::vector<TRect> Parts(int layout, int W, int H) {
+std::vector<EdgeRect> Parts(int layout, int W, int H) {
     switch (layout) {
     case 0:
         return {{0, 0, W, H}};
@@ -71,7 +71,7 @@ QStringList TitleLines(const QString& title, int width, int most, const SheetFon
 
 struct Frame {
     int Page;
-    TRect Area;
+    EdgeRect Area;
 };
 
 // Places the clues frame after frame, a clue's lines kept together unless
@@ -117,7 +117,7 @@ int Flow(const QStringList& clues, std::vector<Frame> frames, const std::functio
 
 // Whether the wrapped clues fit the room, which must also be wide enough
 // to read.
-bool Fits(const QStringList& clues, const TRect& room, const SheetFont& font) {
+bool Fits(const QStringList& clues, const EdgeRect& room, const SheetFont& font) {
     const int width = room.Right - room.Left;
     if (width < 8 * font.LineHeight || room.Bottom <= room.Top) return false;
     size_t lines = 0;
@@ -159,25 +159,25 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
                             int copyH, const QString& title, const QStringList& clues,
                             const SheetFont& titleFont, const SheetFont& clueFont) {
     SheetLayout s;
-    const std::vector<TPrintBox> boxes = PrintBoxes(layout, W, H);
-    const std::vector<TRect> parts = Parts(layout, W, H);
+    const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
+    const std::vector<EdgeRect> parts = Parts(layout, W, H);
     if (boxes.empty()) return s;
     const int gap = clueFont.LineHeight;
     // The larger room beside or below each copy that the clues fit, else
     // its larger room.
-    std::vector<TRect> fitting, largest;
+    std::vector<EdgeRect> fitting, largest;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const TPrintBox& b = boxes[i];
-        const TRect dest =
+        const PrintBox& b = boxes[i];
+        const EdgeRect dest =
             PrintRect(b.Left, b.Top, b.Side, b.Side, copyW, copyH, W, H, offsetX, offsetY);
         s.Copies.push_back(dest);
-        const TRect& part = parts[i];
+        const EdgeRect& part = parts[i];
         const int m = b.Left - part.Left, right = part.Right - m, bottom = part.Bottom - m;
-        const TRect beside{dest.Right + gap, dest.Top, right, bottom};
-        const TRect below{part.Left + m, dest.Bottom + gap, right, bottom};
-        const TRect& big = Area(beside) > Area(below) ? beside : below;
+        const EdgeRect beside{dest.Right + gap, dest.Top, right, bottom};
+        const EdgeRect below{part.Left + m, dest.Bottom + gap, right, bottom};
+        const EdgeRect& big = Area(beside) > Area(below) ? beside : below;
         largest.push_back(big);
-        const TRect& other = &big == &beside ? below : beside;
+        const EdgeRect& other = &big == &beside ? below : beside;
         if (Fits(clues, big, clueFont))
             fitting.push_back(big);
         else if (Fits(clues, other, clueFont))
@@ -197,18 +197,18 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
     const auto pagesAfter = [&](int firstMore) {
         return [=](int i) {
             const int k = i - firstMore;
-            return Frame{k / 2 + 1, k % 2 ? TRect{W / 2 + m / 2, m, W - m, H - m}
-                                          : TRect{m, m, W / 2 - m / 2, H - m}};
+            return Frame{k / 2 + 1, k % 2 ? EdgeRect{W / 2 + m / 2, m, W - m, H - m}
+                                          : EdgeRect{m, m, W / 2 - m / 2, H - m}};
         };
     };
     if (fitting.size() == boxes.size()) {
         // Each copy with its own clues.
-        for (const TRect& room : fitting)
+        for (const EdgeRect& room : fitting)
             Flow(clues, {{0, room}}, pagesAfter(1), clueFont, s.Clues);
         return s;
     }
     std::vector<Frame> frames;
-    for (const TRect& room : largest)
+    for (const EdgeRect& room : largest)
         if (room.Right - room.Left >= 8 * clueFont.LineHeight && room.Bottom > room.Top)
             frames.push_back({0, room});
     s.Pages = Flow(clues, frames, pagesAfter(static_cast<int>(frames.size())), clueFont, s.Clues);

@@ -29,7 +29,7 @@ struct SheetLine {
 
 struct SheetLayout {
     int Pages = 1;
-    std::vector<TRect> Copies; // on the first page, where each copy's bitmap goes
+    std::vector<EdgeRect> Copies; // on the first page, where each copy's bitmap goes
     std::vector<SheetLine> Title, Clues;
 };
 

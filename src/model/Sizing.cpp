@@ -6,8 +6,8 @@ int ScaleDesign(int designPx, int ppi) {
     return static_cast<int>(std::lround(static_cast<double>(designPx) * ppi / DesignPixelsPerInch));
 }
 
-TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
-    TCellSizes s;
+CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
+    CellSizes s;
     TextMeasure x = measure(s.Points);
     const auto fit = [&] {
         s.Heading = static_cast<long long>(x.Width) * L;

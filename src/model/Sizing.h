@@ -28,10 +28,10 @@ using MeasureX = std::function<TextMeasure(int points)>;
 // Heading size H and cell size V for a grid of `cells` body columns whose
 // longest item is L characters, in `gridWidth` pixels, and the point size
 // the font shrank to while the cells were smaller than the text.
-struct TCellSizes {
+struct CellSizes {
     long long Heading = 0;
     long long Cell = 0;
     int Points = GridFontPoints;
 };
-TCellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
-                     int maxCell = MaxCellPixels);
+CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
+                    int maxCell = MaxCellPixels);

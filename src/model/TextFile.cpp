@@ -41,15 +41,15 @@ QStringList UnencodableChars(const QString& text) {
     return bad;
 }
 
-TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
-    TReadResult r;
+ReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
+    ReadResult r;
     QFile f;
     // "-" is standard input; pipes and terminals are read as streams.
     const bool opened = path == QLatin1String("-")
                             ? f.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                             : (f.setFileName(path), f.open(QIODevice::ReadOnly));
     if (!opened) {
-        r.Status = TReadResult::CannotOpen;
+        r.Status = ReadResult::CannotOpen;
         r.Reason = f.errorString();
         return r;
     }
@@ -61,27 +61,27 @@ TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
         r.Bytes += piece;
     }
     if (r.Bytes.size() > maxBytes) {
-        r.Status = TReadResult::TooLarge;
+        r.Status = ReadResult::TooLarge;
         r.Bytes.clear();
     } else if (f.error() != QFileDevice::NoError) {
-        r.Status = TReadResult::CannotOpen;
+        r.Status = ReadResult::CannotOpen;
         r.Reason = f.errorString();
         r.Bytes.clear();
     }
     return r;
 }
 
-TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    TWriteResult r;
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    WriteResult r;
     // A device or a pipe is written through: a new file renamed onto it
     // would take its place, /dev/null among them.
     if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir()) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly)) {
-            r.Status = TWriteResult::CannotCreate;
+            r.Status = WriteResult::CannotCreate;
             r.Reason = f.errorString();
         } else if (f.write(bytes) != bytes.size() || !f.flush()) {
-            r.Status = TWriteResult::WriteError;
+            r.Status = WriteResult::WriteError;
             r.Reason = f.errorString();
         }
         return r;
@@ -91,12 +91,12 @@ TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // as there is nowhere to put the new copy.
     f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) {
-        r.Status = TWriteResult::CannotCreate;
+        r.Status = WriteResult::CannotCreate;
         r.Reason = f.errorString();
         return r;
     }
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        r.Status = TWriteResult::WriteError;
+        r.Status = WriteResult::WriteError;
         r.Reason = f.errorString();
         f.cancelWriting(); // the temporary file goes, the old one stays
     }

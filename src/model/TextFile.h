@@ -14,19 +14,19 @@ QByteArray EncodeAnsi(const QString& text);
 // order they first appear.
 QStringList UnencodableChars(const QString& text);
 
-struct TReadResult {
+struct ReadResult {
     enum { Ok, CannotOpen, TooLarge } Status = Ok;
     QByteArray Bytes;
     QString Reason; // the system's words, when it could not be opened
 };
 // Reads at most maxBytes; a longer file is TooLarge and nothing is kept.
-TReadResult ReadFileBytes(const QString& path, qint64 maxBytes);
+ReadResult ReadFileBytes(const QString& path, qint64 maxBytes);
 
-struct TWriteResult {
+struct WriteResult {
     enum { Ok, CannotCreate, WriteError } Status = Ok;
     QString Reason;
 };
 // Either the whole new content is in place, or the old file is untouched
 // and nothing is left behind. A device or a pipe at `path` is written
 // through, never replaced.
-TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);

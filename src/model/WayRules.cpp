@@ -23,6 +23,8 @@ WayRules::WayRules(const Puzzle& puzzle)
                     shared = shared || SameItem(a, b);
             if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
         }
+    for (const Clue& c : clues)
+        holds_.push_back(IsOrder(c) ? &orders_.Holds(c) : nullptr);
     const size_t items = static_cast<size_t>(grid_.categories() * grid_.items());
     itemClues_.resize(items);
     itemPairs_.resize(items);
@@ -66,20 +68,21 @@ bool WayRules::put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const 
 }
 
 // Where x may still be in category k: the places not crossed out for it.
-std::vector<bool> WayRules::places(const WayState& s, ItemRef x, int k) const {
-    std::vector<bool> can;
+void WayRules::places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const {
+    can.resize(static_cast<size_t>(grid_.items()));
     for (int a = 0; a < grid_.items(); ++a)
-        can.push_back(at(s, x, {k, a}) != Mark::X);
-    return can;
+        can[a] = at(s, x, {k, a}) != Mark::X;
 }
 
 // What one side leaves possible for the other: a place of A with no place
 // of B that fits is out, and the other way round.
-bool WayRules::order(WayState& s, const Clue& c, Said* said) const {
+bool WayRules::order(WayState& s, int index, Said* said) const {
+    const Clue& c = p_.clues[index];
     const int M = grid_.items();
-    const std::vector<bool>& holds = orders_.Holds(c);
-    const std::vector<bool> can[2] = {places(s, c.items[0], c.order),
-                                      places(s, c.items[1], c.order)};
+    const std::vector<bool>& holds = *holds_[index];
+    std::vector<bool>* can = scratch_;
+    places(s, c.items[0], c.order, can[0]);
+    places(s, c.items[1], c.order, can[1]);
     bool any = false;
     for (int side = 0; side < 2; ++side) {
         bool here = false;
@@ -90,7 +93,10 @@ bool WayRules::order(WayState& s, const Clue& c, Said* said) const {
                 partner = can[1 - side][b] && (side == 0 ? holds[a * M + b] : holds[b * M + a]);
             if (!partner) here = put(s, c.items[side], {c.order, a}, Mark::X, said) || here;
         }
-        if (here && said)
+        // The other's places are the reason only once they have narrowed.
+        const bool narrowed =
+            std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
+        if (here && said && narrowed)
             said->because << PlacesWords(p_.categories, c.items[1 - side], c.order, can[1 - side]);
         any = any || here;
     }
@@ -146,7 +152,7 @@ bool WayRules::weigh(WayState& s, int index, Said* said) const {
         if (at(s, r[2], r[3]) == Mark::X) mark(r[0], r[1], Mark::X);
         break;
     default:
-        any = order(s, c, said);
+        any = order(s, index, said);
     }
     return any;
 }
@@ -166,10 +172,12 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     }
     const int n = static_cast<int>(items.size());
     std::vector<std::vector<bool>> can, seen(static_cast<size_t>(n), std::vector<bool>(M));
-    for (const ItemRef& x : items)
-        can.push_back(places(s, x, k));
-    const std::vector<bool>& h1 = orders_.Holds(c1);
-    const std::vector<bool>& h2 = orders_.Holds(c2);
+    for (const ItemRef& x : items) {
+        can.emplace_back();
+        places(s, x, k, can.back());
+    }
+    const std::vector<bool>& h1 = *holds_[pair.first];
+    const std::vector<bool>& h2 = *holds_[pair.second];
     // Every choice of places, each item where it may be, two items on one
     // place only when they may go together.
     // What the marks say of each two of them, looked up once.

@@ -32,6 +32,9 @@ struct Said {
 class WayRules {
 public:
     explicit WayRules(const Puzzle& puzzle);
+    // It points into its own tables.
+    WayRules(const WayRules&) = delete;
+    WayRules& operator=(const WayRules&) = delete;
     const Puzzle& puzzle() const { return p_; }
     const PairGrid& grid() const { return grid_; }
     WayState start() const { return {Deduction(grid_)}; }
@@ -63,13 +66,17 @@ public:
     void settle(WayState& s, size_t from) const;
 
 private:
-    std::vector<bool> places(const WayState& s, ItemRef x, int k) const;
-    bool order(WayState& s, const Clue& c, Said* said) const;
+    void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
+    bool order(WayState& s, int clue, Said* said) const;
     bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
 
     const Puzzle& p_;
     PairGrid grid_;
-    mutable OrderTables orders_;
+    OrderTables orders_;
+    std::vector<const std::vector<bool>*> holds_; // by clue: its table, for order clues
+    // The places of an order clue's two items while it is weighed; one
+    // instance weighs one clue at a time.
+    mutable std::vector<bool> scratch_[2];
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
     // By item (category * items + item): the clues and the pairs naming it.

@@ -4,7 +4,7 @@
 #include <QPaintEngine>
 #include <QPalette>
 
-QColor ToQColor(TColor c) {
+QColor ToQColor(CanvasColor c) {
     if (c & 0x80000000u) {
         const QPalette pal = QGuiApplication::palette();
         switch (c) {
@@ -21,13 +21,13 @@ QColor ToQColor(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-int TFont::PixelHeight(int ppi) const {
+int CanvasFont::PixelHeight(int ppi) const {
     // Half a pixel rounds away from zero.
     const long long num = static_cast<long long>(Size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
 
-QFont TFont::ToQFont(int ppi) const {
+QFont CanvasFont::ToQFont(int ppi) const {
     QFont f(Name);
     f.setPixelSize(std::max(1, PixelHeight(ppi)));
     f.setBold(Style & fsBold);
@@ -39,28 +39,28 @@ QFont TFont::ToQFont(int ppi) const {
     return f;
 }
 
-bool operator==(const TFont& a, const TFont& b) {
+bool operator==(const CanvasFont& a, const CanvasFont& b) {
     return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style && a.Color == b.Color &&
-           a.Escapement == b.Escapement && a.Charset == b.Charset;
+           a.Escapement == b.Escapement;
 }
 
-TCanvas::~TCanvas() {
+Canvas::~Canvas() {
     Flush();
 }
 
-void TCanvas::SetDevice(QPaintDevice* device) {
+void Canvas::SetDevice(QPaintDevice* device) {
     Flush();
     external_ = nullptr;
     device_ = device;
 }
 
-void TCanvas::SetPainter(QPainter* painter) {
+void Canvas::SetPainter(QPainter* painter) {
     Flush();
     device_ = nullptr;
     external_ = painter;
 }
 
-void TCanvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
+void Canvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
     // Pixels are cheapest one by one.
     if (p->paintEngine()->type() == QPaintEngine::Raster) {
         p->fillRect(r, c);
@@ -72,7 +72,7 @@ void TCanvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
     pending_.push_back(r);
 }
 
-void TCanvas::DrawPending() {
+void Canvas::DrawPending() {
     if (pending_.empty()) return;
     pendingPainter_->setPen(Qt::NoPen);
     pendingPainter_->setBrush(pendingColour_);
@@ -80,7 +80,7 @@ void TCanvas::DrawPending() {
     pending_.clear();
 }
 
-void TCanvas::Flush() {
+void Canvas::Flush() {
     DrawPending();
     if (own_) {
         own_->end();
@@ -88,7 +88,7 @@ void TCanvas::Flush() {
     }
 }
 
-QPainter* TCanvas::Painter() {
+QPainter* Canvas::Painter() {
     if (shapes_) {
         shapes_->Complete = false; // whoever asks draws what no shape keeps
         return nullptr;
@@ -101,7 +101,7 @@ QPainter* TCanvas::Painter() {
     return own_.get();
 }
 
-const QFont& TCanvas::CurrentQFont() {
+const QFont& Canvas::CurrentQFont() {
     if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == Font)) {
         cachedFor_ = Font;
         cachedPpi_ = ppi_;
@@ -111,24 +111,24 @@ const QFont& TCanvas::CurrentQFont() {
     return cachedFont_;
 }
 
-int TCanvas::TextWidth(const QString& text) {
+int Canvas::TextWidth(const QString& text) {
     CurrentQFont();
     return cachedMetrics_->horizontalAdvance(text);
 }
 
 // Measured across the line of text, so a turned font gives the same height.
-int TCanvas::TextHeight(const QString&) {
+int Canvas::TextHeight(const QString&) {
     CurrentQFont();
     return cachedMetrics_->height();
 }
 
-void TCanvas::Record(QRect r, const QColor& c) {
+void Canvas::Record(QRect r, const QColor& c) {
     r.translate(shapes_->Offset);
     if (shapes_->Clip.isValid()) r &= shapes_->Clip;
     if (!r.isEmpty()) shapes_->Fills.push_back({r, c.rgb()});
 }
 
-void TCanvas::LineTo(int x, int y) {
+void Canvas::LineTo(int x, int y) {
     const QPoint from = penPos_;
     penPos_ = {x, y};
     QPainter* p = shapes_ ? nullptr : Painter();
@@ -161,7 +161,7 @@ void TCanvas::LineTo(int x, int y) {
     p->drawLine(from, QPoint(x, y));
 }
 
-void TCanvas::FillRect(const TRect& r) {
+void Canvas::FillRect(const EdgeRect& r) {
     if (r.Right <= r.Left || r.Bottom <= r.Top) return;
     const QRect rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     if (shapes_) return Record(rect, ToQColor(Brush.Color));
@@ -169,23 +169,39 @@ void TCanvas::FillRect(const TRect& r) {
     if (p) Fill(p, rect, ToQColor(Brush.Color));
 }
 
-void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+namespace {
+template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyphs glyphs) {
     p.save();
     p.setWorldTransform(t.Base, true);
     p.translate(t.At);
     if (t.Angle != 0) p.rotate(t.Angle);
     p.fillRect(0, 0, t.Width, t.Height, t.Back);
-    p.setFont(t.Font);
     p.setPen(t.Ink);
-    p.drawText(0, t.Ascent, t.Text);
+    glyphs();
     p.restore();
 }
+} // namespace
 
-void TCanvas::TextOut(int x, int y, const QString& text) {
+void DrawCanvasText(QPainter& p, const CanvasText& t) {
+    DrawTextBox(p, t, [&] {
+        p.setFont(t.Font);
+        p.drawText(0, t.Ascent, t.Text);
+    });
+}
+
+void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent) {
+    DrawTextBox(p, t, [&] {
+        for (const QGlyphRun& run : runs)
+            p.drawGlyphRun(QPointF(0, t.Ascent - runsAscent), run);
+    });
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
     QPainter* p = shapes_ ? nullptr : Painter();
     if ((!p && !shapes_) || text.isEmpty()) return;
     DrawPending();
-    TCanvasText t;
+    CanvasText t;
     t.At = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
     t.Angle = -Font.Escapement / 10.0;
@@ -206,7 +222,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         DrawCanvasText(*p, t);
 }
 
-void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src) {
+void Canvas::CopyRect(const EdgeRect& dest, const QImage& source, const EdgeRect& src) {
     QPainter* p = Painter();
     if (!p) return;
     DrawPending();
@@ -214,7 +230,7 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src
                  QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
 }
 
-void TCanvas::StretchDraw(const TRect& dest, const QImage& image) {
+void Canvas::StretchDraw(const EdgeRect& dest, const QImage& image) {
     QPainter* p = Painter();
     if (!p) return;
     DrawPending();

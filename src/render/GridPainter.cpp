@@ -8,7 +8,7 @@
 #include <tuple>
 
 namespace {
-void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TRect& r, char side,
+void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const EdgeRect& r, char side,
               int width) {
     if (width == 0) return;
     canvas.Pen.Width = width;
@@ -39,7 +39,7 @@ void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TR
 }
 
 // A line `width` pixels wide along `at` covers at - width / 2 up to
-// at - width / 2 + width - 1, as TCanvas::LineTo draws it.
+// at - width / 2 + width - 1, as Canvas::LineTo draws it.
 int LineStart(int at, int width) {
     return at - width / 2;
 }
@@ -54,7 +54,7 @@ struct Span {
     int Size() const { return Last - First + 1; }
 };
 
-Span HeadingSpan(const GridGeometry& g, int col, const TRect& r) {
+Span HeadingSpan(const GridGeometry& g, int col, const EdgeRect& r) {
     const CellSides s = g.Sides(col, 0);
     const bool last = col == g.Last();
     Span span{LineEnd(r.Left, s.Left) + 2, LineStart(last ? r.Right - 2 : r.Right, s.Right) - 2};
@@ -64,7 +64,7 @@ Span HeadingSpan(const GridGeometry& g, int col, const TRect& r) {
     return span;
 }
 
-Span LabelSpan(const GridGeometry& g, int row, const TRect& r) {
+Span LabelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
     const CellSides s = g.Sides(0, row);
     // The row above drew its bottom side first, and this cell's fill has
     // since covered what of it lay below Top.
@@ -83,11 +83,11 @@ int InkRows(const QFontMetrics& fm) {
 // shrinks it further where the lines would strike it, though never below
 // the size that still reads.
 constexpr int LegiblePoints = 6;
-int FittedPoints(const TFont& font, int ppi, int room) {
+int FittedPoints(const CanvasFont& font, int ppi, int room) {
     static std::map<std::tuple<QString, unsigned, int, int, int>, int> known;
     const auto [at, added] = known.try_emplace({font.Name, font.Style, font.Size, ppi, room});
     if (added) {
-        TFont f = font;
+        CanvasFont f = font;
         while (f.Size > LegiblePoints && InkRows(QFontMetrics(f.ToQFont(ppi))) > room)
             --f.Size;
         at->second = f.Size;
@@ -104,57 +104,83 @@ int Cleared(int at, int first, int last, const Span& span) {
     return at + std::clamp(0, lowest, highest);
 }
 
+// What placing a text needs of its font: the font's ascent and height, and
+// the text's ink from the baseline, measured once for each text and size.
+struct TextInk {
+    int Ascent = 0, Height = 0;
+    QRect Ink;
+};
+
+const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
+    static std::map<std::tuple<QString, QString, unsigned, int, int>, TextInk> known;
+    if (known.size() > 4096) known.clear(); // texts come and go as cases do
+    const auto [at, added] = known.try_emplace({text, font.Name, font.Style, font.Size, ppi});
+    if (added) {
+        const QFontMetrics fm(font.ToQFont(ppi));
+        at->second = {fm.ascent(), fm.height(), fm.tightBoundingRect(text)};
+    }
+    return at->second;
+}
+
 // The canvas font at the size that fits `room`, for one text; it gets its
 // own size back after.
 class FittedFont {
 public:
-    FittedFont(TCanvas& canvas, int room) : canvas_(canvas), size_(canvas.Font.Size) {
+    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.Font.Size) {
         canvas.Font.Size = FittedPoints(canvas.Font, canvas.PixelsPerInch(), room);
     }
     ~FittedFont() { canvas_.Font.Size = size_; }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
-    QFontMetrics Metrics() const {
-        return QFontMetrics(canvas_.Font.ToQFont(canvas_.PixelsPerInch()));
+    const TextInk& Ink(const QString& text) const {
+        return InkOf(canvas_.Font, canvas_.PixelsPerInch(), text);
+    }
+    // Smaller still for a text longer than `length` pixels from its start,
+    // as the cell's far line would strike it: that text alone.
+    void FitLength(const QString& text, int length) {
+        while (canvas_.Font.Size > LegiblePoints && Ink(text).Ink.right() >= length)
+            --canvas_.Font.Size;
     }
 
 private:
-    TCanvas& canvas_;
+    Canvas& canvas_;
     int size_;
 };
 
 // A heading turned to read downward, clear of the lines across `span`.
-void DrawHeading(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
+void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     canvas.Font.Escapement = 2700; // the corner's empty text too: the turned font stays
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Right - rect.Left - 6);
-    const QFontMetrics fm = fitted.Metrics();
-    const QRect ink = fm.tightBoundingRect(text);
+    FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    // Down from Top + 2 to clear of the heading row's bottom side.
+    fitted.FitLength(text, LineStart(rect.Bottom, 2) - 1 - (rect.Top + 2));
+    const TextInk& t = fitted.Ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
     // X - 1 - r: the descenders come first, the tops face right.
-    int x = rect.Right - fm.height() / 2;
-    if (!ink.isEmpty()) {
-        const int from = x - 1 - fm.ascent() - ink.bottom(), to = x - 1 - fm.ascent() - ink.top();
+    int x = rect.Right - t.Height / 2;
+    if (!t.Ink.isEmpty()) {
+        const int from = x - 1 - t.Ascent - t.Ink.bottom(), to = x - 1 - t.Ascent - t.Ink.top();
         x = Cleared(x, from, to, span);
     }
     canvas.TextOut(x, rect.Top + 2, text);
 }
 
 // A row label, clear of the lines across `span`.
-void DrawLabel(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
+void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     if (text.isEmpty()) return;
-    const FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
-    const QFontMetrics fm = fitted.Metrics();
-    const QRect ink = fm.tightBoundingRect(text);
+    FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    // Across from Left + 2 to clear of the first block's heavy left side.
+    fitted.FitLength(text, LineStart(rect.Right, 3) - 1 - (rect.Left + 2));
+    const TextInk& t = fitted.Ink(text);
     int y = rect.Top + 2;
-    if (!ink.isEmpty())
-        y = Cleared(y, y + fm.ascent() + ink.top(), y + fm.ascent() + ink.bottom(), span);
+    if (!t.Ink.isEmpty())
+        y = Cleared(y, y + t.Ascent + t.Ink.top(), y + t.Ascent + t.Ink.bottom(), span);
     canvas.TextOut(rect.Left + 2, y, text);
 }
 
-TFont GridFont(int points) {
-    TFont f;
+CanvasFont GridFont(int points) {
+    CanvasFont f;
     f.Name = QStringLiteral("Arial");
     f.Style = fsBold;
     f.Size = points;
@@ -162,8 +188,8 @@ TFont GridFont(int points) {
 }
 } // namespace
 
-void DrawGridCell(TCanvas& canvas, const GridGeometry& g, const TFont* labelFont, int col, int row,
-                  const TRect& rect, const QString& text) {
+void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
+                  int row, const EdgeRect& rect, const QString& text) {
     if (g.Items() == 0) return; // before any division by M
     canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
     const CellKind kind = g.Kind(col, row);
@@ -200,15 +226,15 @@ int GridPicture::Height() const {
     return Width();
 }
 
-TFont GridPicture::Font() const {
+CanvasFont GridPicture::Font() const {
     return GridFont(Sizes.Points);
 }
 
-void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark) {
+void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     if (mark.Shown == Mark::Blank) return;
-    const TColor colour = mark.Tone == CellMark::User        ? clBlack
-                          : mark.Tone == CellMark::Automatic ? clGray
-                                                             : clRed;
+    const CanvasColor colour = mark.Tone == CellMark::User        ? clBlack
+                               : mark.Tone == CellMark::Automatic ? clGray
+                                                                  : clRed;
     // The cell's inside, less its side lines: an odd span has one centre
     // pixel.
     const int side = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
@@ -235,13 +261,13 @@ void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark) {
     p.restore();
 }
 
-void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark) {
     if (mark.Shown == Mark::Blank) return;
     canvas.DrawQueued(); // fills queued before must stay below the mark
     if (QPainter* p = canvas.Painter()) DrawMarkShape(*p, rect, mark);
 }
 
-void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
+void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
     canvas.DrawQueued();
     QPainter* p = canvas.Painter();
     if (!p) return;
@@ -254,23 +280,23 @@ void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
     p->restore();
 }
 
-TRect GridPicture::Cell(int col, int row) const {
+EdgeRect GridPicture::Cell(int col, int row) const {
     const int H = static_cast<int>(Sizes.Heading), V = static_cast<int>(Sizes.Cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
     return {start(col), start(row), start(col) + size(col), start(row) + size(row)};
 }
 
-void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
+void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) {
     const GridGeometry& g = grid.Geometry;
     const int count = static_cast<int>(g.Last()) + 1;
-    const TFont label = grid.Font();
+    const CanvasFont label = grid.Font();
     canvas.Font = label;
     canvas.Brush.Color = clWindow;
     canvas.FillRect({0, 0, grid.Width(), grid.Height()});
     canvas.Brush.Color = clBtnFace;
     const auto draw = [&](int col, int row) {
-        const TRect r = grid.Cell(col, row);
+        const EdgeRect r = grid.Cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.Cats, g, col, row));
         if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
             DrawCellMark(canvas, r, marks(col, row));
@@ -296,14 +322,14 @@ void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
     QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
     if (image.isNull()) return image;
-    TCanvas canvas(grid.PixelsPerInch);
+    Canvas canvas(grid.PixelsPerInch);
     canvas.SetDevice(&image);
     PaintGrid(canvas, grid, marks);
     canvas.Flush();
     return image;
 }
 
-void DrawPrintFrame(TCanvas& canvas, int w, int h) {
+void DrawPrintFrame(Canvas& canvas, int w, int h) {
     canvas.Pen.Color = clGray;
     canvas.MoveTo(1, h);
     canvas.LineTo(1, 0);
@@ -318,7 +344,7 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
         static std::map<std::pair<int, int>, TextMeasure> known;
         const auto [at, added] = known.try_emplace({pixelsPerInch, points});
         if (added) {
-            TCanvas canvas(pixelsPerInch);
+            Canvas canvas(pixelsPerInch);
             canvas.Font = GridFont(points);
             const QString X = QStringLiteral("X");
             at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};

@@ -1,5 +1,5 @@
 #pragma once
-// The one painter of a grid. It draws through a TCanvas, so the same code
+// The one painter of a grid. It draws through a Canvas, so the same code
 // fills the window's image, a bitmap for the printer, an SVG or a PDF page.
 //
 // Each cell fills its inside but its outermost pixel ring; the sides are
@@ -29,36 +29,36 @@ using CellMarks = std::function<CellMark(int col, int row)>;
 // X is two diagonals that cross at the cell's centre; O a ring round the
 // centre that leaves the centre pixel in the cell's colour. Both grow with
 // the cell.
-void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark);
+void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark);
 // The same two lines or ellipse on a painter in the grid's pixels: at the
 // grid's own size the same pixels, at any other still shapes.
-void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark);
+void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark);
 // The keyboard's cell cursor: a dotted frame inside the cell.
-void DrawCellCursor(TCanvas& canvas, const TRect& rect);
+void DrawCellCursor(Canvas& canvas, const EdgeRect& rect);
 
 // One cell at `rect`, with the canvas's brush and current font. Headings are
 // turned to run downward; row labels use `labelFont` when given.
-void DrawGridCell(TCanvas& canvas, const GridGeometry& g, const TFont* labelFont, int col, int row,
-                  const TRect& rect, const QString& text);
+void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
+                  int row, const EdgeRect& rect, const QString& text);
 
 // A built grid: its categories, counts and sizes, all a painter needs.
 struct GridPicture {
     Categories Cats;
     GridGeometry Geometry{0, 0};
-    TCellSizes Sizes;
+    CellSizes Sizes;
     int PixelsPerInch = 96;
 
     int Width() const;
     int Height() const;
     // Where cell (col, row) stands, in the grid's pixels.
-    TRect Cell(int col, int row) const;
+    EdgeRect Cell(int col, int row) const;
     // The font the grid was sized to; headings start from it.
-    TFont Font() const;
+    CanvasFont Font() const;
 };
 
 // Every cell, in the fixed order, over a clWindow background, at the origin
 // of whatever the canvas draws on; staircase cells with their marks.
-void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
+void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
 QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});
 // The staircase's marks alone, as shapes: drawn over the blank grid, the
 // marked grid PaintGrid draws. Nothing a cell draws later covers a mark, so
@@ -72,7 +72,7 @@ CellMarks SolutionPicture(const GridGeometry& geometry,
 
 // The gray frame along the left and top edges of a w x h copy, drawn with
 // the canvas's pen width (2 for a print).
-void DrawPrintFrame(TCanvas& canvas, int w, int h);
+void DrawPrintFrame(Canvas& canvas, int w, int h);
 
 // The grid's measures of "X" at each point size, for sizing.
 MeasureX GridFontMeasure(int pixelsPerInch);

@@ -9,7 +9,7 @@
 
 namespace {
 QFont FontAt(int points, bool bold, int pixelsPerInch) {
-    TFont t;
+    CanvasFont t;
     t.Size = points;
     QFont f(t.Name);
     f.setPixelSize(std::max(1, t.PixelHeight(pixelsPerInch)));
@@ -37,7 +37,7 @@ SheetFont Measured(const QFont& font) {
 void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy) {
     if (page == 0)
-        for (const TRect& dest : sheet.Copies)
+        for (const EdgeRect& dest : sheet.Copies)
             copy(p, dest);
     p.save();
     p.setPen(Qt::black);
@@ -66,7 +66,7 @@ bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCop
 }
 
 void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
-                    const CellMarks& marks, const TRect& dest) {
+                    const CellMarks& marks, const EdgeRect& dest) {
     const QSize size = blank.Size();
     if (size.isEmpty()) return;
     blank.DrawInto(p, dest);
@@ -192,31 +192,41 @@ QImage AnswerKeyImage(const AnswerKey& key) {
     return image;
 }
 
-void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const TRect& dest) {
+void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
+    const GridPicture& grid = key.Grid;
+    p.save();
+    if (key.Width > grid.Width() || key.Height > grid.Height())
+        p.fillRect(0, 0, key.Width, key.Height, ToQColor(clWindow));
+    p.setClipRect(0, 0, grid.Width(), grid.Height(), Qt::IntersectClip);
+    Canvas canvas(grid.PixelsPerInch);
+    canvas.SetPainter(&p);
+    PaintGrid(canvas, grid, key.Marks);
+    canvas.SetPainter(nullptr);
+    p.restore();
+    DrawAnswerTable(p, key);
+}
+
+void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) {
     const GridPicture& grid = key.Grid;
     const int bmpW = key.Width + 2, bmpH = key.Height + 2;
     p.save();
     p.translate(dest.Left, dest.Top);
     p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    TCanvas canvas(grid.PixelsPerInch);
+    Canvas canvas(grid.PixelsPerInch);
     canvas.SetPainter(&p);
     canvas.Pen.Width = 2;
     // The frame is the grid's alone; a table below it sits outside.
     DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.Flush();
-    p.translate(2, 2);
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid, key.Marks);
     canvas.SetPainter(nullptr);
-    p.setClipping(false);
-    DrawAnswerTable(p, key);
+    p.translate(2, 2);
+    DrawAnswerKey(p, key);
     p.restore();
 }
 
 void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
                        int offsetY) {
     const int bmpW = key.Width + 2, bmpH = key.Height + 2;
-    for (const TPrintBox& b : PrintBoxes(layout, W, H))
+    for (const PrintBox& b : PrintBoxes(layout, W, H))
         DrawAnswerKeyCopy(
             p, key, PrintRect(b.Left, b.Top, b.Side, b.Side, bmpW, bmpH, W, H, offsetX, offsetY));
 }

@@ -28,7 +28,7 @@ SheetFonts SheetFontsAt(int pixelsPerInch);
 // A font's measures for the layout, in the device units of its pixel size.
 SheetFont Measured(const QFont& font);
 
-using DrawSheetCopy = std::function<void(QPainter& p, const TRect& dest)>;
+using DrawSheetCopy = std::function<void(QPainter& p, const EdgeRect& dest)>;
 // One page of the sheet: the copies on the first page, then the texts.
 void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy);
@@ -52,7 +52,7 @@ bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCop
 // marks (TracePrintCopy), stretched into `dest`, and the marks over it as
 // strokes and ellipses, sharp at any size.
 void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
-                    const CellMarks& marks, const TRect& dest);
+                    const CellMarks& marks, const EdgeRect& dest);
 
 // An answer key: the solved grid, and the solution as a table in the grid's
 // font, in the staircase's largest empty corner that holds it, else below
@@ -71,12 +71,15 @@ AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution);
 // The table on a painter whose units are the grid's pixels.
 void DrawAnswerTable(QPainter& p, const AnswerKey& key);
+// The key as vectors at the painter's origin, in the grid's pixels, over
+// the window's colour where the table stands below the grid.
+void DrawAnswerKey(QPainter& p, const AnswerKey& key);
 // The key as a bitmap: the grid pixel for pixel as the window draws it.
 QImage AnswerKeyImage(const AnswerKey& key);
 // One printed copy as vectors: the printed bitmap's geometry (the gray frame
 // on the left and top, the cells from (2, 2)) stretched into `dest`, the
 // table with it.
-void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const TRect& dest);
+void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest);
 // The copies of `layout` (0, 1 or 2: one, two or four) where Print Grid puts
 // them, on a page of W x H units whose printable area starts at the offsets.
 void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,

@@ -1,5 +1,7 @@
 #include "VectorGrid.h"
 
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
 #include <numeric>
 
@@ -184,21 +186,24 @@ struct TextPixels {
     QRect Area;
     QImage Image;
     QRgb None = 0;
-    QRgb At(int x, int y) const {
+    const QRgb& At(int x, int y) const {
         return reinterpret_cast<const QRgb*>(Image.constScanLine(y - Area.top()))[x - Area.left()];
     }
 };
 
-TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
+TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
+                     qreal runsAscent) {
     QTransform m = t.Base;
     m.translate(t.At.x(), t.At.y());
     if (t.Angle != 0) m.rotate(t.Angle);
     // The box and the glyphs' own bounds, with a margin for the rounding of
     // a turned text.
-    const QRect local = QRect(0, 0, t.Width, t.Height) |
-                        QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    QRect local(0, 0, t.Width, t.Height);
+    if (runs.isEmpty()) local |= QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    for (const QGlyphRun& run : runs)
+        local |= run.boundingRect().translated(0, t.Ascent - runsAscent).toAlignedRect();
     TextPixels d;
-    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-2, -2, 2, 2) & picture;
+    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
     if (d.Area.isEmpty()) return d;
     d.None = qRgb(1, 2, 3);
     while (d.None == t.Back.rgb() || d.None == t.Ink.rgb())
@@ -207,7 +212,10 @@ TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
     d.Image.fill(d.None);
     QPainter p(&d.Image);
     p.translate(-d.Area.topLeft());
-    DrawCanvasText(p, t);
+    if (runs.isEmpty())
+        DrawCanvasText(p, t);
+    else
+        DrawCanvasText(p, t, runs, runsAscent);
     return d;
 }
 } // namespace
@@ -228,39 +236,43 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
     return LayerBands(Pixels(w), Pixels(h), colours, open);
 }
 
-VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
+VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     if (size.isEmpty()) return;
     const QRect picture(QPoint(0, 0), size);
     // The white ground is fill 0; a text comes after the fills before it and
     // the ground.
     std::vector<QRect> rects{picture};
     std::vector<QRgb> colour{qRgb(255, 255, 255)};
-    for (const TCanvasShapes::Fill& f : shapes.Fills) {
+    for (const CanvasShapes::Fill& f : shapes.Fills) {
         rects.push_back(f.Rect & picture);
         colour.push_back(f.Colour);
     }
     // Bands between the fills' edges: within one band cell every pixel has
     // the same last fill.
-    Edges xs, ys;
+    std::vector<bool> edgeX(size_t(size.width()) + 1), edgeY(size_t(size.height()) + 1);
     for (const QRect& r : rects)
         if (!r.isEmpty()) {
-            xs.insert(xs.end(), {r.left(), r.right() + 1});
-            ys.insert(ys.end(), {r.top(), r.bottom() + 1});
+            edgeX[size_t(r.left())] = edgeX[size_t(r.right()) + 1] = true;
+            edgeY[size_t(r.top())] = edgeY[size_t(r.bottom()) + 1] = true;
         }
-    for (Edges* e : {&xs, &ys}) {
-        std::sort(e->begin(), e->end());
-        e->erase(std::unique(e->begin(), e->end()), e->end());
-    }
+    Edges xs, ys;
+    for (size_t x = 0; x < edgeX.size(); ++x)
+        if (edgeX[x]) xs.push_back(int(x));
+    for (size_t y = 0; y < edgeY.size(); ++y)
+        if (edgeY[y]) ys.push_back(int(y));
     const int bw = int(xs.size()) - 1, bh = int(ys.size()) - 1;
-    const auto band = [](const Edges& e, int at) {
-        return int(std::lower_bound(e.begin(), e.end(), at) - e.begin());
-    };
+    // Each pixel's band, and one past the last for the far edge.
+    std::vector<int> bandX(size_t(size.width()) + 1), bandY(size_t(size.height()) + 1);
+    for (int x = 0, b = -1; x <= size.width(); ++x)
+        bandX[size_t(x)] = b += edgeX[size_t(x)];
+    for (int y = 0, b = -1; y <= size.height(); ++y)
+        bandY[size_t(y)] = b += edgeY[size_t(y)];
     std::vector<int> last(size_t(bw) * bh, 0);
     for (size_t i = 1; i < rects.size(); ++i) {
         const QRect& r = rects[i];
         if (r.isEmpty()) continue;
-        const int x0 = band(xs, r.left()), x1 = band(xs, r.right() + 1);
-        for (int y = band(ys, r.top()), y1 = band(ys, r.bottom() + 1); y < y1; ++y)
+        const int x0 = bandX[size_t(r.left())], x1 = bandX[size_t(r.right()) + 1];
+        for (int y = bandY[size_t(r.top())], y1 = bandY[size_t(r.bottom()) + 1]; y < y1; ++y)
             std::fill_n(last.begin() + size_t(y) * bw + x0, x1 - x0, int(i));
     }
     std::vector<QRgb> bare(last.size());
@@ -271,43 +283,65 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
     std::vector<TextPixels> drawn;
-    for (const TCanvasShapes::Text& t : shapes.Texts) {
+    for (const CanvasShapes::Text& t : shapes.Texts)
         texts_.push_back(t.Shape);
-        drawn.push_back(DrawnText(t.Shape, picture));
-    }
-    std::vector<int> bandX(size_t(size.width())), bandY(size_t(size.height()));
-    for (int x = 0; x < size.width(); ++x)
-        bandX[size_t(x)] = int(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin()) - 1;
-    for (int y = 0; y < size.height(); ++y)
-        bandY[size_t(y)] = int(std::upper_bound(ys.begin(), ys.end(), y) - ys.begin()) - 1;
+    LayOutTexts();
+    for (size_t i = 0; i < texts_.size(); ++i)
+        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].Runs, laid_[i].Ascent));
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
         const QRect area = drawn[k].Area;
         if (area.isEmpty()) continue;
+        // Nothing to mend unless a fill over the area came after one of the
+        // texts on it, or a clip cuts one of them.
         std::vector<size_t> near;
+        bool mend = false;
+        int latest = 0;
+        for (int y = bandY[size_t(area.top())]; y <= bandY[size_t(area.bottom())]; ++y)
+            for (int x = bandX[size_t(area.left())]; x <= bandX[size_t(area.right())]; ++x)
+                latest = std::max(latest, last[size_t(y) * bw + x]);
         for (size_t j = 0; j < drawn.size(); ++j)
-            if (drawn[j].Area.intersects(area)) near.push_back(j);
-        std::vector<QRgb> target(size_t(area.width()) * area.height());
+            if (drawn[j].Area.intersects(area)) {
+                near.push_back(j);
+                const CanvasShapes::Text& t = shapes.Texts[j];
+                mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
+            }
+        if (!mend) continue;
+        // The picture and what the texts drawn last give, pixel by pixel.
+        const int w = area.width();
+        std::vector<QRgb> target(size_t(w) * area.height()), layered(target.size());
+        std::vector<int> fill(target.size());
         std::vector<unsigned char> open(target.size());
         for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x, ++i) {
-                const int fill = last[size_t(bandY[size_t(y)]) * bw + bandX[size_t(x)]];
-                QRgb shown = colour[size_t(fill)], layered = shown;
-                bool touched = false;
-                for (size_t j : near) {
-                    if (!drawn[j].Area.contains(x, y)) continue;
-                    const QRgb v = drawn[j].At(x, y);
+                fill[size_t(i)] = last[size_t(bandY[size_t(y)]) * bw + bandX[size_t(x)]];
+                target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
+            }
+        for (size_t j : near) {
+            const CanvasShapes::Text& t = shapes.Texts[j];
+            const QRect both = drawn[j].Area & area;
+            const QRect shows = t.Clip.isValid() ? t.Clip : picture;
+            for (int y = both.top(); y <= both.bottom(); ++y) {
+                const QRgb* line = &drawn[j].At(both.left(), y);
+                const bool rowShows = y >= shows.top() && y <= shows.bottom();
+                for (int x = both.left(); x <= both.right(); ++x) {
+                    const QRgb v = line[x - both.left()];
                     if (v == drawn[j].None) continue;
-                    touched = true;
-                    layered = v;
-                    const TCanvasShapes::Text& t = shapes.Texts[j];
-                    if (t.After + 1 > size_t(fill) && (!t.Clip.isValid() || t.Clip.contains(x, y)))
-                        shown = v;
+                    const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
+                    layered[i] = v;
+                    open[i] = 1;
+                    if (t.After + 1 > size_t(fill[i]) && rowShows && x >= shows.left() &&
+                        x <= shows.right())
+                        target[i] = v;
                 }
+            }
+        }
+        for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x, ++i) {
                 unsigned char& done = mended[size_t(y) * size.width() + x];
-                target[size_t(i)] = shown;
-                open[size_t(i)] = touched && layered != shown && !done;
+                open[size_t(i)] =
+                    open[size_t(i)] && layered[size_t(i)] != target[size_t(i)] && !done;
                 done |= open[size_t(i)];
             }
         Edges ax(size_t(area.width()) + 1), ay(size_t(area.height()) + 1);
@@ -316,6 +350,23 @@ VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
         for (Patch& patch : LayerBands(ax, ay, target, open))
             above_.push_back(std::move(patch));
     }
+    // A text whose box lies on its own background, near no other text,
+    // needs neither the box nor its place in the order.
+    std::vector<bool> alone(drawn.size(), true);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
+            alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
+        const CanvasText& t = texts_[k];
+        QTransform m = t.Base;
+        m.translate(t.At.x(), t.At.y());
+        if (t.Angle != 0) m.rotate(t.Angle);
+        const QRect box = m.mapRect(QRectF(0, 0, t.Width, t.Height)).toAlignedRect() & picture;
+        if (box.isEmpty()) continue;
+        for (int y = bandY[size_t(box.top())]; y <= bandY[size_t(box.bottom())] && alone[k]; ++y)
+            for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
+                alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.Back.rgb();
+    }
+    JoinTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
@@ -334,7 +385,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     QImage layered = bare;
     {
         QPainter p(&layered);
-        for (const TCanvasText& t : texts_)
+        for (const CanvasText& t : texts_)
             DrawCanvasText(p, t);
     }
     std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
@@ -345,6 +396,52 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
             wrong[i] = a[x] != b[x];
     }
     above_ = Layers(picture, wrong);
+    LayOutTexts();
+}
+
+void VectorGrid::LayOutTexts() {
+    laid_.assign(texts_.size(), {});
+    isJoined_.assign(texts_.size(), false);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const QFont& f = texts_[i].Font;
+        if (f.underline() || f.strikeOut() || f.overline()) continue;
+        QTextLayout layout(texts_[i].Text, f);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        laid_[i] = {layout.glyphRuns(), line.ascent()};
+    }
+}
+
+void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const CanvasText& t = texts_[i];
+        const QFont& f = t.Font;
+        if (!alone[i] || laid_[i].Runs.size() != 1) continue;
+        const QGlyphRun& run = laid_[i].Runs.constFirst();
+        auto j = std::find_if(joined_.begin(), joined_.end(), [&](const Joined& g) {
+            return g.Base == t.Base && g.Angle == t.Angle && g.Ink == t.Ink && g.Font == f &&
+                   g.Run.rawFont() == run.rawFont();
+        });
+        if (j == joined_.end()) {
+            joined_.push_back({t.Base, t.Angle, t.Ink, f, {}});
+            j = joined_.end() - 1;
+            j->Run.setRawFont(run.rawFont());
+        }
+        // The text's place in the turned frame: exact for quarter turns.
+        QTransform turn;
+        turn.rotate(t.Angle);
+        const QPointF at =
+            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - laid_[i].Ascent);
+        QList<quint32> glyphs = j->Run.glyphIndexes();
+        QList<QPointF> positions = j->Run.positions();
+        glyphs += run.glyphIndexes();
+        for (const QPointF& q : run.positions())
+            positions.push_back(q + at);
+        j->Run.setGlyphIndexes(glyphs);
+        j->Run.setPositions(positions);
+        isJoined_[i] = true;
+    }
 }
 
 void VectorGrid::Draw(QPainter& p) const {
@@ -353,13 +450,31 @@ void VectorGrid::Draw(QPainter& p) const {
     // A text may reach past the picture, whose edge cut it.
     p.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
     DrawPatches(p, below_);
-    for (const TCanvasText& t : texts_)
-        DrawCanvasText(p, t);
+    // An SVG keeps its texts as text only when given the text itself.
+    const QPaintEngine::Type engine = p.paintEngine()->type();
+    const bool glyphs = engine == QPaintEngine::Pdf || engine == QPaintEngine::Raster;
+    if (glyphs)
+        for (const Joined& j : joined_) {
+            p.save();
+            p.setWorldTransform(j.Base, true);
+            if (j.Angle != 0) p.rotate(j.Angle);
+            p.setPen(j.Ink);
+            p.drawGlyphRun(QPointF(0, 0), j.Run);
+            p.restore();
+        }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const CanvasText& t = texts_[i];
+        if (glyphs && isJoined_[i]) continue;
+        if (!glyphs || laid_[i].Runs.isEmpty())
+            DrawCanvasText(p, t);
+        else
+            DrawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
+    }
     DrawPatches(p, above_);
     p.restore();
 }
 
-void VectorGrid::DrawInto(QPainter& p, const TRect& dest) const {
+void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
     p.translate(dest.Left, dest.Top);
@@ -378,8 +493,8 @@ int VectorGrid::CoverCount() const {
 }
 
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
-    return [&grid, &marks](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas(grid.PixelsPerInch);
+    return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas(grid.PixelsPerInch);
         canvas.SetPainter(&p);
         canvas.SetTextSink(texts);
         PaintGrid(canvas, grid, marks);
@@ -390,8 +505,8 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
 namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
-bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
-    TCanvas canvas(grid.PixelsPerInch);
+bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+    Canvas canvas(grid.PixelsPerInch);
     canvas.SetRecording(&shapes);
     PaintGrid(canvas, grid, marks);
     canvas.SetRecording(nullptr);
@@ -401,15 +516,15 @@ bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks&
 
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height());
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
     return VectorGrid(size, GridPaint(grid, marks));
 }
 
 VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
-    return VectorGrid(copy, [&](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas;
+    return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
+        Canvas canvas;
         canvas.SetPainter(&p);
         canvas.Pen.Width = 2;
         DrawPrintFrame(canvas, copy.width(), copy.height());
@@ -443,9 +558,9 @@ const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.Width(), grid.Height()), copy = size + QSize(2, 2);
-    TCanvasShapes shapes;
+    CanvasShapes shapes;
     {
-        TCanvas frame;
+        Canvas frame;
         frame.SetRecording(&shapes);
         frame.Pen.Width = 2;
         DrawPrintFrame(frame, copy.width(), copy.height());

@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "GridPainter.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
@@ -18,7 +19,7 @@
 
 // Draws a whole picture through `painter`; with `texts` given, every text
 // goes there instead of onto the painter.
-using PicturePaint = std::function<void(QPainter& painter, std::vector<TCanvasText>* texts)>;
+using PicturePaint = std::function<void(QPainter& painter, std::vector<CanvasText>* texts)>;
 
 class VectorGrid {
 public:
@@ -28,13 +29,13 @@ public:
     // The same from a complete record of what was drawn on white, without
     // drawing it: the fills are merged by their edges, and only the
     // texts' own pixels are drawn, to find what covers them.
-    VectorGrid(QSize size, const TCanvasShapes& shapes);
+    VectorGrid(QSize size, const CanvasShapes& shapes);
 
     QSize Size() const { return size_; }
     // In picture pixels from the painter's origin.
     void Draw(QPainter& p) const;
     // Stretched into `dest` as the printed bitmap would be.
-    void DrawInto(QPainter& p, const TRect& dest) const;
+    void DrawInto(QPainter& p, const EdgeRect& dest) const;
     int RectCount() const;
     int TextCount() const { return static_cast<int>(texts_.size()); }
     // The rectangles drawn over the texts.
@@ -56,9 +57,30 @@ public:
     static std::vector<Patch> Layers(const QImage& target, const std::vector<unsigned char>& open);
 
 private:
+    // Each text laid out once for every copy drawn; none where the font
+    // draws lines of its own.
+    void LayOutTexts();
+    // The `alone` texts (no other text near, their box's ground already
+    // their background) go out together, one run for each font, ink and
+    // turn.
+    void JoinTexts(const std::vector<bool>& alone);
     QSize size_;
     std::vector<Patch> below_, above_;
-    std::vector<TCanvasText> texts_;
+    std::vector<CanvasText> texts_;
+    struct Laid {
+        QList<QGlyphRun> Runs;
+        qreal Ascent = 0;
+    };
+    std::vector<Laid> laid_;
+    struct Joined {
+        QTransform Base;
+        double Angle = 0;
+        QColor Ink;
+        QFont Font;
+        QGlyphRun Run;
+    };
+    std::vector<Joined> joined_;
+    std::vector<bool> isJoined_;
 };
 
 // The grid alone, as the export draws it; recorded as shapes, or traced

@@ -184,9 +184,9 @@ bool CaseController::saveAs(const QString& path, QString* note) {
         return written.Ok;
     }
     const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
-    const TWriteResult written = WriteFileAtomically(path, bytes);
-    if (written.Status == TWriteResult::Ok) return true;
-    ShowError(written.Status == TWriteResult::CannotCreate
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (written.Status == WriteResult::Ok) return true;
+    ShowError(written.Status == WriteResult::CannotCreate
                   ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason)
                   : QStringLiteral("Stream write error"));
     return false;
@@ -214,12 +214,12 @@ void CaseController::loadCase(const QString& path) {
     setTitle(CaseTitle(path));
     setFilePath(path);
     setModified(false);
-    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == TReadResult::CannotOpen) {
+    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == ReadResult::CannotOpen) {
         ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason));
         return;
     }
-    if (read.Status == TReadResult::TooLarge) { // it grew since we looked
+    if (read.Status == ReadResult::TooLarge) { // it grew since we looked
         ShowMessage(tooLarge);
         return;
     }
@@ -233,7 +233,7 @@ void CaseController::loadCase(const QString& path) {
         return;
     }
     const PuzzleParts parts = SplitPuzzleText(puzzleText);
-    const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
+    const CleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
     c_.clues->setClues(parts.ClueLines);
     c_.text->setText(clean.Text);
     loading_ = true;

@@ -57,7 +57,7 @@ void GridView::prepareFont() {
     labelFont_->Assign(canvas_.Font);
 }
 
-void GridView::setCellSizes(const TCellSizes& sizes) {
+void GridView::setCellSizes(const CellSizes& sizes) {
     // The designed font at the size that fits, whatever an earlier sizing
     // or a repaint left on the canvas.
     canvas_.Font.Name = QStringLiteral("Arial");
@@ -73,7 +73,7 @@ void GridView::setCellSizes(const TCellSizes& sizes) {
     labelFont_->Assign(canvas_.Font);
 }
 
-void GridView::drawCell(int col, int row, const TRect& rect) {
+void GridView::drawCell(int col, int row, const EdgeRect& rect) {
     DrawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
                  col, row, rect, cell(col, row));
     if (!overlay_) return;
@@ -289,7 +289,7 @@ void GridView::render() {
     image_.setDevicePixelRatio(ratio_);
 }
 
-void GridView::paintTo(QPainter* painter, std::vector<TCanvasText>* texts) {
+void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
     const Client l = client();
     painter->save();
     painter->setClipRect(0, 0, gridWidth(), gridHeight());
@@ -310,8 +310,8 @@ void GridView::drawCells(int width, int height) {
     for (int r = topRow_, y = rowHeights_[0]; r < rowCount() && y < height; y += rowHeights_[r++])
         rows.emplace_back(r, y);
     const auto draw = [this](const std::pair<int, int>& c, const std::pair<int, int>& r) {
-        const TRect rect{c.second, r.second, c.second + colWidths_[c.first],
-                         r.second + rowHeights_[r.first]};
+        const EdgeRect rect{c.second, r.second, c.second + colWidths_[c.first],
+                            r.second + rowHeights_[r.first]};
         drawCell(c.first, r.first, rect);
     };
     // Order matters: later lines cover earlier ones.

@@ -46,8 +46,8 @@ public:
     // activations must not undo the size a setup chose.
     void prepareFont();
     // The sizes and the font that fit a new grid's cells.
-    void setCellSizes(const TCellSizes& sizes);
-    const std::optional<TFont>& labelFont() const { return labelFont_; }
+    void setCellSizes(const CellSizes& sizes);
+    const std::optional<CanvasFont>& labelFont() const { return labelFont_; }
 
     // The cell under a point of the viewport, in device pixels, as drawn now.
     bool cellAt(const QPoint& pos, int* col, int* row) const;
@@ -83,7 +83,7 @@ public:
     // border and scroll bars included. The top-left corner stays put.
     void fitToCells();
 
-    TCanvas& canvas() { return canvas_; }
+    Canvas& canvas() { return canvas_; }
     // The pixels the grid shows, as last painted.
     const QImage& image() const { return image_; }
     // What a copy of the control's pixels gives: the cells as they are
@@ -96,9 +96,9 @@ public:
     // Draws the cells as they show, gridWidth x gridHeight, through a
     // painter of another device (a vector file, a page), in grid pixels;
     // with `texts` given, the texts go there instead.
-    void paintTo(QPainter* painter, std::vector<TCanvasText>* texts = nullptr);
+    void paintTo(QPainter* painter, std::vector<CanvasText>* texts = nullptr);
     // One cell at `rect` of the canvas, with its overlay.
-    void drawCell(int col, int row, const TRect& rect);
+    void drawCell(int col, int row, const EdgeRect& rect);
 
 signals:
     void cellPressed(int col, int row, Qt::MouseButton button);
@@ -131,11 +131,11 @@ private:
 
     double ratio_;
     int ppi_;
-    TCanvas canvas_;
+    Canvas canvas_;
     QImage image_;
     bool dirty_ = true;
     int categories_ = 0, items_ = 0;
-    std::optional<TFont> labelFont_;
+    std::optional<CanvasFont> labelFont_;
     std::function<CellOverlay(int, int)> overlay_;
     std::function<QString(int, int)> cellHint_;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24;

@@ -31,7 +31,7 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     QImage bitmap(w + 2, h + 2, QImage::Format_RGB32);
     if (bitmap.isNull()) return bitmap;
     bitmap.fill(Qt::white);
-    TCanvas canvas;
+    Canvas canvas;
     canvas.SetDevice(&bitmap);
     canvas.Pen.Width = 2;
     canvas.CopyRect({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
@@ -44,15 +44,14 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
 VectorGrid PrintCopy(GridView* grid) {
     const QSize size(grid->gridWidth(), grid->gridHeight());
     const bool visible = !grid->isHidden();
-    return TracePrintCopy(size,
-                          [grid, size, visible](QPainter& p, std::vector<TCanvasText>* texts) {
-                              // A hidden grid shows its background only, as a copy of its pixels
-                              // would.
-                              if (visible)
-                                  grid->paintTo(&p, texts);
-                              else
-                                  p.fillRect(QRect(QPoint(0, 0), size), ToQColor(clWindow));
-                          });
+    return TracePrintCopy(size, [grid, size, visible](QPainter& p, std::vector<CanvasText>* texts) {
+        // A hidden grid shows its background only, as a copy of its pixels
+        // would.
+        if (visible)
+            grid->paintTo(&p, texts);
+        else
+            p.fillRect(QRect(QPoint(0, 0), size), ToQColor(clWindow));
+    });
 }
 
 Printing::Printing(std::unique_ptr<QPrinter> printer, QWidget* owner)
@@ -124,7 +123,7 @@ bool Printing::takesVectors() const {
            engine->hasFeature(QPaintEngine::PainterPaths);
 }
 
-TRect Printing::destination(const TPrintBox& box, int bitmapW, int bitmapH) const {
+EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) const {
     const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
     return PrintRect(box.Left, box.Top, box.Side, box.Side, bitmapW, bitmapH, area.width(),
                      area.height(), area.left(), area.top());
@@ -132,7 +131,7 @@ TRect Printing::destination(const TPrintBox& box, int bitmapW, int bitmapH) cons
 
 void Printing::printGrid(GridView* grid, int layout) {
     runJob([&](int w, int h) {
-        for (const TPrintBox& box : PrintBoxes(layout, w, h))
+        for (const PrintBox& box : PrintBoxes(layout, w, h))
             if (!printCopy(grid, box)) return false;
         return true;
     });
@@ -147,13 +146,13 @@ const VectorGrid& Printing::cachedCopy(GridView* grid) {
     return traced_;
 }
 
-bool Printing::printCopy(GridView* grid, const TPrintBox& box) {
+bool Printing::printCopy(GridView* grid, const PrintBox& box) {
     if (!printing()) {
         ShowMessage(NoJobMessage);
         return false;
     }
     const int gw = grid->gridWidth(), gh = grid->gridHeight();
-    const TRect dest = destination(box, gw + 2, gh + 2);
+    const EdgeRect dest = destination(box, gw + 2, gh + 2);
     if (takesVectors()) {
         const VectorGrid& copy = cachedCopy(grid);
         if (copy.Size().isEmpty()) return false;
@@ -167,9 +166,9 @@ bool Printing::printCopy(GridView* grid, const TPrintBox& box) {
     return !failed();
 }
 
-bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const TPrintBox& box) {
+bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
     const int w = grid.Width(), h = grid.Height();
-    const TRect dest = destination(box, w + 2, h + 2);
+    const EdgeRect dest = destination(box, w + 2, h + 2);
     if (takesVectors()) {
         canvas_.DrawQueued();
         TracePrintCopy(grid, marks).DrawInto(painter_, dest);
@@ -186,7 +185,7 @@ void Printing::printKey(const GridPicture& key, const CellMarks& marks, const QS
     runJob([&](int w, int h) {
         int below = 0; // the lowest copy's bottom edge
         bool ok = true;
-        for (const TPrintBox& box : PrintBoxes(layout, w, h)) {
+        for (const PrintBox& box : PrintBoxes(layout, w, h)) {
             ok = ok && printPicture(key, marks, box);
             below = std::max(below, box.Top + box.Side);
         }

@@ -51,8 +51,8 @@ public:
                   int layout);
     // One copy into `box` of the open job's page; false when it could not go
     // on the page, with a message when no job is open.
-    bool printCopy(GridView* grid, const TPrintBox& box);
-    bool printPicture(const GridPicture& grid, const CellMarks& marks, const TPrintBox& box);
+    bool printCopy(GridView* grid, const PrintBox& box);
+    bool printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box);
 
     // For tests, which have no printer that breaks: the next job fails from
     // its (good + 1)th look at the printer on, as one that jams after `good`
@@ -68,13 +68,13 @@ private:
     void abort();
     bool failed() const;
     bool takesVectors() const;
-    TRect destination(const TPrintBox& box, int bitmapW, int bitmapH) const;
+    EdgeRect destination(const PrintBox& box, int bitmapW, int bitmapH) const;
     const VectorGrid& cachedCopy(GridView* grid);
 
     std::unique_ptr<QPrinter> printer_;
     QWidget* owner_;
     QPainter painter_;
-    TCanvas canvas_;
+    Canvas canvas_;
     int nextFailAt_ = -1, failAt_ = -1;
     mutable int asked_ = 0;
     // The last copy traced, and the pixels it was traced from: the copies of

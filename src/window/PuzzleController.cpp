@@ -159,6 +159,14 @@ bool PuzzleController::solvable() const {
     return analysis_ && analysis_->proof.verdict == Verdict::One && puzzleMatchesGrid();
 }
 
+// The keyboard's cursor on a cell of the board.
+void PuzzleController::pointAt(const PairCell& c) {
+    int col = 0, row = 0;
+    GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
+        .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+    p_.marks->pointAt(col, row);
+}
+
 // The next step of the person's way that puts something new; or, when the
 // user's own marks disagree with the solution, the first wrong one.
 void PuzzleController::hint() {
@@ -170,21 +178,16 @@ void PuzzleController::hint() {
         return say->setText(QStringLiteral("A hint needs clues with exactly one solution."));
     if (!puzzleMatchesGrid())
         return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
-    const HintAnswer hint =
+    const HintAnswer answer =
         NextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
-    switch (hint.kind) {
-    case HintAnswer::WrongMark: {
-        int col = 0, row = 0;
-        GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
-            .CellOf({hint.cell.catA, hint.cell.itemA}, {hint.cell.catB, hint.cell.itemB}, &col,
-                    &row);
-        p_.marks->pointAt(col, row);
-        return say->setText(hint.text);
-    }
+    switch (answer.kind) {
+    case HintAnswer::WrongMark:
+        pointAt(answer.cell);
+        return say->setText(answer.text);
     case HintAnswer::NextStep:
-        p_.marks->putHint(hint.marks, hint.text);
-        p_.clues->highlight(hint.clues);
-        return say->setText(hint.text);
+        p_.marks->putHint(answer.marks, answer.text);
+        p_.clues->highlight(answer.clues);
+        return say->setText(answer.text);
     case HintAnswer::Solved:
         return say->setText(QStringLiteral("Solved."));
     case HintAnswer::Stuck:

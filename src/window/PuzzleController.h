@@ -3,6 +3,8 @@
 // (a newer check cancels the answer of an older one), hints that explain,
 // the whole solution, and the answer key.
 
+#include "model/Marks.h"
+
 #include <QObject>
 #include <memory>
 
@@ -57,6 +59,7 @@ private:
     void cluesEdited();
     void showAnalysis();
     bool puzzleMatchesGrid() const;
+    void pointAt(const PairCell& cell);
     bool solvable() const;
 
     PuzzleControls p_;

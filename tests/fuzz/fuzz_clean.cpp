@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool breakAfterLast =
         lastKept >= 0 && (lastKept + 1 < input.size() || text.endsWith(QLatin1Char('\n')));
 
-    const TCleanCase clean = CleanCaseText(text);
+    const CleanCase clean = CleanCaseText(text);
     FUZZ_CHECK(clean.Text.isEmpty() == kept.isEmpty());
     FUZZ_CHECK(Lines(clean.Text) == kept);
     FUZZ_CHECK(clean.Text.endsWith(QLatin1Char('\n')) == breakAfterLast);
     FUZZ_CHECK(clean.N == kept.size());
     FUZZ_CHECK(clean.M == most);
-    const TCleanCase again = CleanCaseText(clean.Text);
+    const CleanCase again = CleanCaseText(clean.Text);
     FUZZ_CHECK(again.Text == clean.Text && again.N == clean.N && again.M == clean.M);
     return 0;
 }

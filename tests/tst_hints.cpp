@@ -1,0 +1,91 @@
+// The hint on a board: the user's own wrong mark named first, whichever
+// it is, then the next step's marks, which the solution bears out.
+
+#include "MarkScript.h"
+#include "PuzzleData.h"
+#include "model/Hints.h"
+#include "model/Puzzle.h"
+
+#include <QTest>
+
+namespace {
+// Ann is with Ayr and 20, Bob with Bath and 30, Cy with Cork and 40.
+Puzzle Unique() {
+    const PuzzleResult r = ParsePuzzle(PuzzleFile("unique.tnwp"));
+    if (!r.ok()) qWarning("unique.tnwp: %s", qPrintable(r.error));
+    return r.puzzle;
+}
+
+QString Words(const Categories& cats, const std::vector<std::pair<PairCell, Mark>>& marks) {
+    QStringList words;
+    for (const auto& [c, mark] : marks)
+        words << cats[c.catA].Items[c.itemA].trimmed() + (mark == Mark::O ? "=" : "!") +
+                     cats[c.catB].Items[c.itemB].trimmed();
+    return words.join(' ');
+}
+} // namespace
+
+class TestHints : public QObject {
+    Q_OBJECT
+private slots:
+    void hint_data();
+    void hint();
+};
+
+// Each row: the user's actions on a blank board, then what the hint says.
+void TestHints::hint_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text"); // a wrong mark's words
+    const int wrong = HintAnswer::WrongMark, next = HintAnswer::NextStep;
+    QTest::newRow("a wrong O") << QStringList{"mark Bob=Ayr"} << wrong
+                               << "Your O on Bob and Ayr is wrong.";
+    QTest::newRow("a wrong X") << QStringList{"mark Ann!Ayr"} << wrong
+                               << "Your X on Ann and Ayr is wrong.";
+    QTest::newRow("a wrong X among right marks") << QStringList{"mark Ann=Ayr Bob!Ayr Cy=40 Ann!20"}
+                                                 << wrong << "Your X on Ann and 20 is wrong.";
+    QTest::newRow("a wrong X across blocks")
+        << QStringList{"mark Bath!30"} << wrong << "Your X on Bath and 30 is wrong.";
+    QTest::newRow("the user's X over a hint's right O")
+        << QStringList{"hint Hint.: Ann=Ayr", "mark Ann!Ayr"} << wrong
+        << "Your X on Ann and Ayr is wrong.";
+    QTest::newRow("a blank board") << QStringList{} << next << "";
+    QTest::newRow("right marks only") << QStringList{"mark Ann=Ayr Bob!Ayr Cy=40"} << next << "";
+    QTest::newRow("a hint's marks, then")
+        << QStringList{"hint Hint.: Ann=Ayr Ann!Bath"} << next << "";
+    QTest::newRow("the solution") << QStringList{"level across",
+                                                 "mark Ann=Ayr Bob=Bath Ann=20 Bob=30"}
+                                  << int(HintAnswer::Solved) << "";
+}
+
+void TestHints::hint() {
+    QFETCH(QStringList, actions);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const Puzzle p = Unique();
+    const Proof proof = Prove(p);
+    QCOMPARE(proof.verdict, Verdict::One);
+    const Solution& solution = proof.solutions[0];
+    MarkBoard board(p.categories);
+    MarkHistory history;
+    Play(board, history, actions);
+    const HintAnswer h = NextHint(board, SolveByRules(p), solution);
+    QCOMPARE(int(h.kind), kind);
+    if (kind == HintAnswer::WrongMark) {
+        QCOMPARE(h.text, text);
+        QCOMPARE(h.mark, board.userMark(h.cell));
+        QVERIFY(h.mark != SolutionMarks(board.grid(), solution)[board.grid().indexOf(h.cell)]);
+    }
+    if (kind != HintAnswer::NextStep) return;
+    // Something new, all of it true.
+    QVERIFY(h.text.startsWith("Hint: "));
+    QVERIFY(!h.marks.empty());
+    const std::vector<Mark> truth = SolutionMarks(board.grid(), solution);
+    for (const auto& [cell, mark] : h.marks) {
+        QVERIFY2(board.view(cell, false).mark != mark, qPrintable(Words(p.categories, h.marks)));
+        QCOMPARE(mark, truth[board.grid().indexOf(Normalised(cell))]);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHints)
+#include "tst_hints.moc"
