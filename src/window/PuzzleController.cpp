@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
 struct PuzzleController::Analysis {
@@ -50,6 +51,10 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPer
     connect(timer_, &QTimer::timeout, this, &PuzzleController::checkClues);
     connect(p_.clues, &CluePanel::edited, this, &PuzzleController::cluesEdited);
     connect(p_.text, &CaseEdit::edited, timer_, qOverload<>(&QTimer::start));
+    // A hint's clues and the verdict's cells show until the next step.
+    CluePanel* clues = p_.clues; // the panel may go before the marks
+    connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
+            [clues] { clues->highlight({}); });
 }
 
 PuzzleController::~PuzzleController() = default;
@@ -78,9 +83,12 @@ void PuzzleController::checkClues() {
     ++generation_; // whatever still runs answers clues that are gone
     checking_ = false;
     p_.clues->highlight({});
+    p_.clues->markVerdict({}, {});
+    p_.marks->showCells({});
     const QStringList clues = p_.clues->clues();
     QLabel* verdict = p_.clues->verdict();
     if (clues.isEmpty()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("No clues yet: type one below."));
         return;
@@ -89,12 +97,14 @@ void PuzzleController::checkClues() {
     // The case text's own faults first, then the clues', numbered as listed.
     const PuzzleResult cats = PuzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("The case text: ") + cats.error);
         return;
     }
     const PuzzleResult parsed = PuzzleFromParts(p_.text->text(), n, clues);
     if (!parsed.ok()) {
+        p_.marks->setClues(Puzzle());
         static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
         const QRegularExpressionMatch m = line.match(parsed.error);
         p_.clues->showError(m.hasMatch() ? m.captured(1).toInt() - 1 : -1, parsed.error);
@@ -102,6 +112,7 @@ void PuzzleController::checkClues() {
         return;
     }
     p_.clues->showError(-1, QString());
+    p_.marks->setClues(parsed.puzzle);
     verdict->setText(QStringLiteral("Checking..."));
     const int generation = generation_;
     checking_ = true;
@@ -138,6 +149,29 @@ void PuzzleController::showAnalysis() {
             text = QStringLiteral("no solution: clue %1 cannot hold").arg(p.conflict[0] + 1);
     } else {
         text = QStringLiteral("more than one solution");
+    }
+    const VerdictDetail detail = DetailOf(analysis_->puzzle, p);
+    const auto indices = [](const std::vector<ClueNumber>& clues) {
+        std::vector<int> i;
+        for (const ClueNumber& c : clues)
+            i.push_back(c.line - 1); // the list holds the clue lines
+        return i;
+    };
+    const std::vector<int> redundant = indices(detail.redundant);
+    if (!redundant.empty())
+        text += redundant.size() == 1
+                    ? QStringLiteral(" Clue %1 could go: the others say it already.")
+                          .arg(redundant[0] + 1)
+                    : QStringLiteral(" Clues %1 could each go: the others say them already.")
+                          .arg(Numbers(redundant));
+    p_.clues->markVerdict(indices(detail.conflicting), redundant);
+    if (!detail.differing.empty() && puzzleMatchesGrid()) {
+        p_.marks->showCells(detail.differing);
+        text += QStringLiteral(" Two solutions differ in the %1 cells framed on the grid.")
+                    .arg(detail.differing.size());
+    } else if (!detail.differing.empty()) {
+        text += QStringLiteral(" Two solutions differ in %1 cells; Setup Grid shows them.")
+                    .arg(detail.differing.size());
     }
     p_.clues->verdict()->setText(text);
 }
