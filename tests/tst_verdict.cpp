@@ -119,7 +119,7 @@ void TstVerdict::clueMarks_data() {
     QTest::newRow("conflict") << Conflicting << QStringList{"", "conflict", "", "conflict"}
                               << "no solution: clues 2 and 4 conflict";
     QTest::newRow("spare") << Unique << QStringList{"", "", "", "redundant", "redundant"}
-                           << "Clues 4 and 5 could each go";
+                           << "Clues 4 and 5 can each go.";
     QTest::newRow("neither") << Several << QStringList{""} << "more than one solution";
 }
 
@@ -146,7 +146,7 @@ void TstVerdict::differingCellsFramed() {
     auto form = Opened(dir_, Several);
     const std::vector<PairCell> differ{{0, 1, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 1}, {0, 2, 1, 2}};
     QCOMPARE(form->marks()->shownCells(), differ);
-    QVERIFY(Clues(*form)->verdict()->text().contains("differ in the 4 cells framed"));
+    QVERIFY(Clues(*form)->verdict()->text().contains("the 4 cells they differ in are framed"));
     const QRgb blank = FramePixel(*form, Cell(*form, 0, 0, 1, 1));
     for (const PairCell& c : differ)
         QVERIFY(FramePixel(*form, Cell(*form, c.catA, c.itemA, c.catB, c.itemB)) != blank);

@@ -30,18 +30,6 @@ struct PuzzleController::Analysis {
     PersonsWay way;
 };
 
-namespace {
-// Clue numbers as a person reads them: "3, 7 and 9".
-QString Numbers(const std::vector<int>& clues) {
-    QStringList n;
-    for (int c : clues)
-        n << QString::number(c + 1);
-    if (n.size() < 2) return n.join(QString());
-    const QString last = n.takeLast();
-    return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-} // namespace
-
 PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPerInch,
                                    QObject* parent)
     : QObject(parent), p_(controls), ppi_(pixelsPerInch), timer_(new QTimer(this)) {
@@ -134,22 +122,11 @@ void PuzzleController::checkClues() {
     }));
 }
 
+// The verdict's line, and what it names marked where it is: the clues in
+// the list, two solutions' differing cells on the grid.
 void PuzzleController::showAnalysis() {
     const Proof& p = analysis_->proof;
-    QString text;
-    if (p.verdict == Verdict::One) {
-        text = QStringLiteral("exactly one solution");
-        text += analysis_->way.solved
-                    ? QStringLiteral("; it solves without guessing, difficulty: %1.")
-                          .arg(analysis_->way.difficulty)
-                    : QStringLiteral("; a person would need to guess.");
-    } else if (p.verdict == Verdict::None) {
-        text = QStringLiteral("no solution: clues %1 conflict").arg(Numbers(p.conflict));
-        if (p.conflict.size() == 1)
-            text = QStringLiteral("no solution: clue %1 cannot hold").arg(p.conflict[0] + 1);
-    } else {
-        text = QStringLiteral("more than one solution");
-    }
+    QString text = VerdictLine(analysis_->puzzle, p, analysis_->way);
     const VerdictDetail detail = DetailOf(analysis_->puzzle, p);
     const auto indices = [](const std::vector<ClueNumber>& clues) {
         std::vector<int> i;
@@ -157,20 +134,10 @@ void PuzzleController::showAnalysis() {
             i.push_back(c.line - 1); // the list holds the clue lines
         return i;
     };
-    const std::vector<int> redundant = indices(detail.redundant);
-    if (!redundant.empty())
-        text += redundant.size() == 1
-                    ? QStringLiteral(" Clue %1 could go: the others say it already.")
-                          .arg(redundant[0] + 1)
-                    : QStringLiteral(" Clues %1 could each go: the others say them already.")
-                          .arg(Numbers(redundant));
-    p_.clues->markVerdict(indices(detail.conflicting), redundant);
+    p_.clues->markVerdict(indices(detail.conflicting), indices(detail.redundant));
     if (!detail.differing.empty() && puzzleMatchesGrid()) {
         p_.marks->showCells(detail.differing);
-        text += QStringLiteral(" Two solutions differ in the %1 cells framed on the grid.")
-                    .arg(detail.differing.size());
-    } else if (!detail.differing.empty()) {
-        text += QStringLiteral(" Two solutions differ in %1 cells; Setup Grid shows them.")
+        text += QStringLiteral("; the %1 cells they differ in are framed on the grid.")
                     .arg(detail.differing.size());
     }
     p_.clues->verdict()->setText(text);
