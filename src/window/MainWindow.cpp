@@ -9,6 +9,7 @@
 #include "GridView.h"
 #include "MarksController.h"
 #include "Messages.h"
+#include "NewPuzzle.h"
 #include "Printing.h"
 #include "PuzzleController.h"
 #include "Scaling.h"
@@ -163,6 +164,8 @@ void MainWindow::createControllers() {
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
     puzzle_ = new PuzzleController(
         {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    newPuzzle_ =
+        new NewPuzzle({clues_, text, categories, control<CountEdit>("NbrValsEdt"), case_}, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -226,6 +229,12 @@ void MainWindow::createActions() {
                               {QKeySequence(Qt::CTRL | Qt::Key_L)});
     cluesAction_->setCheckable(true);
     connect(cluesAction_, &QAction::toggled, this, &MainWindow::showClues);
+    auto* generate = new QAction(QStringLiteral("New puzzle..."), this);
+    generate->setObjectName(QStringLiteral("newPuzzleAction"));
+    generate->setToolTip(QStringLiteral("Clues for the case as typed, at the difficulty asked"));
+    addAction(generate);
+    BindButton(clues_->newPuzzle(), generate);
+    connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
     auto* solution = new QAction(QStringLiteral("Show Solution"), this);
     solution->setObjectName(QStringLiteral("solutionAction"));
     solution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
