@@ -3,6 +3,7 @@
 // one of them is asked for.
 
 #include "cli/CommandLine.h"
+#include "cli/Generate.h"
 #include "cli/PuzzleFile.h"
 #include "cli/Terminal.h"
 
@@ -44,6 +45,12 @@ int RunWindowModule(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A generated puzzle, like a check, needs Qt Core alone.
+    if (AsksToGenerate(argc, argv)) {
+        QuietQtRemarks();
+        const QCoreApplication core(argc, argv);
+        return RunGenerate(QCoreApplication::arguments());
+    }
     // Qt has not taken its own options out of argv here; any of those (a
     // usage error then) goes to the module, which knows them.
     QStringList early;

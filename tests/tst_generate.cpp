@@ -1,0 +1,312 @@
+// The generator: each puzzle checked by a search of the tests' own (exactly
+// one solution, and two without any one clue), rated as asked, worded as a
+// person reads it, and the same from the same seed.
+
+#include "GeneratedCheck.h"
+#include "model/ClueDraw.h"
+#include "model/SeededRandom.h"
+
+#include <QtTest>
+#include <algorithm>
+
+Q_DECLARE_METATYPE(ClueKind)
+
+namespace {
+
+// Every assignment of a small case, for checking the search itself.
+int CountEvery(const Puzzle& p) {
+    const int n = int(p.categories.size()), m = int(p.categories[0].Items.size());
+    std::vector<int> ident(static_cast<size_t>(m));
+    for (int i = 0; i < m; ++i)
+        ident[size_t(i)] = i;
+    SearchOracle::Perm perm(size_t(n), ident);
+    int count = 0;
+    // Odometer over the permutations of categories 1..n-1.
+    for (;;) {
+        Puzzle pinned = p;
+        for (int k = 1; k < n; ++k)
+            for (int r = 0; r < m; ++r) {
+                Clue c;
+                c.kind = ClueKind::Same;
+                c.items = {{0, r}, {k, perm[size_t(k)][size_t(r)]}};
+                pinned.clues.push_back(c);
+            }
+        count +=
+            int(SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).size());
+        int k = n - 1;
+        while (k >= 1 && !std::next_permutation(perm[size_t(k)].begin(), perm[size_t(k)].end()))
+            --k;
+        if (k < 1) return count;
+    }
+}
+
+} // namespace
+
+class TstGenerate : public QObject {
+    Q_OBJECT
+private slots:
+    void sameNumbersEverywhere();
+    void searchAgainstEveryAssignment();
+    void drawnCluesHold_data();
+    void drawnCluesHold();
+    void puzzles_data();
+    void puzzles();
+    void seedRepeats();
+    void clueKinds_data();
+    void clueKinds();
+    void readsKinds();
+    void noPuzzle();
+};
+
+// The random source is fixed by its seed, not by the library: the first
+// numbers of SplitMix64 from 0 are published, and the ranges and shuffles
+// are pinned here as they were first drawn.
+void TstGenerate::sameNumbersEverywhere() {
+    SeededRandom r(0);
+    QCOMPARE(r.next(), 0xE220A8397B1DCDAFull);
+    QCOMPARE(r.next(), 0x6E789E6AA1B965F4ull);
+    QCOMPARE(r.next(), 0x06C45D188009454Full);
+    SeededRandom s(42);
+    std::vector<int> seen(7, 0);
+    for (int i = 0; i < 700; ++i) {
+        const int v = s.below(7);
+        QVERIFY(v >= 0 && v < 7);
+        ++seen[size_t(v)];
+    }
+    for (int count : seen)
+        QVERIFY(count > 50); // each of the seven drawn, none starved
+    SeededRandom t(7);
+    std::vector<int> v{0, 1, 2, 3, 4, 5, 6, 7};
+    t.shuffle(v);
+    std::vector<int> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    QVERIFY(v != sorted);
+    SeededRandom u(7);
+    std::vector<int> w{0, 1, 2, 3, 4, 5, 6, 7};
+    u.shuffle(w);
+    QCOMPARE(w, v);
+    // As first drawn: a range or shuffle of the standard library would give
+    // other numbers, and other ones again elsewhere.
+    SeededRandom pinned(2026);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(pinned.below(10));
+    QCOMPARE(draws, (std::vector<int>{1, 1, 4, 6, 1, 9, 6, 7}));
+    SeededRandom shuffled(2026);
+    std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    shuffled.shuffle(order);
+    QCOMPARE(order, (std::vector<int>{5, 0, 9, 2, 4, 7, 3, 6, 8, 1}));
+    SeededRandom x(3);
+    QCOMPARE(x.weighted({0, 0, 5, 0}), 2);
+    QCOMPARE(x.weighted({0, 0}), -1);
+}
+
+// The search the other tests trust, against every assignment on small
+// cases with random clues of every kind.
+void TstGenerate::searchAgainstEveryAssignment() {
+    SeededRandom rng(11);
+    for (int round = 0; round < 60; ++round) {
+        static const int sizes[][2] = {{2, 4}, {3, 3}, {3, 4}, {4, 3}};
+        const int n = sizes[round % 4][0], m = sizes[round % 4][1];
+        Puzzle p{Case(n, m, Order(round % 3)), {}};
+        const Solution answerRows = RandomSolution(n, m, rng);
+        // Clues true in one answer and some that need not be.
+        for (int c = 0; c < 3; ++c) {
+            Puzzle other{p.categories, {}};
+            const Solution any = RandomSolution(n, m, rng);
+            const Answer a(other, c == 0 ? answerRows : any);
+            Clue clue;
+            if (DrawClue(ClueKind(rng.below(12)), a, OrderedCategory(p.categories), rng, &clue))
+                p.clues.push_back(clue);
+        }
+        const int every = CountEvery(p);
+        const int found =
+            int(SearchOracle(p, std::vector<bool>(p.clues.size(), true)).Find(100000).size());
+        QCOMPARE(found, every);
+        // A clue denied: the others' solutions where it is false.
+        if (p.clues.empty()) continue;
+        std::vector<bool> others(p.clues.size(), true);
+        others[0] = false;
+        QCOMPARE(int(SearchOracle(p, others, 0).Find(100000).size()),
+                 int(SearchOracle(p, others).Find(100000).size()) - every);
+    }
+}
+
+void TstGenerate::drawnCluesHold_data() {
+    QTest::addColumn<ClueKind>("kind");
+    const char* names[] = {"=", "!=", "or", "all different", "pairs", "<",
+                           ">", "+",  "-",  "next to",       "±",     "if"};
+    for (int k = 0; k < 12; ++k)
+        QTest::newRow(names[k]) << ClueKind(k);
+}
+
+// Every drawn clue holds in its answer (by the search, with the answer
+// pinned), names no item twice, and reads as a person expects: order
+// clues compare in the ordered category and name none of its items.
+void TstGenerate::drawnCluesHold() {
+    QFETCH(ClueKind, kind);
+    SeededRandom rng(5);
+    int drawn = 0;
+    for (int round = 0; round < 40; ++round) {
+        const Categories cats = Case(3 + round % 3, 4 + round % 3, Order(round % 3));
+        const int n = int(cats.size()), m = int(cats[0].Items.size());
+        Puzzle p{cats, {}};
+        const Solution s = RandomSolution(n, m, rng);
+        const Answer answer(p, s);
+        const int ordered = OrderedCategory(cats);
+        QCOMPARE(ordered, n - 1);
+        Clue c;
+        if (!DrawClue(kind, answer, ordered, rng, &c)) continue;
+        ++drawn;
+        c.text = ClueText(cats, c);
+        const QByteArray where = c.text.toUtf8();
+        for (size_t x = 0; x < c.items.size(); ++x)
+            for (size_t y = x + 1; y < c.items.size(); ++y)
+                QVERIFY2(!SameItem(c.items[x], c.items[y]), where.constData());
+        if (IsOrder(kind)) {
+            QCOMPARE(c.order, ordered);
+            for (ItemRef r : c.items)
+                QVERIFY2(r.cat != ordered, where.constData());
+        }
+        if (kind == ClueKind::Either) QCOMPARE(c.items[1].cat, c.items[2].cat);
+        if (kind == ClueKind::AllDifferent) {
+            QVERIFY2(c.items.size() >= 3, where.constData());
+            for (size_t x = 0; x < c.items.size(); ++x)
+                for (size_t y = x + 1; y < c.items.size(); ++y)
+                    QVERIFY2(c.items[x].cat != c.items[y].cat, where.constData());
+        }
+        Puzzle pinned{cats, {c}};
+        for (int k = 1; k < n; ++k)
+            for (int r = 0; r < m; ++r) {
+                Clue same;
+                same.items = {{0, r}, {k, s[size_t(k)][size_t(r)]}};
+                pinned.clues.push_back(same);
+            }
+        QVERIFY2(
+            !SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).empty(),
+            where.constData());
+        QVERIFY(answer.holds(c));
+    }
+    QVERIFY(drawn >= 20);
+}
+
+void TstGenerate::puzzles_data() {
+    PuzzleColumns();
+    // The grid in blocks alone finishes two categories; with more, it
+    // leaves a block that only a clue not needed could fill.
+    for (int m : {3, 4, 6})
+        for (quint32 seed : {1u, 2u, 3u})
+            PuzzleRow(2, m, Difficulty::Easy, seed);
+    for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
+        for (int size : {3, 4})
+            for (quint32 seed : {1u, 2u, 3u, 4u})
+                PuzzleRow(size, size, d, seed);
+        for (quint32 seed : {1u, 2u})
+            PuzzleRow(5, 5, d, seed);
+        // Some very hard 6 x 6 puzzles take the search a minute.
+        for (quint32 seed : {2u, 3u})
+            PuzzleRow(6, 6, d, seed);
+    }
+}
+
+void TstGenerate::puzzles() {
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(int, order);
+    QFETCH(Difficulty, difficulty);
+    QFETCH(quint32, seed);
+    CheckGenerated(n, m, order, difficulty, seed);
+}
+
+// The same seed and case give the same puzzle; the seed a puzzle names
+// gives it at the first try; other seeds give others.
+void TstGenerate::seedRepeats() {
+    const Categories cats = Case(4, 4);
+    for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
+        const Generated a = Make(cats, d, 9), b = Make(cats, d, 9);
+        QVERIFY2(a.ok(), qPrintable(a.error));
+        QCOMPARE(GeneratedText(b), GeneratedText(a));
+        const Generated named = Make(cats, d, a.seed);
+        QCOMPARE(named.attempts, 1);
+        QCOMPARE(GeneratedText(named), GeneratedText(a));
+        const Generated other = Make(cats, d, 10);
+        QVERIFY(other.ok());
+        QVERIFY(PuzzleText(other.puzzle) != PuzzleText(a.puzzle));
+    }
+    // The answer too follows the seed alone.
+    SeededRandom r1(77), r2(77);
+    QCOMPARE(RandomSolution(5, 6, r1), RandomSolution(5, 6, r2));
+}
+
+void TstGenerate::clueKinds_data() {
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<Difficulty>("difficulty");
+    QTest::newRow("facts") << QStringLiteral("=,!=") << Difficulty::Medium;
+    QTest::newRow("all different") << QStringLiteral("all-different,=") << Difficulty::Medium;
+    QTest::newRow("order") << QStringLiteral("<,>,=") << Difficulty::Hard;
+    QTest::newRow("distance") << QStringLiteral("+,-,+-,=") << Difficulty::Hard;
+    QTest::newRow("next to") << QStringLiteral("next-to,!=") << Difficulty::Hard;
+    QTest::newRow("or, pairs, if") << QStringLiteral("or,pairs,if,=") << Difficulty::VeryHard;
+    QTest::newRow("order alone") << QStringLiteral("<,>") << Difficulty::Hard;
+}
+
+// --clues keeps to the kinds given, and still a puzzle of one solution.
+void TstGenerate::clueKinds() {
+    QFETCH(QString, kinds);
+    QFETCH(Difficulty, difficulty);
+    const ClueKindsRead read = ReadClueKinds(kinds);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    for (quint32 seed : {1u, 2u}) {
+        const Generated g = Make(Case(4, 4), difficulty, seed, read.kinds);
+        QVERIFY2(g.ok(), qPrintable(g.error));
+        for (const Clue& c : g.puzzle.clues)
+            QVERIFY2(std::find(read.kinds.begin(), read.kinds.end(), c.kind) != read.kinds.end(),
+                     qPrintable(c.text));
+        QCOMPARE(SearchOracle(g.puzzle, AllBut(g.puzzle, -1)).Find(2).size(), size_t(1));
+    }
+}
+
+void TstGenerate::readsKinds() {
+    const ClueKindsRead all = ReadClueKinds(ClueKindNames().join(QLatin1Char(',')));
+    QVERIFY(all.ok());
+    QCOMPARE(all.kinds.size(), size_t(12));
+    const ClueKindsRead spaced = ReadClueKinds(QStringLiteral(" = , +- ,=,±"));
+    QVERIFY(spaced.ok());
+    QCOMPARE(spaced.kinds, (std::vector<ClueKind>{ClueKind::Same, ClueKind::Apart}));
+    for (const QString& bad : {QStringLiteral("=,~"), QStringLiteral(""), QStringLiteral("=,,<")}) {
+        const ClueKindsRead r = ReadClueKinds(bad);
+        QVERIFY2(!r.ok(), qPrintable(bad));
+        QVERIFY(r.kinds.empty());
+        QVERIFY(!r.error.contains(QLatin1Char('\n')));
+    }
+}
+
+// Cases that make no puzzle, and a difficulty out of reach, say why.
+void TstGenerate::noPuzzle() {
+    QVERIFY(!GenerateProblem(Case(1, 4)).isEmpty());
+    QVERIFY(!GenerateProblem(Case(3, 1)).isEmpty());
+    QVERIFY(!GenerateProblem({}).isEmpty());
+    QVERIFY(GenerateProblem(Case(2, 2)).isEmpty());
+    QVERIFY(!Make(Case(1, 4), Difficulty::Medium, 1).ok());
+    QVERIFY(!Make(Case(3, 1), Difficulty::Medium, 1).ok());
+    // Two of two: one clue settles it, and the grid in blocks finishes it.
+    GenerateRequest r;
+    r.categories = Case(2, 2);
+    r.difficulty = Difficulty::VeryHard;
+    r.attempts = 200;
+    const Generated g = Generate(r);
+    QVERIFY(!g.ok());
+    QVERIFY2(g.error.contains(QLatin1String("very hard")), qPrintable(g.error));
+    QCOMPARE(g.attempts, 200);
+    r.timeLimitMs = 0;
+    r.attempts = 1000000;
+    QVERIFY(!Generate(r).ok());
+    const std::atomic<bool> cancel{true};
+    r.timeLimitMs = 30000;
+    r.cancel = &cancel;
+    QCOMPARE(Generate(r).error, QStringLiteral("cancelled"));
+}
+
+QTEST_GUILESS_MAIN(TstGenerate)
+#include "tst_generate.moc"

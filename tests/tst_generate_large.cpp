@@ -1,0 +1,31 @@
+// Generated 8 x 10 puzzles, held to what the smaller ones are; in a test of
+// their own, as they take the longest.
+
+#include "GeneratedCheck.h"
+
+class TstGenerateLarge : public QObject {
+    Q_OBJECT
+private slots:
+    void puzzles_data();
+    void puzzles();
+};
+
+void TstGenerateLarge::puzzles_data() {
+    PuzzleColumns();
+    PuzzleRow(8, 10, Difficulty::Medium, 1);
+    PuzzleRow(8, 10, Difficulty::Medium, 2);
+    PuzzleRow(8, 10, Difficulty::Hard, 2);
+    PuzzleRow(8, 10, Difficulty::VeryHard, 1);
+}
+
+void TstGenerateLarge::puzzles() {
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(int, order);
+    QFETCH(Difficulty, difficulty);
+    QFETCH(quint32, seed);
+    CheckGenerated(n, m, order, difficulty, seed);
+}
+
+QTEST_GUILESS_MAIN(TstGenerateLarge)
+#include "tst_generate_large.moc"
