@@ -4,6 +4,7 @@
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ private slots:
     void dialogsStartOnTheLastKind();
     void everyButtonInTheTabOrder();
     void zoom();
+    void gridAsATable();
 };
 
 void TstDesktop::init() {
@@ -290,6 +292,41 @@ void TstDesktop::zoom() {
     QApplication::sendEvent(g->viewport(), &wheel);
     QCOMPARE(form->caseController()->zoomStep(), 1);
     QVERIFY(g->colWidth(1) > cell);
+}
+
+// A screen reader finds the grid as a table: every cell, its two items and
+// its mark, the headings as the cells' headers, each where it shows.
+void TstDesktop::gridAsATable() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid(*form));
+    QVERIFY(grid);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), Grid(*form)->rowCount());
+    QCOMPARE(table->columnCount(), Grid(*form)->colCount());
+    QAccessibleInterface* cell = table->cellAt(1, 2);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    const QString before = cell->text(QAccessible::Name);
+    QVERIFY2(before.endsWith(": blank"), qPrintable(before));
+    Click(*form, 2, 1);
+    QVERIFY2(cell->text(QAccessible::Name).endsWith(": X"),
+             qPrintable(cell->text(QAccessible::Name)));
+    QAccessibleTableCellInterface* c = cell->tableCellInterface();
+    QCOMPARE(QPoint(c->columnIndex(), c->rowIndex()), QPoint(2, 1));
+    QCOMPARE(c->columnHeaderCells().size(), 1);
+    QCOMPARE(c->columnHeaderCells().constFirst()->text(QAccessible::Name),
+             Grid(*form)->cell(2, 0).trimmed());
+    QCOMPARE(c->rowHeaderCells().constFirst()->role(), QAccessible::RowHeader);
+    // Where it shows: its centre is the cell a click there marks.
+    int col = 0, row = 0;
+    QVERIFY(Grid(*form)->cellAt(Grid(*form)->viewport()->mapFromGlobal(cell->rect().center()), &col,
+                                &row));
+    QCOMPARE(QPoint(col, row), QPoint(2, 1));
+    QCOMPARE(grid->indexOfChild(cell), 1 * table->columnCount() + 2);
+    QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
 }
 
 QTEST_MAIN(TstDesktop)

@@ -236,7 +236,7 @@ void MainWindow::createActions() {
     // Quitting closes the window, which asks about unsaved text first.
     auto* quit = new QAction(QStringLiteral("Quit"), this);
     quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit});
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // once: twice is ambiguous
     quit->setShortcutContext(Qt::WindowShortcut);
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
