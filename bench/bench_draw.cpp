@@ -27,11 +27,11 @@ void BenchDraw::repaint() {
     QFETCH(int, M);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
-    QCOMPARE(g->ColCount(), (N - 1) * M + 1);
+    GridView* g = Grid(*form);
+    QCOMPARE(g->colCount(), (N - 1) * M + 1);
     QBENCHMARK {
-        g->Invalidate();
-        g->Repaint();
+        g->invalidate();
+        g->repaintNow();
     }
 }
 
@@ -39,16 +39,16 @@ void BenchDraw::repaint() {
 void BenchDraw::markClick() {
     auto form = ShownForm();
     SetUp(*form, CaseLines(10, 10), 10, 10);
-    form->AutoMarksBox->setCurrentIndex(2);
-    emit form->AutoMarksBox->activated(2);
+    AutoMarks(*form)->setCurrentIndex(2);
+    emit AutoMarks(*form)->activated(2);
     for (int i = 1; i <= 9; ++i) // a board part solved: 9 O along the diagonal
-        form->MarkCell(i, i, Mark::O);
-    TStringGrid* g = form->StringGrid1;
-    const int H = g->ColWidths(0), V = g->ColWidths(1);
+        form->marks()->markCell(i, i, Mark::O);
+    GridView* g = Grid(*form);
+    const int H = g->colWidth(0), V = g->colWidth(1);
     const QPoint cell(H + 20 * V + V / 2, H + 30 * V + V / 2);
     QBENCHMARK {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell);
-        g->Repaint();
+        g->repaintNow();
     }
 }
 

@@ -1,6 +1,6 @@
 // The two halves of a check for the five houses, a 6 x 8 and an 8 x 10
 // puzzle: the proof (one solution, the second ruled out, every clue tried for
-// redundancy) and the person's way (every step, in words).
+// redundancy) and the person's way (every step, in words); and the rating.
 
 #include "PuzzleData.h"
 #include "model/PersonsWay.h"
@@ -15,6 +15,8 @@ private slots:
     void prove();
     void rules_data() { prove_data(); }
     void rules();
+    void rate_data() { prove_data(); }
+    void rate();
 };
 
 void BenchProof::prove_data() {
@@ -45,6 +47,18 @@ void BenchProof::rules() {
         way = SolveByRules(puzzle);
     }
     QVERIFY(!way.steps.empty()); // also no steps from a puzzle that failed to read
+}
+
+// What a generator asks of each candidate: the solutions counted, then the
+// person's way for the rating.
+void BenchProof::rate() {
+    QFETCH(QString, file);
+    const Puzzle puzzle = ParsePuzzle(PuzzleFile(file)).puzzle;
+    PuzzleRating rating;
+    QBENCHMARK {
+        rating = RatePuzzle(puzzle);
+    }
+    QVERIFY(rating.rating != Rating::None);
 }
 
 QTEST_GUILESS_MAIN(BenchProof)

@@ -25,10 +25,10 @@ void BenchSetup::setupGrid() {
     auto form = ShownForm();
     SetCase(*form, lines, N, M);
     QBENCHMARK {
-        form->SetupBtn1Click();
-        form->StringGrid1->Repaint();
+        Button(*form, "SetupBtn1")->click();
+        Grid(*form)->repaintNow();
     }
-    QCOMPARE(form->StringGrid1->ColCount(), (N - 1) * M + 1);
+    QCOMPARE(Grid(*form)->colCount(), (N - 1) * M + 1);
 }
 
 QTEST_MAIN(BenchSetup)

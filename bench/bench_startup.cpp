@@ -20,7 +20,7 @@ private slots:
 
 void BenchStartup::firstPaint() {
     QBENCHMARK {
-        TForm1 form;
+        MainWindow form;
         PaintWatch watch;
         form.installEventFilter(&watch);
         form.show();

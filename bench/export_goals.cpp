@@ -4,54 +4,24 @@
 // measured is the one built beside this, and --before adds an older build
 // to the same table.
 
+#include "ProcessTime.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 struct Measure {
-    double Ms = 0;    // median wall time
+    std::vector<double> Times;
     long PeakKiB = 0; // largest resident set of any run
     bool Ok = true;
-};
-
-Measure Run(const QStringList& command, int runs) {
-    std::vector<QByteArray> args;
-    for (const QString& a : command)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Measure m;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        timespec t0{}, t1{};
-        clock_gettime(CLOCK_MONOTONIC, &t0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            return {0, 0, false};
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        clock_gettime(CLOCK_MONOTONIC, &t1);
-        m.Ok &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        m.PeakKiB = std::max(m.PeakKiB, usage.ru_maxrss);
-        times.push_back((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6);
+    void Add(const ProcessTime& t) {
+        Ok &= t.Status == 0;
+        PeakKiB = std::max(PeakKiB, t.PeakKiB);
+        Times.push_back(t.Ms);
     }
-    std::sort(times.begin(), times.end());
-    m.Ms = times[times.size() / 2];
-    return m;
-}
+};
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -92,30 +62,42 @@ int main(int argc, char* argv[]) {
         long PeakMiB; // 0: none
     };
     const Goal goals[] = {
-        {"sample to PDF", {"--export", out, dir.filePath("sample.tnw")}, 1.4, 0},
+        {"sample to PDF", {"--export", out, dir.filePath("sample.tnw")}, 1.2, 0},
         {"10 x 10, 4 copies to PDF",
          {"--export", out, "--copies", "4", dir.filePath("ten.tnw")},
-         3,
+         2,
          33},
         {"100 sample cases into one PDF", QStringList{"--export", out} + hundred, 3, 0},
     };
-    const Measure bare = Run({QStringLiteral(BARE_PDF_BIN), out}, runs);
-    std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d)\n", bare.Ms,
-                bare.PeakKiB / 1024.0, runs);
-    std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
     QStringList builds{QStringLiteral(TARNWICK_BIN)};
     if (!before.isEmpty()) builds.prepend(before);
+    // Interleaved run by run, so that a busy spell weighs on all alike.
+    std::vector<QStringList> commands{{QStringLiteral(BARE_PDF_BIN), out}};
+    for (const Goal& g : goals)
+        for (const QString& bin : builds)
+            commands.push_back(QStringList{bin} + g.Args);
+    std::vector<Measure> measures(commands.size());
+    for (int r = 0; r < runs; ++r)
+        for (size_t c = 0; c < commands.size(); ++c)
+            measures[c].Add(TimeProcess(commands[c]));
+    const Measure& bare = measures[0];
+    const double bareMs = Median(bare.Times);
+    std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d interleaved runs)\n", bareMs,
+                bare.PeakKiB / 1024.0, runs);
+    std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
     bool ok = bare.Ok;
+    size_t c = 1;
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
-            const Measure m = Run(QStringList{bin} + g.Args, runs);
+            const Measure& m = measures[c++];
             ok &= m.Ok;
             const QString goal =
                 g.PeakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.Ratio).arg(g.PeakMiB)
                           : QStringLiteral("<= %1 x").arg(g.Ratio);
+            const double ms = Median(m.Times);
             std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.Name,
-                        bin == before ? "before" : "after", m.Ms, m.Ms / bare.Ms,
-                        m.PeakKiB / 1024.0, qPrintable(goal), m.Ok ? "" : "  (FAILED)");
+                        bin == before ? "before" : "after", ms, ms / bareMs, m.PeakKiB / 1024.0,
+                        qPrintable(goal), m.Ok ? "" : "  (FAILED)");
         }
     return ok ? 0 : 1;
 }

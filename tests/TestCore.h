@@ -97,10 +97,16 @@ inline bool RunAsNobody(const QString& dir, QStringList* command, QProcessEnviro
         lsan.replace(m.capturedStart(1), m.capturedLength(1), readable);
         env->insert(QStringLiteral("LSAN_OPTIONS"), lsan);
     }
-    const QString copy = dir + QStringLiteral("/") + QFileInfo((*command)[0]).fileName();
-    QFile::remove(copy);
-    QFile::copy((*command)[0], copy);
-    QFile::setPermissions(copy, QFileDevice::Permissions(0x7755));
+    // The program, and the module it draws with when that stands beside it.
+    const QFileInfo program((*command)[0]);
+    const QString copy = dir + QStringLiteral("/") + program.fileName();
+    for (const QString& name : {program.fileName(), QStringLiteral("tarnwick-window.so")}) {
+        const QString from = program.dir().filePath(name), to = dir + QStringLiteral("/") + name;
+        if (name != program.fileName() && !QFile::exists(from)) continue;
+        QFile::remove(to);
+        QFile::copy(from, to);
+        QFile::setPermissions(to, QFileDevice::Permissions(0x7755));
+    }
     (*command)[0] = copy;
     *command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
                            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +

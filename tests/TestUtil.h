@@ -2,19 +2,32 @@
 // Helpers shared by the tests: answering modal boxes as a user would, and a
 // shown, active main window.
 
+#include "CaseController.h"
+#include "CaseEdit.h"
+#include "CluePanel.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "MainWindow.h"
+#include "MarksController.h"
+#include "Printing.h"
+#include "PuzzleController.h"
+#include "Scaling.h"
 #include "TestCore.h"
-#include "U_Tarnwick.h"
-#include "platform/Scaling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -107,13 +120,64 @@ private:
 // their own, empty at the start, never in the user's.
 inline void PrepareWindowTests() {
     QStandardPaths::setTestModeEnabled(true);
-    QDir(TForm1::MarksFolder()).removeRecursively();
+    QDir(MarksController::folder()).removeRecursively();
     new UnexpectedBoxGuard(QCoreApplication::instance());
 }
 Q_COREAPP_STARTUP_FUNCTION(PrepareWindowTests)
 
-inline std::unique_ptr<TForm1> ShownForm() {
-    auto form = std::make_unique<TForm1>();
+// A control of the window by its object name, the name it was designed with.
+template <class T> T* Find(const QWidget& window, const QString& name) {
+    T* control = window.findChild<T*>(name);
+    if (!control)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return control;
+}
+inline QPushButton* Button(const QWidget& w, const char* name) {
+    return Find<QPushButton>(w, QLatin1String(name));
+}
+inline QLabel* Label(const QWidget& w, const char* name) {
+    return Find<QLabel>(w, QLatin1String(name));
+}
+inline GridView* Grid(const QWidget& w) {
+    return Find<GridView>(w, QStringLiteral("StringGrid1"));
+}
+inline CaseEdit* CaseText(const QWidget& w) {
+    return Find<CaseEdit>(w, QStringLiteral("Memo1"));
+}
+inline CaseEdit* Intro(const QWidget& w) {
+    return Find<CaseEdit>(w, QStringLiteral("Memo2"));
+}
+inline CountEdit* CategoriesEdit(const QWidget& w) {
+    return Find<CountEdit>(w, QStringLiteral("NbrvarsEdt"));
+}
+inline CountEdit* ItemsEdit(const QWidget& w) {
+    return Find<CountEdit>(w, QStringLiteral("NbrValsEdt"));
+}
+inline QWidget* LayoutGroup(const QWidget& w) {
+    return Find<QWidget>(w, QStringLiteral("LayoutGrp"));
+}
+inline QAbstractButton* LayoutButton(const QWidget& w, int i) {
+    return LayoutGroup(w)->findChild<QButtonGroup*>()->button(i);
+}
+// The print layout chosen: 0 one copy, 1 two, 2 four.
+inline int LayoutChoice(const QWidget& w) {
+    return LayoutGroup(w)->findChild<QButtonGroup*>()->checkedId();
+}
+inline QComboBox* AutoMarks(const QWidget& w) {
+    return Find<QComboBox>(w, QStringLiteral("AutoMarksBox"));
+}
+inline CluePanel* Clues(const QWidget& w) {
+    return Find<CluePanel>(w, QStringLiteral("CluePanel"));
+}
+inline QLabel* Footer(const QWidget& w) {
+    return Find<QLabel>(w, QStringLiteral("StaticText1"));
+}
+inline QWidget* Panel(const QWidget& w) {
+    return Find<QWidget>(w, QStringLiteral("Panel1"));
+}
+
+inline std::unique_ptr<MainWindow> ShownForm() {
+    auto form = std::make_unique<MainWindow>();
     // At its designed size, as on a screen large enough for it.
     form->resize(ScaleDesign(1493, 96), ScaleDesign(855, 96) + ScaleDesign(23, 96));
     form->show();
@@ -126,14 +190,14 @@ inline std::unique_ptr<TForm1> ShownForm() {
 
 // Sets the counts and then the case text: a count change starts a new,
 // empty case.
-inline void SetCase(TForm1& form, const QStringList& lines, int n, int m) {
-    form.NbrvarsEdt->SetValue(n);
-    form.NbrValsEdt->SetValue(m);
-    form.Memo1->SetLines(lines);
+inline void SetCase(MainWindow& form, const QStringList& lines, int n, int m) {
+    CategoriesEdit(form)->setValue(n);
+    ItemsEdit(form)->setValue(m);
+    CaseText(form)->setLines(lines);
 }
 
 // The same, then "Setup Grid".
-inline void SetUp(TForm1& form, const QStringList& lines, int n, int m) {
+inline void SetUp(MainWindow& form, const QStringList& lines, int n, int m) {
     SetCase(form, lines, n, m);
-    QTest::mouseClick(form.SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(form, "SetupBtn1"), Qt::LeftButton);
 }

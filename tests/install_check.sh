@@ -14,6 +14,14 @@ for f in "$scratch/usr/bin/tarnwick" "$share/tarnwick/about.html" \
          "$share/mime/packages/tarnwick.xml"; do
     [ -e "$f" ] || { echo "missing: $f"; exit 1; }
 done
+# The program finds its drawing module where it was installed: an export
+# draws through it.
+module=$(find "$scratch/usr/lib" -name tarnwick-window.so)
+[ -n "$module" ] || { echo "missing: the window module under $scratch/usr/lib"; exit 1; }
+printf 'Boys: Bob; John\nGirls: Ann; Sue\n' > "$scratch/grid.tnw"
+ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --export "$scratch/grid.png" "$scratch/grid.tnw" ||
+    { echo "the installed program cannot export"; exit 1; }
+[ -s "$scratch/grid.png" ] || { echo "the installed program wrote no picture"; exit 1; }
 desktop-file-validate "$share/applications/org.tarnwick.Tarnwick.desktop"
 appstreamcli validate --no-net --no-color "$share/metainfo/org.tarnwick.Tarnwick.metainfo.xml" >/dev/null
 # The desktop entry, the AppStream data and the MIME type agree: one type,
@@ -48,4 +56,5 @@ for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation2; do
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/tarnwick$' <<<"$contents"
+grep -q '/tarnwick/tarnwick-window.so$' <<<"$contents" || { echo "the package lacks the window module"; exit 1; }
 echo "installed files valid; $(basename "$deb"): $depends"

@@ -15,8 +15,10 @@ done
 if grep -rlE '#include <Qt(Gui|Widgets)|#include <Q(Painter|Image|Widget|Font|Color|GuiApplication|Application)>' "$src/src/model"; then
     echo "FAIL: the model includes Gui or Widgets headers"; fail=1
 fi
-if grep -rlE '#include "(U_Tarnwick|UPrintgrid|KestroUtils|CluePanel)\.h"|#include "(window|platform)/' "$src/src/cli" "$src/src/render"; then
-    echo "FAIL: the command line or the painter includes the window or the platform"; fail=1
+# Every header of the window, by its bare name or its folder.
+window_headers=$(cd "$src/src/window" && ls *.h | sed 's/\./\\./' | paste -sd'|')
+if grep -rlE "#include \"(($window_headers)|window/)" "$src/src/cli" "$src/src/render"; then
+    echo "FAIL: the command line or the painter includes the window"; fail=1
 fi
 [ $fail -eq 0 ] && echo "layers hold ($# model test binaries)"
 exit $fail

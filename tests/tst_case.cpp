@@ -7,6 +7,9 @@
 #include "model/CaseText.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // "X" is 10 by 17 at 11 points and shrinks by one a point, as near enough
@@ -27,6 +30,9 @@ private slots:
     void build_data();
     void build();
     void saveInReadOnlyFolder();
+    void saveBeyondWindows1252_data();
+    void saveBeyondWindows1252();
+    void saveThroughAPipe();
     void decode_data();
     void decode();
 };
@@ -176,7 +182,77 @@ void TstCase::saveInReadOnlyFolder() {
     QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
 }
 
-// Each kind of file a user may have: the classic single-byte files, and
+// Characters Windows-1252 has no byte for put the whole file in UTF-8 with
+// its byte-order mark, and a note says so; a second reading gives the text.
+void TstCase::saveBeyondWindows1252_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes"); // empty: refused, the old file kept
+    QTest::addColumn<QString>("note");
+    QTest::newRow("ASCII") << "A: x\nB: y" << QByteArray("A: x\r\nB: y") << "";
+    QTest::newRow("Windows-1252 stays single-byte")
+        << QString::fromUtf8("Cities: Köln; €") << QByteArray("Cities: K\xf6ln; \x80") << "";
+    QTest::newRow("Polish and Japanese")
+        << QString::fromUtf8("Cities: Łódź; 東京; Köln\nN: 1; 2; 3\n")
+        << QByteArray("\xef\xbb\xbf"
+                      "Cities: \xc5\x81\xc3\xb3"
+                      "d\xc5\xba; "
+                      "\xe6\x9d\xb1\xe4\xba\xac; K\xc3\xb6ln\r\nN: 1; 2; 3\r\n")
+        << QString::fromUtf8("Saved as UTF-8, as Windows-1252 cannot hold Ł ź 東 京");
+    QTest::newRow("beyond the first plane")
+        << QString::fromUtf8("Pets: 🐈; 🐕")
+        << QByteArray("\xef\xbb\xbfPets: \xf0\x9f\x90\x88; "
+                      "\xf0\x9f\x90\x95")
+        << QString::fromUtf8("Saved as UTF-8, as Windows-1252 cannot hold 🐈 🐕");
+    // Its Windows-1252 bytes are UTF-8 for "é".
+    QTest::newRow("would load as other characters")
+        << QString::fromUtf8("Boys: JosÃ©")
+        << QByteArray("\xef\xbb\xbf"
+                      "Boys: Jos\xc3\x83\xc2\xa9")
+        << "Saved as UTF-8, as Windows-1252 would load as other characters";
+    QTest::newRow("a broken surrogate pair")
+        << QStringLiteral("Pets: x") + QChar(0xd83d) << QByteArray()
+        << "The case was not saved: it holds characters no file can keep";
+}
+
+void TstCase::saveBeyondWindows1252() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("case.tnw");
+    WriteAll(path, "old");
+    const CaseWrite w = WriteCase(path, text);
+    QCOMPARE(w.Ok, !bytes.isEmpty());
+    QCOMPARE(w.Ok ? w.Note : w.Message, note);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), w.Ok ? bytes : QByteArray("old"));
+    if (!w.Ok) return;
+    const CaseRead again = ReadCase(path);
+    QVERIFY(again.Ok);
+    QCOMPARE(again.Clean.Text, text);
+}
+
+// A pipe (as /dev/null, a device) is written through and stays a pipe: a
+// new file put in its place would replace it.
+void TstCase::saveThroughAPipe() {
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.tnw"));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const CaseWrite w = WriteCase(QString::fromLocal8Bit(pipe), "New: b\nOther: c\n");
+    char got[64] = {};
+    const ssize_t n = read(reader, got, sizeof got);
+    close(reader);
+    QVERIFY2(w.Ok, qPrintable(w.Message));
+    QCOMPARE(QByteArray(got, int(std::max<ssize_t>(n, 0))), QByteArray("New: b\r\nOther: c\r\n"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+// Each kind of file a user may have: the older single-byte files, and
 // what Linux editors write.
 void TstCase::decode_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -186,12 +262,12 @@ void TstCase::decode_data() {
         << QByteArray("Boys: Bob; Jos\xe9") << QString::fromUtf8("Boys: Bob; José");
     QTest::newRow("UTF-8 with \xe9")
         << QByteArray("Boys: Bob; Jos\xc3\xa9") << QString::fromUtf8("Boys: Bob; José");
-    QTest::newRow("UTF-8 with a byte-order mark")
-        << QByteArray("\xef\xbb\xbf" "Boys: Bob; Jose") << "Boys: Bob; Jose";
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                                "Boys: Bob; Jose")
+                                                  << "Boys: Bob; Jose";
     // \xc3 followed by a space is no UTF-8 sequence: Windows-1252's A tilde.
     QTest::newRow("invalid as UTF-8")
-        << QByteArray("Boys: \xc3 Bob; Jos\xc3\xa9")
-        << QString::fromUtf8("Boys: Ã Bob; JosÃ©");
+        << QByteArray("Boys: \xc3 Bob; Jos\xc3\xa9") << QString::fromUtf8("Boys: Ã Bob; JosÃ©");
 }
 
 void TstCase::decode() {

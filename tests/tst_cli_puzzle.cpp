@@ -24,7 +24,8 @@ Run Tarnwick(const QStringList& args, const QByteArray& input = {},
              const QString& dataHome = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 30000);
+    // The sanitizers slow the person's way of the largest fixture many times over.
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 120000);
     if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
     return {run.Finished ? run.Status : -2, QString::fromUtf8(run.Out), QString::fromUtf8(run.Err)};
 }
@@ -39,7 +40,9 @@ std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solv
     const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].Items.size(), -1));
     for (int r = 1; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Columns stand two spaces apart at least; an item may hold one.
+        static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
+        const QStringList cells = lines[r].trimmed().split(apart);
         for (size_t k = 0; k < cats.size() && k < size_t(cells.size()); ++k) {
             const auto& items = cats[k].Items;
             const auto at = std::find(items.begin(), items.end(), cells[int(k)]);
@@ -110,6 +113,7 @@ private slots:
     void runs_data();
     void runs();
     void solve();
+    void steps_data();
     void steps();
     void answerPng_data();
     void answerPng();
@@ -117,6 +121,8 @@ private slots:
     void marks_data();
     void marks();
     void damagedMarks();
+    void loadsNoGui_data();
+    void loadsNoGui();
 
 private:
     QTemporaryDir dir_;
@@ -259,19 +265,31 @@ void TstCliPuzzle::solve() {
 
 // The table, a blank line, then the steps numbered from 1, as many as the
 // check counts.
+void TstCliPuzzle::steps_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("3 x 3") << "unique.tnwp";
+    QTest::newRow("five houses") << "zebra.tnwp";
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp";
+}
+
+// The way finishes: every line a numbered step with its technique, none
+// saying the rest needs guessing, as many as --check counts.
 void TstCliPuzzle::steps() {
-    const Run solved = Tarnwick({"--solve", Fixture("unique.tnwp")});
-    const Run run = Tarnwick({"--solve", "--steps", Fixture("unique.tnwp")});
+    QFETCH(QString, file);
+    const Run solved = Tarnwick({"--solve", Fixture(file)});
+    const Run run = Tarnwick({"--solve", "--steps", Fixture(file)});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(solved.out + "\n"));
     const QStringList steps = run.out.mid(solved.out.size() + 1).split('\n', Qt::SkipEmptyParts);
     QVERIFY(steps.size() > 3);
     for (int i = 0; i < steps.size(); ++i)
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^%1\\. \\S").arg(i + 1)).match(steps[i]).hasMatch(),
-            qPrintable(steps[i]));
-    const Run check = Tarnwick({"--check", Fixture("unique.tnwp")});
-    QVERIFY2(check.out.contains(QStringLiteral("in %1 steps.").arg(steps.size())),
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\. \\S.* \\[[a-z ]+\\]$").arg(i + 1))
+                     .match(steps[i])
+                     .hasMatch(),
+                 qPrintable(steps[i]));
+    const Run check = Tarnwick({"--check", Fixture(file)});
+    QVERIFY2(check.out.contains(
+                 QStringLiteral("Solves without guessing in %1 steps.").arg(steps.size())),
              qPrintable(check.out));
 }
 
@@ -279,10 +297,12 @@ void TstCliPuzzle::answerPng_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("3 x 3, table below") << "unique.tnwp";
     QTest::newRow("6 x 8, table in the corner") << "grid-6x8.tnwp";
+    QTest::newRow("the five houses, items as typed") << "zebra.tnwp";
 }
 
 // Every staircase cell: a black O where `--solve` pairs the two items, a
-// black X elsewhere; the grid as the blank export draws it.
+// black X elsewhere; the grid as the blank export draws the file's category
+// lines, as typed.
 void TstCliPuzzle::answerPng() {
     QFETCH(QString, file);
     const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
@@ -290,8 +310,11 @@ void TstCliPuzzle::answerPng() {
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].Items.size());
     QStringList lines;
-    for (const Category& c : cats)
-        lines << c.Name + ':' + QStringList(c.Items.begin(), c.Items.end()).join(';');
+    for (const QString& line : PuzzleFile(file).split('\n')) {
+        if (line.trimmed().compare("Clues:", Qt::CaseInsensitive) == 0) break;
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#')) lines << line;
+    }
+    QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
     WriteAll(casePath, lines.join('\n').toUtf8());
@@ -365,6 +388,8 @@ void TstCliPuzzle::marks_data() {
     QTest::newRow("two O in one line conflict")
         << AutoLevel::None << CellList{{bobBlonde, 'o'}, {bobBrunette, 'o'}}
         << CellList{{bobBlonde, 'r'}, {bobBrunette, 'r'}};
+    QTest::newRow("a hint's O, grey as the hint put it")
+        << AutoLevel::None << CellList{{bobBetty, 'h'}} << CellList{{bobBetty, 'O'}};
 }
 
 // Without --marks the grid is blank whatever is kept; with it, exactly the
@@ -376,8 +401,15 @@ void TstCliPuzzle::marks() {
     QTemporaryDir home;
     MarkBoard board(SampleCategories());
     board.setLevel(level);
-    for (const auto& u : user)
-        board.setUserMark(u.first, u.second == 'o' ? Mark::O : Mark::X);
+    // 'h': an O a hint put, with its words.
+    std::vector<Mark> marks = board.userMarks();
+    std::vector<QString> notes = board.notes();
+    for (const auto& u : user) {
+        const int cell = board.grid().indexOf(Normalised(u.first));
+        marks[cell] = u.second == 'x' ? Mark::X : Mark::O;
+        if (u.second == 'h') notes[cell] = QStringLiteral("Hint: Bob is with Betty");
+    }
+    board.setUserMarks(marks, notes);
     QVERIFY(MarksStore(home.filePath("Tarnwick/marks")).save(board).ok());
     const QString in = dir_.filePath("sample.tnw");
     WriteAll(in, Sample);
@@ -416,6 +448,17 @@ void TstCliPuzzle::marks() {
             if (want == '.')
                 QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
         }
+    // In vectors each X is two strokes and each O a ring, not traced pixels.
+    const QString svg = dir_.filePath("marked.svg");
+    QCOMPARE(Tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    int crosses = 0;
+    for (const auto& s : shown)
+        crosses += QChar(s.second).toLower() == 'x';
+    QCOMPARE(int(xml.count("<polyline")), 2 * crosses);
+    QCOMPARE(int(xml.count("<circle")), int(shown.size()) - crosses);
 }
 
 // A damaged marks file is not drawn as a blank grid: one line, status 1,
@@ -433,6 +476,43 @@ void TstCliPuzzle::damagedMarks() {
              qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+// --check and --solve stand on Qt Core and MiniSat: the program links no
+// Qt Gui or Widgets, and the loader maps neither for them, bad file and
+// all. An export does map them, so the loader's report would show it.
+void TstCliPuzzle::loadsNoGui_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("gui");
+    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false;
+    QTest::newRow("--solve --steps") << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false;
+    QTest::newRow("--check, bad file") << QStringList{"--check", "P:error-twice.tnwp"} << false;
+    QTest::newRow("--export --answer")
+        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true;
+}
+
+void TstCliPuzzle::loadsNoGui() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, gui);
+    const QRegularExpression guiLibrary(QStringLiteral("libQt6(Gui|Widgets)\\.so"));
+    const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
+    QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
+    QVERIFY2(!linked.contains(guiLibrary), qPrintable(linked));
+
+    for (QString& a : args)
+        if (a == "OUT")
+            a = dir_.filePath("loads.png");
+        else if (a.startsWith("P:"))
+            a = Fixture(a.mid(2));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
+    QVERIFY(run.Finished);
+    QStringList loaded;
+    for (const QString& line : QString::fromLocal8Bit(run.Err).split('\n'))
+        if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
+    QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
+    QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
 }
 
 QTEST_MAIN(TstCliPuzzle)

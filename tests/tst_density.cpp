@@ -1,10 +1,16 @@
-// The grid on a high-density screen: run with QT_SCALE_FACTOR set, it is
-// sized and drawn in device pixels, so its lines keep their widths in
-// device pixels and its text is drawn at the device density.
+// The grid at the screen's density: sized and drawn in device pixels, so
+// its lines keep their widths in device pixels and its text is drawn at
+// the device density, and a click in logical points lands on the cell
+// drawn under it. Run at 1, 1.5 and 2 device pixels per pixel, with
+// QT_SCALE_FACTOR saying which.
 
 #include "TestUtil.h"
 
+#include <QDir>
 #include <QImage>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <cmath>
 
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
@@ -27,35 +33,62 @@ QStringList Runs(const QImage& img, QPoint from, QPoint step, int count) {
     }
     return kinds;
 }
+
+// Where the grid's cells start, in device pixels, along one side.
+std::vector<int> Edges(const GridView& g, bool columns) {
+    std::vector<int> edges{0};
+    const int count = columns ? g.colCount() : g.rowCount();
+    for (int i = 0; i < count; ++i)
+        edges.push_back(edges.back() + (columns ? g.colWidth(i) : g.rowHeight(i)));
+    return edges;
+}
+
+// The logical points whose device pixel lies inside [from, to): the first,
+// the one nearest the middle, the last.
+std::vector<int> PointsIn(int from, int to, double ratio) {
+    const int first = static_cast<int>(std::ceil(from / ratio - 1e-9));
+    const int last = static_cast<int>(std::ceil(to / ratio - 1e-9)) - 1;
+    return {first, (first + last) / 2, last};
+}
 } // namespace
 
 class TstDensity : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void lines();
     void text();
+    void clicks_data();
+    void clicks();
 };
 
+// A factor asked for and not given would test 1 again under another name.
 void TstDensity::initTestCase() {
-    if (ScreenPixelRatio() == 1.0) QSKIP("run with QT_SCALE_FACTOR above 1");
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(ScreenPixelRatio(), asked.isEmpty() ? 1.0 : asked.toDouble());
+}
+
+// Clicks mark cells, and marks are kept: each function starts blank.
+void TstDensity::init() {
+    QDir(MarksController::folder()).removeRecursively();
 }
 
 void TstDensity::lines() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     const double ratio = ScreenPixelRatio();
-    QCOMPARE(g->PixelsPerInch(), qRound(96 * ratio));
-    const QImage img = g->ShownImage();
+    QCOMPARE(g->pixelsPerInch(), qRound(96 * ratio));
+    const QImage img = g->shownImage();
     QCOMPARE(img.devicePixelRatio(), ratio);
     // The whole control, frame and all, in device pixels.
-    QVERIFY(qAbs(g->Width() - g->width() * ratio) <= 1);
-    QVERIFY(img.width() >= g->GridWidth() && img.width() <= g->width() * ratio);
+    QVERIFY(qAbs(g->deviceWidth() - g->width() * ratio) <= 1);
+    QVERIFY(img.width() >= g->gridWidth() && img.width() <= g->width() * ratio);
     // Cells of the design's size at the device density.
-    const int H = g->RowHeights(0), V = g->RowHeights(1);
+    const int H = g->rowHeight(0), V = g->rowHeight(1);
     QVERIFY2(V >= 36 * ratio, qPrintable(QString::number(V)));
-    const int W = g->GridWidth();
+    const int W = g->gridWidth();
     // Across the body, both ways: thin silver, heavy black 3 wide, and the
     // last row's bottom 2 wide where the grid's edge cuts it.
     const QStringList across = Runs(img, {H + 2, H + V / 2}, {1, 0}, W - H - 2);
@@ -94,20 +127,64 @@ QRect InkOf(const QFont& font) {
 void TstDensity::text() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    TStringGrid* g = form->StringGrid1;
-    g->SetCells(0, 1, QStringLiteral("X"));
-    g->Repaint();
-    const QImage& img = g->Image();
-    const int top = g->RowHeights(0), bottom = top + g->RowHeights(1);
+    GridView* g = Grid(*form);
+    g->setCell(0, 1, QStringLiteral("X"));
+    g->repaintNow();
+    const QImage& img = g->image();
+    const int top = g->rowHeight(0), bottom = top + g->rowHeight(1);
     QRect ink;
     for (int y = top + 2; y < bottom - 1; ++y)
-        for (int x = 0; x < g->ColWidths(0) - 2; ++x)
+        for (int x = 0; x < g->colWidth(0) - 2; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QRect alone = InkOf(form->LabelFont->ToQFont(g->PixelsPerInch()));
+    const QRect alone = InkOf(form->grid()->labelFont()->ToQFont(g->pixelsPerInch()));
     QCOMPARE(ink, alone.translated(2, top + 2));
-    const QRect at96 = InkOf(form->LabelFont->ToQFont(96));
+    const QRect at96 = InkOf(form->grid()->labelFont()->ToQFont(96));
     QVERIFY2(qAbs(ink.height() - at96.height() * ScreenPixelRatio()) <= 2,
              qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(at96.height())));
+}
+
+// Cells of the sample's grid: headings, staircase cells of both blocks, the
+// last row and column.
+void TstDensity::clicks_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::newRow("corner") << 0 << 0;
+    QTest::newRow("a heading") << 3 << 0;
+    QTest::newRow("a row label") << 0 << 4;
+    QTest::newRow("first cell") << 1 << 1;
+    QTest::newRow("second block") << 3 << 2;
+    QTest::newRow("last row") << 2 << 4;
+    QTest::newRow("last column") << 4 << 1;
+}
+
+// A press, and the tooltip's question, at the first, middle and last
+// logical point over the cell, both ways: each reaches that cell.
+void TstDensity::clicks() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    GridView* g = Grid(*form);
+    const double ratio = ScreenPixelRatio();
+    const std::vector<int> xs = Edges(*g, true), ys = Edges(*g, false);
+    QCOMPARE(int(xs.size()), 6);
+    QVERIFY2(xs.back() <= g->viewport()->width() * ratio, "the grid must show whole");
+    QSignalSpy pressed(g, &GridView::cellPressed);
+    g->setCellHint([](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); });
+    const QString want = QStringLiteral("%1,%2").arg(col).arg(row);
+    for (const int x : PointsIn(xs[col], xs[col + 1], ratio))
+        for (const int y : PointsIn(ys[row], ys[row + 1], ratio)) {
+            const QPoint at(x, y);
+            if (at.isNull()) continue; // QTest reads (0, 0) as the middle
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(pressed.size(), 1);
+            const QList<QVariant> got = pressed.takeFirst();
+            QCOMPARE(QStringLiteral("%1,%2").arg(got[0].toInt()).arg(got[1].toInt()), want);
+            QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(g->viewport(), &help);
+            QCOMPARE(QToolTip::text(), want);
+        }
 }
 
 QTEST_MAIN(TstDensity)

@@ -1,6 +1,7 @@
 // Cell drawing, checked pixel by pixel on the grid's own image.
 
 #include "TestUtil.h"
+#include "render/GridPainter.h"
 
 #include <QDir>
 #include <QImage>
@@ -16,25 +17,46 @@ QRgb Face() {
 }
 
 // Where a grid cell lies, from the grid's own sizes.
-TRect CellRect(TStringGrid* g, int col, int row) {
+TRect CellRect(GridView* g, int col, int row) {
     TRect r;
     for (int c = 0; c < col; ++c)
-        r.Left += g->ColWidths(c);
+        r.Left += g->colWidth(c);
     for (int w = 0; w < row; ++w)
-        r.Top += g->RowHeights(w);
-    r.Right = r.Left + g->ColWidths(col);
-    r.Bottom = r.Top + g->RowHeights(row);
+        r.Top += g->rowHeight(w);
+    r.Right = r.Left + g->colWidth(col);
+    r.Bottom = r.Top + g->rowHeight(row);
     return r;
+}
+
+// A picture as lines of letters: "." white, "k" black, "g" grey, "r" red,
+// "b" blue, "?" anything else.
+QString Letters(const QImage& img) {
+    const std::pair<QRgb, char> known[] = {{White, '.'},
+                                           {Black, 'k'},
+                                           {ToQColor(clGray).rgb(), 'g'},
+                                           {ToQColor(clRed).rgb(), 'r'},
+                                           {ToQColor(clBlue).rgb(), 'b'}};
+    QString rows;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            char letter = '?';
+            for (const auto& [rgb, l] : known)
+                if (img.pixel(x, y) == rgb) letter = l;
+            rows += QLatin1Char(letter);
+        }
+        rows += '\n';
+    }
+    return rows;
 }
 
 // Draws one cell alone onto a white image larger than the grid, so that
 // sides drawn past the grid's edge still show.
-QImage DrawAlone(TForm1& form, int col, int row, const TRect& r) {
+QImage DrawAlone(MainWindow& form, int col, int row, const TRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
-    TCanvas& canvas = form.StringGrid1->Canvas();
+    TCanvas& canvas = Grid(form)->canvas();
     canvas.SetDevice(&img);
-    form.StringGrid1DrawCell(col, row, r, 0);
+    Grid(form)->drawCell(col, row, r);
     canvas.SetDevice(nullptr);
     return img;
 }
@@ -75,6 +97,8 @@ private slots:
     void ringsShowWindowColour();
     void golden_data();
     void golden();
+    void markPictures_data();
+    void markPictures();
 };
 
 void TstDraw::initTestCase() {
@@ -142,8 +166,8 @@ void TstDraw::sides() {
     QFETCH(QString, sides);
     auto form = ShownForm();
     SetUp(*form, CaseLines(N, 3), N, M);
-    form->NbrVars = drawN;
-    const TRect r = CellRect(form->StringGrid1, col, row);
+    Grid(*form)->setCounts(drawN, M);
+    const TRect r = CellRect(Grid(*form), col, row);
     const QImage img = DrawAlone(*form, col, row, r);
 
     QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
@@ -209,10 +233,10 @@ void TstDraw::pixelExample() {
 void TstDraw::headingText() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(1, 0, QStringLiteral("TTTT"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 1, 0);
+    Grid(*form)->setCell(1, 0, QStringLiteral("TTTT"));
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
+    const TRect r = CellRect(Grid(*form), 1, 0);
     const int h = 17, X = r.Right - h / 2, Y = 2;
     QRect ink;
     for (int y = r.Top; y < r.Bottom - 2; ++y)
@@ -238,15 +262,15 @@ void TstDraw::headingText() {
 void TstDraw::rowLabel() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->SetCells(0, 1, QStringLiteral("X"));
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
-    const TRect r = CellRect(form->StringGrid1, 0, 1);
+    Grid(*form)->setCell(0, 1, QStringLiteral("X"));
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
+    const TRect r = CellRect(Grid(*form), 0, 1);
     QRect ink;
     for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
         for (int x = r.Left; x < r.Right; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QFontMetrics fm(form->LabelFont->ToQFont(96));
+    const QFontMetrics fm(form->grid()->labelFont()->ToQFont(96));
     const QRect glyph = fm.boundingRect(QStringLiteral("X"));
     QCOMPARE(ink.topLeft(),
              QPoint(r.Left + 2 + glyph.left(), r.Top + 2 + fm.ascent() + glyph.top()));
@@ -254,8 +278,8 @@ void TstDraw::rowLabel() {
 
 void TstDraw::nothingWhileMIsZero() {
     auto form = ShownForm();
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
     QVERIFY(!img.isNull());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -279,11 +303,10 @@ void TstDraw::extremeCounts() {
     QFETCH(int, M);
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->NbrVars = N;
-    form->NbrVals = M;
-    form->StringGrid1->Invalidate();
-    form->StringGrid1->Repaint();
-    QCOMPARE(form->StringGrid1->Image().pixel(100, 100), Face());
+    Grid(*form)->setCounts(N, M);
+    Grid(*form)->invalidate();
+    Grid(*form)->repaintNow();
+    QCOMPARE(Grid(*form)->image().pixel(100, 100), Face());
 }
 
 // Between two cells joined by a thin line, the column before the line is
@@ -291,8 +314,8 @@ void TstDraw::extremeCounts() {
 void TstDraw::ringsShowWindowColour() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->Repaint();
-    const QImage& img = form->StringGrid1->Image();
+    Grid(*form)->repaintNow();
+    const QImage& img = Grid(*form)->image();
     QCOMPARE(img.pixel(125, 110), White); // left of the thin line at x = 126
     QCOMPARE(img.pixel(126, 110), Silver);
     QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
@@ -317,8 +340,8 @@ void TstDraw::golden() {
     QFETCH(QString, file);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    form->StringGrid1->Repaint();
-    const QImage actual = form->StringGrid1->Image().convertToFormat(QImage::Format_RGB32);
+    Grid(*form)->repaintNow();
+    const QImage actual = Grid(*form)->image().convertToFormat(QImage::Format_RGB32);
     const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/" + file + ".png";
     const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (actual != expected) {
@@ -326,6 +349,161 @@ void TstDraw::golden() {
         actual.save(out);
         QFAIL(qPrintable("grid differs from " + path + "; this run's image is in " + out));
     }
+}
+
+// A mark drawn alone into a cell at (2, 1), its pictures checked by eye
+// and against the arithmetic: on a 13 pixel cell the centre is (8, 7) and
+// the half span 4, so the X's diagonals cross at the centre (the painter
+// leaves out one end pixel of each), the O is a ring of radius 4 round a
+// clear centre. "#" is the tone's ink: black for the user's marks, grey
+// for automatic ones, red for conflicts; the cursor is a blue dotted frame
+// 3 pixels in from the left and top.
+void TstDraw::markPictures_data() {
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("tone");
+    QTest::addColumn<bool>("cursor");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("picture");
+    const QString x13 = ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        "....#............\n"
+                        ".....#.....#.....\n"
+                        "......#...#......\n"
+                        ".......#.#.......\n"
+                        "........#........\n"
+                        ".......#.#.......\n"
+                        "......#...#......\n"
+                        ".....#.....#.....\n"
+                        "....#............\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n";
+    const QString o13 = ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".......###.......\n"
+                        "......#...#......\n"
+                        ".....#.....#.....\n"
+                        "....#.......#....\n"
+                        "....#.......#....\n"
+                        "....#.......#....\n"
+                        ".....#.....#.....\n"
+                        "......#...#......\n"
+                        ".......###.......\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n"
+                        ".................\n";
+    const std::pair<const char*, int> tones[] = {{"the user's", CellMark::User},
+                                                 {"automatic", CellMark::Automatic},
+                                                 {"a conflict", CellMark::Conflict}};
+    for (const auto& [name, tone] : tones) {
+        QTest::addRow("X, %s", name) << int(Mark::X) << tone << false << 13 << x13;
+        QTest::addRow("O, %s", name) << int(Mark::O) << tone << false << 13 << o13;
+    }
+    QTest::newRow("the cursor") << int(Mark::Blank) << int(CellMark::User) << true << 13
+                                << QString(".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           "......b..b.......\n"
+                                           "...........b.....\n"
+                                           ".....b...........\n"
+                                           ".................\n"
+                                           "...........b.....\n"
+                                           ".....b...........\n"
+                                           ".......b..b......\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n"
+                                           ".................\n");
+    // At 24 pixels the pen is 2 wide.
+    QTest::newRow("X, 24 pixels") << int(Mark::X) << int(CellMark::User) << false << 24
+                                  << QString("............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "......#............#........\n"
+                                             ".....###..........###.......\n"
+                                             "......###........###........\n"
+                                             ".......###......###.........\n"
+                                             "........###....###..........\n"
+                                             ".........###..###...........\n"
+                                             "..........######............\n"
+                                             "...........####.............\n"
+                                             "...........####.............\n"
+                                             "..........######............\n"
+                                             ".........###..###...........\n"
+                                             "........###....###..........\n"
+                                             ".......###......###.........\n"
+                                             "......###........###........\n"
+                                             "......##..........##........\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n");
+    QTest::newRow("O, 24 pixels") << int(Mark::O) << int(CellMark::User) << false << 24
+                                  << QString("............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "..........######............\n"
+                                             "........##########..........\n"
+                                             ".......####....####.........\n"
+                                             "......###........###........\n"
+                                             "......##..........##........\n"
+                                             ".....###..........###.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....##............##.......\n"
+                                             ".....###..........###.......\n"
+                                             "......##..........##........\n"
+                                             "......###........###........\n"
+                                             ".......####....####.........\n"
+                                             "........##########..........\n"
+                                             "..........######............\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n"
+                                             "............................\n");
+    // Nothing at all: a blank cell, and a cell too small for a mark.
+    QTest::newRow("blank") << int(Mark::Blank) << int(CellMark::Conflict) << false << 13
+                           << QString(".................\n").repeated(16);
+    QTest::newRow("X, 6 pixels") << int(Mark::X) << int(CellMark::User) << false << 6
+                                 << QString("..........\n").repeated(9);
+}
+
+void TstDraw::markPictures() {
+    QFETCH(int, shown);
+    QFETCH(int, tone);
+    QFETCH(bool, cursor);
+    QFETCH(int, side);
+    QFETCH(QString, picture);
+    const char ink = tone == CellMark::User ? 'k' : tone == CellMark::Automatic ? 'g' : 'r';
+    picture.replace('#', QLatin1Char(ink));
+    QImage img(side + 4, side + 3, QImage::Format_RGB32);
+    img.fill(White);
+    {
+        TCanvas canvas;
+        canvas.SetDevice(&img);
+        const TRect cell{2, 1, 2 + side, 1 + side};
+        DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
+        if (cursor) DrawCellCursor(canvas, cell);
+        canvas.Flush();
+    }
+    const QString drawn = Letters(img);
+    if (drawn != picture) QFAIL(qPrintable("drawn:\n" + drawn + "expected:\n" + picture));
 }
 
 QTEST_MAIN(TstDraw)

@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,7 @@ private slots:
     void png_data();
     void png();
     void svg();
+    void throughAPipe();
     void pdf_data();
     void pdf();
     void paper_data();
@@ -92,12 +95,12 @@ void TstExport::png() {
     QCOMPARE(run.err, QString());
 
     auto form = ShownForm();
-    form->LoadCase(in);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    TStringGrid* g = form->StringGrid1;
-    const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+    form->caseController()->loadCase(in);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    GridView* g = Grid(*form);
+    const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(exported.size(), QSize(g->GridWidth(), g->GridHeight()));
+    QCOMPARE(exported.size(), QSize(g->gridWidth(), g->gridHeight()));
     QVERIFY(exported == shown.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -113,6 +116,29 @@ void TstExport::svg() {
     const QByteArray xml = f.readAll();
     QVERIFY(xml.contains("Brunette")); // text, not pixels
     QVERIFY(!xml.contains("<image"));
+}
+
+// A pipe named as the output (as /dev/stdout or a device would be) gets
+// the picture and stays a pipe: a new file put in its place would replace
+// it.
+void TstExport::throughAPipe() {
+    const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("pipe.png");
+    WriteAll(in, Sample);
+    const QByteArray pipe = QFile::encodeName(out);
+    QFile::remove(out);
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const TRun run = Tarnwick({"--export", out, in});
+    QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
+    const ssize_t n = read(reader, got.data(), size_t(got.size()));
+    close(reader);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(n > 0);
+    QVERIFY(got.startsWith("\x89PNG"));
+    struct stat st {};
+    QCOMPARE(stat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TstExport::pdf_data() {
@@ -388,6 +414,12 @@ void TstExport::surface_data() {
     QTest::newRow("usage error") << QStringList{"--copies", "2"} << "" << 2 << ""
                                  << "tarnwick: --copies, --paper and --landscape go with "
                                     "--export\nTry 'tarnwick --help'.\n";
+    // Standard input is for the runs that read once and end.
+    const QString noStream = "tarnwick: - reads standard input for --export, --check and --solve; "
+                             "the window opens a case file\nTry 'tarnwick --help'.\n";
+    QTest::newRow("- for the window") << QStringList{"-"} << "" << 2 << "" << noStream;
+    QTest::newRow("- for the window, no display")
+        << QStringList{"-"} << "headless" << 2 << "" << noStream;
     QTest::newRow("a window with no display")
         << QStringList{} << "headless" << 1 << ""
         << "tarnwick: cannot open a display; use --export to work without one\n";
@@ -403,9 +435,13 @@ void TstExport::surface() {
     QFETCH(QString, err);
     const TRun run = Tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
-    if (out.endsWith("...]\n"))
+    if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
-    else
+        // The help says where "-" is read, and so where it is not.
+        QVERIFY2(run.out.simplified().contains(
+                     "- reads standard input for --export, --check and --solve."),
+                 qPrintable(run.out));
+    } else
         QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
 }

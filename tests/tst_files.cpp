@@ -20,10 +20,10 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QStringList MemoLines(TMemo* m) {
+QStringList MemoLines(CaseEdit* m) {
     QStringList l;
-    for (int i = 0; i < m->LinesCount(); ++i)
-        l << m->Lines(i);
+    for (int i = 0; i < m->lineCount(); ++i)
+        l << m->line(i);
     return l;
 }
 
@@ -110,6 +110,7 @@ private slots:
     void cancelledCountChange();
     void userEditsCount_data();
     void userEditsCount();
+    void savedAsUtf8();
     void failedSave_data();
     void failedSave();
     void largeFileRefused();
@@ -167,16 +168,16 @@ void TstFiles::load() {
     const QString path = dir_.filePath("case.tnw");
     WriteAll(path, bytes);
     auto form = ShownForm();
-    form->LoadCase(path);
-    QCOMPARE(MemoLines(form->Memo1), lines);
-    QCOMPARE(form->NbrvarsEdt->Value(), N);
-    QCOMPARE(form->NbrValsEdt->Value(), M);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
-    QVERIFY(!form->Modified);
+    form->caseController()->loadCase(path);
+    QCOMPARE(MemoLines(CaseText(*form)), lines);
+    QCOMPARE(CategoriesEdit(*form)->value(), N);
+    QCOMPARE(ItemsEdit(*form)->value(), M);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
+    QVERIFY(!form->caseController()->isModified());
     if (N != 3 || M != 2) {
-        QCOMPARE(form->NbrVars, N);
-        QCOMPARE(form->NbrVals, M);
-        QCOMPARE(form->Label3->text(), Label3For(N, M));
+        QCOMPARE(form->caseController()->categoryCount(), N);
+        QCOMPARE(form->caseController()->itemCount(), M);
+        QCOMPARE(Label(*form, "Label3")->text(), Label3For(N, M));
     }
 }
 
@@ -197,19 +198,19 @@ void TstFiles::changeEvents() {
     const QString path = dir_.filePath("case.tnw");
     WriteAll(path, bytes);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton); // N = 3, M = 2, grid shown
-    const QString designed = form->Label3->text();
-    QSignalSpy nSpy(form->NbrvarsEdt, &TSpinEdit::OnChange);
-    QSignalSpy mSpy(form->NbrValsEdt, &TSpinEdit::OnChange);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // N = 3, M = 2, grid shown
+    const QString designed = Label(*form, "Label3")->text();
+    QSignalSpy nSpy(CategoriesEdit(*form), &CountEdit::textChanged);
+    QSignalSpy mSpy(ItemsEdit(*form), &CountEdit::textChanged);
     QString afterFirst;
-    connect(form->NbrvarsEdt, &TSpinEdit::OnChange, this,
-            [&] { afterFirst = form->Label3->text(); });
-    form->LoadCase(path);
+    connect(CategoriesEdit(*form), &CountEdit::textChanged, this,
+            [&] { afterFirst = Label(*form, "Label3")->text(); });
+    form->caseController()->loadCase(path);
     QCOMPARE(nSpy.count() + mSpy.count(), runs);
     QTEST(afterFirst, "label3AfterFirst");
-    QCOMPARE(form->StringGrid1->Visible(), runs == 0);
-    if (runs == 0) QCOMPARE(form->Label3->text(), designed);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("case"));
+    QCOMPARE(!Grid(*form)->isHidden(), runs == 0);
+    if (runs == 0) QCOMPARE(Label(*form, "Label3")->text(), designed);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }
 
 // Saving right after a load writes the cleaned text: blank lines gone, the
@@ -218,12 +219,12 @@ void TstFiles::saveAfterLoad() {
     const QString in = dir_.filePath("in.tnw"), out = dir_.filePath("out.tnw");
     WriteAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
     auto form = ShownForm();
-    form->LoadCase(in);
+    form->caseController()->loadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("out"));
-    QVERIFY(!form->Modified);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("out"));
+    QVERIFY(!form->caseController()->isModified());
 }
 
 void TstFiles::save_data() {
@@ -240,9 +241,9 @@ void TstFiles::save() {
     const QString path = dir_.filePath("saved.tnw");
     WriteAll(path, "an older, longer file that is replaced after a question");
     auto form = ShownForm();
-    form->Memo1->SetText(text);
+    CaseText(*form)->setText(text);
     FileAnswer answer(path);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY2(answer.replaceQuestion.contains("already exists"), qPrintable(answer.replaceQuestion));
     QTEST(ReadAll(path), "bytes");
 }
@@ -252,13 +253,13 @@ void TstFiles::replaceDeclined() {
     const QString path = dir_.filePath("kept.tnw");
     WriteAll(path, "Kept: a");
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "z");
+    QTest::keyClicks(CaseText(*form), "z");
     FileAnswer answer(path, false);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(!answer.replaceQuestion.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("Kept: a"));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->caseController()->isModified());
 }
 
 void TstFiles::everyByteSurvives() {
@@ -270,9 +271,9 @@ void TstFiles::everyByteSurvives() {
     const QString in = dir_.filePath("bytes.tnw"), out = dir_.filePath("bytes2.tnw");
     WriteAll(in, bytes);
     auto form = ShownForm();
-    form->LoadCase(in);
+    form->caseController()->loadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(ReadAll(out), bytes);
 }
 
@@ -280,26 +281,27 @@ void TstFiles::saveDialog() {
     auto form = ShownForm();
     {
         FileAnswer answer{QString()};
-        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
         QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
         QCOMPARE(answer.title, QStringLiteral("Save current case"));
         QCOMPARE(answer.filters,
                  (QStringList{"Tarnwick Files (*,tnw) (*.tnw)",
                               "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"}));
-        QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case")); // cancelled: unchanged
+        QCOMPARE(Label(*form, "TitleLbl")->text(),
+                 QStringLiteral("Sample case")); // cancelled: unchanged
     }
     {
         FileAnswer open{QString()};
-        QTest::mouseClick(form->LoadBtn, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "LoadBtn"), Qt::LeftButton);
         QCOMPARE(open.filters,
                  (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
                               "All files (*,*) (*)"}));
     }
     // A name without an extension gets ".tnw".
     FileAnswer typed(dir_.filePath("plain"));
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(QFile::exists(dir_.filePath("plain.tnw")));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("plain"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("plain"));
 }
 
 // Unsaved typing, then an action that would lose it. "save" is where the
@@ -333,16 +335,16 @@ void TstFiles::question() {
                            : save.isEmpty() ? QString()
                                             : dir_.filePath(save);
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "typed");
-    QVERIFY(form->Modified);
-    const QString typed = form->Memo1->Text();
+    QTest::keyClicks(CaseText(*form), "typed");
+    QVERIFY(form->caseController()->isModified());
+    const QString typed = CaseText(*form)->text();
 
     QuestionAnswer question{QMessageBox::StandardButton(answer)};
     FileAnswer dialog(target);
     if (action == "load")
-        form->LoadCase(other);
+        form->caseController()->loadCase(other);
     else if (action == "count")
-        form->NbrValsEdt->SetValue(5);
+        ItemsEdit(*form)->setValue(5);
     else
         form->close();
 
@@ -351,14 +353,14 @@ void TstFiles::question() {
     if (save == "fail") QVERIFY(question.texts.value(1).startsWith("Cannot create file \""));
     if (!target.isEmpty() && save != "fail")
         QCOMPARE(ReadAll(target), typed.toLatin1().replace("\n", "\r\n"));
-    QTEST(form->Modified, "modified");
+    QTEST(form->caseController()->isModified(), "modified");
     if (action == "load") {
-        QCOMPARE(form->Memo1->Text() == typed, !goesOn);
-        QCOMPARE(form->NbrValsEdt->Value(), goesOn ? 3 : 2);
+        QCOMPARE(CaseText(*form)->text() == typed, !goesOn);
+        QCOMPARE(ItemsEdit(*form)->value(), goesOn ? 3 : 2);
     } else if (action == "count") {
-        QCOMPARE(form->Memo1->Text().isEmpty(), goesOn);
-        QCOMPARE(form->NbrVals, goesOn ? 5 : 0);
-        QCOMPARE(form->NbrValsEdt->Value(), 5); // the editor keeps its new text
+        QCOMPARE(CaseText(*form)->text().isEmpty(), goesOn);
+        QCOMPARE(form->caseController()->itemCount(), goesOn ? 5 : 0);
+        QCOMPARE(ItemsEdit(*form)->value(), 5); // the editor keeps its new text
     } else {
         QCOMPARE(form->isVisible(), !goesOn);
     }
@@ -368,26 +370,26 @@ void TstFiles::question() {
 // then does nothing at all.
 void TstFiles::cancelledCountChange() {
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    QTest::keyClicks(form->Memo1, "x");
-    const QString text = form->Memo1->Text(), label = form->Label3->text();
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    QTest::keyClicks(CaseText(*form), "x");
+    const QString text = CaseText(*form)->text(), label = Label(*form, "Label3")->text();
     {
         QuestionAnswer question(QMessageBox::Cancel);
-        form->NbrvarsEdt->SetValue(4);
+        CategoriesEdit(*form)->setValue(4);
         QCOMPARE(question.texts.size(), 1);
     }
-    QCOMPARE(form->NbrvarsEdt->Value(), 4);
-    QCOMPARE(form->NbrVars, 3);
-    QCOMPARE(form->Memo1->Text(), text);
-    QCOMPARE(form->Label3->text(), label);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->StringGrid1->Visible());
-    QVERIFY(form->Modified);
+    QCOMPARE(CategoriesEdit(*form)->value(), 4);
+    QCOMPARE(form->caseController()->categoryCount(), 3);
+    QCOMPARE(CaseText(*form)->text(), text);
+    QCOMPARE(Label(*form, "Label3")->text(), label);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(!Grid(*form)->isHidden());
+    QVERIFY(form->caseController()->isModified());
     QuestionAnswer none(QMessageBox::Cancel);
-    form->NbrvarsEdt->SetValue(3);
+    CategoriesEdit(*form)->setValue(3);
     QTest::qWait(20);
     QVERIFY(none.texts.isEmpty());
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
 }
 
 // Every edit by the user marks the text unsaved; edits by the program do
@@ -409,7 +411,7 @@ void TstFiles::userEditsCount_data() {
 void TstFiles::userEditsCount() {
     QFETCH(QString, edit);
     auto form = ShownForm();
-    TMemo* memo = form->Memo1;
+    CaseEdit* memo = CaseText(*form);
     memo->setFocus();
     if (edit == "type") {
         QTest::keyClick(memo, Qt::Key_A);
@@ -422,8 +424,8 @@ void TstFiles::userEditsCount() {
     } else if (edit == "undo") {
         QTest::keyClick(memo, Qt::Key_A);
         FileAnswer answer(dir_.filePath("u.tnw"));
-        QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
-        QVERIFY(!form->Modified);
+        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+        QVERIFY(!form->caseController()->isModified());
         memo->undo();
     } else if (edit == "copy") {
         memo->selectAll();
@@ -440,11 +442,35 @@ void TstFiles::userEditsCount() {
     } else if (edit == "load") {
         const QString path = dir_.filePath("l.tnw");
         WriteAll(path, "A: 1\r\n\r\nB: 2");
-        form->LoadCase(path);
+        form->caseController()->loadCase(path);
     } else if (edit == "count") {
-        form->NbrvarsEdt->SetValue(7);
+        CategoriesEdit(*form)->setValue(7);
     }
-    QTEST(form->Modified, "modified");
+    QTEST(form->caseController()->isModified(), "modified");
+}
+
+// A case Windows-1252 cannot hold is saved, with a note, and loads back.
+void TstFiles::savedAsUtf8() {
+    const QString path = dir_.filePath("cities.tnw");
+    const QString text = QString::fromUtf8("Cities: Łódź; 東京\nN: 1; 2\n");
+    auto form = ShownForm();
+    CaseText(*form)->setText(text);
+    QTest::keyClicks(CaseText(*form), "x");
+    const QString typed = CaseText(*form)->text();
+    {
+        ModalAnswerer notes(QMessageBox::Ok);
+        FileAnswer answer(path);
+        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+        QCOMPARE(notes.texts, QStringList{QString::fromUtf8(
+                                  "Saved as UTF-8, as Windows-1252 cannot hold Ł ź 東 京")});
+    }
+    QVERIFY(ReadAll(path).startsWith("\xef\xbb\xbf"));
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("cities"));
+    QVERIFY(!form->caseController()->isModified());
+    auto again = ShownForm();
+    again->caseController()->loadCase(path);
+    QCOMPARE(CaseText(*again)->text(), typed);
+    QCOMPARE(CategoriesEdit(*again)->value(), 2);
 }
 
 // A save that cannot happen says why and leaves everything as it was: the
@@ -455,8 +481,6 @@ void TstFiles::failedSave_data() {
     QTest::addColumn<QString>("message"); // how the one error box ends or reads
     // The write fails part way (a file-size limit, which root meets too).
     QTest::newRow("write fails part way") << "limit" << QString(20000, 'x') << "Stream write error";
-    QTest::newRow("characters a case file cannot hold")
-        << "" << QString::fromUtf8("Cities: Łódź; 東京; Köln") << QString::fromUtf8("Ł ź 東 京");
     QTest::newRow("no such folder") << "folder"
                                     << "A: x"
                                     << "Cannot create file";
@@ -471,8 +495,8 @@ void TstFiles::failedSave() {
         how == "folder" ? dir.filePath("no/such/folder/case.tnw") : dir.filePath("case.tnw");
     if (how != "folder") WriteAll(path, "old content");
     auto form = ShownForm();
-    form->Memo1->SetText(text);
-    QTest::keyClicks(form->Memo1, "y");
+    CaseText(*form)->setText(text);
+    QTest::keyClicks(CaseText(*form), "y");
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     if (how == "limit") {
@@ -483,7 +507,7 @@ void TstFiles::failedSave() {
     }
     QuestionAnswer errors(QMessageBox::Ok);
     FileAnswer answer(path);
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
     QCOMPARE(errors.texts.size(), 1);
     QVERIFY2(errors.texts[0].endsWith(message) || errors.texts[0].startsWith(message),
@@ -494,8 +518,8 @@ void TstFiles::failedSave() {
         QCOMPARE(ReadAll(path), QByteArray("old content"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
     }
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->caseController()->isModified());
 }
 
 // Checked before the question: nothing is asked and nothing changes.
@@ -504,24 +528,24 @@ void TstFiles::largeFileRefused() {
     WriteAll(big, QByteArray(2 * 1024 * 1024, 'a'));
     WriteAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
     auto form = ShownForm();
-    QTest::keyClicks(form->Memo1, "z");
-    const QString text = form->Memo1->Text();
+    QTest::keyClicks(CaseText(*form), "z");
+    const QString text = CaseText(*form)->text();
     {
         QuestionAnswer boxes(QMessageBox::Cancel);
-        form->LoadCase(big);
+        form->caseController()->loadCase(big);
         QCOMPARE(boxes.texts, QStringList{"\"" + big + "\" is too large to be a case file."});
     }
-    QCOMPARE(form->Memo1->Text(), text);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QVERIFY(form->Modified);
+    QCOMPARE(CaseText(*form)->text(), text);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(form->caseController()->isModified());
     QuestionAnswer no(QMessageBox::No);
-    form->LoadCase(limit); // exactly 1 MiB still loads, after the question alone
+    form->caseController()->loadCase(limit); // exactly 1 MiB still loads, after the question alone
     QCOMPARE(no.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("limit"));
-    QCOMPARE(form->Memo1->Text(), QString(1024 * 1024 - 2, 'a') + ";b");
-    QCOMPARE(form->NbrvarsEdt->Value(), 1);
-    QCOMPARE(form->NbrValsEdt->Value(), 2);
-    QVERIFY(!form->Modified);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("limit"));
+    QCOMPARE(CaseText(*form)->text(), QString(1024 * 1024 - 2, 'a') + ";b");
+    QCOMPARE(CategoriesEdit(*form)->value(), 1);
+    QCOMPARE(ItemsEdit(*form)->value(), 2);
+    QVERIFY(!form->caseController()->isModified());
 }
 
 void TstFiles::cannotOpen() {
@@ -531,10 +555,10 @@ void TstFiles::cannotOpen() {
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     auto form = ShownForm();
     QuestionAnswer errors(QMessageBox::Ok);
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("locked"));
-    QCOMPARE(form->Memo1->LinesCount(), 4);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("locked"));
+    QCOMPARE(CaseText(*form)->lineCount(), 4);
 }
 
 void TstFiles::startup_data() {
@@ -557,14 +581,14 @@ void TstFiles::startup() {
     QFETCH(int, nbrVars);
     if (!sample.isEmpty()) WriteAll(sample_, sample);
     auto form = ShownForm();
-    QTEST(MemoLines(form->Memo1), "lines");
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QCOMPARE(form->NbrVars, nbrVars);
-    QVERIFY(!form->Modified);
+    QTEST(MemoLines(CaseText(*form)), "lines");
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(form->caseController()->categoryCount(), nbrVars);
+    QVERIFY(!form->caseController()->isModified());
     if (nbrVars == 0)
-        QVERIFY(form->Label3->text().contains("contain  a category"));
+        QVERIFY(Label(*form, "Label3")->text().contains("contain  a category"));
     else
-        QCOMPARE(form->Label3->text(), Label3For(4, 3));
+        QCOMPARE(Label(*form, "Label3")->text(), Label3For(4, 3));
 }
 
 // `tarnwick CASEFILE` loads it in place of the sample; a missing one is
@@ -574,16 +598,16 @@ void TstFiles::commandLineCase() {
     const QString path = dir_.filePath("Zoo Puzzle.tnw");
     WriteAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
     {
-        TForm1 form(path);
-        QCOMPARE(form.TitleLbl->text(), QStringLiteral("Zoo Puzzle"));
-        QCOMPARE(MemoLines(form.Memo1), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
-        QCOMPARE(form.NbrVars, 2);
+        MainWindow form(path);
+        QCOMPARE(Label(form, "TitleLbl")->text(), QStringLiteral("Zoo Puzzle"));
+        QCOMPARE(MemoLines(CaseText(form)), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
+        QCOMPARE(form.caseController()->categoryCount(), 2);
     }
     QuestionAnswer boxes(QMessageBox::Ok);
     const QString missing = dir_.filePath("gone.tnw");
-    TForm1 form(missing);
+    MainWindow form(missing);
     QCOMPARE(boxes.texts, QStringList{"The case file \"" + missing + "\" was not found."});
-    QCOMPARE(form.NbrVars, 4); // the sample, as without a case file
+    QCOMPARE(form.caseController()->categoryCount(), 4); // the sample, as without a case file
 }
 
 QTEST_MAIN(TstFiles)

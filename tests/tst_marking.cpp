@@ -2,6 +2,7 @@
 // their reasons, undo, the status line, and marks kept per case.
 
 #include "TestUtil.h"
+#include "model/CaseText.h"
 #include "model/GridGeometry.h"
 #include "model/MarksFile.h"
 
@@ -11,40 +12,42 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QPoint Centre(TStringGrid* g, int col, int row) {
+QPoint Centre(GridView* g, int col, int row) {
     int x = 0, y = 0;
     for (int c = 0; c < col; ++c)
-        x += g->ColWidths(c);
+        x += g->colWidth(c);
     for (int r = 0; r < row; ++r)
-        y += g->RowHeights(r);
-    return {x + g->ColWidths(col) / 2, y + g->RowHeights(row) / 2};
+        y += g->rowHeight(r);
+    return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
 }
 
-void Click(TForm1& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(f.StringGrid1->viewport(), b, {}, Centre(f.StringGrid1, col, row));
+void Click(MainWindow& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(Grid(f)->viewport(), b, {}, Centre(Grid(f), col, row));
 }
 
-QImage Shown(TForm1& f) {
-    TStringGrid* g = f.StringGrid1;
-    return g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+QImage Shown(MainWindow& f) {
+    GridView* g = Grid(f);
+    return g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
 }
 
 // What a cell shows: "", "X" or "O", with "+" for automatic and "!" for a
 // conflict.
-QString Shows(TForm1& f, int col, int row) {
-    const GridGeometry::Pair p = GridGeometry(f.NbrVars, f.NbrVals).At(col, row);
-    const CellView v =
-        f.Board->view({p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}, false);
+QString Shows(MainWindow& f, int col, int row) {
+    const GridGeometry::Pair p =
+        GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
+            .At(col, row);
+    const CellView v = f.marks()->board()->view(
+        {p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}, false);
     QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
     if (v.automatic) s += "+";
     if (v.conflict) s += "!";
     return s;
 }
 
-std::unique_ptr<TForm1> SampleGrid() {
+std::unique_ptr<MainWindow> SampleGrid() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->StringGrid1->setFocus();
+    Grid(*form)->setFocus();
     return form;
 }
 } // namespace
@@ -58,6 +61,7 @@ private slots:
     void drawnMarks();
     void keys();
     void undoToBlank();
+    void undoKeysOnTheGridOnly();
     void clearIsOneStep();
     void levels_data();
     void levels();
@@ -68,7 +72,7 @@ private slots:
 };
 
 void TstMarking::init() {
-    QDir(TForm1::MarksFolder()).removeRecursively();
+    QDir(MarksController::folder()).removeRecursively();
 }
 
 // Left: blank, X, O, blank; right the other way.
@@ -90,14 +94,14 @@ void TstMarking::clicksCycle() {
     // Outside the staircase, and the headings, nothing happens.
     Click(*form, 3, 3);
     Click(*form, 0, 1);
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
 }
 
 // An O with grey X along its lines in the block, drawn on the real image:
 // X crosses at the centre, O leaves its centre in the cell's colour.
 void TstMarking::drawnMarks() {
     auto form = SampleGrid();
-    form->StringGrid1->clearFocus(); // no cursor frame in the picture
+    Grid(*form)->clearFocus(); // no cursor frame in the picture
     const QImage blank = Shown(*form);
     Click(*form, 1, 1);
     Click(*form, 1, 1);
@@ -105,28 +109,28 @@ void TstMarking::drawnMarks() {
     QCOMPARE(Shows(*form, 2, 1), "X+");
     QCOMPARE(Shows(*form, 1, 2), "X+");
     QCOMPARE(Shows(*form, 2, 2), "O+");
-    form->StringGrid1->clearFocus();
+    Grid(*form)->clearFocus();
     const QImage marked = Shown(*form);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
     const QRgb face = blank.pixel(o);
     QCOMPARE(marked.pixel(o), face);                   // the ring's clear centre
     QCOMPARE(marked.pixel(x), ToQColor(clGray).rgb()); // grey diagonals cross here
     QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);     // an automatic O: clear centre too
     bool ring = false;
-    for (int dx = 1; dx < g->ColWidths(1) / 2 && !ring; ++dx)
+    for (int dx = 1; dx < g->colWidth(1) / 2 && !ring; ++dx)
         ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();
     QVERIFY2(ring, "no black ring right of the O's centre");
     // Only staircase cells changed.
-    for (int y = 0; y < g->RowHeights(0); ++y)
+    for (int y = 0; y < g->rowHeight(0); ++y)
         for (int xx = 0; xx < blank.width(); ++xx)
             QCOMPARE(marked.pixel(xx, y), blank.pixel(xx, y));
 }
 
 void TstMarking::keys() {
     auto form = SampleGrid();
-    TStringGrid* g = form->StringGrid1;
-    QCOMPARE(form->Cursor, QPoint(1, 1));
+    GridView* g = Grid(*form);
+    QCOMPARE(form->marks()->cursor(), QPoint(1, 1));
     QTest::keyClick(g, Qt::Key_X);
     QCOMPARE(Shows(*form, 1, 1), "X");
     QTest::keyClick(g, Qt::Key_Right);
@@ -135,11 +139,11 @@ void TstMarking::keys() {
     // Right along row 1 runs through the staircase to column 4, then stops.
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(g, Qt::Key_Right);
-    QCOMPARE(form->Cursor, QPoint(4, 1));
+    QCOMPARE(form->marks()->cursor(), QPoint(4, 1));
     // Down from column 4 stops at row 2: rows 3 and 4 are the rim there.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(g, Qt::Key_Down);
-    QCOMPARE(form->Cursor, QPoint(4, 2));
+    QCOMPARE(form->marks()->cursor(), QPoint(4, 2));
     QTest::keyClick(g, Qt::Key_Space);
     QCOMPARE(Shows(*form, 4, 2), "X");
     QTest::keyClick(g, Qt::Key_Delete);
@@ -160,30 +164,51 @@ void TstMarking::keys() {
 // text's own undo is not touched.
 void TstMarking::undoToBlank() {
     auto form = SampleGrid();
-    form->StringGrid1->clearFocus();
+    Grid(*form)->clearFocus();
     const QImage blank = Shown(*form);
     Click(*form, 1, 1);
     Click(*form, 1, 1);
     Click(*form, 3, 1);
-    form->StringGrid1->setFocus();
+    Grid(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(form->Board->isEmpty());
-    QVERIFY(!form->UndoButton->isEnabled());
-    form->StringGrid1->clearFocus();
+        QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->isEmpty());
+    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
+    Grid(*form)->clearFocus();
     QVERIFY(Shown(*form) == blank);
-    QTest::mouseClick(form->RedoButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
     QCOMPARE(Shows(*form, 1, 1), "X");
-    QCOMPARE(form->Memo1->Text(), Sample.join('\n') + '\n');
+    QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
+}
+
+// Ctrl+Z takes back a mark only while the grid has the focus: in the case
+// text it is the text's own, and on a button it does nothing.
+void TstMarking::undoKeysOnTheGridOnly() {
+    auto form = SampleGrid();
+    Click(*form, 1, 1);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    CaseText(*form)->setFocus();
+    QTest::keyClicks(CaseText(*form), "q");
+    QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    Button(*form, "SetupBtn1")->setFocus();
+    QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 1, 1), "X");
+    Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 1, 1), "");
+    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
+    QVERIFY(Button(*form, "RedoButton")->isEnabled());
 }
 
 void TstMarking::clearIsOneStep() {
     auto form = SampleGrid();
     Click(*form, 1, 1);
     Click(*form, 2, 2);
-    QTest::mouseClick(form->ClearMarksButton, Qt::LeftButton);
-    QVERIFY(form->Board->isEmpty());
-    QTest::mouseClick(form->UndoButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+    QVERIFY(form->marks()->board()->isEmpty());
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
     QCOMPARE(Shows(*form, 1, 1), "X");
     QCOMPARE(Shows(*form, 2, 2), "X");
 }
@@ -204,12 +229,12 @@ void TstMarking::levels_data() {
 void TstMarking::levels() {
     QFETCH(int, level);
     auto form = SampleGrid();
-    form->AutoMarksBox->setCurrentIndex(level);
-    emit form->AutoMarksBox->activated(level);
+    AutoMarks(*form)->setCurrentIndex(level);
+    emit AutoMarks(*form)->activated(level);
     // Bob with Betty (1, 1), and Betty with Blonde: column 3 is Hair in
     // block (Hair x Girls), row 1 Betty.
-    form->MarkCell(1, 1, Mark::O);
-    form->MarkCell(3, 1, Mark::O);
+    form->marks()->markCell(1, 1, Mark::O);
+    form->marks()->markCell(3, 1, Mark::O);
     QTEST(Shows(*form, 2, 1), "sameBlock");
     int col = 0, row = 0;
     GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
@@ -218,35 +243,37 @@ void TstMarking::levels() {
 
 void TstMarking::statusLine() {
     auto form = SampleGrid();
-    QCOMPARE(form->MarksStatus->text(), QString());
-    form->MarkCell(1, 1, Mark::O);
-    form->MarkCell(2, 1, Mark::O); // two O in one line
-    QVERIFY2(form->MarksStatus->text().startsWith("Conflict: "),
-             qPrintable(form->MarksStatus->text()));
+    QCOMPARE(Label(*form, "MarksStatus")->text(), QString());
+    form->marks()->markCell(1, 1, Mark::O);
+    form->marks()->markCell(2, 1, Mark::O); // two O in one line
+    QVERIFY2(Label(*form, "MarksStatus")->text().startsWith("Conflict: "),
+             qPrintable(Label(*form, "MarksStatus")->text()));
     QCOMPARE(Shows(*form, 2, 1), "O!");
-    form->MarkCell(2, 1, Mark::Blank);
-    form->AutoMarksBox->setCurrentIndex(2);
-    emit form->AutoMarksBox->activated(2);
+    form->marks()->markCell(2, 1, Mark::Blank);
+    AutoMarks(*form)->setCurrentIndex(2);
+    emit AutoMarks(*form)->activated(2);
     int col = 0, row = 0;
     GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row);
-    form->MarkCell(col, row, Mark::O); // Bob is Blonde
-    form->MarkCell(3, 1, Mark::X);     // Betty is not Blonde
-    QVERIFY(form->MarksStatus->text().startsWith(QStringLiteral("Conflict: ") +
-                                                 form->Board->conflicts().constFirst()));
-    form->MarkCell(3, 1, Mark::O);
-    QCOMPARE(form->MarksStatus->text(), QStringLiteral("Solved"));
+    form->marks()->markCell(col, row, Mark::O); // Bob is Blonde
+    form->marks()->markCell(3, 1, Mark::X);     // Betty is not Blonde
+    QVERIFY(Label(*form, "MarksStatus")
+                ->text()
+                .startsWith(QStringLiteral("Conflict: ") +
+                            form->marks()->board()->conflicts().constFirst()));
+    form->marks()->markCell(3, 1, Mark::O);
+    QCOMPARE(Label(*form, "MarksStatus")->text(), QStringLiteral("Solved"));
 }
 
 // The tooltip and the accessible text say the items, the mark and why.
 void TstMarking::reasonsInWords() {
     auto form = SampleGrid();
-    form->MarkCell(1, 1, Mark::O);
-    const QString hint = form->StringGrid1->OnCellHint(2, 1);
+    form->marks()->markCell(1, 1, Mark::O);
+    const QString hint = Grid(*form)->cellHint(2, 1);
     QVERIFY2(hint.startsWith("John and Betty: X, automatic. "), qPrintable(hint));
     QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
-    QCOMPARE(form->StringGrid1->OnCellHint(1, 1), QStringLiteral("Bob and Betty: O"));
-    QCOMPARE(form->StringGrid1->OnCellHint(1, 2).isEmpty(), false);
-    QVERIFY(form->StringGrid1->accessibleDescription().startsWith("Bob and Betty: O"));
+    QCOMPARE(Grid(*form)->cellHint(1, 1), QStringLiteral("Bob and Betty: O"));
+    QCOMPARE(Grid(*form)->cellHint(1, 2).isEmpty(), false);
+    QVERIFY(Grid(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
 }
 
 // Marks come back when the same case is set up again, and each case keeps
@@ -254,17 +281,17 @@ void TstMarking::reasonsInWords() {
 void TstMarking::keptPerCase() {
     {
         auto form = SampleGrid();
-        form->MarkCell(2, 2, Mark::X);
+        form->marks()->markCell(2, 2, Mark::X);
     }
     auto form = SampleGrid();
     QCOMPARE(Shows(*form, 2, 2), "X");
     SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Ann", "Hair: Blonde; Brunette"}, 3, 2);
-    QVERIFY(form->Board->isEmpty());
-    form->MarkCell(1, 1, Mark::O);
+    QVERIFY(form->marks()->board()->isEmpty());
+    form->marks()->markCell(1, 1, Mark::O);
     SetUp(*form, Sample, 3, 2);
     QCOMPARE(Shows(*form, 2, 2), "X");
     QCOMPARE(Shows(*form, 1, 1), "X+"); // the other case's O stayed there
-    QCOMPARE(QDir(TForm1::MarksFolder()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(MarksController::folder()).entryList(QDir::Files).size(), 2);
 }
 
 void TstMarking::damagedFileSetAside() {
@@ -275,15 +302,15 @@ void TstMarking::damagedFileSetAside() {
         ParseCaseLine(line, 2, c, L);
         cats.push_back(c);
     }
-    const QString path = MarksStore(TForm1::MarksFolder()).pathFor(cats);
-    QDir().mkpath(TForm1::MarksFolder());
+    const QString path = MarksStore(MarksController::folder()).pathFor(cats);
+    QDir().mkpath(MarksController::folder());
     WriteAll(path, "{ not json");
     auto form = ShownForm();
     ModalAnswerer answer;
     SetUp(*form, Sample, 3, 2);
     QCOMPARE(answer.texts.size(), 1);
     QVERIFY2(answer.texts[0].contains("set aside"), qPrintable(answer.texts.value(0)));
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
     QVERIFY(QFile::exists(path + ".damaged"));
 }
 

@@ -1,9 +1,12 @@
 // The marks: the grid rules, conflicts, levels, reasons, undo and solved.
 
+#include "MarkScript.h"
 #include "MarksOracle.h"
+#include "model/GridWords.h"
 #include "model/MarkHistory.h"
 #include "model/MarkWords.h"
 #include "model/Marks.h"
+#include "model/Puzzle.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -17,29 +20,6 @@ Categories People() {
     return {{"Boys", {" Bob", " Carl", " Dan"}},
             {"Girls", {" Betty", " Jane", " Ann"}},
             {" Hair", {" Blonde", " Red", " Dark"}}};
-}
-
-ItemRef Find(const Categories& cats, const QString& name) {
-    for (int c = 0; c < int(cats.size()); ++c)
-        for (int i = 0; i < int(cats[c].Items.size()); ++i)
-            if (cats[c].Items[i].trimmed() == name) return {c, i};
-    qFatal("no item %s", qPrintable(name));
-}
-
-// "Bob=Betty" is an O, "Bob!Betty" an X, "Bob?Betty" blank.
-struct Written {
-    PairCell cell;
-    Mark mark;
-};
-std::vector<Written> Parse(const Categories& cats, const QString& text) {
-    std::vector<Written> out;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype at = word.indexOf(QRegularExpression("[=!?]"));
-        const ItemRef x = Find(cats, word.left(at)), y = Find(cats, word.mid(at + 1));
-        const Mark m = word[at] == '=' ? Mark::O : word[at] == '!' ? Mark::X : Mark::Blank;
-        out.push_back({{x.cat, x.item, y.cat, y.item}, m});
-    }
-    return out;
 }
 
 MarkBoard Board(const QString& marks, AutoLevel level, const Categories& cats = People()) {
@@ -76,6 +56,13 @@ MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, cons
     }
     return board;
 }
+// The people with two clues, names trimmed as a puzzle has them.
+Puzzle PeopleClues() {
+    return ParsePuzzle(QStringLiteral("Boys: Bob; Carl; Dan\nGirls: Betty; Jane; Ann\n"
+                                      "Hair: Blonde; Red; Dark\nClues:\nBob = Betty\nCarl != Red"))
+        .puzzle;
+}
+
 } // namespace
 
 class TestMarks : public QObject {
@@ -98,7 +85,15 @@ private slots:
     void stepByStep();
     void notesAndClashes();
     void undoRedo();
+    void history_data();
+    void history();
     void undoEverythingIsBlank();
+    void hintStepUndone();
+    void againstClues_data();
+    void againstClues();
+    void againstCluesOnlyForTheseCategories();
+    void cellWords_data();
+    void cellWords();
 };
 
 void TestMarks::rules_data() {
@@ -411,13 +406,14 @@ void TestMarks::notesAndClashes() {
     Deduction d(grid);
     const int bobBetty = grid.indexOf(Find(cats, "Bob"), Find(cats, "Betty"));
     const int bobJane = grid.indexOf(Find(cats, "Bob"), Find(cats, "Jane"));
-    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so.", {}), Deduction::Put::Added);
+    QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so."), Deduction::Put::Added);
     QCOMPARE(d.put(bobBetty, Mark::O), Deduction::Put::Known);
     QCOMPARE(d.put(bobBetty, Mark::X), Deduction::Put::Clash);
     QCOMPARE(DescribeReason(d, cats, bobBetty), QString("Clue 1 says so."));
-    QCOMPARE(d.sources(bobBetty), std::vector<int>{});
+    QCOMPARE(d.derivation(bobBetty).rule, Rule::Note);
     QVERIFY(Propagate(d, AutoLevel::InBlocks).clashes.empty());
-    QCOMPARE(d.sources(bobJane), std::vector<int>{bobBetty});
+    QCOMPARE(d.derivation(bobJane).rule, Rule::CrossedOut);
+    QCOMPARE(d.derivation(bobJane).from[0], bobBetty);
     // Jane's column: Carl and Dan out too, so Bob would have to be with her.
     const Categories& c = cats;
     d.put(grid.indexOf(Find(c, "Carl"), Find(c, "Jane")), Mark::X);
@@ -461,6 +457,66 @@ void TestMarks::undoRedo() {
     QVERIFY(!history.canUndo());
 }
 
+// What each action leaves, as the user would see it: hint marks grey with
+// their words, the user's own black.
+void TestMarks::history_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("kept");
+    // An all different clue's hint puts three marks: one step.
+    const QString three = "hint three: Bob!Betty Carl!Betty Dan=Betty";
+    QTest::newRow("a hint, undone at once") << QStringList{three, "undo"} << "";
+    QTest::newRow("a hint, undone and redone")
+        << QStringList{three, "undo", "redo"}
+        << "Bob!Betty[three] Carl!Betty[three] Dan=Betty[three]";
+    QTest::newRow("a user's mark before a hint stays")
+        << QStringList{"mark Bob=Jane", three, "undo"} << "Bob=Jane";
+    QTest::newRow("the user's X over a hint's O")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty"} << "Bob!Betty";
+    QTest::newRow("the user's X over a hint's O, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("the user's X over a hint's O, undone and redone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo", "redo"} << "Bob!Betty";
+    QTest::newRow("the user's O over a hint's O: now the user's")
+        << QStringList{"hint one: Bob=Betty", "mark Bob=Betty"} << "Bob=Betty";
+    QTest::newRow("the user's O over a hint's O, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob=Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("a hint's O rubbed out, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob?Betty", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("a hint over the user's mark, undone")
+        << QStringList{"mark Bob!Betty", "hint one: Bob=Betty", "undo"} << "Bob!Betty";
+    QTest::newRow("a hint over a hint, undone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Bob=Betty Carl!Jane", "undo"}
+        << "Bob=Betty[one]";
+    QTest::newRow("hints cleared, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Carl=Jane", "clear", "undo"}
+        << "Bob=Betty[one] Carl=Jane";
+    QTest::newRow("two hints, the last undone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Carl=Jane", "undo"} << "Bob=Betty[one]";
+    QTest::newRow("two hints, both undone, one redone")
+        << QStringList{"hint one: Bob=Betty", "hint two: Carl=Jane", "undo", "undo", "redo"}
+        << "Bob=Betty[one]";
+}
+
+void TestMarks::history() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, kept);
+    MarkBoard board(People());
+    MarkHistory history;
+    Play(board, history, actions);
+    QCOMPARE(Kept(board), kept);
+    // From the last step, undoing everything always ends blank, and redoing
+    // it all comes back.
+    while (history.redo(board)) {
+    }
+    const QString top = Kept(board);
+    while (history.undo(board)) {
+    }
+    QCOMPARE(Kept(board), QString());
+    while (history.redo(board)) {
+    }
+    QCOMPARE(Kept(board), top);
+}
+
 void TestMarks::undoEverythingIsBlank() {
     QRandomGenerator rng(3);
     const Categories cats = People();
@@ -483,6 +539,142 @@ void TestMarks::undoEverythingIsBlank() {
         --steps;
     QCOMPARE(steps, 0);
     QVERIFY(board.userMarks() == last);
+}
+
+// A hint's step puts its marks with its words, leaves out what it would not
+// change, and taken back restores the marks and the words there before.
+void TestMarks::hintStepUndone() {
+    const Categories cats = People();
+    MarkBoard board(cats);
+    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
+    ApplyStep(board, SetMarkStep(board, bobJane, Mark::X), false);
+    QVERIFY(SetMarkStep(board, bobJane, Mark::X).empty());
+    const MarkStep step =
+        HintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
+    QCOMPARE(step.size(), size_t(2)); // Bob=Jane gains the words
+    ApplyStep(board, step, false);
+    const int betty = board.grid().indexOf(Normalised(bobBetty));
+    const int jane = board.grid().indexOf(Normalised(bobJane));
+    QCOMPARE(board.userMark(bobBetty), Mark::O);
+    QCOMPARE(board.notes()[betty], QStringLiteral("Hint: why"));
+    QCOMPARE(board.notes()[jane], QStringLiteral("Hint: why"));
+    ApplyStep(board, step, true);
+    QCOMPARE(board.userMark(bobBetty), Mark::Blank);
+    QCOMPARE(board.userMark(bobJane), Mark::X);
+    QVERIFY(board.notes()[betty].isEmpty() && board.notes()[jane].isEmpty());
+    QVERIFY(ClearStep(MarkBoard(cats)).empty());
+}
+
+// Marks against the clues' plain words are conflicts too, named by the
+// clue; the grid's own conflict is named first.
+void TestMarks::againstClues_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("cell");  // "Bob?Betty": the cell looked at
+    QTest::addColumn<QString>("words"); // its conflict, or empty
+    QTest::addColumn<QStringList>("conflicts");
+    const QString bobBetty = "The X on Bob and Betty goes against clue 1: Bob = Betty";
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks;
+    QTest::newRow("the user's X on =") << none << "Bob!Betty"
+                                       << "Bob?Betty" << bobBetty << QStringList{bobBetty};
+    QTest::newRow("a worked-out X on =") << in << "Bob=Jane"
+                                         << "Bob?Betty" << bobBetty << QStringList{bobBetty};
+    QTest::newRow("an O on !=") << none << "Carl=Red"
+                                << "Carl?Red"
+                                << "The O on Carl and Red goes against clue 2: Carl != Red"
+                                << QStringList{
+                                       "The O on Carl and Red goes against clue 2: Carl != Red"};
+    QTest::newRow("agreeing") << in << "Bob=Betty Carl!Red"
+                              << "Bob?Betty"
+                              << "" << QStringList{};
+    QTest::newRow("the grid's own conflict first")
+        << in << "Bob!Betty Bob!Jane Bob!Ann"
+        << "Bob?Betty"
+        << "Bob must be with someone in Girls, yet all of them are crossed out."
+        << QStringList{"Bob must be with someone in Girls, yet all of them are crossed out.",
+                       bobBetty};
+}
+
+void TestMarks::againstClues() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(QString, cell);
+    QFETCH(QString, words);
+    QFETCH(QStringList, conflicts);
+    MarkBoard board = Board(QString(), level);
+    board.setClues(PeopleClues());
+    for (const Written& w : Parse(board.categories(), marks))
+        board.setUserMark(w.cell, w.mark);
+    const CellView v = board.view(Parse(board.categories(), cell).front().cell);
+    QCOMPARE(v.conflict, !words.isEmpty());
+    QCOMPARE(v.conflictText, words);
+    QCOMPARE(board.conflicts(), conflicts);
+    // Ending the check leaves the grid's own conflicts alone.
+    board.setClues(Puzzle());
+    QVERIFY(board.againstClues().empty());
+    QCOMPARE(board.conflicts().size(), conflicts.size() - (conflicts.isEmpty() ? 0 : 1));
+}
+
+// A filled grid that breaks a clue is not solved; clues of other categories
+// check nothing.
+void TestMarks::againstCluesOnlyForTheseCategories() {
+    const QString filled = "Bob=Jane Carl=Betty Dan=Ann Bob=Red Carl=Blonde Dan=Dark";
+    MarkBoard board = Board(filled, AutoLevel::AcrossBlocks);
+    QVERIFY(board.solved());
+    board.setClues(PeopleClues());
+    QVERIFY(!board.solved());
+    QCOMPARE(board.againstClues().list.size(), size_t(1));
+    Puzzle other = PeopleClues();
+    other.categories[0].Name = QStringLiteral("Men");
+    board.setClues(other);
+    QVERIFY(board.solved());
+    other = PeopleClues();
+    other.categories[2].Items[1] = QStringLiteral("Grey");
+    board.setClues(other);
+    QVERIFY(board.againstClues().empty());
+}
+
+// Every cell of the staircase in words, as a screen reader reads it. The
+// grid: Boys then Hair across, Girls then Hair down.
+void TestMarks::cellWords_data() {
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<bool>("clues");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("words");
+    const auto none = AutoLevel::None, in = AutoLevel::InBlocks;
+    QTest::newRow("blank") << none << "" << false << 1 << 1 << "Bob and Betty: blank";
+    QTest::newRow("the user's O") << none << "Bob=Betty" << false << 1 << 1 << "Bob and Betty: O";
+    QTest::newRow("the user's X") << none << "Dan!Ann" << false << 3 << 3 << "Dan and Ann: X";
+    QTest::newRow("worked out") << in << "Bob=Betty" << false << 2 << 1
+                                << "Carl and Betty: X, automatic. Betty is not with Carl: Betty "
+                                   "is with Bob.";
+    QTest::newRow("a lower block") << none << "Bob=Dark" << false << 1 << 6 << "Bob and Dark: O";
+    QTest::newRow("the right block, its column first")
+        << none << "Red!Jane" << false << 5 << 2 << "Red and Jane: X";
+    QTest::newRow("against a clue")
+        << none << "Bob!Betty" << true << 1 << 1
+        << "Bob and Betty: X. Conflict: The X on Bob and Betty goes against clue 1: Bob = Betty";
+    QTest::newRow("column heading") << none << "" << false << 2 << 0 << "Carl";
+    QTest::newRow("row label") << none << "" << false << 0 << 5 << "Red";
+    QTest::newRow("corner") << none << "" << false << 0 << 0 << "";
+    QTest::newRow("the rim") << none << "" << false << 4 << 4 << "";
+}
+
+void TestMarks::cellWords() {
+    QFETCH(AutoLevel, level);
+    QFETCH(QString, marks);
+    QFETCH(bool, clues);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    MarkBoard board = Board(marks, level);
+    if (clues) board.setClues(PeopleClues());
+    const GridGeometry g(3, 3);
+    QTEST(GridCellWords(board, g, col, row), "words");
+    PairCell pair;
+    QCOMPARE(PairOfCell(g, col, row, &pair), g.Kind(col, row) == CellKind::Staircase);
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

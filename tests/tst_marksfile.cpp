@@ -1,6 +1,7 @@
 // Keeping marks per case on disk: the format both ways, the store, and what
 // happens to files that cannot be trusted.
 
+#include "MarkScript.h"
 #include "model/MarksFile.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(MarkBoard)
+Q_DECLARE_METATYPE(AutoLevel)
 
 namespace {
 Categories People() {
@@ -33,6 +35,44 @@ QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A file written by hand, byte for byte what the writer must give: three
+// categories of three, a few marks in each block, at the level across
+// blocks, three of the marks a hint's or the solution's.
+QByteArray FixedFile() {
+    return Read(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/marks/boys-girls-hair.json");
+}
+
+Categories BoysGirlsHair() {
+    return {{"Boys", {"Bob", "Carl", "Dan"}},
+            {"Girls", {"Betty", "Jane", "Kim"}},
+            {"Hair", {"Blonde", "Red", "Dark"}}};
+}
+
+// The fixed file's marks, read off it by hand: "x" is X and "o" is O, the
+// blocks Boys-Girls, Boys-Hair, Girls-Hair, each a row of the first
+// category's items after another; the notes' cells counted the same way
+// (Dan-Betty is 6, Bob-Red 9 + 1, Kim-Dark 18 + 8).
+const QStringList FixedMarks = {"Bob Betty X", "Bob Kim O", "Dan Betty O (The solution.)",
+                                "Bob Red X (Hint: clue 2.)", "Kim Dark O (Hint: clue 2.)"};
+
+// The user's marks as words, in cell order, each hint's words after its
+// marks.
+QStringList MarksInWords(const MarkBoard& board) {
+    const QString letter[] = {"", "X", "O"};
+    QStringList words;
+    for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
+        const Mark m = board.userMarks()[cell];
+        if (m == Mark::Blank) continue;
+        const PairCell c = board.grid().cellAt(cell);
+        const QString note = board.notes()[cell];
+        words << QStringLiteral("%1 %2 %3")
+                         .arg(board.categories()[c.catA].Items[c.itemA],
+                              board.categories()[c.catB].Items[c.itemB], letter[int(m)]) +
+                     (note.isEmpty() ? QString() : " (" + note + ")");
+    }
+    return words;
+}
 } // namespace
 
 class TestMarksFile : public QObject {
@@ -40,10 +80,15 @@ class TestMarksFile : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void fixedFile_data();
+    void fixedFile();
     void keyIsStable();
     void storeKeepsMarks();
+    void keptAcrossARestart_data();
+    void keptAcrossARestart();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
+    void hintsStayHints();
     void untrustedFilesAreSetAside_data();
     void untrustedFilesAreSetAside();
 };
@@ -62,6 +107,11 @@ void TestMarksFile::roundTrip_data() {
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         full.setUserMark(full.grid().cellAt(cell), Mark(cell % 3));
     QTest::newRow("every cell") << full;
+    MarkBoard hinted = Marked(People());
+    MarkHistory history;
+    history.hint(hinted, {{{0, 1, 1, 1}, Mark::O}, {{0, 1, 2, 0}, Mark::X}}, "Hint: \"quoted\"\n");
+    history.hint(hinted, {{{0, 0, 2, 1}, Mark::X}}, "The solution.");
+    QTest::newRow("hints' marks") << hinted;
 }
 
 void TestMarksFile::roundTrip() {
@@ -69,6 +119,45 @@ void TestMarksFile::roundTrip() {
     const MarksParse back = ParseMarks(SerialiseMarks(board));
     QVERIFY2(back.ok, qPrintable(back.error));
     QVERIFY(back.board == board);
+}
+
+void TestMarksFile::fixedFile_data() {
+    QTest::addColumn<QByteArray>("levelName");
+    QTest::addColumn<AutoLevel>("level");
+    QTest::newRow("across blocks, as written")
+        << QByteArray("across-blocks") << AutoLevel::AcrossBlocks;
+    QTest::newRow("in blocks") << QByteArray("in-blocks") << AutoLevel::InBlocks;
+    QTest::newRow("none") << QByteArray("none") << AutoLevel::None;
+}
+
+// Both ways against the file written by hand, so that the reader and the
+// writer cannot agree on a wrong letter or order between them.
+void TestMarksFile::fixedFile() {
+    QFETCH(QByteArray, levelName);
+    QFETCH(AutoLevel, level);
+    QByteArray bytes = FixedFile();
+    QVERIFY(bytes.contains("\"level\":\"across-blocks\""));
+    bytes.replace("\"level\":\"across-blocks\"", "\"level\":\"" + levelName + "\"");
+    const MarksParse read = ParseMarks(bytes);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY(SameCategories(read.board.categories(), BoysGirlsHair()));
+    QCOMPARE(read.board.level(), level);
+    QCOMPARE(MarksInWords(read.board), FixedMarks);
+
+    MarkBoard board(BoysGirlsHair());
+    board.setLevel(level);
+    board.setUserMark({0, 0, 1, 0}, Mark::X); // Bob, Betty
+    board.setUserMark({1, 2, 0, 0}, Mark::O); // Kim, Bob: either way round
+    board.setUserMark({0, 2, 1, 0}, Mark::O); // Dan, Betty
+    board.setUserMark({0, 0, 2, 1}, Mark::X); // Bob, Red
+    board.setUserMark({1, 2, 2, 2}, Mark::O); // Kim, Dark
+    std::vector<QString> notes(board.notes().size());
+    notes[board.grid().indexOf({0, 2}, {1, 0})] = "The solution.";
+    notes[board.grid().indexOf({0, 0}, {2, 1})] = notes[board.grid().indexOf({1, 2}, {2, 2})] =
+        "Hint: clue 2.";
+    board.setUserMarks(board.userMarks(), notes);
+    QCOMPARE(MarksInWords(board), FixedMarks);
+    QCOMPARE(SerialiseMarks(board), bytes);
 }
 
 // A key that changed between versions would lose everyone's marks. This one
@@ -94,6 +183,66 @@ void TestMarksFile::storeKeepsMarks() {
     const MarksLoad back = MarksStore(dir.filePath("marks")).load(People());
     QCOMPARE(back.message, QString());
     QVERIFY(back.board == board);
+}
+
+// The user's actions, each saved as the window saves it; then the marks a
+// program started afresh finds: as they were shown, at the level chosen.
+void TestMarksFile::keptAcrossARestart_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<AutoLevel>("level");
+    QTest::addColumn<bool>("file");
+    const AutoLevel usual = AutoLevel::InBlocks;
+    const QString two = "Bob=Betty Carl!Jane";
+    QTest::newRow("marks") << QStringList{"mark Bob=Betty", "mark Carl!Jane"} << two << usual
+                           << true;
+    QTest::newRow("the last undone")
+        << QStringList{"mark Bob=Betty", "mark Carl!Jane", "undo"} << "Bob=Betty" << usual << true;
+    QTest::newRow("all undone") << QStringList{"mark Bob=Betty", "undo"} << "" << usual << false;
+    QTest::newRow("undone, then redone")
+        << QStringList{"mark Bob=Betty", "undo", "redo"} << "Bob=Betty" << usual << true;
+    QTest::newRow("cleared") << QStringList{"mark Bob=Betty", "mark Carl!Jane", "clear"} << ""
+                             << usual << false;
+    QTest::newRow("cleared, then undone")
+        << QStringList{"mark Bob=Betty", "mark Carl!Jane", "clear", "undo"} << two << usual << true;
+    QTest::newRow("a level, with marks") << QStringList{"level across", "mark Bob=Betty"}
+                                         << "Bob=Betty" << AutoLevel::AcrossBlocks << true;
+    QTest::newRow("a level, on a blank board")
+        << QStringList{"level none"} << "" << AutoLevel::None << true;
+    QTest::newRow("a level, its marks undone")
+        << QStringList{"level none", "mark Bob=Betty", "undo"} << "" << AutoLevel::None << true;
+    QTest::newRow("back to the usual level, blank")
+        << QStringList{"level none", "level in"} << "" << usual << false;
+    QTest::newRow("a hint") << QStringList{"hint one: Bob=Betty Carl=Jane"}
+                            << "Bob=Betty[one] Carl=Jane[one]" << usual << true;
+    QTest::newRow("a hint, undone")
+        << QStringList{"hint one: Bob=Betty", "undo"} << "" << usual << false;
+    QTest::newRow("a hint's mark, the user's now")
+        << QStringList{"hint one: Bob=Betty Carl=Jane", "mark Carl=Jane"}
+        << "Bob=Betty[one] Carl=Jane" << usual << true;
+    QTest::newRow("a hint's mark overwritten, undone")
+        << QStringList{"hint one: Bob=Betty", "mark Bob!Betty", "undo"} << "Bob=Betty[one]" << usual
+        << true;
+}
+
+void TestMarksFile::keptAcrossARestart() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, kept);
+    QFETCH(AutoLevel, level);
+    QFETCH(bool, file);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    MarkBoard board(People());
+    MarkHistory history;
+    bool saved = true;
+    Play(board, history, actions, [&] { saved = saved && store.save(board).ok(); });
+    QVERIFY(saved);
+    QCOMPARE(QFile::exists(store.pathFor(People())), file);
+    const MarksLoad back = MarksStore(dir.path()).load(People());
+    QCOMPARE(back.message, QString());
+    QCOMPARE(Kept(board), kept);
+    QCOMPARE(Kept(back.board), kept);
+    QCOMPARE(back.board.level(), level);
 }
 
 void TestMarksFile::blankBoardRemovesItsFile() {
@@ -124,6 +273,38 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QVERIFY(store.load(other).board == second);
 }
 
+// A hint's marks come back as a hint's, with its words; a file of the
+// first version, which had no hints, reads with every mark the user's.
+void TestMarksFile::hintsStayHints() {
+    MarkBoard board(People());
+    std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
+    std::vector<QString> notes(marks.size());
+    marks[0] = Mark::O;
+    notes[0] = "Hint: Bob is with Betty";
+    marks[5] = Mark::X;
+    board.setUserMarks(marks, notes);
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    QVERIFY(store.save(board).ok());
+    const MarksLoad back = store.load(People());
+    const CellView hint = back.board.view({0, 0, 1, 0});
+    QVERIFY(hint.automatic);
+    QCOMPARE(hint.mark, Mark::O);
+    QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
+    QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
+    QVERIFY(back.board == board);
+    Write(store.pathFor(People()),
+          "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
+          "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
+          "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
+          "\"marks\":[\"o...\",\".x..\",\"....\"]}");
+    const MarksLoad old = store.load(People());
+    QCOMPARE(old.message, QString());
+    QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
+    QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
+    QVERIFY(!old.board.view({0, 0, 1, 0}).automatic);
+}
+
 void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
@@ -141,7 +322,46 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::newRow("another case's") << SerialiseMarks(Marked(other)) << "another case";
     QTest::newRow("not a marks file")
         << swapped("tarnwick-marks", "tarnwick-notes") << "not a marks file";
-    QTest::newRow("a later version") << swapped("\"version\":1", "\"version\":2") << "format";
+    const auto version = [&](const char* to) { return swapped("\"version\":1", to); };
+    const QString unknown = "a format this version does not know";
+    QTest::newRow("a later version") << version("\"version\":2") << unknown + " (version 2)";
+    QTest::newRow("version 0") << version("\"version\":0") << unknown + " (version 0)";
+    QTest::newRow("a negative version") << version("\"version\":-1") << unknown + " (version -1)";
+    QTest::newRow("version 1.5") << version("\"version\":1.5") << unknown + " (version 1.5)";
+    QTest::newRow("a version an int cannot hold")
+        << version("\"version\":4294967297") << unknown + " (version 4294967297)";
+    QTest::newRow("no version") << version("\"release\":1") << "it has no version number";
+    QTest::newRow("the version as text") << version("\"version\":\"1\"") << "no version number";
+    QTest::newRow("the version as null") << version("\"version\":null") << "no version number";
+    QTest::newRow("the version as true") << version("\"version\":true") << "no version number";
+    QTest::newRow("the version as a list") << version("\"version\":[1]") << "no version number";
+    QTest::newRow("a list, not an object") << "[" + good + "]"
+                                           << "not a marks file";
+    QTest::newRow("capital letters") << swapped("o...", "O...") << "neither";
+    // Its marks: Bob-Betty O is cell 0, Jane-Blonde X cell 10, of 12.
+    const auto notes = [&](const char* list) {
+        return swapped("\"version\":1", "\"notes\":" + QByteArray(list) + ",\"version\":1");
+    };
+    const QString misfit = "its hint notes do not fit its marks";
+    QVERIFY(ParseMarks(notes("[{\"cells\":[0,10],\"text\":\"Hint.\"}]")).ok);
+    QTest::newRow("notes, not a list") << notes("{}") << misfit;
+    QTest::newRow("a note, not an object") << notes("[\"Hint.\"]") << misfit;
+    QTest::newRow("a note without words") << notes("[{\"cells\":[0]}]") << misfit;
+    QTest::newRow("a note of no words") << notes("[{\"cells\":[0],\"text\":\"\"}]") << misfit;
+    QTest::newRow("a note's words as a number") << notes("[{\"cells\":[0],\"text\":1}]") << misfit;
+    QTest::newRow("a note without cells") << notes("[{\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell past the last")
+        << notes("[{\"cells\":[12],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell below 0")
+        << notes("[{\"cells\":[-1],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell not whole")
+        << notes("[{\"cells\":[0.5],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note's cell as text")
+        << notes("[{\"cells\":[\"0\"],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a note on a blank cell")
+        << notes("[{\"cells\":[1],\"text\":\"Hint.\"}]") << misfit;
+    QTest::newRow("a cell in two notes")
+        << notes("[{\"cells\":[0],\"text\":\"A.\"},{\"cells\":[0],\"text\":\"B.\"}]") << misfit;
     QTest::newRow("an unknown level") << swapped("in-blocks", "sideways") << "level";
     QTest::newRow("a strange mark") << swapped("o...", "q...") << "neither";
     QTest::newRow("a block too few") << swapped("[\"o...\",", "[") << "do not fit";

@@ -6,9 +6,9 @@
 namespace {
 // Each category as a line again: its name, ":", and its items joined by ";",
 // so that a missing or extra item shows.
-QStringList Got(const TForm1& form) {
+QStringList Got(const MainWindow& form) {
     QStringList got;
-    for (const Category& v : form.Vars)
+    for (const Category& v : form.caseController()->categories())
         got << v.Name + ':' + QStringList(v.Items.begin(), v.Items.end()).join(';');
     return got;
 }
@@ -53,11 +53,11 @@ void TstParser::parsed() {
     QFETCH(int, L);
     auto form = ShownForm();
     if (lines.isEmpty())
-        QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     else
         SetUp(*form, lines, n, m);
     QTEST(Got(*form), "expected");
-    QCOMPARE(form->StringGrid1->ColWidths(0), L * 10); // "X" is 10 px wide
+    QCOMPARE(Grid(*form)->colWidth(0), L * 10); // "X" is 10 px wide
 }
 
 // A refused text leaves the sample's categories of the setup before it; a
@@ -80,17 +80,17 @@ void TstParser::refused() {
     QFETCH(QString, message);
     QFETCH(bool, gridShown);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    const int cols = form->StringGrid1->ColCount();
-    const TFont font = form->StringGrid1->Canvas().Font;
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    const int cols = Grid(*form)->colCount();
+    const TFont font = Grid(*form)->canvas().Font;
     ModalAnswerer answer;
     SetUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
     QCOMPARE(Got(*form), Sample); // not half-parsed
-    QCOMPARE(form->StringGrid1->Visible(), gridShown);
+    QCOMPARE(!Grid(*form)->isHidden(), gridShown);
     if (gridShown) {
-        QCOMPARE(form->StringGrid1->ColCount(), cols);
-        QVERIFY(form->StringGrid1->Canvas().Font == font);
+        QCOMPARE(Grid(*form)->colCount(), cols);
+        QVERIFY(Grid(*form)->canvas().Font == font);
     }
 }
 

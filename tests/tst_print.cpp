@@ -3,8 +3,6 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
-#include "UPrintgrid.h"
-#include "platform/Printer.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -31,13 +29,11 @@ private slots:
 void TstPrint::noJobMessage() {
     auto form = ShownForm();
     ModalAnswerer answer;
-    QVERIFY(!Printer().Printing());
-    QVERIFY(!Printgrid(form->StringGrid1, 0, 0, 100, 100));
-    QCOMPARE(answer.texts, QStringList{NoJobMessage});
-    QCOMPARE(NoJobMessage.size(), 88);
-    QCOMPARE(NoJobMessage.count('\r'), 1);
-    QVERIFY(!NoJobMessage.contains('\n'));
-    QVERIFY(NoJobMessage.startsWith("Program must call \"Begindoc\" before \"Printgrid\" \r"));
+    QVERIFY(!form->printing()->printing());
+    QVERIFY(!form->printing()->printCopy(Grid(*form), {0, 0, 100}));
+    // Two lines joined by a lone carriage return, the first ending in a blank.
+    QCOMPARE(answer.texts, QStringList{"Program must call \"Begindoc\" before \"Printgrid\" \r"
+                                       "and \"Enddoc\" when printing is complete."});
 }
 
 void TstPrint::printToPdf_data() {
@@ -56,16 +52,16 @@ void TstPrint::printToPdf() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
     QTest::qWait(20); // let the grid paint
-    form->LayoutGrp->findChildren<QRadioButton*>()[layout]->click();
-    Printer().Device().setOutputFileName(pdf);
+    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         auto* box = w->findChild<QDialogButtonBox*>();
         QVERIFY(box);
         box->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
     QVERIFY(QFile::exists(pdf));
 
     QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -96,13 +92,13 @@ void TstPrint::cancelPrintsNothing() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("never.pdf");
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    Printer().Device().setOutputFileName(pdf);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!QFile::exists(pdf));
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
 }
 
 void TstPrint::copySamePicture_data() {
@@ -125,17 +121,17 @@ void TstPrint::copySamePicture() {
     auto form = ShownForm();
     SetUp(*form, lines, n, m);
     if (marks) {
-        form->MarkCell(1, 1, Mark::O);
-        form->MarkCell(2, 1, Mark::X);
-        form->MarkCell(3, 2, Mark::X);
+        form->marks()->markCell(1, 1, Mark::O);
+        form->marks()->markCell(2, 1, Mark::X);
+        form->marks()->markCell(3, 2, Mark::X);
     }
-    TStringGrid* g = form->StringGrid1;
-    const int gw = g->GridWidth(), gh = g->GridHeight();
+    GridView* g = Grid(*form);
+    const int gw = g->gridWidth(), gh = g->gridHeight();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     {
         QPainter p(&bitmap);
-        p.drawImage(2, 2, g->ShownImage(), 0, 0, gw, gh);
+        p.drawImage(2, 2, g->shownImage(), 0, 0, gw, gh);
         p.fillRect(0, 0, 2, gh + 2, ToQColor(clGray));
         p.fillRect(0, 0, gw + 2, 2, ToQColor(clGray));
     }

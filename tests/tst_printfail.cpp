@@ -3,7 +3,6 @@
 // next job prints as usual.
 
 #include "TestUtil.h"
-#include "platform/Printer.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -15,8 +14,8 @@ const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blon
 
 // Clicks "Print Grid..." and confirms Qt's print dialog, then runs
 // `afterOk` while the dialog is closing; gives the texts of the boxes shown.
-QStringList Print(TForm1& form, const QString& pdf, const std::function<void()>& afterOk = {}) {
-    Printer().Device().setOutputFileName(pdf);
+QStringList Print(MainWindow& form, const QString& pdf, const std::function<void()>& afterOk = {}) {
+    form.printing()->printer()->setOutputFileName(pdf);
     ModalAnswerer boxes;
     DialogAnswerer answer([&](QWidget* w) {
         auto* box = w->findChild<QDialogButtonBox*>();
@@ -24,7 +23,7 @@ QStringList Print(TForm1& form, const QString& pdf, const std::function<void()>&
         box->button(QDialogButtonBox::Ok)->click();
         if (afterOk) afterOk();
     });
-    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(form, "PrintBtn"), Qt::LeftButton);
     if (answer.seen != 1) QTest::qFail("the print dialog did not open once", __FILE__, __LINE__);
     return boxes.texts;
 }
@@ -50,7 +49,7 @@ void TstPrintFail::jobCannotStart() {
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     const QStringList texts = Print(*form, pdf, [&] { QDir(folder).removeRecursively(); });
     QCOMPARE(texts, QStringList{"The print job could not be started."});
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!QFile::exists(folder));
 }
@@ -73,16 +72,16 @@ void TstPrintFail::copyFails() {
     const QString pdf = dir.filePath("grid.pdf");
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
-    form->LayoutGrp->findChildren<QRadioButton*>()[layout]->click();
-    Printer().FailNextJobAfter(good);
+    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
+    form->printing()->failNextJobAfter(good);
     QCOMPARE(Print(*form, pdf), QStringList{"Printing failed, so the print job was abandoned."});
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
     // Nothing of the abandoned job stays in the way of the next.
     QCOMPARE(Print(*form, pdf), QStringList());
-    QVERIFY(!Printer().Printing());
+    QVERIFY(!form->printing()->printing());
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().trimmed().endsWith("%%EOF"));

@@ -2,15 +2,23 @@
 // five houses, conflicting and redundant clues.
 
 #include "PuzzleData.h"
+#include "model/ClueMarks.h"
+#include "model/MarkWords.h"
+#include "model/Hints.h"
+#include "model/MarkHistory.h"
 #include "model/Proof.h"
 #include "model/PuzzleReport.h"
+#include "model/WayRules.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(Verdict)
+Q_DECLARE_METATYPE(Mark)
+Q_DECLARE_METATYPE(Rating)
 
 namespace {
 
@@ -141,10 +149,49 @@ Puzzle Fixture(const QString& name) {
     return r.puzzle;
 }
 
+// The solution's mark on a cell of the puzzle's grid, read from the rows.
+Mark InSolution(const Solution& s, const PairCell& c) {
+    for (size_t row = 0; row < s[0].size(); ++row)
+        if (s[c.catA][row] == c.itemA) return s[c.catB][row] == c.itemB ? Mark::O : Mark::X;
+    return Mark::Blank;
+}
+
+// A name that is in two categories, anywhere in the words, not followed by
+// its category.
+QString BareName(const Categories& cats, const QString& words) {
+    for (size_t k = 0; k < cats.size(); ++k)
+        for (const QString& name : cats[k].Items) {
+            int in = 0;
+            for (const Category& c : cats)
+                in += std::count(c.Items.begin(), c.Items.end(), name) > 0;
+            if (in < 2) continue;
+            const QRegularExpression bare(QStringLiteral("(?<![\\w.])%1(?![\\w.])(?! \\()")
+                                              .arg(QRegularExpression::escape(name)));
+            if (bare.match(words).hasMatch()) return name;
+        }
+    return {};
+}
+
 std::vector<bool> AllBut(const Puzzle& p, int left) {
     std::vector<bool> on(p.clues.size(), true);
     if (left >= 0) on[left] = false;
     return on;
+}
+
+// Cells as "item/item", in the order given.
+QString CellNames(const Categories& cats, const std::vector<PairCell>& cells) {
+    QStringList names;
+    for (const PairCell& c : cells)
+        names << ItemName(cats, {c.catA, c.itemA}) + QLatin1Char('/') +
+                     ItemName(cats, {c.catB, c.itemB});
+    return names.join(QLatin1Char(' '));
+}
+
+QString Numbers(const std::vector<ClueNumber>& clues) {
+    QStringList n;
+    for (const ClueNumber& c : clues)
+        n << QStringLiteral("%1@%2").arg(c.number).arg(c.line);
+    return n.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -160,6 +207,23 @@ private slots:
     void personsWay();
     void reports_data();
     void reports();
+    void verdictDetail_data();
+    void verdictDetail();
+    void verdictLine_data();
+    void verdictLine();
+    void marksAgainstClues_data();
+    void marksAgainstClues();
+    void marksAgainstCluesBruteForce();
+    void marksOfAnotherGrid();
+    void wayFinishes_data();
+    void wayFinishes();
+    void wayAgainstBruteForce();
+    void orderWeighedBothSides_data();
+    void orderWeighedBothSides();
+    void trialInWords();
+    void ratings_data();
+    void ratings();
+    void hintsFollowTheWay();
 };
 
 void TstProof::fixtures_data() {
@@ -258,10 +322,10 @@ void TstProof::personsWay_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("solved");
     QTest::addColumn<QString>("difficulty");
-    QTest::newRow("every kind") << "kinds.tnwp" << true << "hard";
+    QTest::newRow("every kind") << "kinds.tnwp" << true << "medium";
     QTest::newRow("facts and grid") << "unique.tnwp" << true << "medium";
-    QTest::newRow("several") << "several.tnwp" << false << "needs guessing";
-    QTest::newRow("none") << "none.tnwp" << false << "needs guessing";
+    QTest::newRow("several") << "several.tnwp" << false << "not rated";
+    QTest::newRow("none") << "none.tnwp" << false << "not rated";
 }
 
 void TstProof::personsWay() {
@@ -275,12 +339,12 @@ void TstProof::personsWay() {
     QVERIFY(!way.steps.empty());
     for (const Step& step : way.steps) {
         QVERIFY(step.marks > 0);
-        QVERIFY(step.clues.size() <= 1);
+        QVERIFY(step.clues.size() <= 2);
         // A clue's step names it by number and words.
         for (int c : step.clues)
-            QVERIFY2(step.text.startsWith(
-                         QStringLiteral("clue %1 (%2): ").arg(c + 1).arg(p.clues[c].text)),
-                     qPrintable(step.text));
+            QVERIFY2(
+                step.text.contains(QStringLiteral("clue %1 (%2)").arg(c + 1).arg(p.clues[c].text)),
+                qPrintable(step.text));
     }
 }
 
@@ -299,7 +363,7 @@ void TstProof::reports_data() {
                                 "  Name  Town    Name  Town\n  Ann   Ayr     Ann   Ayr\n"
                                 "  Bob   Cork    Bob   Bath\n  Cy    Bath    Cy    Cork\n";
     QTest::newRow("bad file") << "error-unknown-item.tnwp" << 1
-                              << "line 5: unknown item \"Zebar\"\n";
+                              << "line 5: unknown item \"Zebar\"; did you mean Zebra?\n";
 }
 
 void TstProof::reports() {
@@ -319,6 +383,493 @@ void TstProof::reports() {
     QCOMPARE(lines.mid(0, 5), (QStringList{"Name  Town  Age", "Ann   Ayr   20", "Bob   Bath  30",
                                            "Cy    Cork  40", ""}));
     QVERIFY(lines[5].startsWith(QLatin1String("1. clue 1 (Ann = Ayr): Ann is with Ayr")));
+}
+
+// The verdict as values: clue numbers from 1 with their lines ("n@line"),
+// the O cells of each solution, and the cells where two solutions differ.
+void TstProof::verdictDetail_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("conflicting");
+    QTest::addColumn<QString>("redundant");
+    QTest::addColumn<QString>("together"); // each solution's O cells, "|" between
+    QTest::addColumn<QString>("differing");
+    QTest::newRow("one") << "unique.tnwp"
+                         << ""
+                         << "4@8 5@9"
+                         << "Ann/Ayr Bob/Bath Cy/Cork Ann/20 Bob/30 Cy/40 Ayr/20 Bath/30 Cork/40"
+                         << "";
+    // A comment stands between the two clues: numbers and lines part.
+    QTest::newRow("none") << "none.tnwp"
+                          << "1@5 2@7"
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("several") << "several.tnwp"
+                             << ""
+                             << ""
+                             << "Ann/Ayr Bob/Cork Cy/Bath|Ann/Ayr Bob/Bath Cy/Cork"
+                             << "Bob/Bath Bob/Cork Cy/Bath Cy/Cork";
+}
+
+void TstProof::verdictDetail() {
+    QFETCH(QString, file);
+    QFETCH(QString, conflicting);
+    QFETCH(QString, redundant);
+    QFETCH(QString, together);
+    QFETCH(QString, differing);
+    const Puzzle p = Fixture(file);
+    const Proof proof = Prove(p);
+    const VerdictDetail d = DetailOf(p, proof);
+    QCOMPARE(d.verdict, proof.verdict);
+    QCOMPARE(Numbers(d.conflicting), conflicting);
+    QCOMPARE(Numbers(d.redundant), redundant);
+    const PairGrid grid(int(p.categories.size()), int(p.categories[0].Items.size()));
+    QStringList os;
+    for (const Solution& s : proof.solutions) {
+        const std::vector<Mark> marks = SolutionMarks(grid, s);
+        std::vector<PairCell> cells;
+        for (int cell = 0; cell < grid.cellCount(); ++cell)
+            if (marks[cell] == Mark::O) cells.push_back(grid.cellAt(cell));
+        os << CellNames(p.categories, cells);
+    }
+    QCOMPARE(os.join(QLatin1Char('|')), together);
+    QCOMPARE(CellNames(p.categories, d.differing), differing);
+}
+
+// The verdict in the clue panel's one line.
+void TstProof::verdictLine_data() {
+    QTest::addColumn<QString>("text"); // a fixture's name, or the puzzle
+    QTest::addColumn<QString>("line");
+    const QString head = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n";
+    QTest::newRow("one, two can go") << "unique.tnwp"
+                                     << "exactly one solution; it solves without guessing, "
+                                        "difficulty: medium. Clues 4 and 5 can each go.";
+    QTest::newRow("one, one can go")
+        << head + "Ann = Ayr\nBob = Bath\nAnn != Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy. Clue 3 can go.";
+    QTest::newRow("one, every clue needed")
+        << head + "Ann = Ayr\nBob = Bath"
+        << "exactly one solution; it solves without guessing, difficulty: easy.";
+    QTest::newRow("none") << "none.tnwp"
+                          << "no solution: clues 1 and 2 conflict";
+    QTest::newRow("one clue alone") << head + "Ann = Bob"
+                                    << "no solution: clue 1 cannot hold";
+    QTest::newRow("three conflict") << head + "Ann != Ayr\nBob != Ayr\nCy != Ayr"
+                                    << "no solution: clues 1, 2 and 3 conflict";
+    QTest::newRow("several") << "several.tnwp"
+                             << "more than one solution: two of them differ for Bob and Cy";
+}
+
+void TstProof::verdictLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    const PuzzleResult r = ParsePuzzle(text.endsWith(".tnwp") ? PuzzleFile(text) : text);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Proof proof = Prove(r.puzzle);
+    QCOMPARE(VerdictLine(r.puzzle, proof, SolveByRules(r.puzzle)), line);
+}
+
+// One mark against a small case's clues: the words for the first it goes
+// against, or nothing.
+void TstProof::marksAgainstClues_data() {
+    QTest::addColumn<QString>("clues");
+    QTest::addColumn<QString>("cell"); // "item/item"
+    QTest::addColumn<Mark>("mark");
+    QTest::addColumn<QString>("against");
+    QTest::newRow("X on =") << "Ann = Dog"
+                            << "Ann/Dog" << Mark::X
+                            << "The X on Ann and Dog goes against clue 1: Ann = Dog";
+    QTest::newRow("O on =") << "Ann = Dog"
+                            << "Ann/Dog" << Mark::O << "";
+    QTest::newRow("O on !=") << "Ann != Dog"
+                             << "Ann/Dog" << Mark::O
+                             << "The O on Ann and Dog goes against clue 1: Ann != Dog";
+    QTest::newRow("X on !=") << "Ann != Dog"
+                             << "Ann/Dog" << Mark::X << "";
+    QTest::newRow("written the other way")
+        << "Dog=Ann"
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 1: Dog=Ann";
+    QTest::newRow("a later block")
+        << "Cat = 30"
+        << "Cat/30" << Mark::X << "The X on Cat and 30 goes against clue 1: Cat = 30";
+    // Only what the clue says of its own two items; the rest is working out.
+    QTest::newRow("a cell the clue rules out by working") << "Ann = Dog"
+                                                          << "Bob/Dog" << Mark::O << "";
+    QTest::newRow("numbered from 1")
+        << "Bob = Cat\n# Ann's\nAnn = Dog"
+        << "Ann/Dog" << Mark::X << "The X on Ann and Dog goes against clue 2: Ann = Dog";
+    QTest::newRow("the first of two")
+        << "Ann != Dog\nall different: Dog; Ann; 30"
+        << "Ann/Dog" << Mark::O << "The O on Ann and Dog goes against clue 1: Ann != Dog";
+    QTest::newRow("all different") << "all different: Ann; Dog; 30"
+                                   << "Dog/30" << Mark::O
+                                   << "The O on Dog and 30 goes against clue 1: all different: "
+                                      "Ann; Dog; 30";
+    QTest::newRow("all different, X") << "all different: Ann; Dog; 30"
+                                      << "Ann/30" << Mark::X << "";
+    QTest::newRow("all different naming one twice") << "all different: Ann; Dog; Ann"
+                                                    << "Ann/Dog" << Mark::O << "";
+    QTest::newRow("all different past a category's items") << "all different: Ann; Bob; Cy; Dog"
+                                                           << "Ann/Dog" << Mark::O << "";
+}
+
+void TstProof::marksAgainstClues() {
+    QFETCH(QString, clues);
+    QFETCH(QString, cell);
+    QFETCH(Mark, mark);
+    QFETCH(QString, against);
+    const PuzzleResult r = ParsePuzzle(
+        QStringLiteral("Name: Ann; Bob; Cy\nPet: Dog; Cat; Eel\nAge: 20; 30; 40\nClues:\n") +
+        clues);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Puzzle& p = r.puzzle;
+    const PairGrid grid(3, 3);
+    std::vector<Mark> marks(grid.cellCount(), Mark::Blank);
+    int at = -1;
+    for (int c = 0; c < grid.cellCount(); ++c)
+        if (CellNames(p.categories, {grid.cellAt(c)}) == cell) at = c;
+    QVERIFY(at >= 0);
+    marks[at] = mark;
+    const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+    QCOMPARE(found.empty(), against.isEmpty());
+    for (int c = 0; c < grid.cellCount(); ++c)
+        if (c != at) QCOMPARE(found.clueAt(c), -1);
+    if (against.isEmpty()) {
+        QCOMPARE(found.clueAt(at), -1);
+        return;
+    }
+    QCOMPARE(found.list.front().cell, at);
+    QCOMPARE(found.clueAt(at), found.list.front().clue);
+    QCOMPARE(MarkAgainstClueText(p, grid, found.list.front()), against);
+}
+
+// Random puzzles and random marks: a mark is against a clue that says "=",
+// "!=" or "all different" exactly when that clue alone, over every
+// assignment, leaves the mark's cell only the other mark; a clue that
+// cannot hold alone is against nothing.
+void TstProof::marksAgainstCluesBruteForce() {
+    QRandomGenerator rng(20261223);
+    int seen = 0;
+    for (int round = 0; round < 150; ++round) {
+        const Puzzle p = RandomPuzzle(rng);
+        const int N = int(p.categories.size()), M = int(p.categories[0].Items.size());
+        const PairGrid grid(N, M);
+        std::vector<Mark> marks(grid.cellCount());
+        for (Mark& m : marks)
+            m = Mark(rng.bounded(3));
+        const std::vector<Solution> every = BruteForce(p, std::vector<bool>(p.clues.size(), false));
+        std::vector<std::tuple<int, int, Mark>> expected;
+        for (int c = 0; c < int(p.clues.size()); ++c) {
+            const Clue& clue = p.clues[c];
+            if (clue.kind != ClueKind::Same && clue.kind != ClueKind::Differ &&
+                clue.kind != ClueKind::AllDifferent)
+                continue;
+            std::vector<const Solution*> holding;
+            for (const Solution& s : every)
+                if (Assignment(p, s).Holds(clue)) holding.push_back(&s);
+            if (holding.empty()) continue;
+            const std::vector<ItemRef>& r = clue.items;
+            for (size_t x = 0; x < r.size(); ++x)
+                for (size_t y = x + 1; y < r.size(); ++y) {
+                    if (r[x].cat == r[y].cat) continue;
+                    const int cell = grid.indexOf(r[x], r[y]);
+                    const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
+                        return Assignment(p, *s).With(r[x], r[y]);
+                    });
+                    const Mark forced = with == qsizetype(holding.size()) ? Mark::O
+                                        : with == 0                       ? Mark::X
+                                                                          : Mark::Blank;
+                    if (forced != Mark::Blank && marks[cell] != Mark::Blank &&
+                        marks[cell] != forced)
+                        expected.emplace_back(cell, c, marks[cell]);
+                }
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+        std::vector<std::tuple<int, int, Mark>> got;
+        for (const MarkAgainstClue& a : found.list)
+            got.emplace_back(a.cell, a.clue, a.mark);
+        const QByteArray where = PuzzleText(p).toUtf8();
+        QVERIFY2(std::is_sorted(got.begin(), got.end()), where.constData());
+        QVERIFY2(got == expected, where.constData());
+        for (int cell = 0; cell < grid.cellCount(); ++cell) {
+            const auto first = std::find_if(expected.begin(), expected.end(),
+                                            [&](const auto& e) { return std::get<0>(e) == cell; });
+            QCOMPARE(found.clueAt(cell), first == expected.end() ? -1 : std::get<1>(*first));
+        }
+        seen += int(got.size());
+    }
+    QVERIFY(seen > 50); // the marks met the clues often enough to mean something
+}
+
+// Marks for a grid of another size than the puzzle's are against nothing.
+void TstProof::marksOfAnotherGrid() {
+    const Puzzle p = Fixture(QStringLiteral("unique.tnwp"));
+    const PairGrid small(3, 2), right(3, 3);
+    QVERIFY(
+        CheckMarksAgainstClues(p, small, std::vector<Mark>(small.cellCount(), Mark::X)).empty());
+    QVERIFY(CheckMarksAgainstClues(p, right, std::vector<Mark>(4, Mark::X)).empty());
+    QVERIFY(
+        !CheckMarksAgainstClues(p, right, std::vector<Mark>(right.cellCount(), Mark::X)).empty());
+}
+
+void TstProof::wayFinishes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("rating");
+    QTest::newRow("five houses") << "zebra.tnwp"
+                                 << "very hard";
+    QTest::newRow("every kind") << "kinds.tnwp"
+                                << "medium";
+    QTest::newRow("unique") << "unique.tnwp"
+                            << "medium";
+    QTest::newRow("6 x 8") << "grid-6x8.tnwp"
+                           << "very hard";
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp"
+                            << "very hard";
+}
+
+// The fixtures finish, every mark put once and as the solution has it, and
+// what the report prints is the same way.
+void TstProof::wayFinishes() {
+    QFETCH(QString, file);
+    QFETCH(QString, rating);
+    const Puzzle p = Fixture(file);
+    const Proof proof = Prove(p);
+    QCOMPARE(proof.verdict, Verdict::One);
+    const PersonsWay way = SolveByRules(p);
+    QVERIFY(way.solved);
+    QVERIFY(!way.contradiction);
+    QCOMPARE(way.difficulty, rating);
+    const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+    std::vector<Mark> marked(size_t(g.cellCount()), Mark::Blank);
+    for (const Step& step : way.steps) {
+        QVERIFY2(!step.put.empty() && step.marks == int(step.put.size()), qPrintable(step.text));
+        for (const auto& [cell, mark] : step.put) {
+            QVERIFY2(mark == InSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
+            QVERIFY2(marked[cell] == Mark::Blank, qPrintable(step.text));
+            marked[cell] = mark;
+        }
+        QVERIFY2(BareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
+    }
+    QVERIFY(std::count(marked.begin(), marked.end(), Mark::Blank) == 0);
+    const QStringList lines = SolveReport(p, true).text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.last(), QString()); // ends with the last step's line break
+    QCOMPARE(lines[lines.size() - 2],
+             QStringLiteral("%1. %2").arg(way.steps.size()).arg(StepLine(way.steps.back())));
+}
+
+// Random puzzles of every clue kind and verdict, names shared between
+// categories: whatever a step puts holds in every solution; a name in two
+// categories always has its category; only one solution earns a rating.
+void TstProof::wayAgainstBruteForce() {
+    QRandomGenerator rng(20261223);
+    for (int round = 0; round < 300; ++round) {
+        const Puzzle p = RandomPuzzle(rng);
+        const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
+        const QByteArray where = PuzzleText(p).toUtf8();
+        const PersonsWay way = SolveByRules(p);
+        const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+        int put = 0; // a solved grid is every cell, each put by a step
+        for (const Step& step : way.steps) {
+            put += int(step.put.size());
+            for (const auto& [cell, mark] : step.put)
+                for (const Solution& s : all)
+                    QVERIFY2(mark == InSolution(s, g.cellAt(cell)),
+                             qPrintable(step.text + '\n' + where));
+            const QString bare = BareName(p.categories, step.text);
+            QVERIFY2(bare.isEmpty(), qPrintable(bare + ": " + step.text + '\n' + where));
+        }
+        if (way.solved) QVERIFY2(put == g.cellCount(), where.constData());
+        if (!all.empty()) QVERIFY2(!way.contradiction, where.constData());
+        const PuzzleRating rated = RatePuzzle(p);
+        QVERIFY2((rated.rating == Rating::None) == (all.size() != 1), where.constData());
+        QCOMPARE(way.difficulty, RatingName(rated.rating));
+        if (all.size() == 1)
+            QVERIFY2(way.solved == (rated.rating != Rating::NeedsGuessing), where.constData());
+    }
+}
+
+void TstProof::orderWeighedBothSides_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("numbers");
+    for (const bool numbers : {false, true})
+        for (const auto& [kind, name] :
+             std::vector<std::pair<ClueKind, const char*>>{{ClueKind::Before, "<"},
+                                                           {ClueKind::After, ">"},
+                                                           {ClueKind::Plus, "+ n"},
+                                                           {ClueKind::Minus, "- n"},
+                                                           {ClueKind::NextTo, "next to"},
+                                                           {ClueKind::Apart, "± n"}})
+            for (int n = 1; n <= 3; ++n) {
+                if (n > 1 && (kind < ClueKind::Plus || kind == ClueKind::NextTo)) continue;
+                QTest::addRow("%s, n = %d%s", name, n, numbers ? ", values" : "")
+                    << int(kind) << (numbers ? n * 10 : n) << numbers;
+            }
+}
+
+// One order or distance clue weighed against random places left for A and
+// for B: what is left for each is exactly where some place of the other
+// keeps the clue, as the oracle reads it from whole assignments.
+void TstProof::orderWeighedBothSides() {
+    QFETCH(int, kind);
+    QFETCH(int, n);
+    QFETCH(bool, numbers);
+    const int M = 6;
+    Puzzle p;
+    p.categories = {{"Name", {}}, {"Place", {}}};
+    const int values[] = {10, 20, 30, 50, 60, 70}; // a gap: 40 is no place
+    for (int i = 0; i < M; ++i) {
+        p.categories[0].Items.push_back(QStringLiteral("n%1").arg(i));
+        p.categories[1].Items.push_back(numbers ? QString::number(values[i])
+                                                : QStringLiteral("p%1").arg(i));
+    }
+    Clue c;
+    c.kind = ClueKind(kind);
+    c.items = {{0, 0}, {0, 1}};
+    c.order = 1;
+    c.n = n;
+    c.text = ClueText(p.categories, c);
+    p.clues = {c};
+    QRandomGenerator rng(uint(kind * 100 + n));
+    const WayRules rules(p);
+    for (int round = 0; round < 200; ++round) {
+        WayState s = rules.start();
+        bool open[2][M];
+        for (int side = 0; side < 2; ++side)
+            for (int a = 0; a < M; ++a) {
+                open[side][a] = rng.bounded(3) != 0;
+                if (!open[side][a]) rules.put(s, {0, side}, {1, a}, Mark::X, nullptr);
+            }
+        rules.weigh(s, 0, nullptr);
+        for (int side = 0; side < 2; ++side)
+            for (int a = 0; a < M; ++a) {
+                bool kept = false; // some place of the other keeps the clue
+                for (int b = 0; b < M && !kept; ++b) {
+                    if (b == a || !open[1 - side][b] || !open[side][a]) continue;
+                    Solution perm{{0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}};
+                    perm[1][side] = a;
+                    perm[1][1 - side] = b;
+                    for (int row = 2, next = 0; row < M; ++row, ++next) {
+                        while (next == a || next == b)
+                            ++next;
+                        perm[1][row] = next;
+                    }
+                    kept = Assignment(p, perm).Holds(c);
+                }
+                const Mark shown = rules.at(s, {0, side}, {1, a});
+                QVERIFY2((shown != Mark::X) == kept,
+                         qPrintable(QStringLiteral("%1: round %2, %3 at %4")
+                                        .arg(c.text)
+                                        .arg(round)
+                                        .arg(side ? "B" : "A")
+                                        .arg(a)));
+            }
+    }
+}
+
+// A trial says its supposition, where it leads and the contradiction, then
+// puts the one mark that denies the supposition.
+void TstProof::trialInWords() {
+    const Puzzle p = Fixture("zebra.tnwp");
+    const PersonsWay way = SolveByRules(p);
+    const QRegularExpression words(
+        "^Suppose (.+) is with (.+)\\. Then .+, but .+\\. So \\1 is not with \\2\\.$");
+    const PairGrid g(6, 5);
+    int trials = 0;
+    for (const Step& step : way.steps) {
+        if (step.technique != Technique::Trial) continue;
+        ++trials;
+        const QRegularExpressionMatch m = words.match(step.text);
+        QVERIFY2(m.hasMatch(), qPrintable(step.text));
+        QCOMPARE(step.put.size(), size_t(1));
+        QCOMPARE(step.put[0].second, Mark::X);
+        const PairCell c = g.cellAt(step.put[0].first);
+        QCOMPARE(m.captured(1), QualifiedName(p.categories, {c.catA, c.itemA}));
+        QCOMPARE(m.captured(2), QualifiedName(p.categories, {c.catB, c.itemB}));
+    }
+    QCOMPARE(trials, way.uses[int(Technique::Trial)]);
+    QVERIFY(trials > 0);
+}
+
+void TstProof::ratings_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rating>("rating");
+    QTest::addColumn<QString>("techniques");
+    const QString three = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n";
+    QTest::newRow("direct = clues")
+        << three + "Ann = Ayr\nBob = Bath\nAnn = 20\nBob = 30\nAyr = 20\nBath = 30\n"
+        << Rating::Easy << "facts from a clue 6, the grid in blocks 9";
+    QTest::newRow("across blocks") << three + "Ann = Ayr\nBob = Bath\nAnn = 20\nBob = 30\n"
+                                   << Rating::Medium
+                                   << "facts from a clue 4, the grid in blocks 9, "
+                                      "the grid across blocks 2";
+    QTest::newRow("a chain of order")
+        << "Name: Ann; Bob; Cy; Dee\nHouse: 1; 2; 3; 4\nClues:\n"
+           "Ann < Bob in House\nBob < Cy in House\nCy < Dee in House\n"
+        << Rating::Hard << "";
+    QTest::newRow("five houses") << PuzzleFile("zebra.tnwp") << Rating::VeryHard << "";
+    QTest::newRow("none") << PuzzleFile("none.tnwp") << Rating::None << "";
+    QTest::newRow("several") << PuzzleFile("several.tnwp") << Rating::None << "";
+}
+
+// The rating from what the way needed, and --check's account of it.
+void TstProof::ratings() {
+    QFETCH(QString, text);
+    QFETCH(Rating, rating);
+    QFETCH(QString, techniques);
+    const PuzzleResult r = ParsePuzzle(text);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const PuzzleRating rated = RatePuzzle(r.puzzle);
+    QCOMPARE(rated.rating, rating);
+    const QString report = CheckReport(r.puzzle).text;
+    QVERIFY2(report.endsWith("Difficulty: " + RatingName(rating) + "\n"), qPrintable(report));
+    if (rating == Rating::None) {
+        QVERIFY(std::all_of(rated.uses.begin(), rated.uses.end(), [](int u) { return u == 0; }));
+        QVERIFY(!report.contains("Techniques:"));
+        return;
+    }
+    QStringList used;
+    for (int t = 0; t < TechniqueCount; ++t)
+        if (rated.uses[t])
+            used << QStringLiteral("%1 %2").arg(TechniqueName(Technique(t))).arg(rated.uses[t]);
+    QVERIFY2(report.contains("\nTechniques: " + used.join(", ") + "\n"), qPrintable(report));
+    if (!techniques.isEmpty()) QCOMPARE(used.join(", "), techniques);
+}
+
+// Hint after hint puts the way's steps with their words until the grid is
+// solved; a wrong mark of the user's own is found first.
+void TstProof::hintsFollowTheWay() {
+    const Puzzle p = Fixture("unique.tnwp");
+    const Proof proof = Prove(p);
+    const PersonsWay way = SolveByRules(p);
+    MarkBoard board(p.categories);
+    MarkHistory history;
+    size_t next = 0;
+    for (HintAnswer h;
+         (h = NextHint(board, way, proof.solutions[0])).kind == HintAnswer::NextStep;) {
+        while (next < way.steps.size() && h.text != "Hint: " + StepLine(way.steps[next]))
+            ++next; // steps the board's own rules showed already are passed over
+        QVERIFY2(next < way.steps.size(), qPrintable(h.text));
+        QCOMPARE(h.clues, way.steps[next].clues);
+        QVERIFY(!h.marks.empty());
+        history.hint(board, h.marks, h.text);
+        for (const auto& [cell, mark] : h.marks)
+            QCOMPARE(board.view(cell, true).reason, h.text);
+        ++next; // each step is a hint once
+    }
+    QCOMPARE(NextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
+    QVERIFY(board.solved());
+    for (int cell = 0; cell < board.grid().cellCount(); ++cell)
+        QCOMPARE(board.view(board.grid().cellAt(cell), false).mark,
+                 InSolution(proof.solutions[0], board.grid().cellAt(cell)));
+    MarkBoard mine(p.categories);
+    mine.setUserMark({0, 1, 1, 0}, Mark::O); // Bob with Ayr
+    const HintAnswer wrong = NextHint(mine, way, proof.solutions[0]);
+    QCOMPARE(wrong.kind, HintAnswer::WrongMark);
+    QCOMPARE(wrong.text, QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QVERIFY(wrong.cell == (PairCell{0, 1, 1, 0}));
 }
 
 QTEST_GUILESS_MAIN(TstProof)

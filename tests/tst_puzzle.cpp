@@ -22,6 +22,8 @@ private slots:
     void clue();
     void clueErrors_data();
     void clueErrors();
+    void signsInNames_data();
+    void signsInNames();
     void categoriesTrimmed();
     void clueListAlone();
     void qualifiedNamesPrinted();
@@ -104,6 +106,77 @@ void TstPuzzle::clue_data() {
                              << QList<int>{0, 0, 0, 1} << 1 << 0;
     QTest::newRow("if then") << "if Ann = 5 then Bob = 3 (Room)" << ClueKind::IfThen
                              << QList<int>{0, 0, 2, 1, 0, 1, 1, 2} << -1 << 0;
+    // Spaces round the signs are optional.
+    QTest::newRow("same, unspaced")
+        << "Ann=2 (Room)" << ClueKind::Same << QList<int>{0, 0, 1, 1} << -1 << 0;
+    QTest::newRow("spaced on one side")
+        << "Ann =2 (Room)" << ClueKind::Same << QList<int>{0, 0, 1, 1} << -1 << 0;
+    QTest::newRow("differ, unspaced")
+        << "Ann!=9" << ClueKind::Differ << QList<int>{0, 0, 2, 2} << -1 << 0;
+    QTest::newRow("either, unspaced")
+        << "Cy=5 or 9" << ClueKind::Either << QList<int>{0, 2, 2, 1, 2, 2} << -1 << 0;
+    QTest::newRow("before, unspaced")
+        << "Ann<Bob in Floor" << ClueKind::Before << QList<int>{0, 0, 0, 1} << 2 << 0;
+    QTest::newRow("after, unspaced")
+        << "9>Cy in floor" << ClueKind::After << QList<int>{2, 2, 0, 2} << 2 << 0;
+    QTest::newRow("plus, unspaced")
+        << "Cy=Ann+4 in Floor" << ClueKind::Plus << QList<int>{0, 2, 0, 0} << 2 << 4;
+    QTest::newRow("minus, unspaced")
+        << "Cy =Ann- 1 in Room" << ClueKind::Minus << QList<int>{0, 2, 0, 0} << 1 << 1;
+    QTest::newRow("apart, unspaced")
+        << "Cy=Ann±4 in Floor" << ClueKind::Apart << QList<int>{0, 2, 0, 0} << 2 << 4;
+    QTest::newRow("apart as +-, unspaced")
+        << "Cy=9+-1 in Room" << ClueKind::Apart << QList<int>{0, 2, 2, 2} << 1 << 1;
+    QTest::newRow("if then, unspaced") << "if Ann=5 then Bob=3 (Room)" << ClueKind::IfThen
+                                       << QList<int>{0, 0, 2, 1, 0, 1, 1, 2} << -1 << 0;
+    QTest::newRow("pairs, unspaced") << "{Ann;Bob}={5;1 (Floor)}" << ClueKind::Pairs
+                                     << QList<int>{0, 0, 0, 1, 2, 1, 2, 0} << -1 << 0;
+}
+
+// Names may hold the signs: the spaced sign is the one meant; unspaced, the
+// names decide, and a text the names allow two ways is refused.
+void TstPuzzle::signsInNames_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("read"); // the clue written out, or the error
+    QTest::newRow("hyphen in a name") << "A-1 = x"
+                                      << "A-1 = x";
+    QTest::newRow("hyphen, unspaced") << "A-1=x"
+                                      << "A-1 = x";
+    QTest::newRow("plus sign in a name") << "B+!=y"
+                                         << "B+ != y";
+    QTest::newRow("equals in a name, spaced") << "x=y = 1"
+                                              << "x=y = 1";
+    QTest::newRow("the other way, spaced") << "x = y=1"
+                                           << "x = y=1";
+    QTest::newRow("equals in a name, only one way") << "A=x=y"
+                                                    << "A = x=y";
+    QTest::newRow("minus after a hyphen") << "A-1=A-1 in Age"
+                                          << "A-1 = A - 1 in Age";
+    QTest::newRow("less-than in a name") << "<3<A in Age"
+                                         << "<3 < A in Age";
+    // "x !" = 1 unspaced, but x != 1 spaced.
+    QTest::newRow("the spaced sign first") << "x != 1"
+                                           << "x != 1";
+    QTest::newRow("the spaced sign first, other way") << "x ! = 1"
+                                                      << "x ! = 1";
+    QTest::newRow("two ways") << "x=y=1"
+                              << "line 5: \"x=y=1\" reads two ways; write spaces "
+                                 "round the sign meant";
+}
+
+void TstPuzzle::signsInNames() {
+    QFETCH(QString, line);
+    QFETCH(QString, read);
+    const PuzzleResult r = ParsePuzzle(QStringLiteral("Code: A-1; A; B+; x=y; <3; x !\n"
+                                                      "Tag: x; y; 1; y=1; 2; z\n"
+                                                      "Age: 10; 20; 30; 40; 50; 60\nClues:\n") +
+                                       line);
+    QCOMPARE(r.ok() ? ClueText(r.puzzle.categories, r.puzzle.clues[0]) : r.error, read);
+    if (!r.ok()) return;
+    // Written out, it reads back as itself.
+    const PuzzleResult again = ParsePuzzle(PuzzleText(r.puzzle));
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QVERIFY(SameClue(again.puzzle.clues[0], r.puzzle.clues[0]));
 }
 
 void TstPuzzle::clue() {
@@ -135,10 +208,37 @@ void TstPuzzle::clueErrors_data() {
                                << "line 5: \"1\" is in Room and Floor; write \"1 (Room)\"";
     QTest::newRow("unknown qualifier") << "Ann = 1 (Lift)"
                                        << "line 5: unknown item \"1 (Lift)\"";
-    QTest::newRow("item of wrong category") << "Ann = 5 (Room)"
-                                            << "line 5: unknown item \"5 (Room)\"";
-    QTest::newRow("no spaces") << "Ann=Bob"
-                               << "line 5: not a clue: \"Ann=Bob\"";
+    QTest::newRow("item of wrong category")
+        << "Ann = 5 (Room)"
+        << "line 5: unknown item \"5 (Room)\"; did you mean 1 (Room), 2 or 3?";
+    QTest::newRow("nothing before the sign") << "=Bob"
+                                             << "line 5: an item is missing: \"=Bob\"";
+    QTest::newRow("nothing after the sign") << "Ann !="
+                                            << "line 5: an item is missing: \"Ann !=\"";
+    QTest::newRow("an empty item in a list")
+        << "all different: Ann;; Bob"
+        << "line 5: an item is missing: \"all different: Ann;; Bob\"";
+    QTest::newRow("no sign") << "Ann Bob"
+                             << "line 5: not a clue: \"Ann Bob\"";
+    QTest::newRow("a slip, unspaced") << "Ann=Bbo"
+                                      << "line 5: unknown item \"Bbo\"; did you mean Bob?";
+    QTest::newRow("a letter more") << "Anne = 5"
+                                   << "line 5: unknown item \"Anne\"; did you mean Ann?";
+    QTest::newRow("a letter fewer") << "Ann = Bb"
+                                    << "line 5: unknown item \"Bb\"; did you mean Bob?";
+    QTest::newRow("as near, three shown")
+        << "Ann = 4"
+        << "line 5: unknown item \"4\"; did you mean 1 (Room), 2 or 3?";
+    QTest::newRow("a slip in K") << "Ann<Bob in Flor"
+                                 << "line 5: unknown category \"Flor\"; did you mean Floor?";
+    // One slip past the reach offers nothing.
+    QTest::newRow("two slips in three letters") << "Ann = Bxx"
+                                                << "line 5: unknown item \"Bxx\"";
+    QTest::newRow("two slips in K") << "Ann<Bob in Fllr"
+                                    << "line 5: unknown category \"Fllr\"";
+    QTest::newRow("the slip in the longer reading")
+        << "Cy = 5 or 99"
+        << "line 5: unknown item \"99\"; did you mean 9?";
     QTest::newRow("one in all different") << "all different: Ann"
                                           << "line 5: \"all different\" needs two items";
     QTest::newRow("three in a pair") << "{Ann; Bob; Cy} = {5; 9}"

@@ -4,7 +4,6 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
-#include "platform/Printer.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -17,30 +16,30 @@ namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
                           "Ann = Ayr\nBob = 30\nCy = Cork\nAnn < Bob in Age\nAnn = 20\n";
 
-QString Verdict(TForm1& f) {
-    return f.Clues->Verdict->text();
+QString Verdict(MainWindow& f) {
+    return Clues(f)->verdict()->text();
 }
 
 // Waits for the check that runs away from the window.
-void Checked(TForm1& f) {
-    f.CheckClues();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.Checking(), 20000);
+void Checked(MainWindow& f) {
+    f.puzzle()->checkClues();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
 }
 
-void TypeClue(TForm1& f, const QString& clue) {
-    f.Clues->NewClue->setText(clue);
-    QTest::keyClick(f.Clues->NewClue, Qt::Key_Return);
+void TypeClue(MainWindow& f, const QString& clue) {
+    Clues(f)->newClue()->setText(clue);
+    QTest::keyClick(Clues(f)->newClue(), Qt::Key_Return);
 }
 
-std::unique_ptr<TForm1> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
+std::unique_ptr<MainWindow> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
     WriteAll(path, bytes);
     auto form = ShownForm();
-    form->LoadCase(path);
+    form->caseController()->loadCase(path);
     return form;
 }
 
-QString Shows(TForm1& f, int catA, int itemA, int catB, int itemB) {
-    const CellView v = f.Board->view({catA, itemA, catB, itemB}, true);
+QString Shows(MainWindow& f, int catA, int itemA, int catB, int itemB) {
+    const CellView v = f.marks()->board()->view({catA, itemA, catB, itemB}, true);
     return QString(v.mark == Mark::X   ? "X"
                    : v.mark == Mark::O ? "O"
                                        : "") +
@@ -71,27 +70,27 @@ private:
 };
 
 void TstPuzzleWin::init() {
-    QDir(TForm1::MarksFolder()).removeRecursively();
+    QDir(MarksController::folder()).removeRecursively();
 }
 
 // A puzzle fills the case text and the clue list, and saves back the same.
 void TstPuzzleWin::loadAndSave() {
     const QString path = dir_.filePath("three.tnwp"), copy = dir_.filePath("copy.tnwp");
     auto form = LoadedPuzzle(path, Unique);
-    QVERIFY(form->Clues->isVisible());
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("three"));
-    QCOMPARE(form->Memo1->Text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
-                                                 "Age: 20; 30; 40\n"));
-    QCOMPARE(form->NbrvarsEdt->Value(), 3);
-    QCOMPARE(form->Clues->Clues(),
+    QVERIFY(Clues(*form)->isVisible());
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("three"));
+    QCOMPARE(CaseText(*form)->text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+                                                     "Age: 20; 30; 40\n"));
+    QCOMPARE(CategoriesEdit(*form)->value(), 3);
+    QCOMPARE(Clues(*form)->clues(),
              (QStringList{"Ann = Ayr", "Bob = 30", "Cy = Cork", "Ann < Bob in Age", "Ann = 20"}));
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
     DialogAnswerer answer([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         d->findChild<QLineEdit*>("fileNameEdit")->setText(copy);
         QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     });
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QFile f(copy);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), Unique);
@@ -99,15 +98,15 @@ void TstPuzzleWin::loadAndSave() {
     WriteAll(dir_.filePath("latin.tnwp"), "N: Jos\xe9; Ann\nT: a; b\nClues:\nAnn = a\n");
     {
         ModalAnswerer refused;
-        form->LoadCase(dir_.filePath("latin.tnwp"));
+        form->caseController()->loadCase(dir_.filePath("latin.tnwp"));
         QCOMPARE(refused.texts, QStringList{"\"" + dir_.filePath("latin.tnwp") +
                                             "\" is not UTF-8 text, as a puzzle file must be."});
     }
-    QCOMPARE(form->Clues->Clues().size(), 5);
+    QCOMPARE(Clues(*form)->clues().size(), 5);
     // A case file still loads as before, and leaves no clues behind.
     WriteAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
-    form->LoadCase(dir_.filePath("plain.tnw"));
-    QCOMPARE(form->Clues->Clues(), QStringList());
+    form->caseController()->loadCase(dir_.filePath("plain.tnw"));
+    QCOMPARE(Clues(*form)->clues(), QStringList());
 }
 
 // Clues saved as a .tnw case would be lost: the user is told first, and
@@ -130,7 +129,7 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
         edit->setText(out);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::mouseClick(form->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(box.texts.size(), 1);
     QVERIFY2(box.texts[0].contains("5 clues will not be in"), qPrintable(box.texts[0]));
     QCOMPARE(QFile::exists(out), written);
@@ -144,10 +143,10 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
 
 void TstPuzzleWin::crossingOff() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QListWidgetItem* item = form->Clues->List->item(1);
+    QListWidgetItem* item = Clues(*form)->list()->item(1);
     item->setCheckState(Qt::Checked);
     QVERIFY(item->font().strikeOut());
-    QVERIFY(!form->Clues->List->item(0)->font().strikeOut());
+    QVERIFY(!Clues(*form)->list()->item(0)->font().strikeOut());
     item->setCheckState(Qt::Unchecked);
     QVERIFY(!item->font().strikeOut());
 }
@@ -179,35 +178,35 @@ void TstPuzzleWin::clueErrorAtItsLine() {
     TypeClue(*form, "Zebar = Ayr");
     Checked(*form);
     QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
-    QCOMPARE(form->Clues->List->item(5)->toolTip(), Verdict(*form));
-    QVERIFY(form->Clues->List->item(4)->toolTip().isEmpty());
+    QCOMPARE(Clues(*form)->list()->item(5)->toolTip(), Verdict(*form));
+    QVERIFY(Clues(*form)->list()->item(4)->toolTip().isEmpty());
 }
 
 // Editing clues is unsaved work: a load asks first.
 void TstPuzzleWin::cluesAreUnsavedText() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QVERIFY(!form->Modified);
+    QVERIFY(!form->caseController()->isModified());
     TypeClue(*form, "Bob != Ayr");
-    QVERIFY(form->Modified);
+    QVERIFY(form->caseController()->isModified());
     ModalAnswerer cancel(QMessageBox::Cancel);
-    form->LoadCase(dir_.filePath("p.tnwp"));
+    form->caseController()->loadCase(dir_.filePath("p.tnwp"));
     QCOMPARE(cancel.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(form->Clues->Clues().size(), 6);
+    QCOMPARE(Clues(*form)->clues().size(), 6);
 }
 
 // Shown, the panel widens the window; the designed controls stay put.
 void TstPuzzleWin::panelGrowsTheWindow() {
     auto form = ShownForm();
     const int width = form->width();
-    const QRect setup = form->SetupBtn1->geometry(), grid = form->StringGrid1->geometry();
+    const QRect setup = Button(*form, "SetupBtn1")->geometry(), grid = Grid(*form)->geometry();
     QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(form->Clues->isVisible());
+    QVERIFY(Clues(*form)->isVisible());
     QVERIFY(form->width() > width);
-    QVERIFY(form->Clues->x() >= width);
-    QCOMPARE(form->SetupBtn1->geometry(), setup);
-    QCOMPARE(form->StringGrid1->geometry(), grid);
-    QTest::mouseClick(form->CluesButton, Qt::LeftButton);
-    QVERIFY(!form->Clues->isVisible());
+    QVERIFY(Clues(*form)->x() >= width);
+    QCOMPARE(Button(*form, "SetupBtn1")->geometry(), setup);
+    QCOMPARE(Grid(*form)->geometry(), grid);
+    QTest::mouseClick(Button(*form, "CluesButton"), Qt::LeftButton);
+    QVERIFY(!Clues(*form)->isVisible());
     QCOMPARE(form->width(), width);
 }
 
@@ -215,65 +214,65 @@ void TstPuzzleWin::panelGrowsTheWindow() {
 // undos give the blank grid back.
 void TstPuzzleWin::hintsAndUndo() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
-    form->StringGrid1->clearFocus();
-    const QImage blank = form->StringGrid1->ShownImage();
+    Grid(*form)->clearFocus();
+    const QImage blank = Grid(*form)->shownImage();
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    QVERIFY2(form->Clues->HintText->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
-             qPrintable(form->Clues->HintText->text()));
+    QVERIFY2(Clues(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
+             qPrintable(Clues(*form)->hintText()->text()));
     QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
-    QVERIFY(form->Board->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
-    QVERIFY(form->Clues->List->item(0)->background() != QBrush()); // the clue it used
-    QCOMPARE(form->Clues->List->item(1)->background(), QBrush());
+    QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
+    QVERIFY(Clues(*form)->list()->item(0)->background() != QBrush()); // the clue it used
+    QCOMPARE(Clues(*form)->list()->item(1)->background(), QBrush());
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    form->StringGrid1->setFocus();
+    Grid(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form->StringGrid1, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(form->Board->isEmpty());
-    form->StringGrid1->clearFocus();
-    QVERIFY(form->StringGrid1->ShownImage() == blank);
+        QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->isEmpty());
+    Grid(*form)->clearFocus();
+    QVERIFY(Grid(*form)->shownImage() == blank);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     int col = 0, row = 0;
     GridGeometry(3, 3).CellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
-    form->MarkCell(col, row, Mark::O);
-    form->Hint();
-    QCOMPARE(form->Clues->HintText->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
-    QCOMPARE(form->Cursor, QPoint(col, row));
+    form->marks()->markCell(col, row, Mark::O);
+    form->puzzle()->hint();
+    QCOMPARE(Clues(*form)->hintText()->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QCOMPARE(form->marks()->cursor(), QPoint(col, row));
 }
 
 void TstPuzzleWin::wholeSolution() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(form->Board->solved());
+    QVERIFY(form->marks()->board()->solved());
     QCOMPARE(Shows(*form, 0, 1, 2, 1), QStringLiteral("O+")); // Bob = 30
     QCOMPARE(Shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
-    QTest::mouseClick(form->UndoButton, Qt::LeftButton); // one step
-    QVERIFY(form->Board->isEmpty());
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton); // one step
+    QVERIFY(form->marks()->board()->isEmpty());
 }
 
 // The answer key prints the solved grid and the solution as a table, the
 // grid on screen left as it was.
 void TstPuzzleWin::answerKey() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     const QString pdf = dir_.filePath("key.pdf");
-    Printer().Device().setOutputFileName(pdf);
+    form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(form->AnswerKeyButton, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "AnswerKeyButton"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
-    QVERIFY(form->Board->isEmpty());
+    QVERIFY(form->marks()->board()->isEmpty());
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* row : {"Ann +Ayr +20", "Bob +Bath +30", "Cy +Cork +40"})
         QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(text));

@@ -6,16 +6,16 @@
 #include <QStyle>
 
 namespace {
-QStringList Row0(TStringGrid* g) {
+QStringList Row0(GridView* g) {
     QStringList s;
-    for (int c = 1; c < g->ColCount(); ++c)
-        s << g->Cells(c, 0);
+    for (int c = 1; c < g->colCount(); ++c)
+        s << g->cell(c, 0);
     return s;
 }
-QStringList Col0(TStringGrid* g) {
+QStringList Col0(GridView* g) {
     QStringList s;
-    for (int r = 1; r < g->RowCount(); ++r)
-        s << g->Cells(0, r);
+    for (int r = 1; r < g->rowCount(); ++r)
+        s << g->cell(0, r);
     return s;
 }
 QStringList Lines(int n, const QString& line) {
@@ -74,28 +74,28 @@ void TstSetup::sizing() {
     QFETCH(int, V);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
-    QCOMPARE(form->GridSize.x(), 577);
-    QTEST(g->Canvas().Font.Size, "fontSize");
-    QVERIFY(*form->LabelFont == g->Canvas().Font);
-    QCOMPARE(g->ColCount(), (N - 1) * M + 1);
-    QCOMPARE(g->RowCount(), g->ColCount());
-    QCOMPARE(g->ColWidths(0), H);
-    QCOMPARE(g->RowHeights(0), H);
-    for (int i = 1; i < g->ColCount(); ++i) {
-        QCOMPARE(g->ColWidths(i), V);
-        QCOMPARE(g->RowHeights(i), V);
+    GridView* g = Grid(*form);
+    QCOMPARE(form->caseController()->gridRoom(), 577);
+    QTEST(g->canvas().Font.Size, "fontSize");
+    QVERIFY(*form->grid()->labelFont() == g->canvas().Font);
+    QCOMPARE(g->colCount(), (N - 1) * M + 1);
+    QCOMPARE(g->rowCount(), g->colCount());
+    QCOMPARE(g->colWidth(0), H);
+    QCOMPARE(g->rowHeight(0), H);
+    for (int i = 1; i < g->colCount(); ++i) {
+        QCOMPARE(g->colWidth(i), V);
+        QCOMPARE(g->rowHeight(i), V);
     }
     // Fitted: every cell shows, with nothing to spare but the 2 px border.
     const int cells = H + (N - 1) * M * V;
-    QVERIFY(g->Visible());
-    QCOMPARE(g->GridWidth(), cells);
-    QCOMPARE(g->GridHeight(), cells);
+    QVERIFY(!g->isHidden());
+    QCOMPARE(g->gridWidth(), cells);
+    QCOMPARE(g->gridHeight(), cells);
     QFETCH(bool, barKept);
     const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
-    QCOMPARE(g->Width(), cells + 4 + (barKept ? bar : 0));
-    QCOMPARE(g->Height(), cells + 4);
-    QCOMPARE(g->VisibleColCount(), g->ColCount() - 1);
+    QCOMPARE(g->deviceWidth(), cells + 4 + (barKept ? bar : 0));
+    QCOMPARE(g->deviceHeight(), cells + 4);
+    QCOMPARE(g->visibleColCount(), g->colCount() - 1);
     QCOMPARE(g->pos(), QPoint(595, 26)); // where the window placed it
 }
 
@@ -123,13 +123,13 @@ void TstSetup::headings() {
     QFETCH(int, M);
     auto form = ShownForm();
     SetUp(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     QTEST(Row0(g), "row0");
     QTEST(Col0(g), "col0");
-    QCOMPARE(g->Cells(0, 0), QString());
-    for (int c = 1; c < g->ColCount(); ++c)
-        for (int r = 1; r < g->RowCount(); ++r)
-            QCOMPARE(g->Cells(c, r), QStringLiteral(" "));
+    QCOMPARE(g->cell(0, 0), QString());
+    for (int c = 1; c < g->colCount(); ++c)
+        for (int r = 1; r < g->rowCount(); ++r)
+            QCOMPARE(g->cell(c, r), QStringLiteral(" "));
 }
 
 // Refused counts leave every part of the window's state as it was.
@@ -162,46 +162,46 @@ void TstSetup::refused() {
     QFETCH(int, N);
     QFETCH(int, M);
     auto form = ShownForm();
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     SetCase(*form, lines, N, M);
-    TStringGrid* g = form->StringGrid1;
+    GridView* g = Grid(*form);
     const auto state = [&] {
-        QStringList s{QString::number(form->NbrVars),
-                      QString::number(form->NbrVals),
-                      QString::number(g->ColCount()),
-                      g->Cells(1, 0),
-                      QString::number(g->Width()),
-                      QString::number(g->Visible()),
-                      QString::number(g->Canvas().Font.Size),
-                      QString::number(g->ColWidths(0))};
-        for (const tVarrec& v : form->Vars)
+        QStringList s{QString::number(form->caseController()->categoryCount()),
+                      QString::number(form->caseController()->itemCount()),
+                      QString::number(g->colCount()),
+                      g->cell(1, 0),
+                      QString::number(g->deviceWidth()),
+                      QString::number(!g->isHidden()),
+                      QString::number(g->canvas().Font.Size),
+                      QString::number(g->colWidth(0))};
+        for (const Category& v : form->caseController()->categories())
             s << v.Name;
         return s;
     };
     const QStringList before = state();
     ModalAnswerer answer;
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     QCOMPARE(answer.texts.size(), 1);
     QTEST(answer.texts[0], "message");
     QCOMPARE(state(), before);
-    QCOMPARE(form->Vars.size(), size_t(3)); // the sample's, still
+    QCOMPARE(form->caseController()->categories().size(), size_t(3)); // the sample's, still
 }
 
 // Switching windows does not reset the font sizing chose.
 void TstSetup::fontStaysAcrossActivation() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
-    form->Modified = true;
+    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
+    form->caseController()->setModified(true);
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
-    QCOMPARE(form->LabelFont->Size, 8);
-    QVERIFY(form->Modified); // activation leaves unsaved text flagged
+    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
+    QCOMPARE(form->grid()->labelFont()->Size, 8);
+    QVERIFY(form->caseController()->isModified()); // activation leaves unsaved text flagged
 }
 
 // A second press gives the same grid; a small grid after a shrunk one gets
@@ -209,12 +209,12 @@ void TstSetup::fontStaysAcrossActivation() {
 void TstSetup::sizingStartsFromDesignFont() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 8);
-    QCOMPARE(form->StringGrid1->ColWidths(1), 12);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->colWidth(1), 12);
     SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
-    QCOMPARE(form->StringGrid1->Canvas().Font.Size, 11);
-    QCOMPARE(form->StringGrid1->ColWidths(0), 90);
+    QCOMPARE(Grid(*form)->canvas().Font.Size, 11);
+    QCOMPARE(Grid(*form)->colWidth(0), 90);
 }
 
 QTEST_MAIN(TstSetup)

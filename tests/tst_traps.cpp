@@ -1,4 +1,4 @@
-// Where the classic window could lose work or say nothing: each mended.
+// Where the window could lose work or say nothing: each a fault that stays mended.
 
 #include "TestUtil.h"
 
@@ -32,22 +32,23 @@ void TstTraps::countChangeUndoable_data() {
 void TstTraps::countChangeUndoable() {
     QFETCH(QString, how);
     auto form = ShownForm();
-    const QString before = form->Memo1->Text();
+    const QString before = CaseText(*form)->text();
     if (how == "arrow") {
-        form->NbrvarsEdt->setFocus();
-        QTest::keyClick(form->NbrvarsEdt, Qt::Key_Up);
+        CategoriesEdit(*form)->setFocus();
+        QTest::keyClick(CategoriesEdit(*form), Qt::Key_Up);
     } else {
-        QWheelEvent wheel(QPointF(5, 5), form->NbrvarsEdt->mapToGlobal(QPointF(5, 5)), QPoint(),
-                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->NbrvarsEdt, &wheel);
+        QWheelEvent wheel(QPointF(5, 5), CategoriesEdit(*form)->mapToGlobal(QPointF(5, 5)),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(CategoriesEdit(*form), &wheel);
     }
-    QCOMPARE(form->NbrvarsEdt->Value(), 4);
-    QCOMPARE(form->Memo1->Text(), QString());
-    QVERIFY(!form->Modified);
-    form->Memo1->setFocus();
-    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(form->Memo1->Text(), before);
-    QVERIFY(form->Modified);
+    QCOMPARE(CategoriesEdit(*form)->value(), 4);
+    QCOMPARE(CaseText(*form)->text(), QString());
+    QVERIFY(!form->caseController()->isModified());
+    CaseText(*form)->setFocus();
+    QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CaseText(*form)->text(), before);
+    QVERIFY(form->caseController()->isModified());
 }
 
 void TstTraps::printWithoutGrid_data() {
@@ -60,22 +61,22 @@ void TstTraps::printWithoutGrid() {
     QFETCH(bool, afterLoad);
     auto form = ShownForm();
     if (afterLoad) {
-        QTest::mouseClick(form->SetupBtn1, Qt::LeftButton);
+        QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
         QTemporaryDir dir;
         WriteAll(dir.filePath("c.tnw"), "A: 1; 2\r\nB: 3; 4\r\nC: 5; 6; 7");
-        form->LoadCase(dir.filePath("c.tnw"));
-        QVERIFY(!form->StringGrid1->Visible());
+        form->caseController()->loadCase(dir.filePath("c.tnw"));
+        QVERIFY(Grid(*form)->isHidden());
     }
     ModalAnswerer answer;
     DialogAnswerer dialogs([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.texts, QStringList{"Press Setup Grid first: there is no grid to print."});
     QCOMPARE(dialogs.seen, 0); // no print dialog, no job
 }
 
 // The offscreen screen is 800 x 600: smaller than the design.
 void TstTraps::firstShowFitsTheScreen() {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect room = form.screen()->availableGeometry();
@@ -87,37 +88,42 @@ void TstTraps::firstShowFitsTheScreen() {
 // their designed places on it, and every button can be reached.
 void TstTraps::smallWindowScrolls() {
     auto form = ShownForm();
-    const QRect setup = form->SetupBtn1->geometry();
+    const QRect setup = Button(*form, "SetupBtn1")->geometry();
     form->resize(800, 500);
     QTest::qWait(20);
     auto* scroller = form->findChild<QScrollArea*>();
     QVERIFY(scroller);
     QVERIFY(scroller->verticalScrollBar()->isVisible());
     QVERIFY(scroller->horizontalScrollBar()->isVisible());
-    QCOMPARE(form->SetupBtn1->geometry(), setup);
-    for (QPushButton* b : {form->SetupBtn1, form->PrintBtn, form->SaveBtn, form->LoadBtn}) {
+    QCOMPARE(Button(*form, "SetupBtn1")->geometry(), setup);
+    for (QPushButton* b : {Button(*form, "SetupBtn1"), Button(*form, "PrintBtn"),
+                           Button(*form, "SaveBtn"), Button(*form, "LoadBtn")}) {
         scroller->ensureWidgetVisible(b);
         QVERIFY(!b->visibleRegion().isEmpty());
     }
-    QVERIFY(form->StaticText1->geometry().bottom() < form->height()); // the footer stays
+    QVERIFY(Footer(*form)->geometry().bottom() < form->height()); // the footer stays
 }
 
 void TstTraps::labelsShowTheirText() {
     auto form = ShownForm();
-    for (QLabel* l : {form->Label1, form->Label2}) {
+    for (QLabel* l : {Label(*form, "Label1"), Label(*form, "Label2")}) {
         QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
         QCOMPARE(l->y(), ScaleDesign(320, 96));
     }
-    QCOMPARE(form->Label2->x(), ScaleDesign(376, 96));
+    QCOMPARE(Label(*form, "Label2")->x(), ScaleDesign(376, 96));
 }
 
 void TstTraps::shortcutsInTooltips_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("Setup Grid") << "Setup Grid" << "Ctrl+Return";
-    QTest::newRow("Print Grid...") << "Print Grid" << "Ctrl+P";
-    QTest::newRow("Save...") << "Save" << "Ctrl+S";
-    QTest::newRow("Load...") << "Load" << "Ctrl+O";
+    QTest::newRow("Setup Grid") << "Setup Grid"
+                                << "Ctrl+Return";
+    QTest::newRow("Print Grid...") << "Print Grid"
+                                   << "Ctrl+P";
+    QTest::newRow("Save...") << "Save"
+                             << "Ctrl+S";
+    QTest::newRow("Load...") << "Load"
+                             << "Ctrl+O";
 }
 
 void TstTraps::shortcutsInTooltips() {
@@ -134,9 +140,9 @@ void TstTraps::shortcutsInTooltips() {
 void TstTraps::aboutPageFails() {
     auto form = ShownForm();
     QUrl asked;
-    form->OpenUrl = [&asked](const QUrl& url) { return asked = url, false; };
+    form->setUrlOpener([&asked](const QUrl& url) { return asked = url, false; });
     ModalAnswerer answer;
-    QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+    QTest::mouseClick(Footer(*form), Qt::LeftButton);
     QVERIFY(asked.isLocalFile());
     QCOMPARE(answer.texts,
              QStringList{"The About page could not be opened: " + asked.toLocalFile()});

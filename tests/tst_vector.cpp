@@ -62,7 +62,10 @@ class TstVector : public QObject {
 private slots:
     void samePicture_data();
     void samePicture();
+    void coveredText_data();
     void coveredText();
+    void marks_data();
+    void marks();
     void layersPaintExactly_data();
     void layersPaintExactly();
 };
@@ -100,8 +103,8 @@ void TstVector::samePicture() {
     if (ScreenPixelsPerInch() == 96 && ScreenPixelRatio() == 1.0) {
         auto form = ShownForm();
         SetUp(*form, lines, n, m);
-        TStringGrid* g = form->StringGrid1;
-        const QImage shown = g->ShownImage().copy(0, 0, g->GridWidth(), g->GridHeight());
+        GridView* g = Grid(*form);
+        const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
         QVERIFY2(drawn == shown, qPrintable(FirstDifference(drawn, shown)));
     }
 
@@ -121,13 +124,19 @@ void TstVector::samePicture() {
     QCOMPARE(vectors.TextCount(), int(2 * grid.Geometry.Last()));
 }
 
-// A text that a later fill half covers, and one the picture's edge cuts:
-// the fill comes back over the text.
+// A text that a later fill half covers, one the picture's edge cuts, and
+// one a clip cuts: the fill comes back over the text, traced from the
+// pixels or recorded as shapes.
+void TstVector::coveredText_data() {
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("traced") << false;
+    QTest::newRow("recorded") << true;
+}
+
 void TstVector::coveredText() {
-    const auto paint = [](QPainter& p, std::vector<TCanvasText>* texts) {
-        TCanvas canvas;
-        canvas.SetPainter(&p);
-        canvas.SetTextSink(texts);
+    QFETCH(bool, recorded);
+    const QRect clip(0, 0, 80, 44);
+    const auto draw = [](TCanvas& canvas) {
         canvas.Brush.Color = clSilver;
         canvas.Font.Size = 20;
         canvas.Font.Color = clRed;
@@ -135,6 +144,19 @@ void TstVector::coveredText() {
         canvas.TextOut(60, 30, QStringLiteral("Cut off at the edge"));
         canvas.Brush.Color = clBlue;
         canvas.FillRect({20, 0, 30, 40});
+        canvas.Font.Size = 8;
+        canvas.TextOut(34, 36, QStringLiteral("clipped"));
+        canvas.MoveTo(0, 20);
+        canvas.LineTo(80, 20);
+    };
+    const auto paint = [&](QPainter& p, std::vector<TCanvasText>* texts) {
+        TCanvas canvas;
+        canvas.SetPainter(&p);
+        canvas.SetTextSink(texts);
+        canvas.Brush.Color = clWhite;
+        canvas.FillRect({0, 0, 80, 50});
+        p.setClipRect(clip);
+        draw(canvas);
         canvas.SetPainter(nullptr);
     };
     QImage expected(80, 50, QImage::Format_RGB32);
@@ -143,8 +165,19 @@ void TstVector::coveredText() {
         QPainter p(&expected);
         paint(p, nullptr);
     }
-    const VectorGrid v(expected.size(), paint);
-    QCOMPARE(v.TextCount(), 2);
+    TCanvasShapes shapes;
+    {
+        TCanvas canvas;
+        canvas.SetRecording(&shapes);
+        canvas.Brush.Color = clWhite;
+        canvas.FillRect({0, 0, 80, 50});
+        shapes.Clip = clip;
+        draw(canvas);
+    }
+    QVERIFY(shapes.Complete);
+    const VectorGrid v =
+        recorded ? VectorGrid(expected.size(), shapes) : VectorGrid(expected.size(), paint);
+    QCOMPARE(v.TextCount(), 3);
     const QImage drawn = Rasterised(v);
     QVERIFY2(drawn == expected, qPrintable(FirstDifference(drawn, expected)));
     // Drawn larger, the covering fill still shows over the text.
@@ -157,6 +190,29 @@ void TstVector::coveredText() {
     for (int y = 0; y < 120; y += 7)
         QCOMPARE(big.pixel(75, y), qRgb(0, 0, 255));
     QCOMPARE(big.pixel(239, 140), expected.pixel(79, 46));
+}
+
+void TstVector::marks_data() {
+    QTest::addColumn<bool>("any");
+    QTest::newRow("X and O in three tones") << true;
+    QTest::newRow("all blank") << false;
+}
+
+// Marks no shape keeps send the grid back to its pixels; blank marks keep
+// it recorded. Either way the grid and its copy are the picture.
+void TstVector::marks() {
+    QFETCH(bool, any);
+    const GridPicture grid = Built(CaseLines(4, 3), 4, 3);
+    const CellMarks marks = [any](int col, int row) {
+        if (!any || (col + row) % 3 == 2) return CellMark{};
+        return CellMark{(col + row) % 3 ? Mark::O : Mark::X, CellMark::Whose((col * row) % 3)};
+    };
+    const QImage image = GridImage(grid, marks);
+    QVERIFY(any == (image != GridImage(grid)));
+    const QImage drawn = Rasterised(TraceGrid(grid, marks));
+    QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
+    const QImage copy = Rasterised(TracePrintCopy(grid, marks)), bitmap = PrintBitmap(image);
+    QVERIFY2(copy == bitmap, qPrintable(FirstDifference(copy, bitmap)));
 }
 
 void TstVector::layersPaintExactly_data() {

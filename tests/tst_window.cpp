@@ -2,6 +2,7 @@
 
 #include "TestUtil.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 class TstWindow : public QObject {
@@ -22,29 +23,30 @@ private slots:
 void TstWindow::initialState() {
     auto form = ShownForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Tarnwick"));
-    QCOMPARE(form->NbrvarsEdt->Value(), 3);
-    QCOMPARE(form->NbrValsEdt->Value(), 2);
-    QCOMPARE(form->TitleLbl->text(), QStringLiteral("Sample case"));
-    QCOMPARE(form->NbrVars, 0);
-    QCOMPARE(form->NbrVals, 0);
-    QVERIFY(form->Vars.empty());
-    QVERIFY(!form->Modified);
-    QVERIFY(!form->Loading);
-    QCOMPARE(form->LayoutGrp->ItemIndex(), 0);
-    QCOMPARE(form->ExeDir, QCoreApplication::applicationDirPath() + "/");
-    QCOMPARE(form->GridSize, QPoint(577, 577));
-    QCOMPARE(QApplication::focusWidget(), form->SetupBtn1);
+    QCOMPARE(CategoriesEdit(*form)->value(), 3);
+    QCOMPARE(ItemsEdit(*form)->value(), 2);
+    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(form->caseController()->categoryCount(), 0);
+    QCOMPARE(form->caseController()->itemCount(), 0);
+    QVERIFY(form->caseController()->categories().empty());
+    QVERIFY(!form->caseController()->isModified());
+    QVERIFY(!form->caseController()->isLoading());
+    QCOMPARE(LayoutChoice(*form), 0);
+    QCOMPARE(form->programFolder(), QCoreApplication::applicationDirPath() + "/");
+    QCOMPARE(QPoint(form->caseController()->gridRoom(), Grid(*form)->deviceHeight()),
+             QPoint(577, 577));
+    QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
     // Prepared by the first activation.
-    QVERIFY(form->LabelFont.has_value());
-    const TFont& f = form->StringGrid1->Canvas().Font;
+    QVERIFY(form->grid()->labelFont().has_value());
+    const TFont& f = Grid(*form)->canvas().Font;
     QCOMPARE(f.Name, QStringLiteral("Arial"));
     QCOMPARE(f.Size, 11);
     QCOMPARE(f.Style, unsigned(fsBold));
-    QCOMPARE(form->StringGrid1->Canvas().Brush.Color, clBtnFace);
-    QVERIFY(*form->LabelFont == f);
+    QCOMPARE(Grid(*form)->canvas().Brush.Color, clBtnFace);
+    QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
-    QCOMPARE(form->StringGrid1->ColCount(), 5);
-    QCOMPARE(form->StringGrid1->ColWidths(0), 29);
+    QCOMPARE(Grid(*form)->colCount(), 5);
+    QCOMPARE(Grid(*form)->colWidth(0), 29);
 }
 
 void TstWindow::controlTexts_data() {
@@ -78,30 +80,35 @@ void TstWindow::controlTexts_data() {
 
 void TstWindow::controlTexts() {
     QFETCH(QString, name);
-    TForm1 form;
+    MainWindow form;
     const std::map<QString, QString> texts = {
-        {"SetupBtn1", form.SetupBtn1->text()}, {"PrintBtn", form.PrintBtn->text()},
-        {"SaveBtn", form.SaveBtn->text()},     {"LoadBtn", form.LoadBtn->text()},
-        {"Label1", form.Label1->text()},       {"Label2", form.Label2->text()},
-        {"Label3", form.Label3->text()},       {"LayoutGrp", form.LayoutGrp->title()},
-        {"0", form.LayoutGrp->Item(0)},        {"1", form.LayoutGrp->Item(1)},
-        {"2", form.LayoutGrp->Item(2)}};
+        {"SetupBtn1", Button(form, "SetupBtn1")->text()},
+        {"PrintBtn", Button(form, "PrintBtn")->text()},
+        {"SaveBtn", Button(form, "SaveBtn")->text()},
+        {"LoadBtn", Button(form, "LoadBtn")->text()},
+        {"Label1", Label(form, "Label1")->text()},
+        {"Label2", Label(form, "Label2")->text()},
+        {"Label3", Label(form, "Label3")->text()},
+        {"LayoutGrp", qobject_cast<QGroupBox*>(LayoutGroup(form))->title()},
+        {"0", LayoutButton(form, 0)->text()},
+        {"1", LayoutButton(form, 1)->text()},
+        {"2", LayoutButton(form, 2)->text()}};
     QTEST(texts.at(name), "text");
 }
 
 void TstWindow::memoLines() {
-    TForm1 form;
-    QCOMPARE(form.Memo1->LinesCount(), 4);
-    QCOMPARE(form.Memo1->Lines(0), QStringLiteral("Boys: Bob; John"));
-    QCOMPARE(form.Memo1->Lines(2), QStringLiteral("Hair: Blonde; Brunette"));
-    QCOMPARE(form.Memo1->Lines(3), QString());
-    QCOMPARE(form.Memo2->LinesCount(), 14);
-    QCOMPARE(form.Memo2->Lines(4), QStringLiteral("cell of each row or column of the subgrid "
+    MainWindow form;
+    QCOMPARE(CaseText(form)->lineCount(), 4);
+    QCOMPARE(CaseText(form)->line(0), QStringLiteral("Boys: Bob; John"));
+    QCOMPARE(CaseText(form)->line(2), QStringLiteral("Hair: Blonde; Brunette"));
+    QCOMPARE(CaseText(form)->line(3), QString());
+    QCOMPARE(Intro(form)->lineCount(), 14);
+    QCOMPARE(Intro(form)->line(4), QStringLiteral("cell of each row or column of the subgrid "
                                                   "will be T (True) and all other entries "));
-    QCOMPARE(form.Memo2->Lines(10), QStringLiteral("pre-entered in the list below.  Click the "
+    QCOMPARE(Intro(form)->line(10), QStringLiteral("pre-entered in the list below.  Click the "
                                                    "\"Setup Grid\" button to see the grid "));
-    QCOMPARE(form.Memo2->Lines(13), QString());
-    QCOMPARE(form.Memo2->palette().color(QPalette::Base), QColor(255, 255, 221));
+    QCOMPARE(Intro(form)->line(13), QString());
+    QCOMPARE(Intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
 // Design positions at 120 dpi, scaled to 96 dpi and rounded; the footer
@@ -133,15 +140,22 @@ void TstWindow::geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     auto form = ShownForm();
-    const std::map<QString, QWidget*> w = {
-        {"SetupBtn1", form->SetupBtn1},     {"NbrvarsEdt", form->NbrvarsEdt},
-        {"Label1", form->Label1},           {"Label2", form->Label2},
-        {"NbrValsEdt", form->NbrValsEdt},   {"Memo1", form->Memo1},
-        {"Label3", form->Label3},           {"PrintBtn", form->PrintBtn},
-        {"SaveBtn", form->SaveBtn},         {"LoadBtn", form->LoadBtn},
-        {"StringGrid1", form->StringGrid1}, {"TitleLbl", form->TitleLbl},
-        {"LayoutGrp", form->LayoutGrp},     {"Memo2", form->Memo2},
-        {"StaticText1", form->StaticText1}, {"Panel1", form->Panel1}};
+    const std::map<QString, QWidget*> w = {{"SetupBtn1", Button(*form, "SetupBtn1")},
+                                           {"NbrvarsEdt", CategoriesEdit(*form)},
+                                           {"Label1", Label(*form, "Label1")},
+                                           {"Label2", Label(*form, "Label2")},
+                                           {"NbrValsEdt", ItemsEdit(*form)},
+                                           {"Memo1", CaseText(*form)},
+                                           {"Label3", Label(*form, "Label3")},
+                                           {"PrintBtn", Button(*form, "PrintBtn")},
+                                           {"SaveBtn", Button(*form, "SaveBtn")},
+                                           {"LoadBtn", Button(*form, "LoadBtn")},
+                                           {"StringGrid1", Grid(*form)},
+                                           {"TitleLbl", Label(*form, "TitleLbl")},
+                                           {"LayoutGrp", LayoutGroup(*form)},
+                                           {"Memo2", Intro(*form)},
+                                           {"StaticText1", Footer(*form)},
+                                           {"Panel1", Panel(*form)}};
     const QRect got = w.at(name)->geometry();
     if (name == "Label1" || name == "Label2") {
         // Never narrower than its text, which the fallback font may widen.
@@ -159,10 +173,20 @@ void TstWindow::geometry() {
 // the first; labels and the footer link are passed over.
 void TstWindow::tabOrder() {
     auto form = ShownForm();
-    const QList<QWidget*> expected = {
-        form->SetupBtn1,   form->NbrvarsEdt, form->NbrValsEdt,      form->Memo1,     form->PrintBtn,
-        form->SaveBtn,     form->LoadBtn,    form->StringGrid1,     form->LayoutGrp, form->Memo2,
-        form->CluesButton, form->HintButton, form->AnswerKeyButton, form->SetupBtn1};
+    const QList<QWidget*> expected = {Button(*form, "SetupBtn1"),
+                                      CategoriesEdit(*form),
+                                      ItemsEdit(*form),
+                                      CaseText(*form),
+                                      Button(*form, "PrintBtn"),
+                                      Button(*form, "SaveBtn"),
+                                      Button(*form, "LoadBtn"),
+                                      Grid(*form),
+                                      LayoutGroup(*form),
+                                      Intro(*form),
+                                      Button(*form, "CluesButton"),
+                                      Button(*form, "HintButton"),
+                                      Button(*form, "AnswerKeyButton"),
+                                      Button(*form, "SetupBtn1")};
     QList<QWidget*> seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* w = QApplication::focusWidget();
@@ -176,9 +200,11 @@ void TstWindow::tabOrder() {
         QTest::keyClick(w, Qt::Key_Tab);
     }
     QCOMPARE(seen, expected);
-    for (QWidget* w : {static_cast<QWidget*>(form->Label1), static_cast<QWidget*>(form->Label2),
-                       static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->TitleLbl),
-                       static_cast<QWidget*>(form->StaticText1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label(*form, "Label1")),
+          static_cast<QWidget*>(Label(*form, "Label2")),
+          static_cast<QWidget*>(Label(*form, "Label3")),
+          static_cast<QWidget*>(Label(*form, "TitleLbl")), static_cast<QWidget*>(Footer(*form))})
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
 }
 
@@ -197,33 +223,34 @@ void TstWindow::shortcuts() {
     QFETCH(QString, opens);
     auto form = ShownForm();
     const bool print = opens == "QPrintDialog";
-    if (print) QTest::mouseClick(form->SetupBtn1, Qt::LeftButton); // a grid to print
-    form->Memo1->setFocus();
-    const QString text = form->Memo1->Text();
+    if (print) QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // a grid to print
+    CaseText(*form)->setFocus();
+    const QString text = CaseText(*form)->text();
     QString seen;
     DialogAnswerer answer([&](QWidget* w) {
         seen = QString::fromLatin1(w->metaObject()->className());
         qobject_cast<QDialog*>(w)->reject();
     });
-    QTest::keySequence(form->Memo1, keys);
+    QTest::keySequence(CaseText(*form), keys);
     QTRY_COMPARE(seen, opens);
-    QCOMPARE(form->NbrVars, opens.isEmpty() || print ? 3 : 0);
-    QCOMPARE(form->Memo1->Text(), text);
+    QCOMPARE(form->caseController()->categoryCount(), opens.isEmpty() || print ? 3 : 0);
+    QCOMPARE(CaseText(*form)->text(), text);
 }
 
 void TstWindow::accessibility() {
-    TForm1 form;
+    MainWindow form;
     for (QWidget* w :
-         {static_cast<QWidget*>(form.SetupBtn1), static_cast<QWidget*>(form.NbrvarsEdt),
-          static_cast<QWidget*>(form.NbrValsEdt), static_cast<QWidget*>(form.Memo1),
-          static_cast<QWidget*>(form.PrintBtn), static_cast<QWidget*>(form.SaveBtn),
-          static_cast<QWidget*>(form.LoadBtn), static_cast<QWidget*>(form.StringGrid1),
-          static_cast<QWidget*>(form.LayoutGrp), static_cast<QWidget*>(form.Memo2)})
+         {static_cast<QWidget*>(Button(form, "SetupBtn1")),
+          static_cast<QWidget*>(CategoriesEdit(form)), static_cast<QWidget*>(ItemsEdit(form)),
+          static_cast<QWidget*>(CaseText(form)), static_cast<QWidget*>(Button(form, "PrintBtn")),
+          static_cast<QWidget*>(Button(form, "SaveBtn")),
+          static_cast<QWidget*>(Button(form, "LoadBtn")), static_cast<QWidget*>(Grid(form)),
+          static_cast<QWidget*>(LayoutGroup(form)), static_cast<QWidget*>(Intro(form))})
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
-    QCOMPARE(form.Label1->buddy(), form.NbrvarsEdt);
-    QCOMPARE(form.Label2->buddy(), form.NbrValsEdt);
-    QCOMPARE(form.Label3->buddy(), form.Memo1);
-    QCOMPARE(form.SetupBtn1->text(), QStringLiteral("Setup Grid")); // no mnemonic added
+    QCOMPARE(Label(form, "Label1")->buddy(), CategoriesEdit(form));
+    QCOMPARE(Label(form, "Label2")->buddy(), ItemsEdit(form));
+    QCOMPARE(Label(form, "Label3")->buddy(), CaseText(form));
+    QCOMPARE(Button(form, "SetupBtn1")->text(), QStringLiteral("Setup Grid")); // no mnemonic added
 }
 
 QTEST_MAIN(TstWindow)

@@ -30,7 +30,12 @@ cp "$work/grid.png" "$work/window.png"
 # Marks: two clicks on Bob and Betty make an O, and John and Betty gets a
 # grey X; Ctrl+Z twice is the blank grid again, pixel for pixel; redo.
 cell 1 1; cell 1 1
-grid "$work/marked.png"
+# A loaded machine may take longer than the pause to draw the second click.
+for _ in $(seq 25); do
+    grid "$work/marked.png"
+    [ "$(pixel "$work/marked.png" 2 1)" = "#808080" ] && break
+    sleep 0.2
+done
 "$grab" --same "$work/window.png" "$work/marked.png" && fail "the clicks left no mark"
 [ "$(pixel "$work/marked.png" 2 1)" = "#808080" ] || fail "no grey X beside the O"
 [ "$(pixel "$work/marked.png" 1 1)" = "$(pixel "$work/window.png" 1 1)" ] || fail "the O has no clear centre"

@@ -33,7 +33,10 @@ bool RunsHeadless(int argc, char** argv) {
     int files = 0;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (a[0] != '-' || !a[1]) {
+        // "-" is read by the exports and the puzzle reports, and refused
+        // for the window; neither needs a display.
+        if (a[0] == '-' && !a[1]) return true;
+        if (a[0] != '-') {
             ++files;
             continue;
         }
@@ -84,8 +87,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({exportOpt, copies, paper, landscape, marks, answer, check, solve, steps});
     parser.addPositionalArgument(
         QStringLiteral("CASEFILE"),
-        QStringLiteral("A case file to open, or those to export; with --check, --solve or "
-                       "--answer, puzzle files (.tnwp). - reads standard input."),
+        QStringLiteral("A case file to open, or those to export (a puzzle file, .tnwp, exports "
+                       "the sheet to solve from: its grid, title and clues); with --check, "
+                       "--solve or --answer, puzzle files. - reads standard input for --export, "
+                       "--check and --solve."),
         QStringLiteral("[CASEFILE...]"));
     CommandLine line;
     const auto usage = [&](const QString& why) {
@@ -129,6 +134,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (parser.isSet(marks) || parser.isSet(answer))
             return usage(QStringLiteral("--marks and --answer go with --export"));
         if (line.Files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
+        // The window's case belongs to a file: its title names it, Save
+        // writes it back and its marks are kept beside it. A stream has none
+        // of that, and a terminal would hold the window back unasked.
+        if (line.Files == QStringList{QStringLiteral("-")})
+            return usage(QStringLiteral("- reads standard input for --export, --check and "
+                                        "--solve; the window opens a case file"));
         return line;
     }
     if (parser.isSet(marks) && parser.isSet(answer))

@@ -7,9 +7,11 @@
 #include "model/CaseText.h"
 #include "model/PrintLayout.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 #include "render/VectorGrid.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -26,29 +28,71 @@ QPageSize PaperSize(const QString& name) {
     return QPageSize(ids[PaperNames().indexOf(name)]);
 }
 
-// One copy as vectors: the printed bitmap's geometry (a two-pixel gray
-// frame on the left and top, the cells from (2, 2)) stretched into `dest`.
-// The frame is the grid's alone, and a table below it sits outside.
-void DrawVectorCopy(QPainter& p, const Sheet& sheet, const TRect& dest, int bmpW, int bmpH) {
-    const GridPicture& grid = sheet.Grid;
-    p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    TCanvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    canvas.Pen.Width = 2;
-    DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.Flush();
-    p.translate(2, 2);
-    p.setClipRect(0, 0, grid.Width(), grid.Height());
-    PaintGrid(canvas, grid, sheet.Marks);
-    canvas.SetPainter(nullptr);
-    p.setClipping(false);
-    DrawTable(p, sheet);
-    p.restore();
+// A puzzle sheet as one picture at the grid's density: the title, the grid
+// and the clues below it.
+struct SheetPicture {
+    SheetFonts Fonts;
+    SheetLayout Layout;
+    int Width = 0, Height = 0;
+};
+SheetPicture PictureOf(const Sheet& sheet) {
+    SheetPicture pic;
+    const int ppi = sheet.Grid.PixelsPerInch;
+    pic.Fonts = SheetFontsAt(ppi);
+    // Five inches at least, so that a small grid leaves the clues room.
+    pic.Layout = LayOutSheetPicture(sheet.Grid.Width(), sheet.Grid.Height(), 5 * ppi, sheet.Title,
+                                    sheet.Clues, Measured(pic.Fonts.Title),
+                                    Measured(pic.Fonts.Clue), &pic.Width, &pic.Height);
+    return pic;
+}
+
+QImage PuzzleImage(const Sheet& sheet) {
+    const SheetPicture pic = PictureOf(sheet);
+    const QImage grid = GridImage(sheet.Grid, sheet.Marks);
+    QImage image(pic.Width, pic.Height, QImage::Format_RGB32);
+    if (grid.isNull() || image.isNull()) return {};
+    image.fill(ToQColor(clWindow));
+    QPainter p(&image);
+    DrawSheetPage(p, pic.Layout, 0, pic.Fonts,
+                  [&](QPainter& on, const TRect& at) { on.drawImage(at.Left, at.Top, grid); });
+    return image;
+}
+
+// Sized in pixels, as a picture for a web page is expected to be.
+QByteArray InPixels(QByteArray xml, int w, int h) {
+    static const QRegularExpression mm(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")"));
+    const QRegularExpressionMatch m = mm.match(QString::fromLatin1(xml.left(2048)));
+    if (m.hasMatch())
+        xml.replace(m.captured().toLatin1(),
+                    QStringLiteral(R"(width="%1px" height="%2px")").arg(w).arg(h).toLatin1());
+    return xml;
+}
+
+QByteArray PuzzleSvg(const Sheet& sheet) {
+    const SheetPicture pic = PictureOf(sheet);
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(pic.Width, pic.Height));
+    svg.setViewBox(QRect(0, 0, pic.Width, pic.Height));
+    svg.setResolution(sheet.Grid.PixelsPerInch);
+    svg.setTitle(sheet.Title);
+    QPainter p(&svg);
+    p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
+    const VectorGrid grid = TraceGrid(sheet.Grid);
+    DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const TRect& at) {
+        on.save();
+        on.translate(at.Left, at.Top);
+        grid.Draw(on);
+        DrawMarkShapes(on, sheet.Grid, sheet.Marks);
+        on.restore();
+    });
+    p.end();
+    return InPixels(buffer.data(), pic.Width, pic.Height);
 }
 
 QByteArray SvgOf(const Sheet& sheet, const QString& title) {
+    if (sheet.Puzzle) return PuzzleSvg(sheet);
     const GridPicture& grid = sheet.Grid;
     const int w = sheet.Width, h = sheet.Height;
     QBuffer buffer;
@@ -59,9 +103,10 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     svg.setResolution(grid.PixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    if (sheet.Table.empty()) {
-        // Few, large shapes: the grid and its marks traced once.
-        TraceGrid(grid, sheet.Marks).Draw(p);
+    if (!sheet.Key) {
+        // Few, large shapes: the grid traced once, its marks as strokes.
+        TraceGrid(grid).Draw(p);
+        DrawMarkShapes(p, grid, sheet.Marks);
     } else {
         if (w > grid.Width() || h > grid.Height()) p.fillRect(0, 0, w, h, ToQColor(clWindow));
         p.setClipRect(0, 0, grid.Width(), grid.Height());
@@ -70,23 +115,22 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
         PaintGrid(canvas, grid, sheet.Marks);
         canvas.SetPainter(nullptr);
         p.setClipping(false);
-        DrawTable(p, sheet);
+        DrawAnswerTable(p, *sheet.Key);
     }
     p.end();
-    // Sized in pixels, as a picture for a web page is expected to be.
-    QByteArray xml = buffer.data();
-    static const QRegularExpression mm(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")"));
-    const QRegularExpressionMatch m = mm.match(QString::fromLatin1(xml.left(2048)));
-    if (m.hasMatch())
-        xml.replace(m.captured().toLatin1(),
-                    QStringLiteral(R"(width="%1px" height="%2px")").arg(w).arg(h).toLatin1());
-    return xml;
+    return InPixels(buffer.data(), w, h);
 }
 
 } // namespace
 
 int RunExport(const CommandLine& line) {
-    QSaveFile out(line.Out);
+    // A device or a pipe is written through: a new file renamed onto it
+    // would take its place.
+    const QFileInfo target(line.Out);
+    const bool through = target.exists() && !target.isFile() && !target.isDir();
+    QSaveFile saved(line.Out);
+    QFile direct(line.Out);
+    QFileDevice& out = through ? static_cast<QFileDevice&>(direct) : saved;
     if (!out.open(QIODevice::WriteOnly)) return Complain(line.Out, out.errorString());
     const QString ext = QFileInfo(line.Out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
@@ -103,7 +147,8 @@ int RunExport(const CommandLine& line) {
         const Sheet& sheet = built.Built;
         const int gw = sheet.Width, gh = sheet.Height;
         if (ext == QLatin1String("png")) {
-            if (!SheetImage(sheet).save(&out, "PNG")) return Complain(line.Out, out.errorString());
+            const QImage image = sheet.Puzzle ? PuzzleImage(sheet) : SheetImage(sheet);
+            if (!image.save(&out, "PNG")) return Complain(line.Out, out.errorString());
         } else if (ext == QLatin1String("svg")) {
             const QByteArray xml = SvgOf(sheet, CaseTitle(file));
             if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
@@ -120,26 +165,31 @@ int RunExport(const CommandLine& line) {
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
             const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            if (sheet.Table.empty()) {
-                // One trace of the copy serves every box, and every page of
-                // the same blank grid.
-                VectorGrid marked;
-                const VectorGrid& copy = sheet.Marks
-                                             ? (marked = TracePrintCopy(sheet.Grid, sheet.Marks))
-                                             : copies.Copy(sheet.Grid);
-                for (const TPrintBox& b : PrintBoxes(layout, W, H))
-                    copy.DrawInto(page, PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
-                                                  H, area.left(), area.top()));
+            if (sheet.Puzzle) {
+                const PrintedSheet laid =
+                    LayOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
+                                       QSize(gw + 2, gh + 2), sheet.Title, sheet.Clues);
+                const VectorGrid& copy = copies.Copy(sheet.Grid);
+                DrawPrintedSheet(
+                    page, laid,
+                    [&](QPainter& on, const TRect& at) {
+                        DrawMarkedCopy(on, copy, sheet.Grid, sheet.Marks, at);
+                    },
+                    [&] { return pdf->newPage(); });
+            } else if (sheet.Key) {
+                DrawAnswerKeyPage(page, *sheet.Key, layout, W, H, area.left(), area.top());
             } else {
-                for (const TPrintBox& b : PrintBoxes(layout, W, H)) {
-                    const TRect dest = PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W,
-                                                 H, area.left(), area.top());
-                    DrawVectorCopy(page, sheet, dest, gw + 2, gh + 2);
-                }
+                // One trace of the blank copy serves every box, and every
+                // page of the same grid; the marks go over it as shapes.
+                const VectorGrid& copy = copies.Copy(sheet.Grid);
+                for (const TPrintBox& b : PrintBoxes(layout, W, H))
+                    DrawMarkedCopy(page, copy, sheet.Grid, sheet.Marks,
+                                   PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
+                                             area.left(), area.top()));
             }
         }
     }
     if (page.isActive()) page.end();
-    if (!out.commit()) return Complain(line.Out, out.errorString());
+    if (through ? !direct.flush() : !saved.commit()) return Complain(line.Out, out.errorString());
     return 0;
 }

@@ -30,6 +30,7 @@ PuzzleRead ReadPuzzle(const QString& path) {
         return r;
     }
     r.Contents = std::move(parsed.puzzle);
+    r.Text = std::move(text);
     r.Ok = true;
     return r;
 }

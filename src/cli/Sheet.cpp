@@ -5,6 +5,7 @@
 #include "model/CaseGrid.h"
 #include "model/MarksFile.h"
 #include "model/Proof.h"
+#include "model/PuzzleFile.h"
 
 #include <algorithm>
 
@@ -47,109 +48,68 @@ CellMark Tone(const CellView& v) {
     return mark;
 }
 
-// The table's font, column widths and size, in the grid's pixels.
-struct TableLayout {
-    QFont Font;
-    std::vector<int> Widths;
-    int Gap = 0; // between the columns, and around the table
-    int LineHeight = 0, Ascent = 0;
-    int Width = 0, Height = 0;
-};
-
-TableLayout LayOut(const Sheet& s) {
-    TableLayout t;
-    t.Font = s.Grid.Font().ToQFont(s.Grid.PixelsPerInch);
-    const QFontMetrics fm(t.Font);
-    for (const QStringList& row : s.Table)
-        for (int k = 0; k < row.size(); ++k) {
-            if (static_cast<int>(t.Widths.size()) <= k) t.Widths.push_back(0);
-            t.Widths[k] = std::max(t.Widths[k], fm.horizontalAdvance(row[k]));
-        }
-    t.Gap = std::max(4, fm.height() / 2);
-    t.LineHeight = fm.height();
-    t.Ascent = fm.ascent();
-    for (int w : t.Widths)
-        t.Width += w + t.Gap;
-    t.Width -= t.Gap;
-    t.Height = static_cast<int>(s.Table.size()) * t.LineHeight;
-    return t;
-}
-
-// Puts the table where it reads best: the largest free corner of the
-// staircase that holds it, or else a strip below the grid.
-void PlaceTable(Sheet& s) {
-    const TableLayout t = LayOut(s);
-    const int w = t.Width, h = t.Height, gap = t.Gap;
-    const GridPicture& g = s.Grid;
-    const int n = g.Geometry.Categories(), m = g.Geometry.Items();
-    const int H = static_cast<int>(g.Sizes.Heading), block = static_cast<int>(g.Sizes.Cell) * m;
-    // Column block c and row block n-1-c start a rectangle of free blocks
-    // reaching the far edges; the closing line runs along its top and left.
-    int best = -1;
-    for (int c = 1; c <= n - 2; ++c) {
-        const int left = H + c * block + 3, top = H + (n - 1 - c) * block + 3;
-        const int freeW = g.Width() - left, freeH = g.Height() - top;
-        if (freeW < w + 2 * gap || freeH < h + 2 * gap) continue;
-        const int room = std::min(freeW - w, freeH - h);
-        if (room <= best) continue;
-        best = room;
-        s.TableAt = QPoint(left + (freeW - w) / 2, top + (freeH - h) / 2);
-    }
-    if (best >= 0) return;
-    s.TableAt = QPoint(gap, g.Height() + gap);
-    s.Width = std::max(g.Width(), w + 2 * gap);
-    s.Height = g.Height() + h + 2 * gap;
+// The puzzle's grid as the window builds it from the file's case text, its
+// items as typed.
+SheetBuild PuzzleGrid(const PuzzleRead& read) {
+    const TCleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
+    SheetBuild b = FromLines(SplitCaseLines(clean.Text), clean.N, clean.M);
+    if (b.Status) return b;
+    // The clues name the grid's categories in its order; a grid of other
+    // counts would pair the wrong items.
+    const Categories& cats = read.Contents.categories;
+    const GridGeometry& g = b.Built.Grid.Geometry;
+    if (g.Categories() != static_cast<int>(cats.size()) || cats.empty() ||
+        g.Items() != static_cast<int>(cats[0].Items.size()))
+        return Failed(QStringLiteral("the category lines do not make the puzzle's grid"));
+    return b;
 }
 
 SheetBuild Answer(const QString& file) {
     const PuzzleRead read = ReadPuzzle(file);
     if (!read.Ok) return Failed(read.Message);
-    const Puzzle& puzzle = read.Contents;
-    const Proof proof = Prove(puzzle);
+    const Proof proof = Prove(read.Contents);
     if (proof.verdict == Verdict::None) return Failed(QStringLiteral("no solution to draw"), 3);
     if (proof.verdict == Verdict::Several)
         return Failed(QStringLiteral("more than one solution; no single answer to draw"), 4);
-    QStringList lines;
-    for (const Category& c : puzzle.categories)
-        lines << c.Name + QLatin1Char(':') + QStringList(c.Items.begin(), c.Items.end()).join(';');
-    const int n = static_cast<int>(puzzle.categories.size());
-    SheetBuild b = FromLines(lines, n, static_cast<int>(puzzle.categories[0].Items.size()));
+    SheetBuild b = PuzzleGrid(read);
     if (b.Status) return b;
-    const Solution solution = proof.solutions[0];
-    // rowOf[k][j]: the item of the first category that item j of k goes with.
-    std::vector<std::vector<int>> rowOf(solution.size());
-    for (size_t k = 0; k < solution.size(); ++k) {
-        rowOf[k].resize(solution[k].size());
-        for (size_t i = 0; i < solution[k].size(); ++i)
-            rowOf[k][static_cast<size_t>(solution[k][i])] = static_cast<int>(i);
-    }
-    const GridGeometry geometry = b.Built.Grid.Geometry;
-    b.Built.Marks = [geometry, rowOf](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
-        const bool together =
-            rowOf[at.Column.Category][at.Column.Item] == rowOf[at.Row.Category][at.Row.Item];
-        return CellMark{together ? Mark::O : Mark::X, CellMark::User};
-    };
-    QStringList names;
-    for (const Category& c : puzzle.categories)
-        names << c.Name;
-    b.Built.Table.push_back(names);
-    for (size_t i = 0; i < puzzle.categories[0].Items.size(); ++i) {
-        QStringList row;
-        for (int k = 0; k < n; ++k)
-            row << puzzle.categories[k].Items[solution[k][i]];
-        b.Built.Table.push_back(row);
-    }
-    PlaceTable(b.Built);
+    Sheet& s = b.Built;
+    s.Key = MakeAnswerKey(s.Grid, read.Contents.categories, proof.solutions[0]);
+    s.Marks = s.Key->Marks;
+    s.Width = s.Key->Width;
+    s.Height = s.Key->Height;
+    return b;
+}
+
+// The puzzle's grid with its title and clues.
+SheetBuild PuzzleSheet(const QString& file) {
+    const PuzzleRead read = ReadPuzzle(file);
+    if (!read.Ok) return Failed(read.Message);
+    SheetBuild b = PuzzleGrid(read);
+    if (b.Status) return b;
+    b.Built.Puzzle = true;
+    b.Built.Title = PuzzleTitle(read.Text);
+    if (b.Built.Title.isEmpty()) b.Built.Title = CaseTitle(file);
+    for (const Clue& c : read.Contents.clues)
+        b.Built.Clues << c.text;
     return b;
 }
 } // namespace
 
+bool IsPuzzlePath(const QString& file) {
+    return file.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+}
+
 SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
     if (line.Draw == CommandLine::Answer) return Answer(file);
-    const CaseRead read = ReadCase(file);
-    if (!read.Ok) return Failed(read.Message);
-    SheetBuild b = FromLines(SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M);
+    SheetBuild b;
+    if (IsPuzzlePath(file)) {
+        b = PuzzleSheet(file);
+    } else {
+        const CaseRead read = ReadCase(file);
+        if (!read.Ok) return Failed(read.Message);
+        b = FromLines(SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M);
+    }
     if (b.Status || line.Draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
     const MarksLoad kept = MarksStore(marksFolder).load(b.Built.Grid.Cats);
@@ -163,35 +123,6 @@ SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QStrin
     return b;
 }
 
-void DrawTable(QPainter& p, const Sheet& sheet) {
-    if (sheet.Table.empty()) return;
-    const TableLayout t = LayOut(sheet);
-    p.save();
-    // Clear of the faint lines of the empty corner.
-    const int g = t.Gap / 2;
-    p.fillRect(sheet.TableAt.x() - g, sheet.TableAt.y() - g, t.Width + 2 * g, t.Height + 2 * g,
-               ToQColor(clWindow));
-    p.setFont(t.Font);
-    p.setPen(Qt::black);
-    int y = sheet.TableAt.y() + t.Ascent;
-    for (const QStringList& row : sheet.Table) {
-        int x = sheet.TableAt.x();
-        for (int k = 0; k < row.size(); ++k) {
-            p.drawText(x, y, row[k]);
-            x += t.Widths[k] + t.Gap;
-        }
-        y += t.LineHeight;
-    }
-    p.restore();
-}
 QImage SheetImage(const Sheet& sheet) {
-    const QImage grid = GridImage(sheet.Grid, sheet.Marks);
-    if (sheet.Table.empty() || grid.isNull()) return grid;
-    QImage image(sheet.Width, sheet.Height, QImage::Format_RGB32);
-    image.fill(ToQColor(clWindow));
-    QPainter p(&image);
-    p.drawImage(0, 0, grid);
-    DrawTable(p, sheet);
-    p.end();
-    return image;
+    return sheet.Key ? AnswerKeyImage(*sheet.Key) : GridImage(sheet.Grid, sheet.Marks);
 }

@@ -1,22 +1,23 @@
 #pragma once
-// What an export draws for one file: the grid, the marks on its staircase,
-// and for a puzzle's answer the solution as a table, inside the staircase's
-// empty lower-right corner when it fits there, else below the grid.
+// What an export draws for one file: the grid and the marks on its
+// staircase, a puzzle's sheet to solve from, or a puzzle's answer key.
 
 #include "CommandLine.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 
-#include <QPoint>
 #include <QStringList>
-#include <vector>
+#include <optional>
 
 struct Sheet {
     GridPicture Grid;
-    CellMarks Marks; // empty: a blank grid
-    // The answer's rows of cells, the category names first; empty for none.
-    std::vector<QStringList> Table;
-    QPoint TableAt; // its top-left corner, in the grid's pixels
-    int Width = 0, Height = 0;
+    CellMarks Marks;              // empty: a blank grid
+    int Width = 0, Height = 0;    // the picture's, the answer's table included
+    std::optional<AnswerKey> Key; // a puzzle's answer: the grid solved, and the table
+    // A puzzle sheet: the grid with the puzzle's title and clues.
+    bool Puzzle = false;
+    QString Title;
+    QStringList Clues;
 };
 
 struct SheetBuild {
@@ -24,12 +25,14 @@ struct SheetBuild {
     QString Message;
     Sheet Built;
 };
-// The file read as `line.Draw` asks: a case, blank or with the marks kept
-// for it in `marksFolder`, or a puzzle and its answer.
+// The file read as `line.Draw` asks: a case or a puzzle's sheet (a .tnwp
+// file), blank or with the marks kept for it in `marksFolder`, or a
+// puzzle's answer.
 SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);
 
-// The table on a painter whose units are the grid's pixels.
-void DrawTable(QPainter& p, const Sheet& sheet);
+// A puzzle file, by its name, as the window tells them apart.
+bool IsPuzzlePath(const QString& file);
+
 // The whole sheet as a bitmap: the grid pixel for pixel as the window
-// draws it, the table on top or below.
+// draws it, an answer's table on top or below.
 QImage SheetImage(const Sheet& sheet);

@@ -1,6 +1,22 @@
 #include "Terminal.h"
 
+#include <QtGlobal>
 #include <cstdio>
+
+namespace {
+QtMessageHandler qtHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg ||
+        (type == QtWarningMsg && message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
+        return;
+    qtHandler(type, context, message);
+}
+} // namespace
+
+void QuietQtRemarks() {
+    qtHandler = qInstallMessageHandler(QuietHandler);
+}
 
 int Complain(const QString& what, const QString& why) {
     QString line = QStringLiteral("tarnwick: %1: %2").arg(what, why);

@@ -10,3 +10,8 @@ int Complain(const QString& what, const QString& why);
 
 // Text for the user's terminal, in UTF-8 as the puzzle files are.
 void PrintOut(const QString& text);
+
+// From now on Qt keeps its remarks about the session (a missing runtime
+// folder under root or in a container) and its debug lines off the user's
+// terminal; warnings and errors still show.
+void QuietQtRemarks();

@@ -58,15 +58,25 @@ CaseWrite WriteCase(const QString& path, const QString& text) {
     CaseWrite w;
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    // Saving with stand-in characters would lose text without a word.
+    // What Windows-1252 cannot hold, or would load as other characters (its
+    // bytes can look like UTF-8), goes in UTF-8 marked as such; stand-in
+    // characters would lose text without a word.
     const QStringList bad = UnencodableChars(crlf);
-    if (!bad.isEmpty()) {
-        w.Message = QStringLiteral("The case was not saved: case files cannot hold these "
-                                   "characters: %1")
-                        .arg(bad.join(QLatin1Char(' ')));
+    QByteArray bytes = EncodeAnsi(crlf);
+    QString note;
+    if (!bad.isEmpty() || DecodeCaseBytes(bytes) != crlf) {
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + crlf.toUtf8();
+        note = bad.isEmpty() ? QStringLiteral("Saved as UTF-8, as Windows-1252 would load as "
+                                              "other characters")
+                             : QStringLiteral("Saved as UTF-8, as Windows-1252 cannot hold %1")
+                                   .arg(bad.join(QLatin1Char(' ')));
+    }
+    // Only a broken surrogate pair fails to come back.
+    if (DecodeCaseBytes(bytes) != crlf) {
+        w.Message = QStringLiteral("The case was not saved: it holds characters no file can keep");
         return w;
     }
-    const TWriteResult written = WriteFileAtomically(path, EncodeAnsi(crlf));
+    const TWriteResult written = WriteFileAtomically(path, bytes);
     if (written.Status == TWriteResult::CannotCreate) {
         w.Message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason);
         return w;
@@ -76,5 +86,6 @@ CaseWrite WriteCase(const QString& path, const QString& text) {
         return w;
     }
     w.Ok = true;
+    w.Note = note;
     return w;
 }

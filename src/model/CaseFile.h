@@ -31,7 +31,9 @@ CaseRead ReadCase(const QString& path);
 struct CaseWrite {
     bool Ok = false;
     QString Message;
+    QString Note; // one line for a case saved otherwise than the user may expect
 };
 // The case text (line breaks "\n") written as the file holds it, whole or
-// not at all.
+// not at all: in Windows-1252, or in UTF-8 with its byte-order mark and a
+// note when Windows-1252 cannot hold a character.
 CaseWrite WriteCase(const QString& path, const QString& text);

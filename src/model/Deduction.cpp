@@ -22,34 +22,9 @@ void Deduction::reset() {
     m_singleItemsDone = false;
 }
 
-std::vector<int> Deduction::sources(int cell) const {
-    const Derivation& why = m_why[cell];
-    std::vector<int> cells;
-    switch (why.rule) {
-    case Rule::Given:
-        break;
-    case Rule::CrossedOut:
-        cells.push_back(why.from[0]);
-        break;
-    case Rule::Chain:
-        cells.assign(why.from, why.from + 2);
-        break;
-    case Rule::OnlyInRow:
-    case Rule::OnlyInColumn:
-        for (int c : m_grid.lineCells(why.rule == Rule::OnlyInRow ? m_grid.rowOf(cell)
-                                                                  : m_grid.columnOf(cell)))
-            if (c != cell) cells.push_back(c);
-        break;
-    case Rule::Note:
-        cells = m_notes[why.note].from;
-        break;
-    }
-    return cells;
-}
-
 QString Deduction::noteText(int cell) const {
     const Derivation& why = m_why[cell];
-    return why.rule == Rule::Note ? m_notes[why.note].text : QString();
+    return why.rule == Rule::Note ? m_notes[why.note] : QString();
 }
 
 Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
@@ -67,13 +42,12 @@ Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
     return Put::Added;
 }
 
-Deduction::Put Deduction::putNote(int cell, Mark mark, const QString& text,
-                                  const std::vector<int>& from) {
+Deduction::Put Deduction::putNote(int cell, Mark mark, const QString& text) {
     Derivation why;
     why.rule = Rule::Note;
     why.note = static_cast<int>(m_notes.size());
     const Put result = put(cell, mark, why);
-    if (result == Put::Added) m_notes.push_back({text, from});
+    if (result == Put::Added) m_notes.push_back(text);
     return result;
 }
 

@@ -30,7 +30,7 @@ enum class Rule : quint8 {
     OnlyInColumn, // O: the rest of its column is X
     Chain,        // from[0] is an O sharing an item with this cell; from[1]
                   // links from[0]'s other item to this cell's other item
-    Note,         // a caller's rule; its words and cells are in the note
+    Note,         // a caller's rule; its words are in the note
 };
 
 struct Derivation {
@@ -59,9 +59,6 @@ public:
     const PairGrid& grid() const { return m_grid; }
     Mark mark(int cell) const { return m_marks[cell]; }
     const Derivation& derivation(int cell) const { return m_why[cell]; }
-    // The cells a mark rests on: none for Given, the other cells of its line
-    // for OnlyInRow/OnlyInColumn, from[] for the others, the note's cells.
-    std::vector<int> sources(int cell) const;
     // For Rule::Note marks; empty for the others.
     QString noteText(int cell) const;
     // Every marked cell, in the order it was put.
@@ -82,15 +79,10 @@ public:
     // there: Known, and the first reason stays. The opposite: Clash, nothing
     // changes.
     Put put(int cell, Mark mark, const Derivation& why = {});
-    // A mark of the caller's own rule, with its words and the cells it
-    // rests on.
-    Put putNote(int cell, Mark mark, const QString& text, const std::vector<int>& from);
+    // A mark of the caller's own rule, with its words.
+    Put putNote(int cell, Mark mark, const QString& text);
 
 private:
-    struct NoteEntry {
-        QString text;
-        std::vector<int> from;
-    };
     friend struct Propagation;
 
     PairGrid m_grid;
@@ -99,7 +91,7 @@ private:
     std::vector<int> m_order;
     std::vector<int> m_os, m_xs; // per line
     std::vector<int> m_lastO;    // per line: the O put there last
-    std::vector<NoteEntry> m_notes;
+    std::vector<QString> m_notes;
     // How far the rules have worked through m_order.
     size_t m_inBlocksDone = 0, m_acrossDone = 0;
     bool m_singleItemsDone = false;

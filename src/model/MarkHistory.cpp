@@ -3,8 +3,55 @@
 #include <algorithm>
 
 namespace {
-// Puts every cell of the step at its `before` (undo) or `after` mark.
-void Apply(MarkBoard& board, const MarkStep& step, bool undo) {
+// Applies the last step of `from` and hands it over to `to`.
+bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
+    if (from.empty()) return false;
+    ApplyStep(board, from.back(), undo);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return true;
+}
+
+MarkStep Changed(MarkStep step) {
+    step.erase(std::remove_if(step.begin(), step.end(),
+                              [](const MarkChange& c) {
+                                  return c.before == c.after && c.noteBefore == c.noteAfter;
+                              }),
+               step.end());
+    return step;
+}
+} // namespace
+
+MarkStep SetMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark) {
+    if (!board.grid().contains(cell)) return {};
+    const PairCell c = Normalised(cell);
+    const int i = board.grid().indexOf(c);
+    return Changed({{c, board.userMarks()[i], mark, board.notes()[i], {}}});
+}
+
+MarkStep ClearStep(const MarkBoard& board) {
+    MarkStep step;
+    const PairGrid& g = board.grid();
+    const std::vector<Mark>& marks = board.userMarks();
+    for (int cell = 0; cell < g.cellCount(); ++cell)
+        if (marks[cell] != Mark::Blank || !board.notes()[cell].isEmpty())
+            step.push_back({g.cellAt(cell), marks[cell], Mark::Blank, board.notes()[cell], {}});
+    return step;
+}
+
+MarkStep HintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+                  const QString& words) {
+    MarkStep step;
+    const PairGrid& g = board.grid();
+    for (const auto& [cell, mark] : marks) {
+        if (!g.contains(cell)) continue;
+        const int i = g.indexOf(Normalised(cell));
+        step.push_back({Normalised(cell), board.userMarks()[i], mark, board.notes()[i], words});
+    }
+    return Changed(std::move(step));
+}
+
+void ApplyStep(MarkBoard& board, const MarkStep& step, bool undo) {
     std::vector<Mark> marks = board.userMarks();
     std::vector<QString> notes = board.notes();
     const PairGrid& g = board.grid();
@@ -17,56 +64,22 @@ void Apply(MarkBoard& board, const MarkStep& step, bool undo) {
     board.setUserMarks(marks, notes); // one recompute for the whole step
 }
 
-// Applies the last step of `from` and hands it over to `to`.
-bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
-    if (from.empty()) return false;
-    Apply(board, from.back(), undo);
-    to.push_back(std::move(from.back()));
-    from.pop_back();
-    return true;
-}
-} // namespace
-
 void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
-    if (!board.grid().contains(cell)) return;
-    const PairCell c = Normalised(cell);
-    const Mark before = board.userMark(c);
-    const QString note = board.notes()[board.grid().indexOf(c)];
-    board.setUserMark(c, mark);
-    record({{c, before, mark, note, {}}});
+    record(SetMarkStep(board, cell, mark), board);
 }
 
 void MarkHistory::clearMarks(MarkBoard& board) {
-    MarkStep step;
-    const PairGrid& g = board.grid();
-    const std::vector<Mark>& marks = board.userMarks();
-    for (int cell = 0; cell < g.cellCount(); ++cell)
-        if (marks[cell] != Mark::Blank)
-            step.push_back({g.cellAt(cell), marks[cell], Mark::Blank, board.notes()[cell], {}});
-    board.clear();
-    record(std::move(step));
+    record(ClearStep(board), board);
 }
 
 void MarkHistory::hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
                        const QString& words) {
-    MarkStep step;
-    const PairGrid& g = board.grid();
-    for (const auto& [cell, mark] : marks) {
-        if (!g.contains(cell)) continue;
-        const int i = g.indexOf(Normalised(cell));
-        step.push_back({Normalised(cell), board.userMarks()[i], mark, board.notes()[i], words});
-    }
-    Apply(board, step, false);
-    record(std::move(step));
+    record(HintStep(board, marks, words), board);
 }
 
-void MarkHistory::record(MarkStep step) {
-    step.erase(std::remove_if(step.begin(), step.end(),
-                              [](const MarkChange& c) {
-                                  return c.before == c.after && c.noteBefore == c.noteAfter;
-                              }),
-               step.end());
+void MarkHistory::record(MarkStep step, MarkBoard& board) {
     if (step.empty()) return;
+    ApplyStep(board, step, false);
     m_undo.push_back(std::move(step));
     m_redo.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Undo and redo of the user's marks: one step for each user action.
+// Undo and redo of the user's marks: one step for each user action. The
+// steps are plain data, so the window's undo stack can hold them too.
 
 #include "Marks.h"
 
@@ -13,6 +14,17 @@ struct MarkChange {
 };
 using MarkStep = std::vector<MarkChange>;
 
+// The step each user action would make on `board`, not yet done; cells the
+// action leaves as they are take no part, so an empty step changes nothing.
+MarkStep SetMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark);
+MarkStep ClearStep(const MarkBoard& board);
+// A hint's marks, with its words on each cell.
+MarkStep HintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+                  const QString& words);
+// Puts every cell of the step at its `before` (undo) or `after` mark and
+// note, with one recompute for the whole step.
+void ApplyStep(MarkBoard& board, const MarkStep& step, bool undo);
+
 class MarkHistory {
 public:
     // The actions, done on `board` and kept as one step each; one that
@@ -22,8 +34,6 @@ public:
     // A hint's marks, with its words, as one step.
     void hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
               const QString& words);
-    // A step done elsewhere, already applied to the board.
-    void record(MarkStep step);
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -33,5 +43,8 @@ public:
     void reset();
 
 private:
+    // Does the step on `board` and keeps it, unless it changes nothing.
+    void record(MarkStep step, MarkBoard& board);
+
     std::vector<MarkStep> m_undo, m_redo;
 };

@@ -59,6 +59,25 @@ void MarkBoard::clear() {
     recompute();
 }
 
+void MarkBoard::setClues(const Puzzle& puzzle) {
+    m_clues = Puzzle();
+    m_stated.clear();
+    const bool same =
+        std::equal(m_cats.begin(), m_cats.end(), puzzle.categories.begin(), puzzle.categories.end(),
+                   [](const Category& a, const Category& b) {
+                       return a.Name.trimmed() == b.Name.trimmed() &&
+                              std::equal(a.Items.begin(), a.Items.end(), b.Items.begin(),
+                                         b.Items.end(), [](const QString& x, const QString& y) {
+                                             return x.trimmed() == y.trimmed();
+                                         });
+                   });
+    if (same && !puzzle.clues.empty()) {
+        m_clues = puzzle;
+        m_stated = StatedCells(m_clues, m_grid);
+    }
+    recompute();
+}
+
 void MarkBoard::setLevel(AutoLevel level) {
     if (level == m_level) return;
     m_level = level;
@@ -75,6 +94,15 @@ void MarkBoard::recompute() {
     for (int k = static_cast<int>(m_conflicts.size()) - 1; k >= 0; --k)
         for (int cell : m_conflicts[k].cells)
             m_conflictOf[cell] = k;
+    // Most boards have no clues; they pay nothing for the check.
+    if (m_stated.empty()) {
+        m_against = MarksAgainstClues();
+        return;
+    }
+    std::vector<Mark> shown(m_user.size());
+    for (int cell = 0; cell < m_grid.cellCount(); ++cell)
+        shown[cell] = m_shown.mark(cell);
+    m_against = CheckMarks(m_stated, shown);
 }
 
 CellView MarkBoard::view(const PairCell& c, bool withWords) const {
@@ -84,12 +112,16 @@ CellView MarkBoard::view(const PairCell& c, bool withWords) const {
     v.mark = m_shown.mark(cell);
     v.automatic =
         (v.mark != Mark::Blank && m_user[cell] == Mark::Blank) || !m_notes[cell].isEmpty();
-    v.conflict = m_conflictOf[cell] >= 0;
+    const int against = m_against.firstOf.empty() ? -1 : m_against.firstOf[cell];
+    v.conflict = m_conflictOf[cell] >= 0 || against >= 0;
     if (!withWords) return v;
     if (v.automatic)
         v.reason = m_notes[cell].isEmpty() ? DescribeReason(m_shown, m_cats, cell) : m_notes[cell];
-    if (v.conflict)
+    // The grid's own conflict first: mending it may mend the other too.
+    if (m_conflictOf[cell] >= 0)
         v.conflictText = DescribeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
+    else if (against >= 0)
+        v.conflictText = MarkAgainstClueText(m_clues, m_grid, m_against.list[against]);
     return v;
 }
 
@@ -97,11 +129,13 @@ QStringList MarkBoard::conflicts() const {
     QStringList words;
     for (const Conflict& c : m_conflicts)
         words << DescribeConflict(m_shown, m_cats, c);
+    for (const MarkAgainstClue& a : m_against.list)
+        words << MarkAgainstClueText(m_clues, m_grid, a);
     return words;
 }
 
 bool MarkBoard::solved() const {
-    if (!m_conflicts.empty() || m_grid.lineCount() == 0) return false;
+    if (!m_conflicts.empty() || !m_against.empty() || m_grid.lineCount() == 0) return false;
     for (int line = 0; line < m_grid.lineCount(); ++line)
         if (m_shown.os(line) != 1) return false;
     return true;
@@ -109,5 +143,5 @@ bool MarkBoard::solved() const {
 
 bool operator==(const MarkBoard& l, const MarkBoard& r) {
     return l.level() == r.level() && SameCategories(l.categories(), r.categories()) &&
-           l.userMarks() == r.userMarks();
+           l.userMarks() == r.userMarks() && l.notes() == r.notes();
 }

@@ -3,8 +3,10 @@
 // with their reasons and the conflicts, worked out again after each change.
 
 #include "Case.h"
+#include "ClueMarks.h"
 #include "Deduction.h"
 #include "MarkGrid.h"
+#include "Puzzle.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,17 @@ public:
     const std::vector<QString>& notes() const { return m_notes; }
     void setUserMarks(const std::vector<Mark>& marks, const std::vector<QString>& notes);
 
+    // The clues whose plain words the shown marks are checked against: a
+    // mark saying the opposite is a conflict, named by its clue. A puzzle
+    // whose categories are not the board's (names trimmed) checks nothing;
+    // an empty one ends the check. The clues are no part of the board's
+    // state: equality and the marks file leave them out.
+    void setClues(const Puzzle& puzzle);
+    // The marks that go against a clue, first by cell.
+    const MarksAgainstClues& againstClues() const { return m_against; }
+
+    // A new board's level.
+    static constexpr AutoLevel UsualLevel = AutoLevel::InBlocks;
     AutoLevel level() const { return m_level; }
     void setLevel(AutoLevel level);
 
@@ -60,13 +73,16 @@ private:
     std::vector<Mark> m_user;
     std::vector<QString> m_notes;
     int m_userCount = 0;
-    AutoLevel m_level = AutoLevel::InBlocks;
+    AutoLevel m_level = UsualLevel;
     Deduction m_shown;
     std::vector<Conflict> m_conflicts;
     std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
+    Puzzle m_clues;
+    std::vector<StatedCell> m_stated;
+    MarksAgainstClues m_against;
 };
 
-// Same case, same level, same user marks.
+// Same case, same level, same user marks with the same hint words.
 bool operator==(const MarkBoard& l, const MarkBoard& r);
 inline bool operator!=(const MarkBoard& l, const MarkBoard& r) {
     return !(l == r);

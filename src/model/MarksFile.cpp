@@ -5,9 +5,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace {
 const QString Format = QStringLiteral("tarnwick-marks");
@@ -67,6 +69,51 @@ QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mar
     return QString();
 }
 
+// A hint's words and the cells it marked, one entry for each wording, in
+// the order of their first cells.
+QJsonArray NotesJson(const MarkBoard& board) {
+    std::vector<std::pair<QString, QJsonArray>> entries;
+    QHash<QString, size_t> entryOf;
+    const std::vector<QString>& notes = board.notes();
+    for (int cell = 0; cell < int(notes.size()); ++cell) {
+        const QString& text = notes[cell];
+        if (text.isEmpty()) continue;
+        if (!entryOf.contains(text)) {
+            entryOf.insert(text, entries.size());
+            entries.emplace_back(text, QJsonArray());
+        }
+        entries[entryOf.value(text)].second.append(cell);
+    }
+    QJsonArray list;
+    for (const auto& [text, cells] : entries)
+        list.append(QJsonObject{{"text", text}, {"cells", cells}});
+    return list;
+}
+
+// The hint notes, by cell number, or an error. Each on a marked cell, and
+// none twice.
+QString ReadNotes(const QJsonValue& value, const std::vector<Mark>& marks,
+                  std::vector<QString>& notes) {
+    notes.assign(marks.size(), QString());
+    if (value.isUndefined()) return QString();
+    const QString damaged = QStringLiteral("its hint notes do not fit its marks");
+    if (!value.isArray()) return damaged;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonValue text = entry.toObject().value("text");
+        const QJsonValue cells = entry.toObject().value("cells");
+        if (!text.isString() || text.toString().isEmpty() || !cells.isArray()) return damaged;
+        for (const QJsonValue& cell : cells.toArray()) {
+            const double at = cell.toDouble(-1);
+            if (!cell.isDouble() || at < 0 || at >= double(marks.size()) || at != int(at))
+                return damaged;
+            const size_t k = static_cast<size_t>(at);
+            if (marks[k] == Mark::Blank || !notes[k].isEmpty()) return damaged;
+            notes[k] = text.toString();
+        }
+    }
+    return QString();
+}
+
 MarksParse Damaged(const QString& why) {
     MarksParse p;
     p.error = why;
@@ -90,11 +137,12 @@ QByteArray SerialiseMarks(const MarkBoard& board) {
             cells[k] = QLatin1Char(MarkChars[int(board.userMarks()[b * perBlock + k])]);
         blocks.append(cells);
     }
-    const QJsonObject file{{"format", Format},
-                           {"version", 1},
-                           {"categories", CategoriesJson(board.categories())},
-                           {"level", LevelNames[int(board.level())]},
-                           {"marks", blocks}};
+    QJsonObject file{{"format", Format},
+                     {"version", 1},
+                     {"categories", CategoriesJson(board.categories())},
+                     {"level", LevelNames[int(board.level())]},
+                     {"marks", blocks}};
+    if (const QJsonArray notes = NotesJson(board); !notes.isEmpty()) file.insert("notes", notes);
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
@@ -109,8 +157,15 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     const QJsonObject file = doc.object();
     if (file.value("format").toString() != Format)
         return Damaged(QStringLiteral("it is not a marks file"));
-    if (file.value("version").toInt() != 1)
-        return Damaged(QStringLiteral("it was written in a format this version does not know"));
+    // Only version 1 is known; anything else, a missing one included, may
+    // mean the letters stand for something else.
+    const QJsonValue version = file.value("version");
+    if (!version.isDouble()) return Damaged(QStringLiteral("it has no version number"));
+    if (version.toDouble() != 1)
+        return Damaged(
+            QStringLiteral("it was written in a format this version does not know "
+                           "(version %1)")
+                .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest)));
     Categories cats;
     if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
         return Damaged(why);
@@ -127,8 +182,11 @@ MarksParse ParseMarks(const QByteArray& bytes) {
     std::vector<Mark> marks;
     if (const QString why = ReadMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
         return Damaged(why);
+    std::vector<QString> notes;
+    if (const QString why = ReadNotes(file.value("notes"), marks, notes); !why.isEmpty())
+        return Damaged(why);
     p.board.setLevel(AutoLevel(level - std::begin(LevelNames)));
-    p.board.setUserMarks(marks);
+    p.board.setUserMarks(marks, notes);
     p.ok = true;
     return p;
 }
@@ -170,7 +228,7 @@ MarksLoad MarksStore::load(const Categories& cats) const {
 
 MarksSave MarksStore::save(const MarkBoard& board) const {
     const QString path = pathFor(board.categories());
-    if (board.isEmpty()) {
+    if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")
                         .arg(QDir::toNativeSeparators(m_folder))};

@@ -5,9 +5,15 @@
 // The file: {"format":"tarnwick-marks","version":1,
 //            "categories":[{"name":"Boys","items":[" Bob"," Carl"]},...],
 //            "level":"none"|"in-blocks"|"across-blocks",
-//            "marks":["o.x.", ...]}
+//            "marks":["o.x.", ...],
+//            "notes":[{"text":"Hint: ...","cells":[0, 5]}, ...]}
 // with one string a block, in the board's block order, row by row, a
-// character a cell: "." blank, "x", "o".
+// character a cell: "." blank, "x", "o". The notes, left out when there are
+// none, are the words of the hints whose marks these are, each with its
+// cells by number in that same order; a hint's marks come back grey with
+// their words. Written compact, keys in
+// alphabetical order. A file whose version is not the number 1, or that
+// has none, is refused: its letters may mean something else.
 
 #include "Marks.h"
 
@@ -48,7 +54,8 @@ public:
     // The marks kept for this case, or a blank board. A damaged file is
     // renamed to "<name>.damaged" and the board starts blank.
     MarksLoad load(const Categories& cats) const;
-    // Written whole or not at all; a blank board removes the file.
+    // Written whole or not at all; a blank board at the usual level removes
+    // the file, so that a level chosen before any mark is kept too.
     MarksSave save(const MarkBoard& board) const;
 
 private:

@@ -1,194 +1,386 @@
 #include "PersonsWay.h"
 
-#include "Deduction.h"
-#include "MarkWords.h"
-#include "OrderTable.h"
+#include "Proof.h"
+#include "WayRules.h"
+#include "WayWords.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-class Solver {
+// Past this many marks a trial's chain is told by its count.
+constexpr int ChainShown = 6;
+// Suppositions, outer and inner, a whole way may spend looking for a
+// supposition inside a supposition: some seconds on the largest grids.
+constexpr int NestedBudget = 20000;
+
+// Cells to suppose an O on, handed out best first; usually only the first
+// few are wanted, so they are kept as a heap rather than sorted.
+class Candidates {
 public:
-    explicit Solver(const Puzzle& p)
-        : p_(p), grid_(static_cast<int>(p.categories.size()),
-                       static_cast<int>(p.categories[0].Items.size())),
-          d_(grid_), orders_(p) {}
+    void add(int tried, int left, int cell) {
+        keys_.push_back((quint64(tried + 1) << 42) | (quint64(left) << 21) | quint64(cell));
+    }
+    void ready() { std::make_heap(keys_.begin(), keys_.end(), std::greater<>()); }
+    // The next cell, or -1.
+    int next() {
+        if (keys_.empty()) return -1;
+        std::pop_heap(keys_.begin(), keys_.end(), std::greater<>());
+        const int cell = static_cast<int>(keys_.back() & ((quint64(1) << 21) - 1));
+        keys_.pop_back();
+        return cell;
+    }
+
+private:
+    std::vector<quint64> keys_;
+};
+
+class Ladder {
+public:
+    Ladder(const Puzzle& p, const Solution* solution)
+        : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
+          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1) {
+        if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
+    }
     PersonsWay Run();
 
 private:
-    // The cell of two items, or -1 when they share a category.
-    int Cell(ItemRef x, ItemRef y) const { return x.cat == y.cat ? -1 : grid_.indexOf(x, y); }
-    Mark At(ItemRef x, ItemRef y) const {
-        if (x.cat == y.cat) return x.item == y.item ? Mark::O : Mark::X;
-        return d_.mark(Cell(x, y));
+    const Categories& cats() const { return rules_.puzzle().categories; }
+    QString ClueWords(int c) const {
+        return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
-    void Put(ItemRef x, ItemRef y, Mark m, const QString& why);
-    bool ApplyClue(int c);
-    void Order(const Clue& c, const QString& why);
-    bool GridStep();
+    bool Facts();
+    bool Grid(AutoLevel level, Technique t);
+    bool Alone();
+    bool Together();
+    bool Trial();
+    bool Nested();
+    void Add(Technique t, QString text, std::vector<int> clues, size_t from);
+    // `inner`: inside a supposition, where the solution is no guide.
+    Candidates Open(const WayState& s, const std::vector<int>& tried, bool inner) const;
+    // A copy of `base` with an O at `cell`, and what follows from it.
+    WayState Suppose(const WayState& base, int cell) const;
+    // A cell whose O leads `base` to a contradiction (that world in
+    // `found`), or -1. `tried`: by cell, when it last led nowhere.
+    // `budget`, when given, counts down one a supposition; none are tried
+    // once it is spent.
+    int FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
+                  int* budget = nullptr) const;
+    QString Chain(const WayState& s, size_t from, int skip) const;
+    QString Contradiction(const WayState& s) const;
 
-    const Puzzle& p_;
-    PairGrid grid_;
-    Deduction d_;
-    OrderTables orders_;
-    int added_ = 0;
-    std::vector<std::pair<int, Mark>> put_; // what this step put
-    QStringList words_;                     // what this step put, in words
-    bool clash_ = false;
+    WayRules rules_;
+    WayState s_;
+    std::vector<int> weighed_; // per clue: how many steps it gave
+    std::vector<int> tried_;   // per cell: when a supposition there last led nowhere
+    // The one solution's marks, when known: an O it holds, supposed, can
+    // never lead to a contradiction, so trials need not try it.
+    std::vector<Mark> truth_;
+    int nestedLeft_ = NestedBudget; // suppositions inside suppositions still allowed
     PersonsWay way_;
 };
 
-void Solver::Put(ItemRef x, ItemRef y, Mark m, const QString& why) {
-    const int cell = Cell(x, y);
-    if (cell < 0) {
-        if (At(x, y) != m) clash_ = true;
-        return;
-    }
-    const Deduction::Put r = d_.putNote(cell, m, why, {});
-    if (r == Deduction::Put::Added) {
-        ++added_;
-        put_.emplace_back(cell, m);
-        words_ << QualifiedName(p_.categories, x) +
-                      (m == Mark::O ? QStringLiteral(" is with ")
-                                    : QStringLiteral(" is not with ")) +
-                      QualifiedName(p_.categories, y);
-    }
-    if (r == Deduction::Put::Clash) clash_ = true;
+// A step from the marks put since `from`.
+void Ladder::Add(Technique t, QString text, std::vector<int> clues, size_t from) {
+    Step step{std::move(text), std::move(clues), t, 0, {}};
+    const std::vector<int>& order = s_.d.order();
+    for (size_t i = from; i < order.size(); ++i)
+        step.put.emplace_back(order[i], s_.d.mark(order[i]));
+    step.marks = static_cast<int>(step.put.size());
+    way_.steps.push_back(std::move(step));
+    ++way_.uses[static_cast<int>(t)];
 }
 
-// Where A (or B) may still be in K: the places of K not crossed out for it.
-void Solver::Order(const Clue& c, const QString& why) {
-    const int M = grid_.items();
-    const std::vector<bool>& holds = orders_.Holds(c);
-    std::vector<bool> can[2];
-    for (int s = 0; s < 2; ++s)
-        for (int a = 0; a < M; ++a)
-            can[s].push_back(At(c.items[s], {c.order, a}) != Mark::X);
-    for (int s = 0; s < 2; ++s)
-        for (int a = 0; a < M; ++a) {
-            if (!can[s][a]) continue;
-            bool partner = false; // a place for the other one that fits
-            for (int b = 0; b < M && !partner; ++b)
-                partner = can[1 - s][b] && (s == 0 ? holds[a * M + b] : holds[b * M + a]);
-            if (!partner) Put(c.items[s], {c.order, a}, Mark::X, why);
-        }
-}
-
-bool Solver::ApplyClue(int index) {
-    const Clue& c = p_.clues[index];
-    const std::vector<ItemRef>& r = c.items;
-    const QString why = QStringLiteral("clue %1 (%2)").arg(index + 1).arg(c.text);
-    added_ = 0;
-    put_.clear();
-    words_.clear();
-    Strength strength = Strength::Reasoned;
-    switch (c.kind) {
-    case ClueKind::Same:
-        Put(r[0], r[1], Mark::O, why), strength = Strength::Facts;
-        break;
-    case ClueKind::Differ:
-        Put(r[0], r[1], Mark::X, why), strength = Strength::Facts;
-        break;
-    case ClueKind::AllDifferent:
-        for (size_t x = 0; x < r.size(); ++x)
-            for (size_t y = x + 1; y < r.size(); ++y)
-                Put(r[x], r[y], Mark::X, why);
-        strength = Strength::Facts;
-        break;
-    case ClueKind::Either:
-        if (At(r[0], r[1]) == Mark::X) Put(r[0], r[2], Mark::O, why);
-        if (At(r[0], r[2]) == Mark::X) Put(r[0], r[1], Mark::O, why);
-        if (r[1].cat == r[2].cat && r[1].cat != r[0].cat) // A is one of the two: not the rest
-            for (int j = 0; j < grid_.items(); ++j)
-                if (j != r[1].item && j != r[2].item) Put(r[0], {r[1].cat, j}, Mark::X, why);
-        break;
-    case ClueKind::Pairs:
-        for (int s = 0; s < 2; ++s)
-            for (int t = 2; t < 4; ++t) {
-                // s with t means the other with the other; s not with t, the swap.
-                if (At(r[s], r[t]) == Mark::O) Put(r[1 - s], r[5 - t], Mark::O, why);
-                if (At(r[s], r[t]) == Mark::X) Put(r[s], r[5 - t], Mark::O, why);
-            }
-        if (r[2].cat == r[3].cat)
-            for (int s = 0; s < 2; ++s)
-                for (int j = 0; j < grid_.items(); ++j)
-                    if (r[s].cat != r[2].cat && j != r[2].item && j != r[3].item)
-                        Put(r[s], {r[2].cat, j}, Mark::X, why);
-        break;
-    case ClueKind::IfThen:
-        if (At(r[0], r[1]) == Mark::O) Put(r[2], r[3], Mark::O, why);
-        if (At(r[2], r[3]) == Mark::X) Put(r[0], r[1], Mark::X, why);
-        break;
-    default:
-        Order(c, why);
+bool Ladder::Facts() {
+    for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
+        if (!WayRules::IsFact(rules_.puzzle().clues[c])) continue;
+        const size_t from = s_.d.order().size();
+        Said said;
+        if (!rules_.weigh(s_, c, &said)) continue;
+        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c},
+            from);
+        return true;
     }
-    if (added_ == 0) return false;
-    way_.steps.push_back({why + QStringLiteral(": ") + words_.join(QStringLiteral("; ")),
-                          {index},
-                          strength,
-                          added_,
-                          put_});
-    way_.strongest = std::max(way_.strongest, strength);
-    return true;
+    return false;
 }
 
-// One round of the grid's rules, told by the first mark it found.
-bool Solver::GridStep() {
-    const Progress progress = Propagate(d_, AutoLevel::AcrossBlocks, Until::OneStep);
-    if (!progress.clashes.empty()) clash_ = true;
+bool Ladder::Grid(AutoLevel level, Technique t) {
+    const size_t from = s_.d.order().size();
+    const Progress progress = Propagate(s_.d, level, Until::OneStep);
+    if (!progress.clashes.empty()) {
+        s_.clash = true;
+        s_.clashCell = progress.clashes.front().cell;
+    }
     if (progress.added.empty()) return false;
-    const int first = progress.added.front();
-    QString text = QStringLiteral("grid: ") + DescribeReason(d_, p_.categories, first);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    if (progress.added.size() > 1)
-        text += QStringLiteral(", and %1 mark(s) more").arg(progress.added.size() - 1);
-    std::vector<std::pair<int, Mark>> put;
-    for (int cell : progress.added)
-        put.emplace_back(cell, d_.mark(cell));
-    way_.steps.push_back(
-        {text, {}, Strength::Grid, static_cast<int>(progress.added.size()), std::move(put)});
-    way_.strongest = std::max(way_.strongest, Strength::Grid);
+    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, cats(), progress.added), {}, from);
     return true;
 }
 
-PersonsWay Solver::Run() {
-    // Plain facts first, as a person reads them straight into the grid; the
-    // clues that need weighing only when those and the grid give nothing.
-    std::vector<int> order;
-    for (int pass = 0; pass < 2; ++pass)
-        for (int c = 0; c < static_cast<int>(p_.clues.size()); ++c) {
-            const ClueKind k = p_.clues[c].kind;
-            const bool fact =
-                k == ClueKind::Same || k == ClueKind::Differ || k == ClueKind::AllDifferent;
-            if (fact == (pass == 0)) order.push_back(c);
-        }
-    for (;;) {
-        while (!clash_ && GridStep()) {
-        }
-        bool any = false;
-        for (size_t i = 0; i < order.size() && !any && !clash_; ++i)
-            any = ApplyClue(order[i]);
-        if (!any || clash_) break;
+bool Ladder::Alone() {
+    for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
+        const Clue& clue = rules_.puzzle().clues[c];
+        if (WayRules::IsFact(clue)) continue;
+        const size_t from = s_.d.order().size();
+        Said said;
+        if (!rules_.weigh(s_, c, &said)) continue;
+        // An order clue narrowing again works on places other steps narrowed.
+        const Technique t =
+            WayRules::IsOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
+        ++weighed_[c];
+        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c}, from);
+        return true;
     }
-    way_.contradiction = clash_;
-    way_.solved = !clash_;
-    for (int line = 0; line < grid_.lineCount() && way_.solved; ++line)
-        way_.solved = d_.os(line) == 1;
-    if (!way_.solved)
-        way_.difficulty = QStringLiteral("needs guessing");
-    else if (way_.strongest == Strength::Reasoned)
-        way_.difficulty = QStringLiteral("hard");
-    else if (way_.strongest == Strength::Grid)
-        way_.difficulty = QStringLiteral("medium");
-    else
-        way_.difficulty = QStringLiteral("easy");
+    return false;
+}
+
+bool Ladder::Together() {
+    for (const auto& pair : rules_.pairs()) {
+        const size_t from = s_.d.order().size();
+        Said said;
+        if (!rules_.together(s_, pair, &said)) continue;
+        Add(Technique::CluesTogether,
+            ClueWords(pair.first) + QStringLiteral(" and ") + ClueWords(pair.second) +
+                QStringLiteral(" together: ") + StatementWords(cats(), said.statements),
+            {pair.first, pair.second}, from);
+        return true;
+    }
+    return false;
+}
+
+// The open cells to suppose an O on: those tried longest ago first (a
+// supposition that led nowhere before most likely still does), then those
+// of the most nearly closed lines, where a contradiction is nearest.
+Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool inner) const {
+    const PairGrid& g = rules_.grid();
+    Candidates open;
+    for (int cell = 0; cell < g.cellCount(); ++cell) {
+        if (s.d.mark(cell) != Mark::Blank) continue;
+        if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
+        const int left =
+            std::min(g.items() - s.d.xs(g.rowOf(cell)), g.items() - s.d.xs(g.columnOf(cell)));
+        open.add(tried[cell], left, cell);
+    }
+    open.ready();
+    return open;
+}
+
+WayState Ladder::Suppose(const WayState& base, int cell) const {
+    WayState t = base;
+    t.d.put(cell, Mark::O);
+    rules_.settle(t, base.d.order().size());
+    return t;
+}
+
+// Every O a supposition led to without a contradiction would, supposed in
+// its place, lead to no more than it did: those need no trial of their own.
+int Ladder::FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
+                      int* budget) const {
+    const size_t from = base.d.order().size();
+    std::vector<bool> skip(tried.size(), false);
+    Candidates open = Open(base, tried, inner);
+    for (int cell; (cell = open.next()) >= 0;) {
+        if (skip[cell]) continue;
+        if (budget && --*budget < 0) return -1;
+        WayState t = Suppose(base, cell);
+        if (t.clash) {
+            *found = std::move(t);
+            return cell;
+        }
+        for (size_t i = from; i < t.d.order().size(); ++i) {
+            const int o = t.d.order()[i];
+            if (t.d.mark(o) != Mark::O) continue;
+            skip[o] = true;
+            tried[o] = static_cast<int>(from);
+        }
+    }
+    return -1;
+}
+
+// The O marks a trial found after `from`, its supposition `skip` aside.
+QString Ladder::Chain(const WayState& s, size_t from, int skip) const {
+    const PairGrid& g = rules_.grid();
+    std::vector<Statement> os;
+    int xs = 0;
+    for (size_t i = from; i < s.d.order().size(); ++i) {
+        const int cell = s.d.order()[i];
+        if (cell == skip) continue;
+        const PairCell c = g.cellAt(cell);
+        if (s.d.mark(cell) == Mark::O)
+            os.push_back({{c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O});
+        else
+            ++xs;
+    }
+    QString text;
+    if (os.empty())
+        return xs ? QStringLiteral("%1 crossings out follow").arg(xs)
+                  : QStringLiteral("nothing more follows");
+    const int more = static_cast<int>(os.size()) - ChainShown;
+    if (more > 0) os.resize(ChainShown);
+    text = StatementWords(cats(), os);
+    if (more > 0) text += QStringLiteral("; and %1 more").arg(more);
+    return text;
+}
+
+QString Ladder::Contradiction(const WayState& s) const {
+    if (s.clashCell < 0) return QStringLiteral("the marks contradict each other");
+    const PairCell c = rules_.grid().cellAt(s.clashCell);
+    return QStringLiteral("%1 would be both with and not with %2")
+        .arg(QualifiedName(cats(), {c.catA, c.itemA}), QualifiedName(cats(), {c.catB, c.itemB}));
+}
+
+QString Supposed(const Categories& cats, const PairGrid& g, int cell) {
+    const PairCell c = g.cellAt(cell);
+    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+}
+
+QString Denied(const Categories& cats, const PairGrid& g, int cell) {
+    const PairCell c = g.cellAt(cell);
+    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+}
+
+// One supposition, followed by the rules to a contradiction.
+bool Ladder::Trial() {
+    const PairGrid& g = rules_.grid();
+    WayState t;
+    const int cell = FindTrial(s_, tried_, false, &t);
+    if (cell < 0) return false;
+    const size_t from = s_.d.order().size();
+    s_.d.put(cell, Mark::X);
+    Add(Technique::Trial,
+        QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
+            .arg(Supposed(cats(), g, cell), Chain(t, from, cell), Contradiction(t),
+                 Denied(cats(), g, cell)),
+        {}, from);
+    return true;
+}
+
+// A supposition whose world needs suppositions of its own to contradict.
+// Each outer supposition may need a full round of inner ones, so the search
+// is bounded: past its budget the rest needs guessing.
+bool Ladder::Nested() {
+    if (nestedLeft_ <= 0) return false;
+    const PairGrid& g = rules_.grid();
+    const size_t from = s_.d.order().size();
+    std::vector<bool> skip(tried_.size(), false);
+    Candidates open = Open(s_, tried_, false);
+    for (int cell; (cell = open.next()) >= 0;) {
+        if (skip[cell]) continue;
+        if (--nestedLeft_ < 0) return false;
+        WayState t = Suppose(s_, cell);
+        const QString first = Chain(t, from, cell);
+        const size_t mid = t.d.order().size();
+        QStringList inner;
+        std::vector<int> tried(tried_.size(), -1);
+        while (!t.clash) {
+            WayState u;
+            const int other = FindTrial(t, tried, true, &u, &nestedLeft_);
+            if (other < 0) break;
+            inner << QStringLiteral("supposing also %1 leads to %2, so %3")
+                         .arg(Supposed(cats(), g, other), Contradiction(u),
+                              Denied(cats(), g, other));
+            const size_t at = t.d.order().size();
+            t.d.put(other, Mark::X);
+            rules_.settle(t, at);
+        }
+        if (!t.clash) {
+            for (size_t i = from; i < t.d.order().size(); ++i)
+                if (t.d.mark(t.d.order()[i]) == Mark::O) skip[t.d.order()[i]] = true;
+            continue;
+        }
+        s_.d.put(cell, Mark::X);
+        Add(Technique::NestedTrial,
+            QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
+                .arg(Supposed(cats(), g, cell), first, inner.join(QStringLiteral("; ")),
+                     Chain(t, mid, -1), Contradiction(t), Denied(cats(), g, cell)),
+            {}, from);
+        return true;
+    }
+    return false;
+}
+
+PersonsWay Ladder::Run() {
+    // Cheapest first; after any step, back to the bottom of the ladder.
+    // Suppositions only for a puzzle of one solution: the others get no
+    // rating, and without the solution to steer them they cost the most.
+    while (!s_.clash && (Facts() || Grid(AutoLevel::InBlocks, Technique::InBlocks) ||
+                         Grid(AutoLevel::AcrossBlocks, Technique::AcrossBlocks) || Alone() ||
+                         Together() || (!truth_.empty() && (Trial() || Nested())))) {
+    }
+    way_.contradiction = s_.clash;
+    way_.solved = !s_.clash;
+    for (int line = 0; line < rules_.grid().lineCount() && way_.solved; ++line)
+        way_.solved = s_.d.os(line) == 1;
+    way_.difficulty = RatingName(RateWay(way_, truth_.empty() ? 0 : 1));
     return way_;
 }
 
 } // namespace
 
+QString TechniqueName(Technique t) {
+    switch (t) {
+    case Technique::Facts:
+        return QStringLiteral("facts from a clue");
+    case Technique::InBlocks:
+        return QStringLiteral("the grid in blocks");
+    case Technique::AcrossBlocks:
+        return QStringLiteral("the grid across blocks");
+    case Technique::ClueAlone:
+        return QStringLiteral("a clue weighed alone");
+    case Technique::Ranges:
+        return QStringLiteral("order and distance over several steps");
+    case Technique::CluesTogether:
+        return QStringLiteral("clues weighed together");
+    case Technique::Trial:
+        return QStringLiteral("a trial");
+    case Technique::NestedTrial:
+        return QStringLiteral("a trial inside a trial");
+    }
+    return {};
+}
+
+QString RatingName(Rating r) {
+    switch (r) {
+    case Rating::None:
+        return QStringLiteral("not rated");
+    case Rating::Easy:
+        return QStringLiteral("easy");
+    case Rating::Medium:
+        return QStringLiteral("medium");
+    case Rating::Hard:
+        return QStringLiteral("hard");
+    case Rating::VeryHard:
+        return QStringLiteral("very hard");
+    case Rating::NeedsGuessing:
+        return QStringLiteral("needs guessing");
+    }
+    return {};
+}
+
 PersonsWay SolveByRules(const Puzzle& puzzle) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
-    return Solver(puzzle).Run();
+    Solution only;
+    return Ladder(puzzle, OnlySolution(puzzle, &only) ? &only : nullptr).Run();
+}
+
+PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution) {
+    if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
+    return Ladder(puzzle, &solution).Run();
+}
+
+Rating RateWay(const PersonsWay& way, int solutions) {
+    if (solutions != 1) return Rating::None;
+    if (!way.solved) return Rating::NeedsGuessing;
+    const auto used = [&](Technique t) { return way.uses[static_cast<int>(t)] > 0; };
+    if (used(Technique::Trial) || used(Technique::NestedTrial)) return Rating::VeryHard;
+    if (used(Technique::Ranges) || used(Technique::CluesTogether)) return Rating::Hard;
+    if (used(Technique::AcrossBlocks) || used(Technique::ClueAlone)) return Rating::Medium;
+    return Rating::Easy;
+}
+
+PuzzleRating RatePuzzle(const Puzzle& puzzle) {
+    Solution only;
+    if (puzzle.categories.size() < 2 || !OnlySolution(puzzle, &only)) return {};
+    const PersonsWay way = SolveByRules(puzzle, only);
+    return {RateWay(way, 1), way.uses};
 }

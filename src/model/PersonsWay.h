@@ -1,36 +1,78 @@
 #pragma once
-// The puzzle solved as a person would: one rule per clue kind on top of the
-// grid's own rules (in blocks, across blocks), to a fixed point, no guessing.
+// The puzzle solved as a person would: a ladder of techniques, each a rule
+// used on paper, tried cheapest first; then a supposition followed to a
+// contradiction. What was needed rates the puzzle.
 
 #include "MarkGrid.h"
+#include "Proof.h"
 #include "Puzzle.h"
 
 #include <QString>
+#include <array>
 #include <utility>
 #include <vector>
 
-// How strong a rule a step needed; each includes the ones before it.
-enum class Strength {
-    Facts,   // a clue read straight into the grid ("=", "!=", all different)
-    Grid,    // the grid's rules, in blocks and across blocks
-    Reasoned // a clue weighed against the marks (or, order, pairs, if)
+// The ladder, cheapest first.
+enum class Technique {
+    Facts,         // a clue read straight into the grid ("=", "!=", all different)
+    InBlocks,      // an O crosses out its lines; a line's last open cell is its O
+    AcrossBlocks,  // two items that go together share what is known of either
+    ClueAlone,     // one clue weighed against the marks (or, pairs, if, order)
+    Ranges,        // an order or distance clue weighed again as its places narrow
+    CluesTogether, // two order or distance clues on one item weighed at once
+    Trial,         // one supposition followed to a contradiction
+    NestedTrial,   // a supposition inside a supposition
 };
+constexpr int TechniqueCount = 8;
+// "facts from a clue", "the grid in blocks", ...
+QString TechniqueName(Technique t);
+
+enum class Rating {
+    None,          // no rating: no solution, or more than one
+    Easy,          // facts and the grid in blocks
+    Medium,        // across blocks, a clue weighed alone
+    Hard,          // clues weighed together, order and distance over several steps
+    VeryHard,      // a trial
+    NeedsGuessing, // one solution, but suppositions past depth two
+};
+// "easy", "medium", "hard", "very hard", "needs guessing", "not rated".
+QString RatingName(Rating r);
 
 struct Step {
     QString text;           // in words, e.g. "clue 3 (Ann < Bob in Age): ..."
     std::vector<int> clues; // indexes of the clues it used; none for the grid
-    Strength strength = Strength::Facts;
+    Technique technique = Technique::Facts;
     int marks = 0; // how many marks it put
     // The marks themselves: cell numbers of the puzzle's PairGrid.
     std::vector<std::pair<int, Mark>> put;
 };
 
+// How many steps each technique gave, by Technique.
+using TechniqueUses = std::array<int, TechniqueCount>;
+
 struct PersonsWay {
     std::vector<Step> steps;
     bool solved = false; // every line of the grid has its O
     bool contradiction = false;
-    Strength strongest = Strength::Facts;
-    QString difficulty; // "easy", "medium", "hard", or "needs guessing"
+    TechniqueUses uses{};
+    // The rating in words: "not rated" unless the puzzle has one solution.
+    QString difficulty;
 };
 
+// Suppositions are tried only when the puzzle has exactly one solution.
 PersonsWay SolveByRules(const Puzzle& puzzle);
+// The same for a puzzle whose one solution is known already: only what the
+// solution denies can lead a trial to a contradiction, so only that is tried.
+PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution);
+
+// The rating the way earns for a puzzle with that many solutions (as the
+// proof counts them, up to 2).
+Rating RateWay(const PersonsWay& way, int solutions);
+
+struct PuzzleRating {
+    Rating rating = Rating::None;
+    TechniqueUses uses{}; // what the person's way needed; all 0 unless rated
+};
+// The rating for a puzzle generator: counts the solutions and, for exactly
+// one, solves by rules and rates it with the techniques it needed.
+PuzzleRating RatePuzzle(const Puzzle& puzzle);

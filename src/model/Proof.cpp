@@ -157,3 +157,27 @@ int CountSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit)
         seen.push_back(s);
     return static_cast<int>(seen.size());
 }
+
+std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution) {
+    // row[k][item]: the item of the first category it goes with.
+    std::vector<std::vector<int>> row = solution;
+    for (size_t k = 0; k < solution.size(); ++k)
+        for (size_t i = 0; i < solution[k].size(); ++i)
+            row[k][solution[k][i]] = static_cast<int>(i);
+    std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));
+    for (int cell = 0; cell < grid.cellCount(); ++cell) {
+        const PairCell c = grid.cellAt(cell);
+        marks[cell] = row[c.catA][c.itemA] == row[c.catB][c.itemB] ? Mark::O : Mark::X;
+    }
+    return marks;
+}
+
+bool OnlySolution(const Puzzle& puzzle, Solution* solution) {
+    PuzzleSat sat(puzzle);
+    const std::vector<int> all = AllClues(puzzle);
+    Solution first;
+    if (!sat.Solve(all, {}, &first, nullptr) || sat.Solve(all, {first}, nullptr, nullptr))
+        return false;
+    *solution = std::move(first);
+    return true;
+}

@@ -1,8 +1,9 @@
 #include "Puzzle.h"
 
 #include "CaseText.h"
+#include "ClueReader.h"
+#include "PuzzleNames.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -16,10 +17,6 @@ constexpr int MaxItems = 12;
 const char* const Reserved[] = {" = ",  " != ", " < ",  " > ",       " + ",    " - ", " ± ",
                                 " +- ", " or ", " in ", " next to ", " then ", "{",   "}"};
 const char* const Leading[] = {"if ", "all different:"};
-
-bool Same(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QString Quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
@@ -48,156 +45,6 @@ QString NameProblem(const QString& name, bool isCategory) {
                        name.contains(QLatin1Char(';'))))
         return Quoted(name) + QStringLiteral(" holds a bracket or \";\"");
     return {};
-}
-
-int FindCategory(const Categories& cats, const QString& name) {
-    for (size_t c = 0; c < cats.size(); ++c)
-        if (Same(cats[c].Name, name)) return static_cast<int>(c);
-    return -1;
-}
-
-int FindItem(const Category& cat, const QString& name) {
-    for (size_t j = 0; j < cat.Items.size(); ++j)
-        if (Same(cat.Items[j], name)) return static_cast<int>(j);
-    return -1;
-}
-
-// The item that "item (Category)" names, if the text has that form.
-bool Qualified(const Categories& cats, const QString& text, ItemRef& ref) {
-    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
-    if (!text.endsWith(QLatin1Char(')')) || open <= 0) return false;
-    ref.cat = FindCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
-    if (ref.cat < 0) return false;
-    ref.item = FindItem(cats[ref.cat], text.left(open).trimmed());
-    return ref.item >= 0;
-}
-
-// Every item the text can name: by its plain name, or qualified.
-std::vector<ItemRef> Candidates(const Categories& cats, const QString& raw) {
-    const QString text = raw.trimmed();
-    std::vector<ItemRef> found;
-    for (size_t c = 0; c < cats.size(); ++c) {
-        const int j = FindItem(cats[c], text);
-        if (j >= 0) found.push_back({static_cast<int>(c), j});
-    }
-    ItemRef q;
-    if (Qualified(cats, text, q) &&
-        std::none_of(found.begin(), found.end(), [&](ItemRef f) { return SameItem(f, q); }))
-        found.push_back(q);
-    return found;
-}
-
-// Reads one clue line; on failure `error` says what is wrong.
-class ClueReader {
-public:
-    ClueReader(const Categories& cats, int line) : cats_(cats), line_(line) {}
-    bool Read(const QString& text, Clue& clue);
-    QString error;
-
-private:
-    bool Item(const QString& text, ItemRef& ref);
-    bool Order(const QString& text, int& k);
-    bool Fail(const QString& what) {
-        error = LineError(line_, what);
-        return false;
-    }
-    const Categories& cats_;
-    int line_;
-};
-
-bool ClueReader::Item(const QString& text, ItemRef& ref) {
-    const std::vector<ItemRef> found = Candidates(cats_, text);
-    if (found.empty()) return Fail(QStringLiteral("unknown item ") + Quoted(text.trimmed()));
-    if (found.size() > 1) {
-        const Category& c = cats_[found[0].cat];
-        return Fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                        .arg(Quoted(text.trimmed()), c.Name, cats_[found[1].cat].Name,
-                             c.Items[found[0].item]));
-    }
-    ref = found[0];
-    return true;
-}
-
-bool ClueReader::Order(const QString& text, int& k) {
-    k = FindCategory(cats_, text.trimmed());
-    return k >= 0 || Fail(QStringLiteral("unknown category ") + Quoted(text.trimmed()));
-}
-
-bool ClueReader::Read(const QString& text, Clue& clue) {
-    static const QRegularExpression allDifferent(QStringLiteral("^all different:(.*)$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression pairs(QStringLiteral("^\\{([^;{}]*);([^;{}]*)\\}\\s*=\\s*"
-                                                         "\\{([^;{}]*);([^;{}]*)\\}$"));
-    static const QRegularExpression ifThen(QStringLiteral("^if (.*) = (.*) then (.*) = (.*)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression ordered(QStringLiteral("^(.*) (<|>|next to) (.*) in (.*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression apart(
-        QStringLiteral("^(.*) = (.*) (\\+-|±|\\+|-) (\\S*) in (.*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression either(QStringLiteral("^(.*) = (.*) or (.*)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression binary(QStringLiteral("^(.*) (!=|=) (.*)$"));
-
-    clue = Clue();
-    clue.line = line_;
-    clue.text = text.trimmed();
-    const QString& t = clue.text;
-    QRegularExpressionMatch m;
-    auto items = [&](std::initializer_list<int> groups) {
-        for (int g : groups) {
-            clue.items.emplace_back();
-            if (!Item(m.captured(g), clue.items.back())) return false;
-        }
-        return true;
-    };
-    if ((m = allDifferent.match(t)).hasMatch()) {
-        clue.kind = ClueKind::AllDifferent;
-        const QStringList names = m.captured(1).split(QLatin1Char(';'));
-        if (names.size() < 2) return Fail(QStringLiteral("\"all different\" needs two items"));
-        for (const QString& name : names) {
-            clue.items.emplace_back();
-            if (!Item(name, clue.items.back())) return false;
-        }
-        return true;
-    }
-    if (t.startsWith(QLatin1Char('{'))) {
-        if (!(m = pairs.match(t)).hasMatch())
-            return Fail(QStringLiteral("not a clue: ") + Quoted(t));
-        clue.kind = ClueKind::Pairs;
-        return items({1, 2, 3, 4});
-    }
-    if ((m = ifThen.match(t)).hasMatch()) {
-        clue.kind = ClueKind::IfThen;
-        return items({1, 2, 3, 4});
-    }
-    if ((m = ordered.match(t)).hasMatch()) {
-        const QString op = m.captured(2);
-        clue.kind = op == QLatin1String("<")   ? ClueKind::Before
-                    : op == QLatin1String(">") ? ClueKind::After
-                                               : ClueKind::NextTo;
-        return items({1, 3}) && Order(m.captured(4), clue.order);
-    }
-    if ((m = apart.match(t)).hasMatch()) {
-        const QString op = m.captured(3);
-        clue.kind = op == QLatin1String("+")   ? ClueKind::Plus
-                    : op == QLatin1String("-") ? ClueKind::Minus
-                                               : ClueKind::Apart;
-        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
-        if (!digits.match(m.captured(4)).hasMatch())
-            return Fail(Quoted(m.captured(4)) + QStringLiteral(" is not a whole number"));
-        clue.n = m.captured(4).toInt();
-        return items({1, 2}) && Order(m.captured(5), clue.order);
-    }
-    if ((m = either.match(t)).hasMatch()) {
-        clue.kind = ClueKind::Either;
-        return items({1, 2, 3});
-    }
-    if ((m = binary.match(t)).hasMatch()) {
-        clue.kind = m.captured(2) == QLatin1String("=") ? ClueKind::Same : ClueKind::Differ;
-        return items({1, 3});
-    }
-    return Fail(QStringLiteral("not a clue: ") + Quoted(t));
 }
 
 bool Skipped(const QString& line) {
@@ -242,13 +89,14 @@ CluesResult ParseClues(const Categories& categories, const QStringList& lines,
     CluesResult result;
     for (int i = 0; i < lines.size(); ++i) {
         if (Skipped(lines[i])) continue;
-        ClueReader reader(categories, firstLineNumber + i);
         Clue clue;
-        if (!reader.Read(lines[i], clue)) {
+        QString error;
+        if (!ReadClue(categories, lines[i], clue, error)) {
             result.clues.clear();
-            result.error = reader.error;
+            result.error = LineError(firstLineNumber + i, error);
             return result;
         }
+        clue.line = firstLineNumber + i;
         result.clues.push_back(clue);
     }
     return result;
@@ -263,7 +111,7 @@ PuzzleResult ParsePuzzle(const QString& text) {
     for (; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (Skipped(line)) continue;
-        if (Same(line, QStringLiteral("Clues:"))) break;
+        if (SameName(line, QStringLiteral("Clues:"))) break;
         const int number = i + 1;
         if (!line.contains(QLatin1Char(':'))) {
             result.error = LineError(number, QStringLiteral("expected \"Category: item; item; "

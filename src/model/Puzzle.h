@@ -84,3 +84,8 @@ bool IsNumeric(const Category& category);
 // Whether A at place a and B at place b of category K satisfy an order clue
 // (Before to Apart).
 bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b);
+// The same from the values compared, OrderValues of K: read once, they can
+// answer for every pair of places.
+bool OrderHolds(const Clue& clue, int a, int b, const std::vector<double>& values);
+// The category's numbers when IsNumeric, else each item's place.
+std::vector<double> OrderValues(const Category& category);

@@ -25,6 +25,16 @@ PuzzleParts SplitPuzzleText(const QString& text) {
     return parts;
 }
 
+QString PuzzleTitle(const QString& text) {
+    for (const QString& line : WithLineBreaks(text).split(QLatin1Char('\n'))) {
+        const QString bare = line.trimmed();
+        if (bare.startsWith(QLatin1Char('#'))) return bare.mid(1).trimmed();
+        // A comment among the clues is a note, not the title.
+        if (!bare.isEmpty()) break;
+    }
+    return {};
+}
+
 QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines) {
     QString text = caseText;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');

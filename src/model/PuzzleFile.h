@@ -14,6 +14,8 @@ struct PuzzleParts {
 };
 // Split at the first line that reads "Clues:"; without one, all is case.
 PuzzleParts SplitPuzzleText(const QString& text);
+// The words of the comment line ("# ...") that opens the file, or empty.
+QString PuzzleTitle(const QString& text);
 // The file's text from the two parts; SplitPuzzleText gives them back.
 QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines);
 // The file's text, breaks as "\n"; false when the bytes are not UTF-8, as

@@ -1,6 +1,9 @@
 #include "PuzzleReport.h"
 
+#include "Hints.h"
+
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -20,11 +23,18 @@ int Status(Verdict v) {
     return v == Verdict::One ? 0 : v == Verdict::None ? 3 : 4;
 }
 
-QString ClueLine(const Puzzle& p, int c) {
+QString ClueLine(const Puzzle& p, const ClueNumber& c) {
     return QStringLiteral("  %1. \"%2\" (line %3)")
-        .arg(c + 1)
-        .arg(p.clues[c].text)
-        .arg(p.clues[c].line);
+        .arg(c.number)
+        .arg(p.clues[c.number - 1].text)
+        .arg(c.line);
+}
+
+std::vector<ClueNumber> Numbered(const Puzzle& p, const std::vector<int>& clues) {
+    std::vector<ClueNumber> numbers;
+    for (int c : clues)
+        numbers.push_back({c + 1, p.clues[c].line});
+    return numbers;
 }
 
 QStringList SideBySide(const QStringList& left, const QStringList& right) {
@@ -68,30 +78,112 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
     return rows;
 }
 
+VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
+    VerdictDetail d;
+    d.verdict = proof.verdict;
+    d.conflicting = Numbered(puzzle, proof.conflict);
+    d.redundant = Numbered(puzzle, proof.redundant);
+    if (proof.verdict == Verdict::Several && proof.solutions.size() >= 2) {
+        const PairGrid grid(static_cast<int>(puzzle.categories.size()),
+                            static_cast<int>(puzzle.categories[0].Items.size()));
+        const std::vector<Mark> one = SolutionMarks(grid, proof.solutions[0]);
+        const std::vector<Mark> two = SolutionMarks(grid, proof.solutions[1]);
+        for (int cell = 0; cell < grid.cellCount(); ++cell)
+            if (one[cell] != two[cell]) d.differing.push_back(grid.cellAt(cell));
+    }
+    return d;
+}
+
 Report CheckReport(const Puzzle& puzzle) {
+    // The person's way needs nothing from the proof: both run at once.
+    std::future<PersonsWay> wayLater =
+        std::async(std::launch::async, [&puzzle] { return SolveByRules(puzzle); });
     const Proof proof = Prove(puzzle);
+    const VerdictDetail detail = DetailOf(puzzle, proof);
     QStringList lines{Verdict1(proof.verdict)};
     if (proof.verdict == Verdict::None) {
         lines << QStringLiteral("These clues conflict:");
-        for (int c : proof.conflict)
+        for (const ClueNumber& c : detail.conflicting)
             lines << ClueLine(puzzle, c);
     } else if (proof.verdict == Verdict::Several) {
         lines << QStringLiteral("Two of them:");
         lines << SideBySide(SolutionTable(puzzle.categories, proof.solutions[0]),
                             SolutionTable(puzzle.categories, proof.solutions[1]));
-    } else if (proof.redundant.empty()) {
+    } else if (detail.redundant.empty()) {
         lines << QStringLiteral("Every clue is needed.");
     } else {
         lines << QStringLiteral("Redundant clues (each alone can go):");
-        for (int c : proof.redundant)
+        for (const ClueNumber& c : detail.redundant)
             lines << ClueLine(puzzle, c);
     }
-    const PersonsWay way = SolveByRules(puzzle);
+    if (proof.verdict != Verdict::One) {
+        lines << QStringLiteral("Difficulty: ") + RatingName(Rating::None);
+        return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+    }
+    const PersonsWay way = wayLater.get();
     lines << (way.solved
                   ? QStringLiteral("Solves without guessing in %1 steps.").arg(way.steps.size())
                   : QStringLiteral("The rules alone do not solve it."));
-    lines << QStringLiteral("Difficulty: ") + way.difficulty;
+    QStringList used;
+    for (int t = 0; t < TechniqueCount; ++t)
+        if (way.uses[t])
+            used << QStringLiteral("%1 %2").arg(TechniqueName(Technique(t))).arg(way.uses[t]);
+    lines << QStringLiteral("Techniques: ") + used.join(QStringLiteral(", "));
+    lines << QStringLiteral("Difficulty: ") + RatingName(RateWay(way, 1));
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+}
+
+namespace {
+
+// "4", "4 and 5", "1, 4 and 5".
+QString Listed(QStringList words) {
+    if (words.size() < 2) return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString Numbers(const std::vector<int>& clues) {
+    QStringList n;
+    for (int c : clues)
+        n << QString::number(c + 1);
+    return Listed(n);
+}
+
+} // namespace
+
+QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way) {
+    switch (proof.verdict) {
+    case Verdict::None:
+        return proof.conflict.size() == 1
+                   ? QStringLiteral("no solution: clue %1 cannot hold").arg(proof.conflict[0] + 1)
+                   : QStringLiteral("no solution: clues %1 conflict").arg(Numbers(proof.conflict));
+    case Verdict::Several: {
+        QStringList rows;
+        if (proof.solutions.size() >= 2) {
+            const Solution &a = proof.solutions[0], &b = proof.solutions[1];
+            for (size_t i = 0; i < a[0].size(); ++i)
+                for (size_t k = 1; k < a.size(); ++k)
+                    if (a[k][i] != b[k][i]) {
+                        rows << puzzle.categories[0].Items[i];
+                        break;
+                    }
+        }
+        QString line = QStringLiteral("more than one solution");
+        if (!rows.isEmpty()) line += QStringLiteral(": two of them differ for ") + Listed(rows);
+        return line;
+    }
+    case Verdict::One:
+        break;
+    }
+    QString line = QStringLiteral("exactly one solution");
+    line += way.solved ? QStringLiteral("; it solves without guessing, difficulty: %1.")
+                             .arg(RatingName(RateWay(way, 1)))
+                       : QStringLiteral("; a person would need to guess.");
+    if (proof.redundant.size() == 1)
+        line += QStringLiteral(" Clue %1 can go.").arg(proof.redundant[0] + 1);
+    else if (!proof.redundant.empty())
+        line += QStringLiteral(" Clues %1 can each go.").arg(Numbers(proof.redundant));
+    return line;
 }
 
 Report SolveReport(const Puzzle& puzzle, bool steps) {
@@ -100,10 +192,10 @@ Report SolveReport(const Puzzle& puzzle, bool steps) {
         return {Verdict1(proof.verdict) + QLatin1Char('\n'), Status(proof.verdict)};
     QStringList lines = SolutionTable(puzzle.categories, proof.solutions[0]);
     if (steps) {
-        const PersonsWay way = SolveByRules(puzzle);
+        const PersonsWay way = SolveByRules(puzzle, proof.solutions[0]);
         lines << QString();
         for (size_t i = 0; i < way.steps.size(); ++i)
-            lines << QStringLiteral("%1. %2").arg(i + 1).arg(way.steps[i].text);
+            lines << QStringLiteral("%1. %2").arg(i + 1).arg(StepLine(way.steps[i]));
         if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
     }
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};

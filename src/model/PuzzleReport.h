@@ -5,6 +5,7 @@
 #include "Proof.h"
 
 #include <QString>
+#include <vector>
 
 struct Report {
     QString text;
@@ -25,3 +26,29 @@ Report SolveText(const QString& text, bool steps);
 
 // A solution as a plain-text table, columns padded to line up.
 QStringList SolutionTable(const Categories& categories, const Solution& solution);
+
+// A clue as a verdict names it: its number among the clues, from 1, and the
+// line it was read from.
+struct ClueNumber {
+    int number = 0;
+    int line = 0;
+};
+
+// A verdict as values to show: the clues that conflict (no solution), the
+// clues each of which alone can go (one), or the cells where the two
+// solutions found differ (more than one).
+struct VerdictDetail {
+    Verdict verdict = Verdict::None;
+    std::vector<ClueNumber> conflicting;
+    std::vector<ClueNumber> redundant;
+    std::vector<PairCell> differing; // normalised, in the grid's cell order
+};
+VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
+// Each solution's own marks: SolutionMarks (Proof.h).
+
+// The verdict in one line, as the clue panel shows it: "exactly one
+// solution; it solves without guessing, difficulty: easy. Clues 4 and 5
+// can each go.", "no solution: clues 1 and 3 conflict", "more than one
+// solution: two of them differ for Bob and Cy" (items of the first
+// category).
+QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way);

@@ -8,17 +8,24 @@
 
 #include <minisat/core/Solver.h>
 
+#include <algorithm>
 #include <map>
 
 using Minisat::lbool; // l_True is a macro that names it bare
 
 namespace {
 
-// A literal, or a value fixed before solving: two items of one category go
-// together only when they are the same item.
+// A literal, or a value fixed before solving: the base category's items hold
+// their own places, and two items of one category go together only when they
+// are the same item.
 struct Term {
     enum { False, True, Free } kind = False;
     Minisat::Lit lit;
+    static Term Fixed(bool value) {
+        Term t;
+        t.kind = value ? True : False;
+        return t;
+    }
     Term operator~() const {
         Term t = *this;
         if (kind == Free)
@@ -29,130 +36,168 @@ struct Term {
     }
 };
 
+// The category that order clues compare most often: with it as the base,
+// they read places directly.
+int BaseCategory(const Puzzle& puzzle) {
+    std::vector<int> uses(puzzle.categories.size(), 0);
+    for (const Clue& clue : puzzle.clues)
+        if (clue.order >= 0) ++uses[static_cast<size_t>(clue.order)];
+    return uses.empty()
+               ? 0
+               : static_cast<int>(std::max_element(uses.begin(), uses.end()) - uses.begin());
+}
+
 } // namespace
 
+// Variable (k, j, p): item j of category k takes place p of the base
+// category. Each item takes exactly one place and each place exactly one
+// item of every category; clues speak of places, so no transitivity is
+// needed.
 struct PuzzleSat::Impl {
     const Puzzle& puzzle;
-    int N = 0, M = 0;
+    int N = 0, M = 0, base = 0;
     Minisat::Solver solver;
-    std::vector<int> blockBase; // first variable of each pair of categories
+    std::vector<Minisat::Var> firstPlace;                 // of each category; -1 for the base
+    std::map<std::pair<int, int>, Minisat::Var> together; // items paired by IfThen and order clues
     std::vector<Minisat::Var> selector;
     std::map<Solution, Minisat::Var> exclusion;
     OrderTables orderTables;
+    std::vector<Term> terms;            // reused by the clues
     Minisat::vec<Minisat::Lit> scratch; // reused by Add
     int variables = 0, clauses = 0;     // before any exclusion
 
     explicit Impl(const Puzzle& p) : puzzle(p), orderTables(p) {}
 
-    int Block(int a, int b) const { return a * N + b; }
-    Term Together(ItemRef x, ItemRef y) const {
+    Term Place(ItemRef x, int p) const {
+        if (x.cat == base) return Term::Fixed(x.item == p);
         Term t;
-        if (x.cat == y.cat) {
-            t.kind = x.item == y.item ? Term::True : Term::False;
-            return t;
-        }
-        if (x.cat > y.cat) std::swap(x, y);
         t.kind = Term::Free;
-        t.lit = Minisat::mkLit(blockBase[Block(x.cat, y.cat)] + x.item * M + y.item);
+        t.lit = Minisat::mkLit(firstPlace[static_cast<size_t>(x.cat)] + x.item * M + p);
         return t;
     }
+    Term With(ItemRef x, ItemRef y);
     // Adds the clause unless a fixed term already satisfies it; `guard`, when
     // set, switches it off.
-    void Add(std::initializer_list<Term> terms, const Minisat::Lit* guard) {
+    void Add(const Term* begin, const Term* end, const Minisat::Lit* guard) {
         scratch.clear();
-        for (const Term& t : terms) {
-            if (t.kind == Term::True) return;
-            if (t.kind == Term::Free) scratch.push(t.lit);
+        for (const Term* t = begin; t != end; ++t) {
+            if (t->kind == Term::True) return;
+            if (t->kind == Term::Free) scratch.push(t->lit);
         }
         if (guard) scratch.push(~*guard);
         ++clauses;
         solver.addClause_(scratch);
     }
-    void AddGrid();
+    void Add(std::initializer_list<Term> t, const Minisat::Lit* guard) {
+        Add(t.begin(), t.end(), guard);
+    }
+    void AddTerms(const Minisat::Lit* guard) {
+        Add(terms.data(), terms.data() + terms.size(), guard);
+    }
+    void AddPlaces();
+    void AddOrder(const Clue& clue, const Minisat::Lit* on);
     void AddClue(const Clue& clue, Minisat::Lit on);
     Minisat::Lit Exclusion(const Solution& s);
     Solution Model() const;
 };
 
-void PuzzleSat::Impl::AddGrid() {
-    blockBase.assign(static_cast<size_t>(N * N), -1);
-    for (int a = 0; a < N; ++a)
-        for (int b = a + 1; b < N; ++b) {
-            blockBase[Block(a, b)] = solver.nVars();
-            for (int v = 0; v < M * M; ++v)
-                solver.newVar();
-        }
-    // Every line of every block holds exactly one O.
-    for (int a = 0; a < N; ++a)
-        for (int b = a + 1; b < N; ++b)
-            for (int side = 0; side < 2; ++side)
-                for (int i = 0; i < M; ++i) {
-                    auto at = [&](int j) {
-                        return side == 0 ? Together({a, i}, {b, j}) : Together({a, j}, {b, i});
-                    };
-                    Minisat::vec<Minisat::Lit> some;
-                    for (int j = 0; j < M; ++j)
-                        some.push(at(j).lit);
-                    ++clauses;
-                    solver.addClause_(some);
-                    for (int j = 0; j < M; ++j)
-                        for (int k = j + 1; k < M; ++k)
-                            Add({~at(j), ~at(k)}, nullptr);
-                }
-    // Any two of three pairs that go together bring the third; all three
-    // directions, so that the solver sees each consequence at once. Only
-    // the triples through the first category: its blocks fix the answer,
-    // and with one O a line they fix every other block too, so the rest
-    // would only be more clauses to watch.
-    for (int b = 1; b < N; ++b)
-        for (int c = b + 1; c < N; ++c)
-            for (int i = 0; i < M; ++i)
+// Whether two items go together: one variable, defined on their places, made
+// the first time it is asked for.
+Term PuzzleSat::Impl::With(ItemRef x, ItemRef y) {
+    if (x.cat == y.cat) return Term::Fixed(x.item == y.item);
+    if (x.cat == base) return Place(y, x.item);
+    if (y.cat == base) return Place(x, y.item);
+    if (x.cat > y.cat) std::swap(x, y);
+    const std::pair<int, int> key{x.cat * M + x.item, y.cat * M + y.item};
+    auto found = together.find(key);
+    Term w;
+    w.kind = Term::Free;
+    if (found != together.end()) {
+        w.lit = Minisat::mkLit(found->second);
+        return w;
+    }
+    w.lit = Minisat::mkLit(solver.newVar());
+    together[key] = Minisat::var(w.lit);
+    for (int p = 0; p < M; ++p) {
+        Add({~Place(x, p), ~Place(y, p), w}, nullptr);
+        Add({~w, ~Place(x, p), Place(y, p)}, nullptr);
+        Add({~w, Place(x, p), ~Place(y, p)}, nullptr);
+    }
+    return w;
+}
+
+void PuzzleSat::Impl::AddPlaces() {
+    firstPlace.assign(static_cast<size_t>(N), -1);
+    for (int k = 0; k < N; ++k) {
+        if (k == base) continue;
+        firstPlace[static_cast<size_t>(k)] = solver.nVars();
+        for (int v = 0; v < M * M; ++v)
+            solver.newVar();
+    }
+    // Each item one place, each place one item.
+    for (int k = 0; k < N; ++k) {
+        if (k == base) continue;
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < M; ++i) {
+                auto at = [&](int j) { return side == 0 ? Place({k, i}, j) : Place({k, j}, i); };
+                terms.clear();
                 for (int j = 0; j < M; ++j)
-                    for (int k = 0; k < M; ++k) {
-                        const Term ab = Together({0, i}, {b, j});
-                        const Term bc = Together({b, j}, {c, k});
-                        const Term ac = Together({0, i}, {c, k});
-                        Add({~ab, ~bc, ac}, nullptr);
-                        Add({~ab, ~ac, bc}, nullptr);
-                        Add({~ac, ~bc, ab}, nullptr);
-                    }
+                    terms.push_back(at(j));
+                AddTerms(nullptr);
+                for (int j = 0; j < M; ++j)
+                    for (int l = j + 1; l < M; ++l)
+                        Add({~at(j), ~at(l)}, nullptr);
+            }
+    }
+}
+
+// Order clues as supports: A at each place of K needs B at a place that
+// keeps the clue, and the other way round.
+void PuzzleSat::Impl::AddOrder(const Clue& clue, const Minisat::Lit* on) {
+    const std::vector<bool>& holds = orderTables.Holds(clue);
+    const ItemRef a = clue.items[0], b = clue.items[1];
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < M; ++i) {
+            terms.clear();
+            terms.push_back(~With(side == 0 ? a : b, {clue.order, i}));
+            for (int j = 0; j < M; ++j)
+                if (holds[static_cast<size_t>(side == 0 ? i * M + j : j * M + i)])
+                    terms.push_back(With(side == 0 ? b : a, {clue.order, j}));
+            AddTerms(on);
+        }
 }
 
 void PuzzleSat::Impl::AddClue(const Clue& clue, Minisat::Lit on) {
     const std::vector<ItemRef>& r = clue.items;
-    auto T = [&](int x, int y) { return Together(r[x], r[y]); };
-    switch (clue.kind) {
-    case ClueKind::Same:
-        Add({T(0, 1)}, &on);
-        break;
-    case ClueKind::Differ:
-        Add({~T(0, 1)}, &on);
-        break;
-    case ClueKind::Either:
-        Add({T(0, 1), T(0, 2)}, &on);
-        break;
-    case ClueKind::AllDifferent:
-        for (size_t x = 0; x < r.size(); ++x)
-            for (size_t y = x + 1; y < r.size(); ++y)
-                Add({~Together(r[x], r[y])}, &on);
-        break;
-    case ClueKind::Pairs: // (AC and BD) or (AD and BC), multiplied out
-        Add({T(0, 2), T(0, 3)}, &on);
-        Add({T(0, 2), T(1, 2)}, &on);
-        Add({T(1, 3), T(0, 3)}, &on);
-        Add({T(1, 3), T(1, 2)}, &on);
-        break;
-    case ClueKind::IfThen:
-        Add({~T(0, 1), T(2, 3)}, &on);
-        break;
-    default: { // order clues: no two places that break it
-        const std::vector<bool>& holds = orderTables.Holds(clue);
-        for (int a = 0; a < M; ++a)
-            for (int b = 0; b < M; ++b)
-                if (!holds[static_cast<size_t>(a * M + b)])
-                    Add({~Together(r[0], {clue.order, a}), ~Together(r[1], {clue.order, b})}, &on);
-    }
-    }
+    auto P = [&](size_t x, int p) { return Place(r[x], p); };
+    for (int p = 0; p < M; ++p)
+        switch (clue.kind) {
+        case ClueKind::Same:
+            Add({~P(0, p), P(1, p)}, &on);
+            Add({P(0, p), ~P(1, p)}, &on);
+            break;
+        case ClueKind::Differ:
+            Add({~P(0, p), ~P(1, p)}, &on);
+            break;
+        case ClueKind::Either:
+            Add({~P(0, p), P(1, p), P(2, p)}, &on);
+            break;
+        case ClueKind::AllDifferent:
+            for (size_t x = 0; x < r.size(); ++x)
+                for (size_t y = x + 1; y < r.size(); ++y)
+                    Add({~P(x, p), ~P(y, p)}, &on);
+            break;
+        case ClueKind::Pairs: // A and B with C and D, and the other way round
+            Add({~P(0, p), P(2, p), P(3, p)}, &on);
+            Add({~P(1, p), P(2, p), P(3, p)}, &on);
+            Add({~P(2, p), P(0, p), P(1, p)}, &on);
+            Add({~P(3, p), P(0, p), P(1, p)}, &on);
+            break;
+        default:
+            break;
+        }
+    if (clue.kind == ClueKind::IfThen) Add({~With(r[0], r[1]), With(r[2], r[3])}, &on);
+    if (clue.order >= 0) AddOrder(clue, &on);
 }
 
 Minisat::Lit PuzzleSat::Impl::Exclusion(const Solution& s) {
@@ -161,22 +206,31 @@ Minisat::Lit PuzzleSat::Impl::Exclusion(const Solution& s) {
     const Minisat::Var v = solver.newVar();
     exclusion[s] = v;
     Minisat::vec<Minisat::Lit> lits;
-    for (int k = 1; k < N; ++k)
-        for (int i = 0; i < M; ++i)
-            lits.push(~Together({0, i}, {k, s[k][i]}).lit);
+    for (int k = 0; k < N; ++k)
+        if (k != base)
+            for (int i = 0; i < M; ++i)
+                lits.push(~Place({k, s[k][i]}, s[base][i]).lit);
     lits.push(Minisat::mkLit(v, true));
     solver.addClause_(lits);
     return Minisat::mkLit(v);
 }
 
 Solution PuzzleSat::Impl::Model() const {
+    // atPlace[k][p]: the item of k at place p.
+    std::vector<std::vector<int>> atPlace(static_cast<size_t>(N),
+                                          std::vector<int>(static_cast<size_t>(M)));
+    for (int k = 0; k < N; ++k)
+        for (int j = 0; j < M; ++j)
+            for (int p = 0; p < M; ++p)
+                if (k == base ? p == j : solver.modelValue(Place({k, j}, p).lit) == l_True)
+                    atPlace[k][p] = j;
+    std::vector<int> placeOfRow(static_cast<size_t>(M));
+    for (int p = 0; p < M; ++p)
+        placeOfRow[atPlace[0][p]] = p;
     Solution s(static_cast<size_t>(N), std::vector<int>(static_cast<size_t>(M), 0));
-    for (int i = 0; i < M; ++i)
-        s[0][i] = i;
-    for (int k = 1; k < N; ++k)
+    for (int k = 0; k < N; ++k)
         for (int i = 0; i < M; ++i)
-            for (int j = 0; j < M; ++j)
-                if (solver.modelValue(Together({0, i}, {k, j}).lit) == l_True) s[k][i] = j;
+            s[k][i] = atPlace[k][placeOfRow[i]];
     return s;
 }
 
@@ -184,7 +238,8 @@ PuzzleSat::PuzzleSat(const Puzzle& puzzle) : impl_(std::make_unique<Impl>(puzzle
     Impl& d = *impl_;
     d.N = static_cast<int>(puzzle.categories.size());
     d.M = d.N ? static_cast<int>(puzzle.categories[0].Items.size()) : 0;
-    d.AddGrid();
+    d.base = BaseCategory(puzzle);
+    d.AddPlaces();
     for (const Clue& clue : puzzle.clues) {
         d.selector.push_back(d.solver.newVar());
         d.AddClue(clue, Minisat::mkLit(d.selector.back()));
@@ -245,12 +300,12 @@ std::vector<int> PuzzleSat::Redundant(const Solution& unique, std::vector<bool> 
         for (size_t i = 0; i < unique[k].size(); ++i)
             row[k][static_cast<size_t>(unique[k][i])] = static_cast<int>(i);
     }
-    for (int a = 0; a < d.N; ++a)
-        for (int b = a + 1; b < d.N; ++b)
+    for (int k = 0; k < d.N; ++k)
+        if (k != d.base)
             for (int i = 0; i < d.M; ++i)
-                for (int j = 0; j < d.M; ++j)
-                    d.solver.setPolarity(Minisat::var(d.Together({a, i}, {b, j}).lit),
-                                         row[a][i] == row[b][j] ? l_False : l_True);
+                for (int p = 0; p < d.M; ++p)
+                    d.solver.setPolarity(Minisat::var(d.Place({k, i}, p).lit),
+                                         unique[d.base][row[k][i]] == p ? l_False : l_True);
     for (int c = 0; c < clues; ++c)
         d.solver.setPolarity(d.selector[c], l_False);
     Minisat::vec<Minisat::Lit> assume;

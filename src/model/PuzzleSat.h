@@ -1,6 +1,7 @@
 #pragma once
-// The puzzle as a satisfiability problem (private to the proof): one variable
-// per pair of items, each clue switched on or off by an assumption.
+// The puzzle as a satisfiability problem (private to the proof): every item
+// takes one place of a base category, each clue switched on or off by an
+// assumption.
 
 #include "Proof.h"
 

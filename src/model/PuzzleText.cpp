@@ -63,8 +63,15 @@ bool IsNumeric(const Category& category) {
     return true;
 }
 
-bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
-    const Category& k = puzzle.categories[clue.order];
+std::vector<double> OrderValues(const Category& category) {
+    const bool numeric = IsNumeric(category);
+    std::vector<double> values;
+    for (size_t i = 0; i < category.Items.size(); ++i)
+        values.push_back(numeric ? category.Items[i].toDouble() : double(i));
+    return values;
+}
+
+bool OrderHolds(const Clue& clue, int a, int b, const std::vector<double>& values) {
     switch (clue.kind) {
     case ClueKind::Before:
         return a < b;
@@ -75,7 +82,7 @@ bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
     case ClueKind::Plus:
     case ClueKind::Minus:
     case ClueKind::Apart: {
-        double d = IsNumeric(k) ? k.Items[a].toDouble() - k.Items[b].toDouble() : a - b;
+        double d = values[size_t(a)] - values[size_t(b)];
         if (clue.kind == ClueKind::Apart) d = std::fabs(d);
         // Values such as 0.1 + 0.2 need a little room.
         return std::fabs(d - (clue.kind == ClueKind::Minus ? -clue.n : clue.n)) < 1e-9;
@@ -83,4 +90,8 @@ bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
     default:
         return false;
     }
+}
+
+bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
+    return OrderHolds(clue, a, b, OrderValues(puzzle.categories[clue.order]));
 }

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -72,6 +73,19 @@ TReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
 
 TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     TWriteResult r;
+    // A device or a pipe is written through: a new file renamed onto it
+    // would take its place, /dev/null among them.
+    if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir()) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            r.Status = TWriteResult::CannotCreate;
+            r.Reason = f.errorString();
+        } else if (f.write(bytes) != bytes.size() || !f.flush()) {
+            r.Status = TWriteResult::WriteError;
+            r.Reason = f.errorString();
+        }
+        return r;
+    }
     QSaveFile f(path);
     // A file the user may write, in a folder they may not: written in place,
     // as there is nowhere to put the new copy.

@@ -27,5 +27,6 @@ struct TWriteResult {
     QString Reason;
 };
 // Either the whole new content is in place, or the old file is untouched
-// and nothing is left behind.
+// and nothing is left behind. A device or a pipe at `path` is written
+// through, never replaced.
 TWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -22,7 +22,7 @@ QColor ToQColor(TColor c) {
 }
 
 int TFont::PixelHeight(int ppi) const {
-    // MulDiv rounds half away from zero.
+    // Half a pixel rounds away from zero.
     const long long num = static_cast<long long>(Size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
@@ -89,6 +89,10 @@ void TCanvas::Flush() {
 }
 
 QPainter* TCanvas::Painter() {
+    if (shapes_) {
+        shapes_->Complete = false; // whoever asks draws what no shape keeps
+        return nullptr;
+    }
     if (external_) return external_;
     if (!own_ && device_) {
         own_ = std::make_unique<QPainter>(device_);
@@ -118,11 +122,17 @@ int TCanvas::TextHeight(const QString&) {
     return cachedMetrics_->height();
 }
 
+void TCanvas::Record(QRect r, const QColor& c) {
+    r.translate(shapes_->Offset);
+    if (shapes_->Clip.isValid()) r &= shapes_->Clip;
+    if (!r.isEmpty()) shapes_->Fills.push_back({r, c.rgb()});
+}
+
 void TCanvas::LineTo(int x, int y) {
     const QPoint from = penPos_;
     penPos_ = {x, y};
-    QPainter* p = Painter();
-    if (!p) return;
+    QPainter* p = shapes_ ? nullptr : Painter();
+    if (!p && !shapes_) return;
     const int w = std::max(1, Pen.Width);
     const QColor colour = ToQColor(Pen.Color);
     // Axis-aligned lines are filled as rectangles so that the end point is
@@ -136,12 +146,15 @@ void TCanvas::LineTo(int x, int y) {
         const int lo = a < b ? a : b + 1;
         const int len = a < b ? b - a : a - b;
         const int across = (horizontal ? y : x) - w / 2;
-        if (horizontal)
-            Fill(p, QRect(lo, across, len, w), colour);
+        const QRect r = horizontal ? QRect(lo, across, len, w) : QRect(across, lo, w, len);
+        if (shapes_)
+            Record(r, colour);
         else
-            Fill(p, QRect(across, lo, w, len), colour);
+            Fill(p, r, colour);
         return;
     }
+    if (shapes_) p = Painter(); // no shape for a slanted line
+    if (!p) return;
     DrawPending();
     QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p->setPen(pen);
@@ -149,26 +162,44 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::FillRect(const TRect& r) {
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    const QRect rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    if (shapes_) return Record(rect, ToQColor(Brush.Color));
     QPainter* p = Painter();
-    if (!p || r.Right <= r.Left || r.Bottom <= r.Top) return;
-    Fill(p, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(Brush.Color));
+    if (p) Fill(p, rect, ToQColor(Brush.Color));
 }
 
-void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+namespace {
+template <class Glyphs> void DrawTextBox(QPainter& p, const TCanvasText& t, Glyphs glyphs) {
     p.save();
     p.setWorldTransform(t.Base, true);
     p.translate(t.At);
     if (t.Angle != 0) p.rotate(t.Angle);
     p.fillRect(0, 0, t.Width, t.Height, t.Back);
-    p.setFont(t.Font);
     p.setPen(t.Ink);
-    p.drawText(0, t.Ascent, t.Text);
+    glyphs();
     p.restore();
+}
+} // namespace
+
+void DrawCanvasText(QPainter& p, const TCanvasText& t) {
+    DrawTextBox(p, t, [&] {
+        p.setFont(t.Font);
+        p.drawText(0, t.Ascent, t.Text);
+    });
+}
+
+void DrawCanvasText(QPainter& p, const TCanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent) {
+    DrawTextBox(p, t, [&] {
+        for (const QGlyphRun& run : runs)
+            p.drawGlyphRun(QPointF(0, t.Ascent - runsAscent), run);
+    });
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    QPainter* p = Painter();
-    if (!p || text.isEmpty()) return;
+    QPainter* p = shapes_ ? nullptr : Painter();
+    if ((!p && !shapes_) || text.isEmpty()) return;
     DrawPending();
     TCanvasText t;
     t.At = {x, y};
@@ -181,7 +212,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     t.Back = ToQColor(Brush.Color);
     t.Ink = ToQColor(Font.Color);
     t.Text = text;
-    if (textSink_) {
+    if (shapes_) {
+        t.Base = QTransform::fromTranslate(shapes_->Offset.x(), shapes_->Offset.y());
+        shapes_->Texts.push_back({std::move(t), shapes_->Fills.size(), shapes_->Clip});
+    } else if (textSink_) {
         t.Base = p->worldTransform();
         textSink_->push_back(std::move(t));
     } else

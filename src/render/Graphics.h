@@ -7,8 +7,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
+#include <QRgb>
 #include <QString>
 #include <QTransform>
 #include <cstdint>
@@ -41,8 +44,8 @@ struct TFont {
     int Charset = 1;    // kept for copies only; Qt picks glyphs itself
 
     void Assign(const TFont& other) { *this = other; }
-    // Pixel height for a device of `ppi` pixels per inch, rounded as the
-    // classic MulDiv(Size, ppi, 72) does.
+    // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
+    // rounded half away from zero.
     int PixelHeight(int ppi) const;
     QFont ToQFont(int ppi) const;
 };
@@ -70,6 +73,31 @@ struct TCanvasText {
 };
 // The text's background box, then its glyphs, as TextOut draws them.
 void DrawCanvasText(QPainter& p, const TCanvasText& t);
+// The same from the text's glyphs laid out before, their baseline
+// `runsAscent` below their top: no shaping again for each copy.
+void DrawCanvasText(QPainter& p, const TCanvasText& t, const QList<QGlyphRun>& runs,
+                    qreal runsAscent);
+
+// What a canvas drew, kept as shapes instead of pixels: its fills in order,
+// and its texts with the number of fills drawn before each. Anything else
+// (a slanted line, an image, the painter taken for drawing of its own)
+// leaves the record incomplete.
+struct TCanvasShapes {
+    struct Fill {
+        QRect Rect;
+        QRgb Colour;
+    };
+    struct Text {
+        TCanvasText Shape;
+        size_t After = 0; // fills drawn before it
+        QRect Clip;       // where it shows; invalid for everywhere
+    };
+    std::vector<Fill> Fills;
+    std::vector<Text> Texts;
+    QPoint Offset; // added to what is recorded from now on
+    QRect Clip;    // what is recorded is cut to it, when valid
+    bool Complete = true;
+};
 
 class TCanvas {
 public:
@@ -83,6 +111,7 @@ public:
     TBrush Brush;
 
     void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+    int PixelsPerInch() const { return ppi_; }
 
     // Drawing goes to `device`; a painter is opened on it when first needed
     // and kept open until Flush(), so a full repaint costs one begin/end.
@@ -92,6 +121,12 @@ public:
     void Flush();
     // While set, TextOut adds each text to `sink` and draws nothing.
     void SetTextSink(std::vector<TCanvasText>* sink) { textSink_ = sink; }
+    // While set, fills, straight lines and texts go to `shapes` and nothing
+    // is drawn.
+    void SetRecording(TCanvasShapes* shapes) {
+        Flush();
+        shapes_ = shapes;
+    }
     // Draws the queued fills now, keeping the painter open: for drawing
     // that goes straight to the painter on top of them.
     void DrawQueued() { DrawPending(); }
@@ -113,6 +148,8 @@ private:
     // one path per run instead of one per side, in the same order.
     void Fill(QPainter* p, const QRect& r, const QColor& c);
     void DrawPending();
+    void Record(QRect r, const QColor& c);
+    TCanvasShapes* shapes_ = nullptr;
     std::vector<QRect> pending_;
     QColor pendingColour_;
     QPainter* pendingPainter_ = nullptr;

@@ -1,7 +1,11 @@
 #include "GridPainter.h"
 
+#include "model/Proof.h"
+
+#include <QFontMetrics>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TRect& r, char side,
@@ -34,6 +38,121 @@ void DrawSide(TCanvas& canvas, const GridGeometry& g, int col, int row, const TR
     canvas.LineTo(to.x(), to.y());
 }
 
+// A line `width` pixels wide along `at` covers at - width / 2 up to
+// at - width / 2 + width - 1, as TCanvas::LineTo draws it.
+int LineStart(int at, int width) {
+    return at - width / 2;
+}
+int LineEnd(int at, int width) {
+    return at - width / 2 + width - 1;
+}
+
+// The pixels across a heading's column, or a label's row, that no line
+// covers or touches.
+struct Span {
+    int First = 0, Last = -1;
+    int Size() const { return Last - First + 1; }
+};
+
+Span HeadingSpan(const GridGeometry& g, int col, const TRect& r) {
+    const CellSides s = g.Sides(col, 0);
+    const bool last = col == g.Last();
+    Span span{LineEnd(r.Left, s.Left) + 2, LineStart(last ? r.Right - 2 : r.Right, s.Right) - 2};
+    // The neighbours' sides on the same edges: the block lines are wider.
+    if (col > 0) span.First = std::max(span.First, LineEnd(r.Left, g.Sides(col - 1, 0).Right) + 2);
+    if (!last) span.Last = std::min(span.Last, LineStart(r.Right, g.Sides(col + 1, 0).Left) - 2);
+    return span;
+}
+
+Span LabelSpan(const GridGeometry& g, int row, const TRect& r) {
+    const CellSides s = g.Sides(0, row);
+    // The row above drew its bottom side first, and this cell's fill has
+    // since covered what of it lay below Top.
+    return {LineEnd(r.Top, s.Top) + 2,
+            LineStart(row == g.Last() ? r.Bottom - 1 : r.Bottom, s.Bottom) - 2};
+}
+
+// The rows a line of text takes, from an ascender's top to a descender's
+// foot.
+int InkRows(const QFontMetrics& fm) {
+    return fm.tightBoundingRect(QStringLiteral("Hdgjy")).height();
+}
+
+// The largest size, not above the font's own, at which a line of it fits
+// `room` pixels across: as sizing shrinks the font for small cells, drawing
+// shrinks it further where the lines would strike it, though never below
+// the size that still reads.
+constexpr int LegiblePoints = 6;
+int FittedPoints(const TFont& font, int ppi, int room) {
+    static std::map<std::tuple<QString, unsigned, int, int, int>, int> known;
+    const auto [at, added] = known.try_emplace({font.Name, font.Style, font.Size, ppi, room});
+    if (added) {
+        TFont f = font;
+        while (f.Size > LegiblePoints && InkRows(QFontMetrics(f.ToQFont(ppi))) > room)
+            --f.Size;
+        at->second = f.Size;
+    }
+    return at->second;
+}
+
+// Where a text goes across its span: where it always went (`at`, its ink
+// then from `first` to `last`), moved only as far as it takes to clear the
+// lines, or into the middle when it cannot clear them.
+int Cleared(int at, int first, int last, const Span& span) {
+    const int lowest = span.First - first, highest = span.Last - last;
+    if (lowest > highest) return at + (lowest + highest) / 2;
+    return at + std::clamp(0, lowest, highest);
+}
+
+// The canvas font at the size that fits `room`, for one text; it gets its
+// own size back after.
+class FittedFont {
+public:
+    FittedFont(TCanvas& canvas, int room) : canvas_(canvas), size_(canvas.Font.Size) {
+        canvas.Font.Size = FittedPoints(canvas.Font, canvas.PixelsPerInch(), room);
+    }
+    ~FittedFont() { canvas_.Font.Size = size_; }
+    FittedFont(const FittedFont&) = delete;
+    FittedFont& operator=(const FittedFont&) = delete;
+    QFontMetrics Metrics() const {
+        return QFontMetrics(canvas_.Font.ToQFont(canvas_.PixelsPerInch()));
+    }
+
+private:
+    TCanvas& canvas_;
+    int size_;
+};
+
+// A heading turned to read downward, clear of the lines across `span`.
+void DrawHeading(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
+    canvas.Font.Escapement = 2700; // the corner's empty text too: the turned font stays
+    if (text.isEmpty()) return;
+    const FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    const QFontMetrics fm = fitted.Metrics();
+    const QRect ink = fm.tightBoundingRect(text);
+    // The unturned top-left corner half a text height left of the column's
+    // right side. A quarter turn clockwise puts the unturned row r on column
+    // X - 1 - r: the descenders come first, the tops face right.
+    int x = rect.Right - fm.height() / 2;
+    if (!ink.isEmpty()) {
+        const int from = x - 1 - fm.ascent() - ink.bottom(), to = x - 1 - fm.ascent() - ink.top();
+        x = Cleared(x, from, to, span);
+    }
+    canvas.TextOut(x, rect.Top + 2, text);
+}
+
+// A row label, clear of the lines across `span`.
+void DrawLabel(TCanvas& canvas, const TRect& rect, const Span& span, const QString& text) {
+    if (text.isEmpty()) return;
+    const FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    const QFontMetrics fm = fitted.Metrics();
+    const QRect ink = fm.tightBoundingRect(text);
+    int y = rect.Top + 2;
+    if (!ink.isEmpty())
+        y = Cleared(y, y + fm.ascent() + ink.top(), y + fm.ascent() + ink.bottom(), span);
+    canvas.TextOut(rect.Left + 2, y, text);
+}
+
 TFont GridFont(int points) {
     TFont f;
     f.Name = QStringLiteral("Arial");
@@ -48,15 +167,15 @@ void DrawGridCell(TCanvas& canvas, const GridGeometry& g, const TFont* labelFont
     if (g.Items() == 0) return; // before any division by M
     canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
     const CellKind kind = g.Kind(col, row);
+    // Headings and labels keep their places but where a line would strike
+    // them, and all in one size: the largest that fits the narrowest span,
+    // the last column's, whose right side stands two pixels in (six pixels
+    // less than the cell).
     if (kind == CellKind::Heading) {
-        // Text on end, reading downward: the unturned top-left corner sits
-        // half a text height left of the column's right side.
-        canvas.Font.Escapement = 2700;
-        const int h = canvas.TextHeight(text);
-        canvas.TextOut(rect.Right - h / 2, rect.Top + 2, text);
+        DrawHeading(canvas, rect, HeadingSpan(g, col, rect), text);
     } else if (kind == CellKind::RowLabel) {
         if (labelFont) canvas.Font.Assign(*labelFont);
-        canvas.TextOut(rect.Left + 2, rect.Top + 2, text);
+        DrawLabel(canvas, rect, LabelSpan(g, row, rect), text);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
     // bottom.
@@ -85,14 +204,11 @@ TFont GridPicture::Font() const {
     return GridFont(Sizes.Points);
 }
 
-void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark) {
     if (mark.Shown == Mark::Blank) return;
     const TColor colour = mark.Tone == CellMark::User        ? clBlack
                           : mark.Tone == CellMark::Automatic ? clGray
                                                              : clRed;
-    canvas.DrawQueued(); // fills queued before must stay below the mark
-    QPainter* p = canvas.Painter();
-    if (!p) return;
     // The cell's inside, less its side lines: an odd span has one centre
     // pixel.
     const int side = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
@@ -104,19 +220,25 @@ void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
     const int cx = rect.Left + (rect.Right - rect.Left - 1) / 2,
               cy = rect.Top + (rect.Bottom - rect.Top - 1) / 2;
     const int h = span / 2;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (mark.Shown == Mark::X) {
-        p->drawLine(cx - h, cy - h, cx + h, cy + h);
-        p->drawLine(cx + h, cy - h, cx - h, cy + h);
+        p.drawLine(cx - h, cy - h, cx + h, cy + h);
+        p.drawLine(cx + h, cy - h, cx - h, cy + h);
     } else {
         // Wide enough a hole that the centre stays clear at every width.
         const int r = std::max(h, width + 1);
-        p->drawEllipse(QPoint(cx, cy), r, r);
+        p.drawEllipse(QPoint(cx, cy), r, r);
     }
-    p->restore();
+    p.restore();
+}
+
+void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark) {
+    if (mark.Shown == Mark::Blank) return;
+    canvas.DrawQueued(); // fills queued before must stay below the mark
+    if (QPainter* p = canvas.Painter()) DrawMarkShape(*p, rect, mark);
 }
 
 void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
@@ -132,19 +254,23 @@ void DrawCellCursor(TCanvas& canvas, const TRect& rect) {
     p->restore();
 }
 
-void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
-    const GridGeometry& g = grid.Geometry;
-    const int H = static_cast<int>(grid.Sizes.Heading), V = static_cast<int>(grid.Sizes.Cell);
-    const int count = static_cast<int>(g.Last()) + 1;
+TRect GridPicture::Cell(int col, int row) const {
+    const int H = static_cast<int>(Sizes.Heading), V = static_cast<int>(Sizes.Cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
+    return {start(col), start(row), start(col) + size(col), start(row) + size(row)};
+}
+
+void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks) {
+    const GridGeometry& g = grid.Geometry;
+    const int count = static_cast<int>(g.Last()) + 1;
     const TFont label = grid.Font();
     canvas.Font = label;
     canvas.Brush.Color = clWindow;
     canvas.FillRect({0, 0, grid.Width(), grid.Height()});
     canvas.Brush.Color = clBtnFace;
     const auto draw = [&](int col, int row) {
-        const TRect r{start(col), start(row), start(col) + size(col), start(row) + size(row)};
+        const TRect r = grid.Cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.Cats, g, col, row));
         if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
             DrawCellMark(canvas, r, marks(col, row));
@@ -156,6 +282,15 @@ void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks)
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
             draw(c, r);
+}
+
+void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
+    if (!marks) return;
+    const GridGeometry& g = grid.Geometry;
+    const int count = static_cast<int>(g.Last()) + 1;
+    for (int r = 1; r < count; ++r)
+        for (int c = 1; c < count; ++c)
+            if (g.Kind(c, r) == CellKind::Staircase) DrawMarkShape(p, grid.Cell(c, r), marks(c, r));
 }
 
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
@@ -189,5 +324,15 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
             at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
         }
         return at->second;
+    };
+}
+
+CellMarks SolutionPicture(const GridGeometry& geometry, const Solution& solution) {
+    const PairGrid pairs(geometry.Categories(), geometry.Items());
+    return [geometry, pairs, marks = SolutionMarks(pairs, solution)](int col, int row) {
+        const GridGeometry::Pair at = geometry.At(col, row);
+        return CellMark{marks[pairs.indexOf({at.Column.Category, at.Column.Item},
+                                            {at.Row.Category, at.Row.Item})],
+                        CellMark::User};
     };
 }

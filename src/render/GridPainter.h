@@ -30,6 +30,9 @@ using CellMarks = std::function<CellMark(int col, int row)>;
 // centre that leaves the centre pixel in the cell's colour. Both grow with
 // the cell.
 void DrawCellMark(TCanvas& canvas, const TRect& rect, const CellMark& mark);
+// The same two lines or ellipse on a painter in the grid's pixels: at the
+// grid's own size the same pixels, at any other still shapes.
+void DrawMarkShape(QPainter& p, const TRect& rect, const CellMark& mark);
 // The keyboard's cell cursor: a dotted frame inside the cell.
 void DrawCellCursor(TCanvas& canvas, const TRect& rect);
 
@@ -47,6 +50,8 @@ struct GridPicture {
 
     int Width() const;
     int Height() const;
+    // Where cell (col, row) stands, in the grid's pixels.
+    TRect Cell(int col, int row) const;
     // The font the grid was sized to; headings start from it.
     TFont Font() const;
 };
@@ -55,6 +60,15 @@ struct GridPicture {
 // of whatever the canvas draws on; staircase cells with their marks.
 void PaintGrid(TCanvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
 QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});
+// The staircase's marks alone, as shapes: drawn over the blank grid, the
+// marked grid PaintGrid draws. Nothing a cell draws later covers a mark, so
+// they can come last.
+void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks);
+
+// A puzzle's one solution (a Solution of model/Proof.h) as marks to draw: O
+// where two items go together, X elsewhere.
+CellMarks SolutionPicture(const GridGeometry& geometry,
+                          const std::vector<std::vector<int>>& solution);
 
 // The gray frame along the left and top edges of a w x h copy, drawn with
 // the canvas's pen width (2 for a print).

@@ -1,6 +1,9 @@
 #include "VectorGrid.h"
 
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 QImage White(QSize size) {
@@ -68,50 +71,72 @@ void Runs(const std::vector<unsigned char>& code, int lines, int count, int stri
 }
 } // namespace
 
-std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code) {
+namespace {
+// The edges of bands across a picture: band i runs from at[i] up to
+// at[i + 1]. A picture traced pixel by pixel has a band a pixel.
+using Edges = std::vector<int>;
+
+Edges Pixels(int n) {
+    Edges e(size_t(std::max(n, 0)) + 1);
+    std::iota(e.begin(), e.end(), 0);
+    return e;
+}
+
+// Cover on a grid of bands: `code` has one value a band cell, row by row.
+// Taller than wide is measured in pixels, so that bands give the same
+// rectangles as their pixels would.
+std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsigned char> code) {
     std::vector<QRect> rects;
-    if (width <= 0) return rects;
-    const int height = static_cast<int>(code.size() / width);
+    const int width = int(xs.size()) - 1, height = int(ys.size()) - 1;
+    if (width <= 0 || height <= 0) return rects;
+    const auto pixels = [&](int x0, int y0, int x1, int y1) {
+        return QRect(QPoint(xs[x0], ys[y0]), QPoint(xs[x1] - 1, ys[y1] - 1));
+    };
     // Columns first, keeping only what stands taller than wide: the lines
     // that cross the whole grid.
-    std::vector<QRect> tall;
+    struct Band {
+        int X0, Y0, X1, Y1;
+    };
+    std::vector<Band> tall;
     Runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
-        if (o.To - o.From > endColumn - o.Line)
-            tall.emplace_back(QPoint(o.Line, o.From), QPoint(endColumn - 1, o.To - 1));
+        if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.Line])
+            tall.push_back({o.Line, o.From, endColumn, o.To});
     });
-    for (const QRect& r : tall)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
+    for (const Band& t : tall) {
+        for (int y = t.Y0; y < t.Y1; ++y)
+            for (int x = t.X0; x < t.X1; ++x)
                 code[size_t(y) * width + x] = 1;
-    rects = std::move(tall);
-    Runs(code, height, width, width, 1, [&](const auto& o, int endRow) {
-        rects.emplace_back(QPoint(o.From, o.Line), QPoint(o.To - 1, endRow - 1));
-    });
+        rects.push_back(pixels(t.X0, t.Y0, t.X1, t.Y1));
+    }
+    Runs(code, height, width, width, 1,
+         [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.Line, o.To, endRow)); });
     return rects;
 }
 
-std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
-                                                  const std::vector<unsigned char>& open) {
-    // Each pixel's colour as an index, the open ones counted; a closed
-    // pixel gets its colour's index plus `Closed`.
+// Layers on a grid of bands, `target` and `open` one value a band cell.
+std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
+                                          const std::vector<QRgb>& target,
+                                          const std::vector<unsigned char>& open) {
+    // Each cell's colour as an index, the open ones counted by their
+    // pixels; a closed cell gets its colour's index plus `Closed`.
     constexpr unsigned Closed = 0x8000;
     if (std::find(open.begin(), open.end(), 1) == open.end()) return {};
     std::vector<QRgb> colours;
     std::vector<long long> counts;
     std::vector<unsigned short> index(open.size());
-    const int w = target.width(), h = target.height();
+    const int w = int(xs.size()) - 1, h = int(ys.size()) - 1;
     size_t last = 0;
     QRgb lastColour = 0;
     for (int y = 0, i = 0; y < h; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(target.constScanLine(y));
+        const long long tall = ys[y + 1] - ys[y];
         for (int x = 0; x < w; ++x, ++i) {
-            if (colours.empty() || lastColour != line[x]) {
-                lastColour = line[x];
+            if (colours.empty() || lastColour != target[i]) {
+                lastColour = target[i];
                 last = std::find(colours.begin(), colours.end(), lastColour) - colours.begin();
                 if (last == colours.size()) colours.push_back(lastColour), counts.push_back(0);
             }
             index[i] = static_cast<unsigned short>(open[i] ? last : last + Closed);
-            counts[last] += open[i];
+            if (open[i]) counts[last] += tall * (xs[x + 1] - xs[x]);
         }
     }
     if (colours.size() >= Closed) return {}; // never for a grid; no shapes beat wrong ones
@@ -124,7 +149,7 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
     });
     const bool allOpen = std::find(open.begin(), open.end(), 0) == open.end();
     std::vector<unsigned char> openCode(colours.size()), closedCode(colours.size());
-    std::vector<Patch> patches;
+    std::vector<VectorGrid::Patch> patches;
     std::vector<unsigned char> code(open.size());
     for (size_t k = 0; k < order.size(); ++k) {
         if (k == 0 && allOpen) {
@@ -136,8 +161,9 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
                         left = std::min(left, x), right = std::max(right, x);
                         top = std::min(top, y), bottom = y;
                     }
-            patches.push_back(
-                {colours[order[0]], {QRect(QPoint(left, top), QPoint(right, bottom))}});
+            patches.push_back({colours[order[0]],
+                               {QRect(QPoint(xs[left], ys[top]),
+                                      QPoint(xs[right + 1] - 1, ys[bottom + 1] - 1))}});
             continue;
         }
         // 2: this colour; 1: a later one, or closed and already this colour.
@@ -149,9 +175,187 @@ std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
         closedCode[order[k]] = 1;
         for (size_t i = 0; i < open.size(); ++i)
             code[i] = index[i] & Closed ? closedCode[index[i] - Closed] : openCode[index[i]];
-        patches.push_back({colours[order[k]], Cover(w, code)});
+        patches.push_back({colours[order[k]], CoverBands(xs, ys, code)});
     }
     return patches;
+}
+
+// What a text puts on the picture: its pixels over `area`, and `none`
+// wherever it leaves the picture alone.
+struct TextPixels {
+    QRect Area;
+    QImage Image;
+    QRgb None = 0;
+    QRgb At(int x, int y) const {
+        return reinterpret_cast<const QRgb*>(Image.constScanLine(y - Area.top()))[x - Area.left()];
+    }
+};
+
+TextPixels DrawnText(const TCanvasText& t, const QRect& picture) {
+    QTransform m = t.Base;
+    m.translate(t.At.x(), t.At.y());
+    if (t.Angle != 0) m.rotate(t.Angle);
+    // The box and the glyphs' own bounds, with a margin for the rounding of
+    // a turned text.
+    const QRect local = QRect(0, 0, t.Width, t.Height) |
+                        QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    TextPixels d;
+    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
+    if (d.Area.isEmpty()) return d;
+    d.None = qRgb(1, 2, 3);
+    while (d.None == t.Back.rgb() || d.None == t.Ink.rgb())
+        d.None += 0x010101;
+    d.Image = QImage(d.Area.size(), QImage::Format_RGB32);
+    d.Image.fill(d.None);
+    QPainter p(&d.Image);
+    p.translate(-d.Area.topLeft());
+    DrawCanvasText(p, t);
+    return d;
+}
+} // namespace
+
+std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code) {
+    if (width <= 0) return {};
+    const int height = int(code.size() / width);
+    return CoverBands(Pixels(width), Pixels(height), std::move(code));
+}
+
+std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
+                                                  const std::vector<unsigned char>& open) {
+    const int w = target.width(), h = target.height();
+    std::vector<QRgb> colours(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(target.constScanLine(y)), w,
+                    colours.begin() + size_t(y) * w);
+    return LayerBands(Pixels(w), Pixels(h), colours, open);
+}
+
+VectorGrid::VectorGrid(QSize size, const TCanvasShapes& shapes) : size_(size) {
+    if (size.isEmpty()) return;
+    const QRect picture(QPoint(0, 0), size);
+    // The white ground is fill 0; a text comes after the fills before it and
+    // the ground.
+    std::vector<QRect> rects{picture};
+    std::vector<QRgb> colour{qRgb(255, 255, 255)};
+    for (const TCanvasShapes::Fill& f : shapes.Fills) {
+        rects.push_back(f.Rect & picture);
+        colour.push_back(f.Colour);
+    }
+    // Bands between the fills' edges: within one band cell every pixel has
+    // the same last fill.
+    std::vector<bool> edgeX(size_t(size.width()) + 1), edgeY(size_t(size.height()) + 1);
+    for (const QRect& r : rects)
+        if (!r.isEmpty()) {
+            edgeX[size_t(r.left())] = edgeX[size_t(r.right()) + 1] = true;
+            edgeY[size_t(r.top())] = edgeY[size_t(r.bottom()) + 1] = true;
+        }
+    Edges xs, ys;
+    for (size_t x = 0; x < edgeX.size(); ++x)
+        if (edgeX[x]) xs.push_back(int(x));
+    for (size_t y = 0; y < edgeY.size(); ++y)
+        if (edgeY[y]) ys.push_back(int(y));
+    const int bw = int(xs.size()) - 1, bh = int(ys.size()) - 1;
+    // Each pixel's band, and one past the last for the far edge.
+    std::vector<int> bandX(size_t(size.width()) + 1), bandY(size_t(size.height()) + 1);
+    for (int x = 0, b = -1; x <= size.width(); ++x)
+        bandX[size_t(x)] = b += edgeX[size_t(x)];
+    for (int y = 0, b = -1; y <= size.height(); ++y)
+        bandY[size_t(y)] = b += edgeY[size_t(y)];
+    std::vector<int> last(size_t(bw) * bh, 0);
+    for (size_t i = 1; i < rects.size(); ++i) {
+        const QRect& r = rects[i];
+        if (r.isEmpty()) continue;
+        const int x0 = bandX[size_t(r.left())], x1 = bandX[size_t(r.right()) + 1];
+        for (int y = bandY[size_t(r.top())], y1 = bandY[size_t(r.bottom()) + 1]; y < y1; ++y)
+            std::fill_n(last.begin() + size_t(y) * bw + x0, x1 - x0, int(i));
+    }
+    std::vector<QRgb> bare(last.size());
+    for (size_t i = 0; i < last.size(); ++i)
+        bare[i] = colour[size_t(last[i])];
+    below_ = LayerBands(xs, ys, bare, std::vector<unsigned char>(bare.size(), 1));
+
+    // Over each text's pixels, the picture where the texts drawn last would
+    // get it wrong: a later fill covered them, or their clip cut them.
+    std::vector<TextPixels> drawn;
+    for (const TCanvasShapes::Text& t : shapes.Texts) {
+        texts_.push_back(t.Shape);
+        drawn.push_back(DrawnText(t.Shape, picture));
+    }
+    // A pixel one text's covers mend is closed to the next one's.
+    std::vector<unsigned char> mended(size_t(size.width()) * size.height());
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const QRect area = drawn[k].Area;
+        if (area.isEmpty()) continue;
+        // Nothing to mend unless a fill over the area came after one of the
+        // texts on it, or a clip cuts one of them.
+        std::vector<size_t> near;
+        bool mend = false;
+        int latest = 0;
+        for (int y = bandY[size_t(area.top())]; y <= bandY[size_t(area.bottom())]; ++y)
+            for (int x = bandX[size_t(area.left())]; x <= bandX[size_t(area.right())]; ++x)
+                latest = std::max(latest, last[size_t(y) * bw + x]);
+        for (size_t j = 0; j < drawn.size(); ++j)
+            if (drawn[j].Area.intersects(area)) {
+                near.push_back(j);
+                const TCanvasShapes::Text& t = shapes.Texts[j];
+                mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
+            }
+        if (!mend) continue;
+        // The picture and what the texts drawn last give, pixel by pixel.
+        const int w = area.width();
+        std::vector<QRgb> target(size_t(w) * area.height()), layered(target.size());
+        std::vector<int> fill(target.size());
+        std::vector<unsigned char> open(target.size());
+        for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x, ++i) {
+                fill[size_t(i)] = last[size_t(bandY[size_t(y)]) * bw + bandX[size_t(x)]];
+                target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
+            }
+        for (size_t j : near) {
+            const TCanvasShapes::Text& t = shapes.Texts[j];
+            const QRect both = drawn[j].Area & area;
+            for (int y = both.top(); y <= both.bottom(); ++y)
+                for (int x = both.left(); x <= both.right(); ++x) {
+                    const QRgb v = drawn[j].At(x, y);
+                    if (v == drawn[j].None) continue;
+                    const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
+                    layered[i] = v;
+                    open[i] = 1;
+                    if (t.After + 1 > size_t(fill[i]) &&
+                        (!t.Clip.isValid() || t.Clip.contains(x, y)))
+                        target[i] = v;
+                }
+        }
+        for (int y = area.top(), i = 0; y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x, ++i) {
+                unsigned char& done = mended[size_t(y) * size.width() + x];
+                open[size_t(i)] =
+                    open[size_t(i)] && layered[size_t(i)] != target[size_t(i)] && !done;
+                done |= open[size_t(i)];
+            }
+        Edges ax(size_t(area.width()) + 1), ay(size_t(area.height()) + 1);
+        std::iota(ax.begin(), ax.end(), area.left());
+        std::iota(ay.begin(), ay.end(), area.top());
+        for (Patch& patch : LayerBands(ax, ay, target, open))
+            above_.push_back(std::move(patch));
+    }
+    // A text whose box lies on its own background, near no other text,
+    // needs neither the box nor its place in the order.
+    std::vector<bool> alone(drawn.size(), true);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
+            alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
+        const TCanvasText& t = texts_[k];
+        QTransform m = t.Base;
+        m.translate(t.At.x(), t.At.y());
+        if (t.Angle != 0) m.rotate(t.Angle);
+        const QRect box = m.mapRect(QRectF(0, 0, t.Width, t.Height)).toAlignedRect() & picture;
+        if (box.isEmpty()) continue;
+        for (int y = bandY[size_t(box.top())]; y <= bandY[size_t(box.bottom())] && alone[k]; ++y)
+            for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
+                alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.Back.rgb();
+    }
+    LayOutTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
@@ -181,6 +385,46 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
             wrong[i] = a[x] != b[x];
     }
     above_ = Layers(picture, wrong);
+    LayOutTexts();
+}
+
+void VectorGrid::LayOutTexts(const std::vector<bool>& alone) {
+    laid_.assign(texts_.size(), {});
+    isJoined_.assign(texts_.size(), false);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TCanvasText& t = texts_[i];
+        const QFont& f = t.Font;
+        if (f.underline() || f.strikeOut() || f.overline()) continue;
+        QTextLayout layout(t.Text, f);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        laid_[i] = {layout.glyphRuns(), line.ascent()};
+        if (i >= alone.size() || !alone[i] || laid_[i].Runs.size() != 1) continue;
+        const QGlyphRun& run = laid_[i].Runs.constFirst();
+        auto j = std::find_if(joined_.begin(), joined_.end(), [&](const Joined& g) {
+            return g.Base == t.Base && g.Angle == t.Angle && g.Ink == t.Ink && g.Font == f &&
+                   g.Run.rawFont() == run.rawFont();
+        });
+        if (j == joined_.end()) {
+            joined_.push_back({t.Base, t.Angle, t.Ink, f, {}});
+            j = joined_.end() - 1;
+            j->Run.setRawFont(run.rawFont());
+        }
+        // The text's place in the turned frame: exact for quarter turns.
+        QTransform turn;
+        turn.rotate(t.Angle);
+        const QPointF at =
+            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - line.ascent());
+        QList<quint32> glyphs = j->Run.glyphIndexes();
+        QList<QPointF> positions = j->Run.positions();
+        glyphs += run.glyphIndexes();
+        for (const QPointF& q : run.positions())
+            positions.push_back(q + at);
+        j->Run.setGlyphIndexes(glyphs);
+        j->Run.setPositions(positions);
+        isJoined_[i] = true;
+    }
 }
 
 void VectorGrid::Draw(QPainter& p) const {
@@ -189,8 +433,26 @@ void VectorGrid::Draw(QPainter& p) const {
     // A text may reach past the picture, whose edge cut it.
     p.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
     DrawPatches(p, below_);
-    for (const TCanvasText& t : texts_)
-        DrawCanvasText(p, t);
+    // An SVG keeps its texts as text only when given the text itself.
+    const QPaintEngine::Type engine = p.paintEngine()->type();
+    const bool glyphs = engine == QPaintEngine::Pdf || engine == QPaintEngine::Raster;
+    if (glyphs)
+        for (const Joined& j : joined_) {
+            p.save();
+            p.setWorldTransform(j.Base, true);
+            if (j.Angle != 0) p.rotate(j.Angle);
+            p.setPen(j.Ink);
+            p.drawGlyphRun(QPointF(0, 0), j.Run);
+            p.restore();
+        }
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TCanvasText& t = texts_[i];
+        if (glyphs && isJoined_[i]) continue;
+        if (!glyphs || laid_[i].Runs.isEmpty())
+            DrawCanvasText(p, t);
+        else
+            DrawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
+    }
     DrawPatches(p, above_);
     p.restore();
 }
@@ -223,8 +485,23 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
     };
 }
 
+namespace {
+// The grid as shapes, after what `shapes` holds already; false when a mark
+// needed drawing that no shape keeps.
+bool RecordGrid(TCanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+    TCanvas canvas(grid.PixelsPerInch);
+    canvas.SetRecording(&shapes);
+    PaintGrid(canvas, grid, marks);
+    canvas.SetRecording(nullptr);
+    return shapes.Complete;
+}
+} // namespace
+
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
-    return VectorGrid(QSize(grid.Width(), grid.Height()), GridPaint(grid, marks));
+    const QSize size(grid.Width(), grid.Height());
+    TCanvasShapes shapes;
+    if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
+    return VectorGrid(size, GridPaint(grid, marks));
 }
 
 VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
@@ -263,5 +540,17 @@ const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
 }
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
-    return TracePrintCopy(QSize(grid.Width(), grid.Height()), GridPaint(grid, marks));
+    const QSize size(grid.Width(), grid.Height()), copy = size + QSize(2, 2);
+    TCanvasShapes shapes;
+    {
+        TCanvas frame;
+        frame.SetRecording(&shapes);
+        frame.Pen.Width = 2;
+        DrawPrintFrame(frame, copy.width(), copy.height());
+        frame.SetRecording(nullptr);
+    }
+    shapes.Offset = {2, 2};
+    shapes.Clip = QRect(QPoint(2, 2), size);
+    if (RecordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
+    return TracePrintCopy(size, GridPaint(grid, marks));
 }

@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "GridPainter.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
@@ -25,6 +26,10 @@ public:
     VectorGrid() = default;
     // Traces the picture `paint` draws on `size` pixels of white.
     VectorGrid(QSize size, const PicturePaint& paint);
+    // The same from a complete record of what was drawn on white, without
+    // drawing it: the fills are merged by their edges, and only the
+    // texts' own pixels are drawn, to find what covers them.
+    VectorGrid(QSize size, const TCanvasShapes& shapes);
 
     QSize Size() const { return size_; }
     // In picture pixels from the painter's origin.
@@ -52,12 +57,32 @@ public:
     static std::vector<Patch> Layers(const QImage& target, const std::vector<unsigned char>& open);
 
 private:
+    // Each text laid out once for every copy drawn; none where the font
+    // draws lines of its own. The `alone` ones (no other text near, their
+    // box's ground already its background) go out together, one run for
+    // each font, ink and turn.
+    void LayOutTexts(const std::vector<bool>& alone = {});
     QSize size_;
     std::vector<Patch> below_, above_;
     std::vector<TCanvasText> texts_;
+    struct Laid {
+        QList<QGlyphRun> Runs;
+        qreal Ascent = 0;
+    };
+    std::vector<Laid> laid_;
+    struct Joined {
+        QTransform Base;
+        double Angle = 0;
+        QColor Ink;
+        QFont Font;
+        QGlyphRun Run;
+    };
+    std::vector<Joined> joined_;
+    std::vector<bool> isJoined_;
 };
 
-// The grid alone, as the export draws it.
+// The grid alone, as the export draws it; recorded as shapes, or traced
+// from its pixels when it has marks no shape keeps.
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
 // One printed copy: the gray two-pixel frame on the left and top over white,
 // and the grid's `grid` pixels from (2, 2).

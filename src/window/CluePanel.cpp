@@ -10,54 +10,59 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    List = new QListWidget(this);
-    List->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    List->setAccessibleName(QStringLiteral("Clue list"));
-    NewClue = new QLineEdit(this);
-    NewClue->setPlaceholderText(QStringLiteral("Type a clue, e.g. Bob = Blonde, and press Enter"));
-    NewClue->setAccessibleName(QStringLiteral("New clue"));
-    Verdict = new QLabel(this);
-    Verdict->setWordWrap(true);
-    Verdict->setAccessibleName(QStringLiteral("Puzzle check"));
-    HintText = new QLabel(this);
-    HintText->setWordWrap(true);
-    HintText->setAccessibleName(QStringLiteral("Hint"));
+    setObjectName(QStringLiteral("CluePanel"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("clueList"));
+    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    list_->setAccessibleName(QStringLiteral("Clue list"));
+    newClue_ = new QLineEdit(this);
+    newClue_->setObjectName(QStringLiteral("newClue"));
+    newClue_->setPlaceholderText(QStringLiteral("Type a clue, e.g. Bob = Blonde, and press Enter"));
+    newClue_->setAccessibleName(QStringLiteral("New clue"));
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setAccessibleName(QStringLiteral("Puzzle check"));
+    hintText_ = new QLabel(this);
+    hintText_->setObjectName(QStringLiteral("hintText"));
+    hintText_->setWordWrap(true);
+    hintText_->setAccessibleName(QStringLiteral("Hint"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(List, 1);
-    layout->addWidget(NewClue);
-    layout->addWidget(Verdict);
-    layout->addWidget(HintText);
+    layout->addWidget(list_, 1);
+    layout->addWidget(newClue_);
+    layout->addWidget(verdict_);
+    layout->addWidget(hintText_);
 
-    connect(NewClue, &QLineEdit::returnPressed, this, [this] {
-        const QString text = NewClue->text().trimmed();
+    connect(newClue_, &QLineEdit::returnPressed, this, [this] {
+        const QString text = newClue_->text().trimmed();
         if (text.isEmpty()) return;
-        auto* item = new QListWidgetItem(text, List);
+        auto* item = new QListWidgetItem(text, list_);
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        NewClue->clear();
-        emit Edited();
+        newClue_->clear();
+        emit edited();
     });
-    connect(List, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (filling_) return;
-        Restyle(item);
-        emit Edited();
+        restyle(item);
+        emit edited();
     });
-    List->installEventFilter(this);
+    list_->installEventFilter(this);
 }
 
-QStringList CluePanel::Clues() const {
+QStringList CluePanel::clues() const {
     QStringList clues;
-    for (int i = 0; i < List->count(); ++i)
-        clues << List->item(i)->text();
+    for (int i = 0; i < list_->count(); ++i)
+        clues << list_->item(i)->text();
     return clues;
 }
 
-void CluePanel::SetClues(const QStringList& clues) {
+void CluePanel::setClues(const QStringList& clues) {
     filling_ = true;
-    List->clear();
+    list_->clear();
     for (const QString& c : clues) {
-        auto* item = new QListWidgetItem(c, List);
+        auto* item = new QListWidgetItem(c, list_);
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -65,7 +70,7 @@ void CluePanel::SetClues(const QStringList& clues) {
 }
 
 // Crossed off: struck through and grey.
-void CluePanel::Restyle(QListWidgetItem* item) {
+void CluePanel::restyle(QListWidgetItem* item) {
     const bool off = item->checkState() == Qt::Checked;
     QFont f = item->font();
     if (f.strikeOut() == off) return;
@@ -77,31 +82,31 @@ void CluePanel::Restyle(QListWidgetItem* item) {
     filling_ = false;
 }
 
-void CluePanel::ShowError(int index, const QString& error) {
+void CluePanel::showError(int index, const QString& error) {
     filling_ = true;
-    for (int i = 0; i < List->count(); ++i) {
-        QListWidgetItem* item = List->item(i);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
         item->setToolTip(i == index ? error : QString());
         item->setIcon(i == index ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
     }
     filling_ = false;
 }
 
-void CluePanel::Highlight(const std::vector<int>& clues) {
+void CluePanel::highlight(const std::vector<int>& clues) {
     filling_ = true;
-    for (int i = 0; i < List->count(); ++i) {
+    for (int i = 0; i < list_->count(); ++i) {
         const bool used = std::find(clues.begin(), clues.end(), i) != clues.end();
-        List->item(i)->setBackground(used ? QBrush(QColor(255, 240, 150)) : QBrush());
+        list_->item(i)->setBackground(used ? QBrush(QColor(255, 240, 150)) : QBrush());
     }
     filling_ = false;
 }
 
 // Delete removes the chosen clue; while one is edited, its editor has the keys.
 bool CluePanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == List && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && List->currentItem()) {
-        delete List->takeItem(List->currentRow());
-        emit Edited();
+    if (watched == list_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && list_->currentItem()) {
+        delete list_->takeItem(list_->currentRow());
+        emit edited();
         return true;
     }
     return QWidget::eventFilter(watched, e);

@@ -14,26 +14,34 @@ class CluePanel : public QWidget {
 public:
     explicit CluePanel(QWidget* parent);
 
-    QListWidget* List;  // editable clues; a check strikes one through
-    QLineEdit* NewClue; // Return adds what is typed as the last clue
-    QLabel* Verdict;    // what the proof says
-    QLabel* HintText;   // the last hint, in words
+    // Editable clues; a check strikes one through.
+    QListWidget* list() const { return list_; }
+    // Return adds what is typed as the last clue.
+    QLineEdit* newClue() const { return newClue_; }
+    // What the proof says.
+    QLabel* verdict() const { return verdict_; }
+    // The last hint, in words.
+    QLabel* hintText() const { return hintText_; }
 
-    QStringList Clues() const;
+    QStringList clues() const;
     // Replaces the clues; none is crossed off. Not an edit of the user's.
-    void SetClues(const QStringList& clues);
+    void setClues(const QStringList& clues);
     // Marks the clue the error names ("line N: ..."), or none.
-    void ShowError(int index, const QString& error);
+    void showError(int index, const QString& error);
     // Highlights the clues a hint used.
-    void Highlight(const std::vector<int>& clues);
+    void highlight(const std::vector<int>& clues);
 
 signals:
-    void Edited(); // the clues' text changed at the user's hand
+    void edited(); // the clues' text changed at the user's hand
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Restyle(QListWidgetItem* item);
+    void restyle(QListWidgetItem* item);
+    QListWidget* list_;
+    QLineEdit* newClue_;
+    QLabel* verdict_;
+    QLabel* hintText_;
     bool filling_ = false;
 };

@@ -1,8 +1,8 @@
-// Marks from fuzz bytes: a case size, a level and a run of user actions.
-// The view depends on the marks alone, not the order they came in; it
+// Marks from fuzz bytes: a case size, a level and a run of user actions and
+// hints. The view depends on the marks alone, not the order they came in; it
 // matches the plain closure whenever that meets no contradiction; undoing
-// every step leaves the board blank; a saved board reads back the same;
-// and no bytes at all upset the file reader.
+// every step leaves the board blank, hints' words and all; a saved board
+// reads back the same, words too; and no bytes at all upset the file reader.
 #include "../MarksOracle.h"
 #include "FuzzUtil.h"
 #include "model/MarkHistory.h"
@@ -59,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             history.clearMarks(board);
             continue;
         }
+        if (data[k] == 0xfe) { // a hint's mark, with its words
+            const int cell = data[k + 1] % cells;
+            history.hint(board, {{board.grid().cellAt(cell), Mark(1 + data[k + 1] % 2)}},
+                         QStringLiteral("Hint %1.").arg(k));
+            touched.push_back(cell);
+            continue;
+        }
         const int cell = (data[k] | (data[k + 1] & 0x3f) << 8) % cells;
         history.setMark(board, board.grid().cellAt(cell), Mark((data[k + 1] >> 6) % 3));
         touched.push_back(cell);
@@ -77,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const PairCell c = board.grid().cellAt(cell);
         again.setUserMark(c, board.userMark(c));
     }
+    again.setUserMarks(again.userMarks(), board.notes());
     FUZZ_CHECK(again == board);
     FUZZ_CHECK(SameView(again, board));
     FUZZ_CHECK(again.conflicts() == board.conflicts());
@@ -88,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (history.undo(board)) {
     }
     FUZZ_CHECK(board.isEmpty());
+    FUZZ_CHECK(std::all_of(board.notes().begin(), board.notes().end(),
+                           [](const QString& note) { return note.isEmpty(); }));
     MarkBoard blank(Case(n, m));
     blank.setLevel(board.level());
     FUZZ_CHECK(SameView(board, blank));

@@ -1,0 +1,111 @@
+// The check goals: whole `tarnwick --check` processes against clingo on the
+// same puzzle (bench/puzzle.lp and its facts, `clingo 2`: a second solution
+// or none), interleaved run by run, as medians and their ratios. Puzzles:
+// every fixture that reads, and random minimal ones from 4 x 4 to 8 x 10.
+// Usage: check_goals [--runs N] [--quick]; --quick is the small puzzles
+// alone, for the test run. Without clingo, Tarnwick's times alone.
+
+#include "ProcessTime.h"
+#include "PuzzleMaker.h"
+#include "model/Proof.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+struct Entry {
+    QString Name;
+    QString Puzzle, Facts; // paths
+    int Clues = 0;
+    double Goal = 1; // clingo's time over ours, at least
+};
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The verdict clingo printed, as --check's exit status: 0 one, 3 none, 4 more.
+int ClingoVerdict(const QString& out) {
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("Models")) {
+            const QByteArray n = line.mid(line.indexOf(':') + 1).trimmed();
+            return n == "0" ? 3 : n == "1" ? 0 : 4;
+        }
+    return -1;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    int runs = 11;
+    const int at = int(args.indexOf(QStringLiteral("--runs")));
+    if (at >= 0 && at + 1 < args.size()) runs = std::max(1, args[at + 1].toInt());
+    const bool quick = args.contains(QStringLiteral("--quick"));
+    const QString clingo = QStandardPaths::findExecutable(QStringLiteral("clingo"));
+    QTemporaryDir dir;
+    std::vector<Entry> entries;
+    const auto add = [&](const QString& name, const Puzzle& p, double goal) {
+        Entry e{name, dir.filePath(name + ".tnwp"), dir.filePath(name + ".lp"), int(p.clues.size()),
+                goal};
+        if (Write(e.Puzzle, PuzzleText(p).toUtf8()) && Write(e.Facts, AspFacts(p)))
+            entries.push_back(e);
+    };
+    const QDir fixtures(QStringLiteral(PUZZLE_DIR));
+    for (const QString& file : fixtures.entryList({"*.tnwp"}, QDir::Files, QDir::Name)) {
+        QFile f(fixtures.filePath(file));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const PuzzleResult r = ParsePuzzle(QString::fromUtf8(f.readAll()));
+        if (r.ok()) add(file.chopped(5), r.puzzle, file.contains("8x10") ? 2 : 1);
+    }
+    QRandomGenerator rng(20261223);
+    struct Size {
+        int N, M, Count;
+    };
+    const std::vector<Size> sizes =
+        quick ? std::vector<Size>{{4, 4, 1}, {5, 5, 1}}
+              : std::vector<Size>{{4, 4, 3}, {5, 5, 3}, {6, 8, 3}, {8, 10, 4}};
+    for (const Size& s : sizes)
+        for (int i = 0; i < s.Count; ++i)
+            add(QStringLiteral("random-%1x%2-%3").arg(s.N).arg(s.M).arg(i + 1),
+                MinimalPuzzle(s.N, s.M, rng), s.N == 8 && s.M == 10 ? 2 : 1);
+
+    const QString lp = QStringLiteral(BENCH_DIR "/puzzle.lp");
+    const QString out = dir.filePath(QStringLiteral("clingo.out"));
+    if (clingo.isEmpty()) std::printf("clingo is not installed (Debian gringo): Tarnwick alone\n");
+    std::printf("%-22s %5s %12s %10s %7s  %s\n", "puzzle (median of runs)", "clues", "tarnwick ms",
+                "clingo ms", "ratio", "goal");
+    bool ok = true;
+    for (const Entry& e : entries) {
+        std::vector<double> ours, theirs;
+        int status = -1, verdict = -1;
+        for (int r = 0; r < runs; ++r) {
+            const ProcessTime t = TimeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.Puzzle});
+            status = t.Status;
+            ours.push_back(t.Ms);
+            if (clingo.isEmpty()) continue;
+            const ProcessTime c =
+                TimeProcess({clingo, "2", "--quiet=2", "--warn=none", lp, e.Facts}, out);
+            theirs.push_back(c.Ms);
+            verdict = ClingoVerdict(out);
+        }
+        // Both say the same, or the comparison means nothing.
+        const bool agree =
+            (status == 0 || status == 3 || status == 4) && (clingo.isEmpty() || verdict == status);
+        ok &= agree;
+        const double mine = Median(ours), other = Median(theirs);
+        if (clingo.isEmpty())
+            std::printf("%-22s %5d %12.1f\n", qPrintable(e.Name), e.Clues, mine);
+        else
+            std::printf("%-22s %5d %12.1f %10.1f %7.2f  >= %g%s\n", qPrintable(e.Name), e.Clues,
+                        mine, other, other / mine, e.Goal, agree ? "" : "  (VERDICTS DIFFER)");
+    }
+    return ok ? 0 : 1;
+}

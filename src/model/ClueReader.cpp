@@ -1,0 +1,291 @@
+// A clue as written out has spaces round each sign, and names never hold a
+// sign between spaces, so it reads one way. Typed without spaces, a sign may
+// also stand inside a name ("A-1", "x=y"): every place it stands is tried,
+// and the names decide; two meanings are refused, never guessed between.
+#include "ClueReader.h"
+
+#include "PuzzleNames.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// Past this length a part of a clue is read at its spaced signs alone: the
+// places to try grow with it, and no one types names that long unspaced.
+constexpr qsizetype SearchedLength = 300;
+
+QString Quoted(QStringView s) {
+    return QLatin1Char('"') + s.toString() + QLatin1Char('"');
+}
+
+// A sign with nothing on one side; the whole clue shows where.
+QString Missing() {
+    return QStringLiteral("an item is missing");
+}
+
+// One way to read a clue, or a part of one.
+struct Reading {
+    bool form = true; // false: the part is not in this form at all
+    ClueKind kind = ClueKind::Same;
+    std::vector<ItemRef> items;
+    int order = -1;
+    int n = 0;
+    int named = 0;         // names that name something
+    QString error;         // the first thing wrong; empty when nothing is
+    QString unknown;       // when that is a name naming nothing
+    bool category = false; // ... meant as a category
+    bool spaced = true;    // every sign between spaces
+    bool ok() const { return form && error.isEmpty(); }
+    void fail(const QString& why) {
+        if (error.isEmpty()) error = why;
+    }
+};
+
+// The two parts one after the other.
+Reading operator+(Reading a, const Reading& b) {
+    a.form = a.form && b.form;
+    a.items.insert(a.items.end(), b.items.begin(), b.items.end());
+    if (b.order >= 0) a.order = b.order;
+    a.named += b.named;
+    if (a.error.isEmpty()) {
+        a.error = b.error;
+        a.unknown = b.unknown;
+        a.category = b.category;
+    }
+    a.spaced = a.spaced && b.spaced;
+    return a;
+}
+
+bool SameMeaning(const Reading& a, const Reading& b) {
+    return a.kind == b.kind && a.order == b.order && a.n == b.n &&
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem);
+}
+
+struct Sign {
+    const char* text;
+    ClueKind kind;
+};
+
+class Reader {
+public:
+    explicit Reader(const Categories& cats) : cats_(cats) {}
+    Reading Read(QStringView t) const;
+    Reading Item(QStringView text) const;
+
+private:
+    Reading Order(QStringView text) const;
+    Reading Pair(QStringView text, std::initializer_list<Sign> signs) const;
+    Reading Apart(QStringView head) const;
+    static Reading Choose(const std::vector<Reading>& ways, QStringView text);
+    const Categories& cats_;
+};
+
+Reading Reader::Item(QStringView raw) const {
+    Reading r;
+    const QStringView text = raw.trimmed();
+    if (text.isEmpty()) {
+        r.fail(Missing());
+        r.items.push_back({});
+        return r;
+    }
+    const std::vector<ItemRef> found = Candidates(cats_, text);
+    if (found.empty()) {
+        r.fail(QStringLiteral("unknown item ") + Quoted(text));
+        r.unknown = text.toString();
+        r.items.push_back({});
+        return r;
+    }
+    ++r.named;
+    if (found.size() > 1) {
+        const Category& c = cats_[found[0].cat];
+        r.fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
+                   .arg(Quoted(text), c.Name, cats_[found[1].cat].Name, c.Items[found[0].item]));
+    }
+    r.items.push_back(found[0]);
+    return r;
+}
+
+Reading Reader::Order(QStringView raw) const {
+    Reading r;
+    const QStringView text = raw.trimmed();
+    r.order = FindCategory(cats_, text);
+    if (r.order >= 0) {
+        ++r.named;
+    } else {
+        r.fail(QStringLiteral("unknown category ") + Quoted(text));
+        r.unknown = text.toString();
+        r.category = true;
+        r.order = 0; // a place holder; the reading is refused
+    }
+    return r;
+}
+
+// "A sign B", at every place one of the signs stands. A sign starting with
+// a space is a word and always has spaces round it.
+Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const {
+    std::vector<Reading> ways;
+    const bool searched = text.size() <= SearchedLength;
+    for (const Sign& s : signs) {
+        const QLatin1String sign(s.text);
+        for (qsizetype p = text.indexOf(sign, 0, Qt::CaseInsensitive); p >= 0;
+             p = text.indexOf(sign, p + 1, Qt::CaseInsensitive)) {
+            const QStringView left = text.left(p), right = text.mid(p + sign.size());
+            const bool spaced = sign.startsWith(QLatin1Char(' ')) ||
+                                (left.endsWith(u' ') && right.startsWith(u' '));
+            if (!searched && !spaced) continue;
+            Reading r = Item(left) + Item(right);
+            r.kind = s.kind;
+            r.spaced = spaced;
+            ways.push_back(r);
+        }
+    }
+    // Long and spaced: names hold no spaced sign, so only one place can be
+    // right, and the last reads as before.
+    if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
+    return Choose(ways, text);
+}
+
+// "A = B + n", "A = B - n", "A = B ± n" (or "+-").
+Reading Reader::Apart(QStringView head) const {
+    static const QRegularExpression spacedTail(QStringLiteral("^(.*) (\\+-|±|\\+|-) (\\S*)$"));
+    static const QRegularExpression tail(QStringLiteral("^(.*?)\\s*(\\+-|±|\\+|-)\\s*([0-9]+)$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    std::vector<Reading> ways;
+    const bool searched = head.size() <= SearchedLength;
+    for (qsizetype p = head.indexOf(u'='); p >= 0; p = head.indexOf(u'=', p + 1)) {
+        const QStringView left = head.left(p), right = head.mid(p + 1).trimmed();
+        const bool spacedEq = left.endsWith(u' ') && head.mid(p + 1).startsWith(u' ');
+        if (!searched && !spacedEq) continue;
+        QRegularExpressionMatch m = spacedTail.match(right);
+        bool spaced = spacedEq && m.hasMatch();
+        if (!spaced && searched) m = tail.match(right);
+        if (!m.hasMatch()) continue;
+        Reading r;
+        if (!digits.match(m.capturedView(3)).hasMatch())
+            r.fail(Quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
+        r.n = m.capturedView(3).toInt();
+        r = r + Item(left) + Item(m.capturedView(1));
+        const QStringView sign = m.capturedView(2);
+        r.kind = sign == u"+" ? ClueKind::Plus : sign == u"-" ? ClueKind::Minus : ClueKind::Apart;
+        r.spaced = spaced;
+        ways.push_back(r);
+    }
+    if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
+    return Choose(ways, head);
+}
+
+// The reading meant: one with spaces round its signs, as clues are written
+// out; else the one meaning the names allow; else the nearest miss.
+Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
+    for (const Reading& w : ways)
+        if (w.ok() && w.spaced) return w;
+    const Reading* valid = nullptr;
+    const Reading* best = nullptr;
+    for (const Reading& w : ways) {
+        if (!w.form) continue;
+        if (w.ok()) {
+            if (valid && !SameMeaning(*valid, w)) {
+                Reading two = w;
+                two.error = Quoted(text) +
+                            QStringLiteral(" reads two ways; write spaces round the sign meant");
+                return two;
+            }
+            if (!valid) valid = &w;
+        }
+        if (!best || w.named > best->named || (w.named == best->named && w.spaced && !best->spaced))
+            best = &w;
+    }
+    if (valid) return *valid;
+    if (best) return *best;
+    Reading none;
+    none.form = false;
+    return none;
+}
+
+Reading Reader::Read(QStringView t) const {
+    std::vector<Reading> ways;
+    auto lastWord = [&](const char* word) {
+        return t.lastIndexOf(QLatin1String(word), -1, Qt::CaseInsensitive);
+    };
+    const qsizetype then = lastWord(" then ");
+    if (t.startsWith(QLatin1String("if "), Qt::CaseInsensitive) && then > 2) {
+        Reading r = Pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
+                    Pair(t.mid(then + 6), {{"=", ClueKind::Same}});
+        r.kind = ClueKind::IfThen;
+        ways.push_back(r);
+    }
+    const qsizetype in = lastWord(" in ");
+    if (in >= 0) {
+        const QStringView head = t.left(in);
+        const Reading k = Order(t.mid(in + 4));
+        ways.push_back(Pair(head, {{"<", ClueKind::Before},
+                                   {">", ClueKind::After},
+                                   {" next to ", ClueKind::NextTo}}) +
+                       k);
+        ways.push_back(Apart(head) + k);
+    }
+    const qsizetype orAt = lastWord(" or ");
+    if (orAt >= 0) {
+        Reading r = Pair(t.left(orAt), {{"=", ClueKind::Same}}) + Item(t.mid(orAt + 4));
+        r.kind = ClueKind::Either;
+        ways.push_back(r);
+    }
+    ways.push_back(Pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
+    return Choose(ways, t);
+}
+
+} // namespace
+
+bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& error) {
+    static const QRegularExpression allDifferent(QStringLiteral("^all different:(.*)$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pairs(QStringLiteral("^\\{([^;{}]*);([^;{}]*)\\}\\s*=\\s*"
+                                                         "\\{([^;{}]*);([^;{}]*)\\}$"));
+    const QString t = text.trimmed();
+    const Reader reader(cats);
+    Reading r;
+    QRegularExpressionMatch m;
+    if ((m = allDifferent.match(t)).hasMatch()) {
+        const QList<QStringView> names = m.capturedView(1).split(u';');
+        if (names.size() < 2) {
+            error = QStringLiteral("\"all different\" needs two items");
+            return false;
+        }
+        Reading all;
+        for (const QStringView name : names)
+            all = all + reader.Item(name);
+        all.kind = ClueKind::AllDifferent;
+        r = all;
+    } else if (t.startsWith(QLatin1Char('{'))) {
+        r.form = false;
+        if ((m = pairs.match(t)).hasMatch()) {
+            r = reader.Item(m.capturedView(1)) + reader.Item(m.capturedView(2)) +
+                reader.Item(m.capturedView(3)) + reader.Item(m.capturedView(4));
+            r.kind = ClueKind::Pairs;
+        }
+    } else {
+        r = reader.Read(t);
+    }
+    if (!r.form) {
+        error = QStringLiteral("not a clue: ") + Quoted(t);
+        return false;
+    }
+    if (!r.error.isEmpty()) {
+        error = r.error;
+        if (error == Missing()) error += QStringLiteral(": ") + Quoted(t);
+        if (!r.unknown.isEmpty())
+            error +=
+                r.category ? NearestCategories(cats, r.unknown) : NearestItems(cats, r.unknown);
+        return false;
+    }
+    clue = Clue();
+    clue.kind = r.kind;
+    clue.items = r.items;
+    if (r.kind == ClueKind::Before || r.kind == ClueKind::After || r.kind == ClueKind::NextTo ||
+        r.kind == ClueKind::Plus || r.kind == ClueKind::Minus || r.kind == ClueKind::Apart)
+        clue.order = r.order;
+    clue.n = r.n;
+    clue.text = t;
+    return true;
+}

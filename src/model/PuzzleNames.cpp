@@ -1,0 +1,118 @@
+#include "PuzzleNames.h"
+
+#include "Puzzle.h"
+
+#include <QStringList>
+#include <algorithm>
+
+bool SameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int FindCategory(const Categories& cats, QStringView name) {
+    for (size_t c = 0; c < cats.size(); ++c)
+        if (SameName(cats[c].Name, name)) return static_cast<int>(c);
+    return -1;
+}
+
+int FindItem(const Category& cat, QStringView name) {
+    for (size_t j = 0; j < cat.Items.size(); ++j)
+        if (SameName(cat.Items[j], name)) return static_cast<int>(j);
+    return -1;
+}
+
+bool Qualified(const Categories& cats, QStringView text, ItemRef& ref) {
+    const qsizetype open = text.lastIndexOf(u'(');
+    if (!text.endsWith(u')') || open <= 0) return false;
+    ref.cat = FindCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
+    if (ref.cat < 0) return false;
+    ref.item = FindItem(cats[ref.cat], text.left(open).trimmed());
+    return ref.item >= 0;
+}
+
+std::vector<ItemRef> Candidates(const Categories& cats, QStringView raw) {
+    const QStringView text = raw.trimmed();
+    std::vector<ItemRef> found;
+    for (size_t c = 0; c < cats.size(); ++c) {
+        const int j = FindItem(cats[c], text);
+        if (j >= 0) found.push_back({static_cast<int>(c), j});
+    }
+    ItemRef q;
+    if (Qualified(cats, text, q) &&
+        std::none_of(found.begin(), found.end(), [&](ItemRef f) { return SameItem(f, q); }))
+        found.push_back(q);
+    return found;
+}
+
+namespace {
+
+// Letters typed wrong, left out, added or swapped with the next one; past
+// `limit` the count stops.
+int Slips(const QString& a, const QString& b, int limit) {
+    const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+    if (std::abs(n - m) > limit) return limit + 1;
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+    for (int i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
+}
+
+// A name as typed against it, and as shown.
+struct Offer {
+    QString key, shown;
+};
+
+// The names nearest `text` of those offered, as "; did you mean ...?".
+QString Nearest(const QString& text, const std::vector<Offer>& offers) {
+    const QString typed = text.trimmed().toCaseFolded();
+    if (typed.isEmpty()) return {};
+    // One slip in three letters, and always one.
+    const int limit = std::max(1, static_cast<int>(typed.size()) / 3);
+    int best = limit + 1;
+    QStringList nearest;
+    for (const Offer& o : offers) {
+        const int d = Slips(typed, o.key.toCaseFolded(), limit);
+        if (d > limit || d > best || (d == best && nearest.contains(o.shown))) continue;
+        if (d < best) nearest.clear();
+        best = d;
+        nearest << o.shown;
+    }
+    if (nearest.isEmpty()) return {};
+    constexpr int Shown = 3;
+    if (nearest.size() > Shown) nearest = nearest.mid(0, Shown);
+    QString list = nearest.takeLast();
+    if (!nearest.isEmpty())
+        list = nearest.join(QStringLiteral(", ")) + QStringLiteral(" or ") + list;
+    return QStringLiteral("; did you mean %1?").arg(list);
+}
+
+} // namespace
+
+QString NearestItems(const Categories& cats, const QString& text) {
+    std::vector<Offer> offers;
+    for (size_t c = 0; c < cats.size(); ++c)
+        for (size_t j = 0; j < cats[c].Items.size(); ++j) {
+            const QString& item = cats[c].Items[j];
+            const QString shown = QualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)});
+            offers.push_back({item, shown});
+            offers.push_back(
+                {item + QStringLiteral(" (") + cats[c].Name + QLatin1Char(')'), shown});
+        }
+    return Nearest(text, offers);
+}
+
+QString NearestCategories(const Categories& cats, const QString& text) {
+    std::vector<Offer> offers;
+    for (const Category& c : cats)
+        offers.push_back({c.Name, c.Name});
+    return Nearest(text, offers);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The names clues use: finding the items and categories they name, and the
+// nearest names to one that names nothing.
+
+#include "Case.h"
+#include "MarkGrid.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// Names match whatever their letters' case.
+bool SameName(QStringView a, QStringView b);
+int FindCategory(const Categories& cats, QStringView name);
+int FindItem(const Category& cat, QStringView name);
+// The item that "item (Category)" names, if the text has that form.
+bool Qualified(const Categories& cats, QStringView text, ItemRef& ref);
+// Every item the text can name: by its plain name, or qualified.
+std::vector<ItemRef> Candidates(const Categories& cats, QStringView text);
+
+// "; did you mean Dog?" for the names a slip of a few letters away from
+// `text`, nearest first; empty when none is near.
+QString NearestItems(const Categories& cats, const QString& text);
+QString NearestCategories(const Categories& cats, const QString& text);

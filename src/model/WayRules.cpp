@@ -1,0 +1,251 @@
+#include "WayRules.h"
+
+#include "WayWords.h"
+
+#include <algorithm>
+
+WayRules::WayRules(const Puzzle& puzzle)
+    : p_(puzzle), grid_(static_cast<int>(puzzle.categories.size()),
+                        static_cast<int>(puzzle.categories[0].Items.size())),
+      orders_(puzzle) {
+    const int n = grid_.categories();
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            blockOf_.push_back(a == b ? -1 : grid_.block(std::min(a, b), std::max(a, b)));
+    const std::vector<Clue>& clues = p_.clues;
+    for (size_t i = 0; i < clues.size(); ++i)
+        for (size_t j = i + 1; j < clues.size(); ++j) {
+            if (!IsOrder(clues[i]) || !IsOrder(clues[j]) || clues[i].order != clues[j].order)
+                continue;
+            bool shared = false;
+            for (const ItemRef& a : clues[i].items)
+                for (const ItemRef& b : clues[j].items)
+                    shared = shared || SameItem(a, b);
+            if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
+        }
+    const size_t items = static_cast<size_t>(grid_.categories() * grid_.items());
+    itemClues_.resize(items);
+    itemPairs_.resize(items);
+    const auto add = [&](std::vector<std::vector<int>>& to, const Clue& c, int index) {
+        for (const ItemRef& x : c.items) {
+            std::vector<int>& list = to[x.cat * grid_.items() + x.item];
+            if (list.empty() || list.back() != index) list.push_back(index);
+        }
+    };
+    for (size_t c = 0; c < clues.size(); ++c)
+        add(itemClues_, clues[c], static_cast<int>(c));
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        add(itemPairs_, clues[pairs_[i].first], static_cast<int>(i));
+        add(itemPairs_, clues[pairs_[i].second], static_cast<int>(i));
+    }
+}
+
+bool WayRules::IsFact(const Clue& c) {
+    return c.kind == ClueKind::Same || c.kind == ClueKind::Differ ||
+           c.kind == ClueKind::AllDifferent;
+}
+
+bool WayRules::IsOrder(const Clue& c) {
+    return c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart;
+}
+
+bool WayRules::put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const {
+    if (x.cat == y.cat) {
+        if (at(s, x, y) != m) s.clash = true;
+        return false;
+    }
+    const int c = cell(x, y);
+    const Deduction::Put r = s.d.put(c, m);
+    if (r == Deduction::Put::Clash) {
+        s.clash = true;
+        s.clashCell = c;
+    }
+    if (r != Deduction::Put::Added) return false;
+    if (said) said->statements.push_back({x, y, m});
+    return true;
+}
+
+// Where x may still be in category k: the places not crossed out for it.
+std::vector<bool> WayRules::places(const WayState& s, ItemRef x, int k) const {
+    std::vector<bool> can;
+    for (int a = 0; a < grid_.items(); ++a)
+        can.push_back(at(s, x, {k, a}) != Mark::X);
+    return can;
+}
+
+// What one side leaves possible for the other: a place of A with no place
+// of B that fits is out, and the other way round.
+bool WayRules::order(WayState& s, const Clue& c, Said* said) const {
+    const int M = grid_.items();
+    const std::vector<bool>& holds = orders_.Holds(c);
+    const std::vector<bool> can[2] = {places(s, c.items[0], c.order),
+                                      places(s, c.items[1], c.order)};
+    bool any = false;
+    for (int side = 0; side < 2; ++side) {
+        bool here = false;
+        for (int a = 0; a < M; ++a) {
+            if (!can[side][a]) continue;
+            bool partner = false;
+            for (int b = 0; b < M && !partner; ++b)
+                partner = can[1 - side][b] && (side == 0 ? holds[a * M + b] : holds[b * M + a]);
+            if (!partner) here = put(s, c.items[side], {c.order, a}, Mark::X, said) || here;
+        }
+        // The other's places are the reason only once they have narrowed.
+        const bool narrowed =
+            std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
+        if (here && said && narrowed)
+            said->because << PlacesWords(p_.categories, c.items[1 - side], c.order, can[1 - side]);
+        any = any || here;
+    }
+    return any;
+}
+
+// x is with y or with z: without one, it is the other; what neither of
+// them is with, x is not with either.
+bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const {
+    bool any = false;
+    if (at(s, x, y) == Mark::X) any = put(s, x, z, Mark::O, said) || any;
+    if (at(s, x, z) == Mark::X) any = put(s, x, y, Mark::O, said) || any;
+    for (int k = 0; k < grid_.categories(); ++k) {
+        if (k == x.cat) continue;
+        for (int j = 0; j < grid_.items(); ++j) {
+            const ItemRef w{k, j};
+            if (at(s, x, w) == Mark::Blank && at(s, y, w) == Mark::X && at(s, z, w) == Mark::X)
+                any = put(s, x, w, Mark::X, said) || any;
+        }
+    }
+    return any;
+}
+
+bool WayRules::weigh(WayState& s, int index, Said* said) const {
+    const Clue& c = p_.clues[index];
+    const std::vector<ItemRef>& r = c.items;
+    bool any = false;
+    auto mark = [&](ItemRef x, ItemRef y, Mark m) { any = put(s, x, y, m, said) || any; };
+    switch (c.kind) {
+    case ClueKind::Same:
+        mark(r[0], r[1], Mark::O);
+        break;
+    case ClueKind::Differ:
+        mark(r[0], r[1], Mark::X);
+        break;
+    case ClueKind::AllDifferent:
+        for (size_t x = 0; x < r.size(); ++x)
+            for (size_t y = x + 1; y < r.size(); ++y)
+                mark(r[x], r[y], Mark::X);
+        break;
+    case ClueKind::Either:
+        any = oneOf(s, r[0], r[1], r[2], said);
+        break;
+    case ClueKind::Pairs:
+        // Each of the four is with one of the other pair.
+        for (int a = 0; a < 2; ++a) {
+            any = oneOf(s, r[a], r[2], r[3], said) || any;
+            any = oneOf(s, r[2 + a], r[0], r[1], said) || any;
+        }
+        break;
+    case ClueKind::IfThen:
+        if (at(s, r[0], r[1]) == Mark::O) mark(r[2], r[3], Mark::O);
+        if (at(s, r[2], r[3]) == Mark::X) mark(r[0], r[1], Mark::X);
+        break;
+    default:
+        any = order(s, c, said);
+    }
+    return any;
+}
+
+bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said) const {
+    const Clue& c1 = p_.clues[pair.first];
+    const Clue& c2 = p_.clues[pair.second];
+    const int M = grid_.items(), k = c1.order;
+    std::vector<ItemRef> items;
+    int slot[4];
+    const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
+    for (int i = 0; i < 4; ++i) {
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [&](ItemRef x) { return SameItem(x, all[i]); });
+        slot[i] = static_cast<int>(found - items.begin());
+        if (found == items.end()) items.push_back(all[i]);
+    }
+    const int n = static_cast<int>(items.size());
+    std::vector<std::vector<bool>> can, seen(static_cast<size_t>(n), std::vector<bool>(M));
+    for (const ItemRef& x : items)
+        can.push_back(places(s, x, k));
+    const std::vector<bool>& h1 = orders_.Holds(c1);
+    const std::vector<bool>& h2 = orders_.Holds(c2);
+    // Every choice of places, each item where it may be, two items on one
+    // place only when they may go together.
+    // What the marks say of each two of them, looked up once.
+    Mark between[4][4];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            between[i][j] = at(s, items[i], items[j]);
+    int place[4] = {0, 0, 0, 0};
+    const auto choose = [&](const auto& self, int i) -> void {
+        if (i == n) {
+            if (!h1[place[slot[0]] * M + place[slot[1]]] ||
+                !h2[place[slot[2]] * M + place[slot[3]]])
+                return;
+            for (int j = 0; j < n; ++j)
+                seen[j][place[j]] = true;
+            return;
+        }
+        for (int a = 0; a < M; ++a) {
+            if (!can[i][a]) continue;
+            bool fits = true;
+            for (int j = 0; j < i && fits; ++j) {
+                const Mark m = between[i][j];
+                fits = m == Mark::O ? place[j] == a : m == Mark::X ? place[j] != a : true;
+            }
+            if (!fits) continue;
+            place[i] = a;
+            self(self, i + 1);
+        }
+    };
+    choose(choose, 0);
+    bool any = false;
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < M; ++a)
+            if (can[i][a] && !seen[i][a]) any = put(s, items[i], {k, a}, Mark::X, said) || any;
+    return any;
+}
+
+// Only the clues whose items gained a mark are weighed again: the rest
+// would find what they found before.
+void WayRules::settle(WayState& s, size_t from) const {
+    std::vector<char> dirty(p_.clues.size(), 0), pairDirty(pairs_.size(), 0);
+    size_t seen = from;
+    const auto touch = [&] {
+        for (; seen < s.d.order().size(); ++seen) {
+            const PairCell c = grid_.cellAt(s.d.order()[seen]);
+            for (const int item :
+                 {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
+                for (int clue : itemClues_[item])
+                    dirty[clue] = 1;
+                for (int pair : itemPairs_[item])
+                    pairDirty[pair] = 1;
+            }
+        }
+    };
+    for (;;) {
+        const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
+        if (!progress.clashes.empty()) {
+            s.clash = true;
+            s.clashCell = progress.clashes.front().cell;
+        }
+        if (s.clash) return;
+        touch();
+        bool any = false;
+        for (size_t c = 0; c < dirty.size() && !s.clash; ++c)
+            if (dirty[c]) {
+                dirty[c] = 0;
+                any = weigh(s, static_cast<int>(c), nullptr) || any;
+            }
+        for (size_t i = 0; i < pairs_.size() && !any && !s.clash; ++i)
+            if (pairDirty[i]) {
+                pairDirty[i] = 0;
+                any = together(s, pairs_[i], nullptr);
+            }
+        if (!any || s.clash) return;
+    }
+}

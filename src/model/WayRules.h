@@ -1,0 +1,77 @@
+#pragma once
+// The person's way's rules on one line of reasoning (private to the model):
+// each clue weighed against the marks, two order clues weighed together,
+// and everything but suppositions followed to a fixed point.
+
+#include "Deduction.h"
+#include "OrderTable.h"
+#include "Puzzle.h"
+
+#include <QStringList>
+#include <vector>
+
+// What a step says: `subject` is (or is not) with `object`.
+struct Statement {
+    ItemRef subject, object;
+    Mark mark = Mark::Blank;
+};
+
+// The marks of one line of reasoning, and whether they contradict.
+struct WayState {
+    Deduction d;
+    bool clash = false;
+    int clashCell = -1; // a cell that was wanted both ways, when known
+};
+
+// What a rule put, in words: why, then the statements.
+struct Said {
+    QStringList because;
+    std::vector<Statement> statements;
+};
+
+class WayRules {
+public:
+    explicit WayRules(const Puzzle& puzzle);
+    const Puzzle& puzzle() const { return p_; }
+    const PairGrid& grid() const { return grid_; }
+    WayState start() const { return {Deduction(grid_)}; }
+
+    static bool IsFact(const Clue& c);
+    static bool IsOrder(const Clue& c);
+    // Order clues on one category sharing an item, as clue index pairs.
+    const std::vector<std::pair<int, int>>& pairs() const { return pairs_; }
+
+    Mark at(const WayState& s, ItemRef x, ItemRef y) const {
+        if (x.cat == y.cat) return x.item == y.item ? Mark::O : Mark::X;
+        return s.d.mark(cell(x, y));
+    }
+    // The cell of two items of different categories.
+    int cell(ItemRef x, ItemRef y) const {
+        const int m = grid_.items(), b = blockOf_[x.cat * grid_.categories() + y.cat];
+        return x.cat < y.cat ? (b * m + x.item) * m + y.item : (b * m + y.item) * m + x.item;
+    }
+    // Puts a mark; true when it is new. `said` (if given) gets it in words.
+    bool put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const;
+    // The clue against the marks; true when it put something.
+    bool weigh(WayState& s, int clue, Said* said) const;
+    // Two order clues on one category at once: the places of their items
+    // that no choice satisfying both leaves.
+    bool together(WayState& s, const std::pair<int, int>& pair, Said* said) const;
+    // The grid's rules and every clue, alone and together, until nothing
+    // more follows or the marks contradict. The marks before `from` (in
+    // the order put) are settled already.
+    void settle(WayState& s, size_t from) const;
+
+private:
+    std::vector<bool> places(const WayState& s, ItemRef x, int k) const;
+    bool order(WayState& s, const Clue& c, Said* said) const;
+    bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
+
+    const Puzzle& p_;
+    PairGrid grid_;
+    mutable OrderTables orders_;
+    std::vector<std::pair<int, int>> pairs_;
+    std::vector<int> blockOf_; // by category pair, as the grid numbers them
+    // By item (category * items + item): the clues and the pairs naming it.
+    std::vector<std::vector<int>> itemClues_, itemPairs_;
+};

@@ -1,0 +1,128 @@
+#include "WayWords.h"
+
+#include "WayRules.h"
+
+#include <algorithm>
+
+QString ListWords(const QStringList& items, const QString& last) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') + last +
+           QLatin1Char(' ') + items.last();
+}
+
+QString MarkSentence(const Categories& cats, ItemRef x, ItemRef y, Mark m) {
+    return QualifiedName(cats, x) +
+           (m == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
+           QualifiedName(cats, y);
+}
+
+QString PlacesWords(const Categories& cats, ItemRef x, int k, const std::vector<bool>& can) {
+    QStringList names;
+    for (int a = 0; a < static_cast<int>(can.size()); ++a)
+        if (can[a]) names << QualifiedName(cats, {k, a});
+    if (names.isEmpty()) return QualifiedName(cats, x) + QStringLiteral(" has no place left");
+    if (names.size() == 1) return QualifiedName(cats, x) + QStringLiteral(" is with ") + names[0];
+    return QualifiedName(cats, x) + QStringLiteral(" can only be with ") +
+           ListWords(names, QStringLiteral("or"));
+}
+
+QString StatementWords(const Categories& cats, const std::vector<Statement>& said, ItemRef lead) {
+    // Groups of one subject and one mark, in the order first met; the
+    // lead's first.
+    std::vector<std::pair<const Statement*, QStringList>> groups;
+    std::vector<const Statement*> ordered;
+    for (const Statement& s : said)
+        if (SameItem(s.subject, lead)) ordered.push_back(&s);
+    for (const Statement& s : said)
+        if (!SameItem(s.subject, lead)) ordered.push_back(&s);
+    for (const Statement* s : ordered) {
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) {
+            return SameItem(e.first->subject, s->subject) && e.first->mark == s->mark;
+        });
+        if (g == groups.end()) g = groups.insert(groups.end(), {s, {}});
+        g->second << QualifiedName(cats, s->object);
+    }
+    QStringList parts;
+    for (const auto& [s, objects] : groups) {
+        const bool with = s->mark == Mark::O;
+        const QString what =
+            (with ? QStringLiteral("with ") : QStringLiteral("not with ")) +
+            ListWords(objects, with ? QStringLiteral("and") : QStringLiteral("or"));
+        parts << (SameItem(s->subject, lead)
+                      ? what
+                      : QualifiedName(cats, s->subject) + QStringLiteral(" is ") + what);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QString SaidWords(const Categories& cats, const Said& said) {
+    const QString what = StatementWords(cats, said.statements);
+    if (said.because.isEmpty()) return what;
+    return ListWords(said.because, QStringLiteral("and")) + QStringLiteral(", so ") + what;
+}
+
+namespace {
+ItemRef EndA(const PairCell& c) {
+    return {c.catA, c.itemA};
+}
+ItemRef EndB(const PairCell& c) {
+    return {c.catB, c.itemB};
+}
+// The item two cells share (they share one), then the other of `c`.
+std::pair<ItemRef, ItemRef> Shared(const PairCell& c, const PairCell& other) {
+    const bool a = (c.catA == other.catA && c.itemA == other.itemA) ||
+                   (c.catA == other.catB && c.itemA == other.itemB);
+    return a ? std::make_pair(EndA(c), EndB(c)) : std::make_pair(EndB(c), EndA(c));
+}
+} // namespace
+
+// A step of the grid's rules comes from one mark: an O that crosses out
+// its lines or lends its items each other's marks, an X that closes a line
+// or parts what goes with its items. That mark leads; what it gives follows.
+QString GridWords(const Deduction& d, const Categories& cats, const std::vector<int>& added) {
+    const PairGrid& g = d.grid();
+    const auto sentence = [&](int cell) {
+        const PairCell c = g.cellAt(cell);
+        return MarkSentence(cats, EndA(c), EndB(c), d.mark(cell));
+    };
+    const Derivation& first = d.derivation(added.front());
+    int lead = -1; // the cell every added mark rests on, if one does
+    for (int k = 0; k < 2 && lead < 0; ++k) {
+        const int candidate = first.from[k];
+        if (candidate < 0) continue;
+        bool all = true;
+        for (int cell : added)
+            all = all && (d.derivation(cell).from[0] == candidate ||
+                          d.derivation(cell).from[1] == candidate);
+        if (all) lead = candidate;
+    }
+    std::vector<Statement> said;
+    QStringList because;
+    for (int cell : added) {
+        const Derivation& why = d.derivation(cell);
+        const PairCell c = g.cellAt(cell);
+        if (why.rule == Rule::OnlyInRow || why.rule == Rule::OnlyInColumn) {
+            const ItemRef owner = why.rule == Rule::OnlyInRow ? EndA(c) : EndB(c);
+            const ItemRef other = why.rule == Rule::OnlyInRow ? EndB(c) : EndA(c);
+            said.push_back({owner, other, d.mark(cell)});
+            const QString left = QStringLiteral("no other %1 is left for %2")
+                                     .arg(cats[other.cat].Name, QualifiedName(cats, owner));
+            if (!because.contains(left)) because << left;
+            continue;
+        }
+        // The subject is the item shared with the O the mark rests on.
+        const auto [subject, object] = Shared(c, g.cellAt(why.from[0]));
+        said.push_back({subject, object, d.mark(cell)});
+        if (lead < 0) {
+            const QString link = sentence(why.from[0]) + QStringLiteral(" and ") +
+                                 sentence(why.from[why.rule == Rule::Chain ? 1 : 0]);
+            if (!because.contains(link)) because << link;
+        }
+    }
+    if (lead >= 0) {
+        const PairCell l = g.cellAt(lead);
+        return sentence(lead) + QStringLiteral(", so ") + StatementWords(cats, said, EndA(l));
+    }
+    return ListWords(because, QStringLiteral("and")) + QStringLiteral(", so ") +
+           StatementWords(cats, said);
+}

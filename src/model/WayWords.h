@@ -1,0 +1,26 @@
+#pragma once
+// The person's way in words (private to the model): what a step says,
+// grouped per item, every name that is in two categories with its category.
+
+#include "Deduction.h"
+#include "Puzzle.h"
+
+#include <QStringList>
+
+struct Statement;
+struct Said;
+
+// "a", "a or b", "a, b or c".
+QString ListWords(const QStringList& items, const QString& last);
+// "Ann is with Ayr", "Ann is not with Ayr".
+QString MarkSentence(const Categories& cats, ItemRef x, ItemRef y, Mark m);
+// "Bob can only be with 2 or 3", "Bob is with 2": x's places in k.
+QString PlacesWords(const Categories& cats, ItemRef x, int k, const std::vector<bool>& can);
+// One item's statements together: "Ann is with Ayr; Bob is not with 20 or 30".
+// Those about `lead` come first and leave its name out ("not with Bath").
+QString StatementWords(const Categories& cats, const std::vector<Statement>& said,
+                       ItemRef lead = {-1, -1});
+// The reasons, then "so" and the statements; or the statements alone.
+QString SaidWords(const Categories& cats, const Said& said);
+// One step of the grid's rules, from the cells it added, in the order found.
+QString GridWords(const Deduction& d, const Categories& cats, const std::vector<int>& added);

@@ -1,0 +1,83 @@
+#pragma once
+// Draws the sheets handed out with a puzzle. The puzzle sheet, as
+// model/SheetLayout lays it out: the title and the clues as real text, and
+// each copy of the grid by the caller's hand (a traced copy, the window's
+// bitmap, a picture). The answer key: the solved grid and its table.
+
+#include "GridPainter.h"
+#include "VectorGrid.h"
+#include "model/Proof.h"
+#include "model/Rect.h"
+#include "model/SheetLayout.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The sheet's fonts at a device's resolution: the title bold at 14 points,
+// the clues at 10.
+struct SheetFonts {
+    QFont Title, Clue;
+};
+SheetFonts SheetFontsAt(int pixelsPerInch);
+// A font's measures for the layout, in the device units of its pixel size.
+SheetFont Measured(const QFont& font);
+
+using DrawSheetCopy = std::function<void(QPainter& p, const TRect& dest)>;
+// One page of the sheet: the copies on the first page, then the texts.
+void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
+                   const DrawSheetCopy& copy);
+
+// The puzzle sheet on paper: a page of W x H device units at
+// `pixelsPerInch` whose printable area starts at the offsets, `layout` 0, 1
+// or 2 for one, two or four copies of a bitmap of `copy` pixels (the grid
+// and its frame).
+struct PrintedSheet {
+    SheetFonts Fonts;
+    SheetLayout Layout;
+};
+PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
+                                int layout, QSize copy, const QString& title,
+                                const QStringList& clues);
+// Every page of it, `newPage` called between two; false from it stops.
+bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
+                      const std::function<bool()>& newPage);
+
+// One printed copy as vectors: `blank`, the grid's copy traced without its
+// marks (TracePrintCopy), stretched into `dest`, and the marks over it as
+// strokes and ellipses, sharp at any size.
+void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
+                    const CellMarks& marks, const TRect& dest);
+
+// An answer key: the solved grid, and the solution as a table in the grid's
+// font, in the staircase's largest empty corner that holds it, else below
+// the grid. The same key, the same page, whoever asks.
+struct AnswerKey {
+    GridPicture Grid;
+    CellMarks Marks; // O where two items go together, X elsewhere
+    // The category names, then a row for each item of the first category.
+    std::vector<QStringList> Table;
+    QPoint TableAt;            // its top-left corner, in the grid's pixels
+    int Width = 0, Height = 0; // the grid and the table
+};
+// The key for `grid`, which shows `categories` in their order; the table
+// names the items as `categories` does.
+AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
+                        const Solution& solution);
+// The table on a painter whose units are the grid's pixels.
+void DrawAnswerTable(QPainter& p, const AnswerKey& key);
+// The key as a bitmap: the grid pixel for pixel as the window draws it.
+QImage AnswerKeyImage(const AnswerKey& key);
+// One printed copy as vectors: the printed bitmap's geometry (the gray frame
+// on the left and top, the cells from (2, 2)) stretched into `dest`, the
+// table with it.
+void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const TRect& dest);
+// The copies of `layout` (0, 1 or 2: one, two or four) where Print Grid puts
+// them, on a page of W x H units whose printable area starts at the offsets.
+void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
+                       int offsetY);

@@ -1,0 +1,228 @@
+#include "CaseController.h"
+
+#include "CaseEdit.h"
+#include "CluePanel.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "Messages.h"
+#include "model/CaseFile.h"
+#include "model/CaseGrid.h"
+#include "model/GridGeometry.h"
+#include "model/PuzzleFile.h"
+#include "model/TextFile.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
+
+CaseController::CaseController(const CaseControls& controls, QWidget* window)
+    : QObject(window), c_(controls), window_(window), gridRoom_(controls.grid->deviceWidth()) {
+    setObjectName(QStringLiteral("CaseController"));
+    connect(c_.categories, &CountEdit::textChanged, this, &CaseController::countsEdited);
+    connect(c_.items, &CountEdit::textChanged, this, &CaseController::countsEdited);
+    // Any edit by the user counts as unsaved text, not only typed keys.
+    connect(c_.text, &CaseEdit::edited, this, [this] { modified_ = true; });
+    c_.text->installEventFilter(this);
+}
+
+// Every keystroke that produces a character counts as an edit, shortcuts
+// included, though it may change nothing; the Delete key's DEL is not one,
+// and Tab and Shift+Tab only move the focus on.
+bool CaseController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == c_.text && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const QString text = key->text();
+        if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) modified_ = true;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void CaseController::setCounts(int categories, int items) {
+    categoryCount_ = categories;
+    itemCount_ = items;
+    c_.grid->setCounts(categories, items);
+}
+
+void CaseController::setTitle(const QString& title) {
+    c_.title->setText(title);
+    c_.title->adjustSize();
+}
+
+void CaseController::setUpGrid() {
+    const int n = c_.categories->value(), m = c_.items->value();
+    QStringList lines;
+    for (int i = 0; i < c_.text->lineCount(); ++i)
+        lines << c_.text->line(i);
+    // Sized in the grid's device pixels.
+    GridView* grid = c_.grid;
+    const CaseGrid built =
+        BuildCaseGrid(lines, n, m, gridRoom_, GridFontMeasure(grid->pixelsPerInch()),
+                      static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio())));
+    if (built.Status == CaseGrid::BadCounts || built.Status == CaseGrid::TooLarge) {
+        ShowMessage(built.Message); // a refused grid changes nothing
+        return;
+    }
+    setCounts(n, m);
+    if (built.Status != CaseGrid::Ok) {
+        // No grid from items the text no longer names.
+        if (built.Status == CaseGrid::NoColon) grid->setVisible(false);
+        ShowMessage(built.Message);
+        return;
+    }
+    categories_ = built.Cats;
+    grid->setCellSizes(built.Sizes);
+    grid->setVisible(false); // the focus leaves it, as for any new grid
+    fillGrid();
+    emit gridSetUp();
+}
+
+// The headings from the categories, the body blank, and the control fitted
+// to its cells.
+void CaseController::fillGrid() {
+    GridView* grid = c_.grid;
+    const GridGeometry geometry(categoryCount_, itemCount_);
+    grid->setVisible(true);
+    grid->setColCount((categoryCount_ - 1) * itemCount_ + 1);
+    grid->setRowCount(grid->colCount());
+    for (int col = 1; col < grid->colCount(); ++col)
+        grid->setCell(col, 0, HeadingText(categories_, geometry, col, 0));
+    for (int row = 1; row < grid->rowCount(); ++row)
+        grid->setCell(0, row, HeadingText(categories_, geometry, 0, row));
+    for (int col = 1; col < grid->colCount(); ++col)
+        for (int row = 1; row < grid->rowCount(); ++row)
+            grid->setCell(col, row, QStringLiteral(" "));
+    grid->fitToCells();
+}
+
+void CaseController::countsEdited() {
+    const int n = c_.categories->value(), m = c_.items->value();
+    if (n == categoryCount_ && m == itemCount_) return;
+    if (!maybeSave()) return;
+    if (!loading_) {
+        // A new case starts empty, but Ctrl+Z in the text brings it back.
+        c_.text->clearUndoably();
+        setTitle(QStringLiteral("Untitled Case"));
+    }
+    c_.grid->setVisible(false);
+    setCounts(n, m);
+    c_.instructions->setText(
+        QStringLiteral("Enter %1 lines below. Each line must contain a category name "
+                       "followed by a colon (:) followed by up to %2 items separated "
+                       "by semicolon (;) characters")
+            .arg(n)
+            .arg(m));
+}
+
+bool CaseController::maybeSave() {
+    if (!modified_) return true;
+    const QMessageBox::StandardButton answer =
+        ConfirmYesNoCancel(QStringLiteral("Save existing values first?"));
+    // Saving must not ask again.
+    modified_ = false;
+    bool result = false;
+    if (answer == QMessageBox::Yes)
+        result = save(); // a cancelled or failed save stops the caller
+    else if (answer == QMessageBox::No)
+        result = true;
+    modified_ = !result;
+    return result;
+}
+
+bool CaseController::save() {
+    const bool hasClues = !c_.clues->clues().isEmpty();
+    FileQuestion question;
+    question.kind = FileQuestion::Save;
+    question.title = QStringLiteral("Save current case");
+    question.filters = QStringList{QStringLiteral("Tarnwick Files (*,tnw) (*.tnw)"),
+                                   QStringLiteral("Tarnwick puzzles (*.tnwp) (*.tnwp)"),
+                                   QStringLiteral("All files (*.*) (*)")};
+    question.defaultSuffix = QStringLiteral("tnw");
+    question.proposed =
+        c_.title->text() + (hasClues ? QStringLiteral(".tnwp") : QStringLiteral(".tnw"));
+    const QString path = AskFileName(window_, question);
+    if (path.isEmpty()) return false;
+    // A case file has no place for clues: say so before they are left out.
+    const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+    if (!puzzle && hasClues &&
+        !ConfirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
+                                        "will not be in \"%2\". Save it anyway?")
+                             .arg(c_.clues->clues().size())
+                             .arg(path)))
+        return false;
+    QString note;
+    if (!saveAs(path, &note)) return false;
+    // Only a file on disk gives the case its new name.
+    setTitle(CaseTitle(path));
+    modified_ = false;
+    if (!note.isEmpty()) ShowMessage(note);
+    return true;
+}
+
+// A case file may come with a note on how it was written.
+bool CaseController::saveAs(const QString& path, QString* note) {
+    if (!path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive)) {
+        const CaseWrite written = WriteCase(path, c_.text->text());
+        if (!written.Ok) ShowError(written.Message);
+        *note = written.Note;
+        return written.Ok;
+    }
+    const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
+    const TWriteResult written = WriteFileAtomically(path, bytes);
+    if (written.Status == TWriteResult::Ok) return true;
+    ShowError(written.Status == TWriteResult::CannotCreate
+                  ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason)
+                  : QStringLiteral("Stream write error"));
+    return false;
+}
+
+void CaseController::askAndLoad() {
+    FileQuestion question;
+    question.filters = QStringList{QStringLiteral("Tarnwick File (*,tnw) (*.tnw)"),
+                                   QStringLiteral("Tarnwick puzzles (*.tnwp) (*.tnwp)"),
+                                   QStringLiteral("All files (*,*) (*)")};
+    question.defaultSuffix = QStringLiteral("tnw");
+    const QString path = AskFileName(window_, question);
+    if (!path.isEmpty()) loadCase(path);
+}
+
+void CaseController::loadCase(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return;
+    const QString tooLarge = TooLargeMessage(path);
+    if (info.size() > MaxCaseFileBytes) {
+        ShowMessage(tooLarge);
+        return;
+    }
+    if (!maybeSave()) return;
+    setTitle(CaseTitle(path));
+    modified_ = false;
+    const TReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    if (read.Status == TReadResult::CannotOpen) {
+        ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason));
+        return;
+    }
+    if (read.Status == TReadResult::TooLarge) { // it grew since we looked
+        ShowMessage(tooLarge);
+        return;
+    }
+    // The file's text, cleaned before it goes in: the text box is filled
+    // once, with what deleting the blank lines from it would leave. A
+    // puzzle's clues go to the clue panel; a case file has none.
+    const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+    QString puzzleText;
+    if (puzzle && !DecodePuzzleBytes(read.Bytes, &puzzleText)) {
+        ShowError(QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path));
+        return;
+    }
+    const PuzzleParts parts = SplitPuzzleText(puzzleText);
+    const TCleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
+    c_.clues->setClues(parts.ClueLines);
+    c_.text->setText(clean.Text);
+    loading_ = true;
+    c_.categories->setValue(c_.text->lineCount());
+    c_.items->setValue(clean.M);
+    loading_ = false;
+    emit caseLoaded(puzzle);
+}

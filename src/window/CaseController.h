@@ -1,0 +1,77 @@
+#pragma once
+// The case: its text and two counts, "Setup Grid", the case and puzzle
+// files, the title, and the question that protects unsaved text.
+
+#include "model/Case.h"
+
+#include <QObject>
+
+class CaseEdit;
+class CluePanel;
+class CountEdit;
+class GridView;
+class QLabel;
+class QWidget;
+
+// The controls the case works on, all owned by the window.
+struct CaseControls {
+    CountEdit* categories;
+    CountEdit* items;
+    CaseEdit* text;
+    QLabel* title;
+    QLabel* instructions;
+    GridView* grid;
+    CluePanel* clues;
+};
+
+class CaseController : public QObject {
+    Q_OBJECT
+public:
+    CaseController(const CaseControls& controls, QWidget* window);
+
+    // The counts as they stand: set by Setup Grid and by a count change.
+    int categoryCount() const { return categoryCount_; }
+    int itemCount() const { return itemCount_; }
+    // The categories of the grid as last set up.
+    const Categories& categories() const { return categories_; }
+    // The text holds edits that no file has.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
+    // A load is putting the counts in place.
+    bool isLoading() const { return loading_; }
+    // The grid's designed width in device pixels, the room sizing fits in.
+    int gridRoom() const { return gridRoom_; }
+
+    void setUpGrid();
+    // A count edit starts a new, empty case, after the unsaved question.
+    void countsEdited();
+    // The unsaved question when there is something to lose; false when the
+    // user cancelled or the save failed.
+    bool maybeSave();
+    bool save();
+    void askAndLoad();
+    void loadCase(const QString& path);
+
+signals:
+    // A grid for the categories now stands.
+    void gridSetUp();
+    // A file was read; `puzzle` when it was a puzzle with its clues.
+    void caseLoaded(bool puzzle);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void setCounts(int categories, int items);
+    void setTitle(const QString& title);
+    bool saveAs(const QString& path, QString* note);
+    void fillGrid();
+
+    CaseControls c_;
+    QWidget* window_;
+    int categoryCount_ = 0, itemCount_ = 0;
+    Categories categories_;
+    bool modified_ = false;
+    bool loading_ = false;
+    int gridRoom_ = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A count with spin buttons whose text is free: it may be empty or a lone
+// "-", which read as 0, and nothing clamps it, so a person can type over it
+// in any order.
+
+#include <QAbstractSpinBox>
+
+class CountEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit CountEdit(QWidget* parent);
+
+    // The text as a whole number, or 0 when it is not one.
+    int value() const;
+    // Writes the decimal form; emits textChanged only if the text differs.
+    void setValue(int v);
+    void setText(const QString& text);
+
+signals:
+    // Every change of the text, and only then.
+    void textChanged();
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString&) const override {}
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+};

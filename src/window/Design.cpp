@@ -1,0 +1,173 @@
+#include "Design.h"
+
+#include "CaseEdit.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "Scaling.h"
+#include "render/Graphics.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString CaseLines = QStringLiteral("Boys: Bob; John\n"
+                                         "Girls: Betty; Jane\n"
+                                         "Hair: Blonde; Brunette\n"
+                                         "\n");
+
+const QString IntroLines = QStringLiteral(
+    "This program allows you to enter the categories and specific items of\n"
+    "typical logic puzzles to a grid with sub-grids which assist in solving.\n"
+    "Rows and columns list the items for each category with a True/False value\n"
+    "associating each item with each item of the other categories.  Typically, one\n"
+    "cell of each row or column of the subgrid will be T (True) and all other entries \n"
+    "in that row or column will be F (False).\n"
+    "\n"
+    "As a simple example: Bob and John are dating Betty and Jane, not\n"
+    "necessarily in that order.  We are given that Bob is dating the girl with blonde \n"
+    "hair and Jane is a brunette.  Which boy is dating which girl? The data is \n"
+    "pre-entered in the list below.  Click the \"Setup Grid\" button to see the grid \n"
+    "and the \"Print Grid\" button to print it.\n"
+    "\n"
+    "\n");
+
+// The designed instructions, for the sample's counts.
+const char* const Instructions =
+    "Enter 3 lines below. Each line must contain  a category name followed by a colon (:) "
+    "followed by up to 2 items separated by semicolon (;) characters.";
+
+using C = DesignedControl;
+
+// The title, then the choices, which share the box evenly; the first is
+// chosen. Their button group is the layout's index.
+QWidget* LayoutGroup(const QStringList& lines, QWidget* panel) {
+    auto* box = new QGroupBox(lines.constFirst(), panel);
+    auto* buttons = new QButtonGroup(box);
+    buttons->setObjectName(QStringLiteral("layoutButtons"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(0);
+    for (int i = 1; i < lines.size(); ++i) {
+        auto* b = new QRadioButton(lines[i], box);
+        layout->addWidget(b);
+        buttons->addButton(b, i - 1);
+    }
+    buttons->button(0)->setChecked(true);
+    return box;
+}
+} // namespace
+
+const std::vector<DesignedControl>& DesignedControls() {
+    static const std::vector<DesignedControl> table = {
+        // clang-format off
+        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid"},
+        {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?"},
+        {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}},
+        {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}},
+        {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?"},
+        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text"},
+        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions"},
+        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid"},
+        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save"},
+        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load"},
+        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid"},
+        {C::Label, "TitleLbl", {40, 432, 118, 24}, 20, DesignBold | DesignItalic, "Sample case", -1, C::SizeToText, "Case title"},
+        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 12, 0, "Print Layout"},
+        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction"},
+        // Two rows in the free space under the grid: marks, then puzzles.
+        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark"},
+        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark"},
+        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 10, C::TabFocus, {}},
+        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel"},
+        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint"},
+        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key"},
+        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks"},
+        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
+        // clang-format on
+    };
+    return table;
+}
+
+namespace {
+// The widget of a designed kind, with its text.
+QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
+    QWidget* w = nullptr;
+    const QStringList lines = d.text.split(QLatin1Char('\n'));
+    switch (d.kind) {
+    case DesignedControl::Button: {
+        auto* b = new QPushButton(d.text, panel);
+        b->setCheckable(d.flags & DesignedControl::Checkable);
+        w = b;
+        break;
+    }
+    case DesignedControl::Label:
+    case DesignedControl::Status: {
+        auto* l = new QLabel(d.text, panel);
+        if (d.kind == DesignedControl::Status) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        w = l;
+        break;
+    }
+    case DesignedControl::CountEdit: {
+        auto* e = new CountEdit(panel);
+        e->setValue(d.text.toInt());
+        w = e;
+        break;
+    }
+    case DesignedControl::CaseEdit:
+    case DesignedControl::IntroText: {
+        const bool intro = d.kind == DesignedControl::IntroText;
+        auto* m = new CaseEdit(panel, intro);
+        if (intro) {
+            QPalette yellow = m->palette();
+            yellow.setColor(QPalette::Base, ToQColor(14548991));
+            m->setPalette(yellow);
+        } else {
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->setText(d.text);
+        w = m;
+        break;
+    }
+    case DesignedControl::Grid:
+        w = new GridView(panel, ppi);
+        break;
+    case DesignedControl::LayoutGroup: {
+        w = LayoutGroup(lines, panel);
+        break;
+    }
+    case DesignedControl::Choice: {
+        auto* c = new QComboBox(panel);
+        c->addItems(lines);
+        w = c;
+        break;
+    }
+    }
+    return w;
+}
+} // namespace
+
+// One designed control, placed on the panel; its object name is its
+// designed name.
+QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
+    QWidget* w = NewControl(d, panel, ppi);
+    w->setObjectName(QLatin1String(d.name));
+    w->setFont(d.fontPx ? DesignFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
+                        : panel->font());
+    w->setGeometry(ScaleDesign(d.rect.x(), ppi), ScaleDesign(d.rect.y(), ppi),
+                   ScaleDesign(d.rect.width(), ppi), ScaleDesign(d.rect.height(), ppi));
+    if (d.flags & DesignedControl::GrowToText)
+        w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+    if (d.flags & DesignedControl::SizeToText) w->adjustSize();
+    if (d.flags & DesignedControl::TabFocus) w->setFocusPolicy(Qt::TabFocus);
+    if (!d.accessibleName.isEmpty()) w->setAccessibleName(d.accessibleName);
+    return w;
+}

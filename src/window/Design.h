@@ -1,0 +1,53 @@
+#pragma once
+// The window as designed: every control's object name, its rectangle in
+// pixels at 120 per inch, its font, its text and its place in the tab order.
+// The window is built from this table alone, and tests find the controls by
+// these names.
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+struct DesignedControl {
+    enum Kind {
+        Button,
+        Label,
+        CountEdit,   // a free-text count with spin buttons
+        CaseEdit,    // the case text
+        IntroText,   // the read-only introduction on yellow
+        Grid,        // the owner-drawn puzzle grid
+        LayoutGroup, // the print layout's radio buttons
+        Choice,      // a drop-down list
+        Status       // a wrapped line of text that the program writes
+    };
+    enum Flag : unsigned {
+        GrowToText = 1, // a wider font must not cut the text
+        SizeToText = 2, // as large as its text, whatever that is
+        TabFocus = 4,   // the mouse leaves the focus where it is
+        Checkable = 8,
+    };
+    Kind kind;
+    const char* name;
+    QRect rect;         // left, top, width, height at 120 pixels per inch
+    int fontPx = 0;     // Arial's character height at 120 pixels per inch; 0: the panel's
+    unsigned style = 0; // DesignFontStyle flags
+    QString text;       // a label's or button's text; a text box's lines, "\n"-joined
+    int tab = -1;       // place in the tab order; -1 takes no part
+    unsigned flags = 0;
+    QString accessibleName;
+};
+
+// The panel's designed controls, in the order they are created (later ones
+// lie on top).
+const std::vector<DesignedControl>& DesignedControls();
+
+// One designed control on `panel`, scaled from 120 to `ppi` pixels per inch;
+// its object name is its designed name.
+QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi);
+
+// The panel's designed size and the footer's height, at 120 pixels per inch.
+constexpr int DesignedPanelWidth = 1493;
+constexpr int DesignedPanelHeight = 855;
+constexpr int DesignedFooterHeight = 23;

@@ -1,0 +1,387 @@
+#include "GridView.h"
+
+#include "Scaling.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+GridView::GridView(QWidget* parent, int pixelsPerInch)
+    : QAbstractScrollArea(parent), ratio_(ScreenPixelRatio()),
+      ppi_(static_cast<int>(std::lround(pixelsPerInch * ratio_))), canvas_(ppi_) {
+    // A single sunken border, two pixels wide.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    canvas_.SetDevice(&image_);
+    resizeCells(5, 5);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        leftCol_ = v + 1;
+        invalidate();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        topRow_ = v + 1;
+        invalidate();
+    });
+    updateScrollBars();
+}
+
+void GridView::setCounts(int categories, int items) {
+    categories_ = categories;
+    items_ = items;
+    invalidate();
+}
+
+void GridView::setOverlay(std::function<CellOverlay(int, int)> overlay) {
+    overlay_ = std::move(overlay);
+    invalidate();
+}
+
+void GridView::setCellHint(std::function<QString(int, int)> hint) {
+    cellHint_ = std::move(hint);
+}
+
+void GridView::prepareFont() {
+    if (labelFont_) return;
+    labelFont_.emplace();
+    canvas_.Font.Name = QStringLiteral("Arial");
+    canvas_.Font.Style = fsBold;
+    canvas_.Brush.Color = clBtnFace;
+    canvas_.Font.Size = GridFontPoints;
+    labelFont_->Assign(canvas_.Font);
+}
+
+void GridView::setCellSizes(const TCellSizes& sizes) {
+    // The designed font at the size that fits, whatever an earlier sizing
+    // or a repaint left on the canvas.
+    canvas_.Font.Name = QStringLiteral("Arial");
+    canvas_.Font.Style = fsBold;
+    canvas_.Font.Size = sizes.Points;
+    canvas_.Font.Escapement = 0;
+    const int cellSide = static_cast<int>(sizes.Cell);
+    setDefaultColWidth(cellSide);
+    setDefaultRowHeight(cellSide);
+    setRowHeight(0, static_cast<int>(sizes.Heading));
+    setColWidth(0, rowHeight(0));
+    if (!labelFont_) labelFont_.emplace();
+    labelFont_->Assign(canvas_.Font);
+}
+
+void GridView::drawCell(int col, int row, const TRect& rect) {
+    DrawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
+                 col, row, rect, cell(col, row));
+    if (!overlay_) return;
+    const CellOverlay o = overlay_(col, row);
+    if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
+    if (o.cursor) DrawCellCursor(canvas_, rect);
+}
+
+// Start from the cells alone and grow a pixel at a time: the first size at
+// which every cell shows includes whatever the border and any scroll bar
+// take.
+void GridView::fitToCells() {
+    setDeviceWidth(std::accumulate(colWidths_.begin(), colWidths_.end(), 0));
+    do {
+        setDeviceWidth(deviceWidth() + 1);
+    } while (visibleColCount() + 1 != colCount());
+    setDeviceHeight(std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0));
+    do {
+        setDeviceHeight(deviceHeight() + 1);
+    } while (visibleRowCount() + 1 != rowCount());
+    invalidate();
+}
+
+void GridView::resizeCells(int cols, int rows) {
+    cols = std::max(cols, 2);
+    rows = std::max(rows, 2);
+    std::vector<QString> cells(static_cast<size_t>(cols) * rows);
+    const int keepC = std::min(cols, colCount()), keepR = std::min(rows, rowCount());
+    for (int c = 0; c < keepC; ++c)
+        for (int r = 0; r < keepR; ++r)
+            cells[static_cast<size_t>(c) * rows + r] =
+                std::move(cells_[static_cast<size_t>(c) * rowCount() + r]);
+    cells_ = std::move(cells);
+    colWidths_.resize(cols, defaultColWidth_);
+    rowHeights_.resize(rows, defaultRowHeight_);
+    updateScrollBars();
+    invalidate();
+}
+
+void GridView::setColCount(int n) {
+    resizeCells(n, rowCount());
+}
+void GridView::setRowCount(int n) {
+    resizeCells(colCount(), n);
+}
+
+void GridView::setDefaultColWidth(int w) {
+    defaultColWidth_ = w;
+    std::fill(colWidths_.begin(), colWidths_.end(), w);
+    updateScrollBars();
+    invalidate();
+}
+
+void GridView::setDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    std::fill(rowHeights_.begin(), rowHeights_.end(), h);
+    updateScrollBars();
+    invalidate();
+}
+
+void GridView::setColWidth(int col, int w) {
+    colWidths_.at(col) = w;
+    updateScrollBars();
+    invalidate();
+}
+
+void GridView::setRowHeight(int row, int h) {
+    rowHeights_.at(row) = h;
+    updateScrollBars();
+    invalidate();
+}
+
+QString GridView::cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
+    return cells_[static_cast<size_t>(col) * rowCount() + row];
+}
+
+void GridView::setCell(int col, int row, const QString& text) {
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return;
+    cells_[static_cast<size_t>(col) * rowCount() + row] = text;
+    invalidate();
+}
+
+int GridView::device(int logical) const {
+    return static_cast<int>(std::floor(logical * ratio_ + 1e-9));
+}
+
+QPoint GridView::devicePoint(const QPoint& logical) const {
+    return {device(logical.x()), device(logical.y())};
+}
+
+int GridView::deviceWidth() const {
+    return static_cast<int>(std::lround(width() * ratio_));
+}
+int GridView::deviceHeight() const {
+    return static_cast<int>(std::lround(height() * ratio_));
+}
+
+GridView::Client GridView::client() const {
+    const int f = frameWidth();
+    const int availW = device(width() - 2 * f), availH = device(height() - 2 * f);
+    const long long totalW = std::accumulate(colWidths_.begin(), colWidths_.end(), 0LL);
+    const long long totalH = std::accumulate(rowHeights_.begin(), rowHeights_.end(), 0LL);
+    const int bar = device(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    Client l;
+    // A bar for one direction takes room from the other, which may then
+    // need its own bar too.
+    l.hBar = totalW > availW;
+    l.vBar = totalH > availH;
+    if (l.hBar && !l.vBar) l.vBar = totalH > availH - bar;
+    if (l.vBar && !l.hBar) l.hBar = totalW > availW - bar;
+    l.width = std::max(0, availW - (l.vBar ? bar : 0));
+    l.height = std::max(0, availH - (l.hBar ? bar : 0));
+    return l;
+}
+
+int GridView::visibleCount(const std::vector<int>& sizes, int first, int room) const {
+    room -= sizes[0];
+    int n = 0;
+    for (size_t i = first; i < sizes.size() && room >= sizes[i]; ++i, ++n)
+        room -= sizes[i];
+    return n;
+}
+
+// The greatest first scrollable index that still shows the last one.
+int GridView::lastFirst(const std::vector<int>& sizes, int room) const {
+    room -= sizes[0];
+    int first = static_cast<int>(sizes.size()) - 1;
+    while (first > 1 && room - sizes[first] >= sizes[first - 1])
+        room -= sizes[first--];
+    return std::max(1, first);
+}
+
+int GridView::reach(const std::vector<int>& sizes, int first, int room) const {
+    long long x = sizes[0];
+    for (size_t i = first; i < sizes.size() && x < room; ++i)
+        x += sizes[i];
+    return static_cast<int>(std::min<long long>(x, room));
+}
+
+int GridView::visibleColCount() const {
+    return visibleCount(colWidths_, leftCol_, client().width);
+}
+int GridView::visibleRowCount() const {
+    return visibleCount(rowHeights_, topRow_, client().height);
+}
+int GridView::gridWidth() const {
+    return reach(colWidths_, leftCol_, client().width);
+}
+int GridView::gridHeight() const {
+    return reach(rowHeights_, topRow_, client().height);
+}
+
+// A hidden widget gets its resize event only when shown, so the bars are
+// brought up to date here as well.
+void GridView::setDeviceWidth(int w) {
+    resize(static_cast<int>(std::ceil(w / ratio_ - 1e-9)), height());
+    updateScrollBars();
+}
+void GridView::setDeviceHeight(int h) {
+    resize(width(), static_cast<int>(std::ceil(h / ratio_ - 1e-9)));
+    updateScrollBars();
+}
+
+void GridView::updateScrollBars() {
+    const Client l = client();
+    setHorizontalScrollBarPolicy(l.hBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(l.vBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int maxLeft = l.hBar ? lastFirst(colWidths_, l.width) : 1;
+    const int maxTop = l.vBar ? lastFirst(rowHeights_, l.height) : 1;
+    leftCol_ = std::clamp(leftCol_, 1, maxLeft);
+    topRow_ = std::clamp(topRow_, 1, maxTop);
+    const QSignalBlocker bh(horizontalScrollBar()), bv(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, maxLeft - 1);
+    horizontalScrollBar()->setValue(leftCol_ - 1);
+    verticalScrollBar()->setRange(0, maxTop - 1);
+    verticalScrollBar()->setValue(topRow_ - 1);
+}
+
+void GridView::invalidate() {
+    // Filling a grid sets thousands of cells; one paint request is enough.
+    if (dirty_) return;
+    dirty_ = true;
+    viewport()->update();
+}
+
+void GridView::repaintNow() {
+    if (dirty_) render();
+    viewport()->update();
+}
+
+QImage GridView::shownImage() {
+    if (dirty_) render();
+    if (!isHidden()) return image_;
+    QImage blank(image_.size(), QImage::Format_RGB32);
+    blank.fill(ToQColor(clWindow));
+    blank.setDevicePixelRatio(ratio_);
+    return blank;
+}
+
+void GridView::render() {
+    dirty_ = false;
+    const Client l = client();
+    canvas_.Flush();
+    if (image_.width() != l.width || image_.height() != l.height)
+        image_ = QImage(l.width, l.height, QImage::Format_RGB32);
+    // Drawn in device pixels; only the screen is told the ratio.
+    image_.setDevicePixelRatio(1);
+    image_.fill(ToQColor(clWindow));
+    if (image_.isNull()) return;
+    drawCells(l.width, l.height);
+    canvas_.Flush();
+    image_.setDevicePixelRatio(ratio_);
+}
+
+void GridView::paintTo(QPainter* painter, std::vector<TCanvasText>* texts) {
+    const Client l = client();
+    painter->save();
+    painter->setClipRect(0, 0, gridWidth(), gridHeight());
+    painter->fillRect(0, 0, gridWidth(), gridHeight(), ToQColor(clWindow));
+    canvas_.SetPainter(painter);
+    canvas_.SetTextSink(texts);
+    drawCells(l.width, l.height);
+    canvas_.SetTextSink(nullptr);
+    canvas_.SetDevice(&image_);
+    painter->restore();
+}
+
+void GridView::drawCells(int width, int height) {
+    // cell that start inside the client area, fixed ones first.
+    std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
+    for (int c = leftCol_, x = colWidths_[0]; c < colCount() && x < width; x += colWidths_[c++])
+        cols.emplace_back(c, x);
+    for (int r = topRow_, y = rowHeights_[0]; r < rowCount() && y < height; y += rowHeights_[r++])
+        rows.emplace_back(r, y);
+    const auto draw = [this](const std::pair<int, int>& c, const std::pair<int, int>& r) {
+        const TRect rect{c.second, r.second, c.second + colWidths_[c.first],
+                         r.second + rowHeights_[r.first]};
+        drawCell(c.first, r.first, rect);
+    };
+    // Order matters: later lines cover earlier ones.
+    for (const auto& c : cols)
+        draw(c, rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        draw(cols[0], rows[i]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        for (size_t j = 1; j < cols.size(); ++j)
+            draw(cols[j], rows[i]);
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+    if (dirty_) render();
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), ToQColor(clWindow));
+    p.drawImage(0, 0, image_);
+}
+
+void GridView::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+    invalidate();
+}
+
+bool GridView::cellAt(const QPoint& pos, int* col, int* row) const {
+    // Fixed cells first, then the scrolled ones from the first shown.
+    const auto find = [](const std::vector<int>& sizes, int first, int at, int* index) {
+        if (at < 0) return false;
+        if (at < sizes[0]) return *index = 0, true;
+        int edge = sizes[0];
+        for (size_t i = static_cast<size_t>(first); i < sizes.size(); ++i) {
+            edge += sizes[i];
+            if (at < edge) return *index = static_cast<int>(i), true;
+        }
+        return false;
+    };
+    return pos.x() < gridWidth() && pos.y() < gridHeight() &&
+           find(colWidths_, leftCol_, pos.x(), col) && find(rowHeights_, topRow_, pos.y(), row);
+}
+
+void GridView::mousePressEvent(QMouseEvent* e) {
+    int col = 0, row = 0;
+    if (cellAt(devicePoint(e->position().toPoint()), &col, &row))
+        emit cellPressed(col, row, e->button());
+    QAbstractScrollArea::mousePressEvent(e);
+}
+
+bool GridView::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && cellHint_) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        int col = 0, row = 0;
+        const QString hint =
+            cellAt(devicePoint(help->pos()), &col, &row) ? cellHint_(col, row) : QString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+// The cell cursor shows only while the grid has the focus.
+void GridView::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    invalidate();
+}
+
+void GridView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    invalidate();
+}

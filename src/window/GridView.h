@@ -1,0 +1,145 @@
+#pragma once
+// The owner-drawn puzzle grid: one fixed heading column and row, the cells
+// painted by the one grid painter into an image of the grid's own, and that
+// image is what reaches the screen; printing and export read the same image.
+//
+// Its sizes, cells and image are in the screen's device pixels, and it
+// draws at the device density, so a dense screen shows sharp lines; only
+// the widget's own geometry is in Qt's logical pixels.
+
+#include "render/Graphics.h"
+#include "render/GridPainter.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What lies on a body cell over its drawing: a mark, and the keyboard's
+// cursor frame.
+struct CellOverlay {
+    std::optional<CellMark> mark;
+    bool cursor = false;
+};
+
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // `pixelsPerInch` is the logical density; the grid draws at that times
+    // the screen's device pixel ratio.
+    GridView(QWidget* parent, int pixelsPerInch);
+
+    double pixelRatio() const { return ratio_; }
+    int pixelsPerInch() const { return ppi_; }
+
+    // The counts the cells are drawn for, which may differ from the cells
+    // set up while a new grid is being asked for.
+    void setCounts(int categories, int items);
+    // Marks and cursor for a cell; none draws the blank grid.
+    void setOverlay(std::function<CellOverlay(int col, int row)> overlay);
+    // The text shown when the pointer rests on a cell; empty shows none.
+    void setCellHint(std::function<QString(int col, int row)> hint);
+    QString cellHint(int col, int row) const { return cellHint_ ? cellHint_(col, row) : QString(); }
+
+    // The drawing font, prepared once, before the first grid: later
+    // activations must not undo the size a setup chose.
+    void prepareFont();
+    // The sizes and the font that fit a new grid's cells.
+    void setCellSizes(const TCellSizes& sizes);
+    const std::optional<TFont>& labelFont() const { return labelFont_; }
+
+    // The cell under a point of the viewport, in device pixels, as drawn now.
+    bool cellAt(const QPoint& pos, int* col, int* row) const;
+
+    int colCount() const { return static_cast<int>(colWidths_.size()); }
+    int rowCount() const { return static_cast<int>(rowHeights_.size()); }
+    void setColCount(int n);
+    void setRowCount(int n);
+
+    void setDefaultColWidth(int w);
+    void setDefaultRowHeight(int h);
+    int colWidth(int col) const { return colWidths_.at(col); }
+    int rowHeight(int row) const { return rowHeights_.at(row); }
+    void setColWidth(int col, int w);
+    void setRowHeight(int row, int h);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    // Scrollable columns (rows) fully visible in the client area.
+    int visibleColCount() const;
+    int visibleRowCount() const;
+    // How far the displayed cells reach, at most the client area.
+    int gridWidth() const;
+    int gridHeight() const;
+
+    // The widget's size in device pixels.
+    int deviceWidth() const;
+    int deviceHeight() const;
+    void setDeviceWidth(int w);
+    void setDeviceHeight(int h);
+    // Sizes the control so that every cell shows without scrolling, its
+    // border and scroll bars included. The top-left corner stays put.
+    void fitToCells();
+
+    TCanvas& canvas() { return canvas_; }
+    // The pixels the grid shows, as last painted.
+    const QImage& image() const { return image_; }
+    // What a copy of the control's pixels gives: the cells as they are
+    // drawn, brought up to date first; a hidden grid shows only its
+    // background.
+    QImage shownImage();
+    void invalidate();
+    // Paints now if anything changed since the last paint.
+    void repaintNow();
+    // Draws the cells as they show, gridWidth x gridHeight, through a
+    // painter of another device (a vector file, a page), in grid pixels;
+    // with `texts` given, the texts go there instead.
+    void paintTo(QPainter* painter, std::vector<TCanvasText>* texts = nullptr);
+    // One cell at `rect` of the canvas, with its overlay.
+    void drawCell(int col, int row, const TRect& rect);
+
+signals:
+    void cellPressed(int col, int row, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct Client {
+        int width = 0, height = 0;
+        bool hBar = false, vBar = false;
+    };
+    Client client() const;
+    int visibleCount(const std::vector<int>& sizes, int first, int room) const;
+    int lastFirst(const std::vector<int>& sizes, int room) const;
+    int reach(const std::vector<int>& sizes, int first, int room) const;
+    void updateScrollBars();
+    void render();
+    void drawCells(int clientW, int clientH);
+    void resizeCells(int cols, int rows);
+
+    // A logical length in whole device pixels, and a point of the viewport.
+    int device(int logical) const;
+    QPoint devicePoint(const QPoint& logical) const;
+
+    double ratio_;
+    int ppi_;
+    TCanvas canvas_;
+    QImage image_;
+    bool dirty_ = true;
+    int categories_ = 0, items_ = 0;
+    std::optional<TFont> labelFont_;
+    std::function<CellOverlay(int, int)> overlay_;
+    std::function<QString(int, int)> cellHint_;
+    int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+    std::vector<int> colWidths_, rowHeights_;
+    std::vector<QString> cells_; // column-major: col * rowCount() + row
+    int leftCol_ = 1, topRow_ = 1;
+};

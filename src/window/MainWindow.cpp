@@ -1,0 +1,288 @@
+#include "MainWindow.h"
+
+#include "ActionButton.h"
+#include "CaseController.h"
+#include "CaseEdit.h"
+#include "CluePanel.h"
+#include "CountEdit.h"
+#include "Design.h"
+#include "GridView.h"
+#include "MarksController.h"
+#include "Messages.h"
+#include "Printing.h"
+#include "PuzzleController.h"
+#include "Scaling.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
+
+#ifndef TARNWICK_ABOUT_URL
+#define TARNWICK_ABOUT_URL ""
+#endif
+
+MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
+    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : ScreenPixelsPerInch()),
+      programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')),
+      openUrl_(&QDesktopServices::openUrl) {
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(pal);
+    setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
+    buildFooter();
+    buildPanel();
+    createControllers();
+    createActions();
+    placeOnScreen();
+    openStartupCase(startupCase);
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::scaled(int designPx) const {
+    return ScaleDesign(designPx, ppi_);
+}
+
+int MainWindow::cluePanelWidth() const {
+    return scaled(440);
+}
+
+template <class T> T* MainWindow::control(const char* name) const {
+    T* found = panel_->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(found);
+    return found;
+}
+
+void MainWindow::buildFooter() {
+    footer_ = new QLabel(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
+                                        "About Tarnwick"),
+                         this);
+    footer_->setObjectName(QStringLiteral("StaticText1"));
+    footer_->setAlignment(Qt::AlignCenter);
+    footer_->setFont(DesignFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
+    QPalette blue = footer_->palette();
+    blue.setColor(QPalette::WindowText, ToQColor(clBlue));
+    footer_->setPalette(blue);
+    footer_->setCursor(Qt::PointingHandCursor);
+    footer_->setFocusPolicy(Qt::NoFocus);
+    footer_->setAccessibleName(QStringLiteral("About Tarnwick"));
+    footer_->installEventFilter(this);
+}
+
+// The designed controls on their panel, in the designed tab order. The
+// panel keeps its size and scrolls in a window smaller than the design; a
+// larger window gives it the room.
+void MainWindow::buildPanel() {
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setMinimumSize(scaled(DesignedPanelWidth), scaled(DesignedPanelHeight));
+    scroller_->setWidget(frame);
+    frame->setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
+    panel_ = frame;
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const DesignedControl& d : DesignedControls()) {
+        QWidget* w = BuildDesignedControl(d, panel_, ppi_);
+        if (d.tab >= 0) order.emplace_back(d.tab, w);
+    }
+    std::sort(order.begin(), order.end());
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1].second, order[i].second);
+    control<QPushButton>("SetupBtn1")->setFocus();
+    control<QLabel>("Label1")->setBuddy(control<CountEdit>("NbrvarsEdt"));
+    control<QLabel>("Label2")->setBuddy(control<CountEdit>("NbrValsEdt"));
+    control<QLabel>("Label3")->setBuddy(control<CaseEdit>("Memo1"));
+    control<QLabel>("TitleLbl")->setBuddy(control<CaseEdit>("Memo1"));
+    grid_ = control<GridView>("StringGrid1");
+    // The grid's sizes are its device pixels.
+    grid_->setDefaultColWidth(ScaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
+    grid_->setDefaultRowHeight(ScaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
+    clues_ = new CluePanel(this);
+    clues_->hide();
+}
+
+void MainWindow::createControllers() {
+    const auto text = control<CaseEdit>("Memo1");
+    const auto categories = control<CountEdit>("NbrvarsEdt");
+    case_ =
+        new CaseController({categories, control<CountEdit>("NbrValsEdt"), text,
+                            control<QLabel>("TitleLbl"), control<QLabel>("Label3"), grid_, clues_},
+                           this);
+    marks_ = new MarksController(
+        {grid_, control<QLabel>("MarksStatus"), control<QComboBox>("AutoMarksBox"),
+         control<QPushButton>("UndoButton"), control<QPushButton>("RedoButton"),
+         control<QPushButton>("ClearMarksButton")},
+        case_, this);
+    printing_ = new Printing(MakePrinter(), this);
+    layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
+    puzzle_ = new PuzzleController(
+        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    // The marks first: the check after a setup asks whether they stand.
+    connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
+    connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
+    connect(case_, &CaseController::caseLoaded, puzzle_, &PuzzleController::caseLoaded);
+    connect(puzzle_, &PuzzleController::panelWanted, this, [this] { showClues(true); });
+}
+
+// A command of the window: its keys work wherever the focus is in the
+// window, and its tooltip names the first of them.
+QAction* MainWindow::addCommand(const char* button, const QString& tip,
+                                const QList<QKeySequence>& keys) {
+    auto* action = new QAction(control<QPushButton>(button)->text(), this);
+    action->setObjectName(QLatin1String(button) + QStringLiteral("Action"));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(keys.isEmpty() ? tip
+                                      : tip + QStringLiteral(" (") +
+                                            keys.first().toString(QKeySequence::NativeText) +
+                                            QLatin1Char(')'));
+    addAction(action);
+    BindButton(control<QPushButton>(button), action);
+    return action;
+}
+
+void MainWindow::createActions() {
+    const auto command = [this](const char* button, const QString& tip,
+                                const QList<QKeySequence>& keys, auto* target, auto slot) {
+        QAction* action = addCommand(button, tip, keys);
+        connect(action, &QAction::triggered, target, slot);
+        return action;
+    };
+    command("SetupBtn1", QStringLiteral("Setup Grid"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+            case_, &CaseController::setUpGrid);
+    command("SaveBtn", QStringLiteral("Save"), {QKeySequence::Save}, case_, &CaseController::save);
+    command("LoadBtn", QStringLiteral("Load"), {QKeySequence::Open}, case_,
+            &CaseController::askAndLoad);
+    command("PrintBtn", QStringLiteral("Print Grid"), {QKeySequence::Print}, this,
+            &MainWindow::printGrid);
+    // The hint's tooltip names its key with the solution's.
+    command("HintButton",
+            QStringLiteral("The next step, with its reason (Ctrl+H); the whole solution: "
+                           "Ctrl+Shift+H"),
+            {}, puzzle_, &PuzzleController::hint)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    command("AnswerKeyButton", QStringLiteral("Print the solved grid with the solution table"), {},
+            puzzle_, &PuzzleController::printAnswerKey);
+    cluesAction_ = addCommand("CluesButton", QStringLiteral("Show the clue panel"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    cluesAction_->setCheckable(true);
+    connect(cluesAction_, &QAction::toggled, this, &MainWindow::showClues);
+    auto* solution = new QAction(QStringLiteral("Show Solution"), this);
+    solution->setObjectName(QStringLiteral("solutionAction"));
+    solution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    solution->setShortcutContext(Qt::WindowShortcut);
+    addAction(solution);
+    connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
+}
+
+void MainWindow::printGrid() {
+    // A hidden grid, or the designed empty one, would print empty frames.
+    if (grid_->isHidden() || case_->categories().empty())
+        return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
+    printing_->printGrid(grid_, layout_->checkedId());
+}
+
+// The client area the designed controls fill, the frame being the window
+// manager's; the first show never reaches past the screen's free area.
+void MainWindow::placeOnScreen() {
+    QSize size(scaled(DesignedPanelWidth),
+               scaled(DesignedPanelHeight) + scaled(DesignedFooterHeight));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return resize(size);
+    size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+// A case named on the command line, or else the sample beside the program
+// when there is one.
+void MainWindow::openStartupCase(const QString& path) {
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).isFile()) return case_->loadCase(path);
+        ShowMessage(QStringLiteral("The case file \"%1\" was not found.").arg(path));
+    }
+    const QString sample =
+        programFolder_ + control<QLabel>("TitleLbl")->text() + QStringLiteral(".tnw");
+    if (QFileInfo(sample).isFile()) case_->loadCase(sample);
+}
+
+void MainWindow::showClues(bool shown) {
+    cluesAction_->setChecked(shown);
+    if (shown == !clues_->isHidden()) return; // also before the window shows
+    clues_->setVisible(shown);
+    resize(width() + (shown ? cluePanelWidth() : -cluePanelWidth()), height());
+    if (shown) {
+        puzzle_->checkClues();
+        clues_->newClue()->setFocus();
+    }
+}
+
+// Showing counts as the first activation: a window manager may show the
+// window without activating it, and the grid must not depend on that.
+void MainWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    grid_->prepareFont();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) grid_->prepareFont();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (case_->maybeSave())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == footer_ && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && footer_->rect().contains(m->position().toPoint()))
+            openAbout();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void MainWindow::openAbout() {
+    QUrl url(QStringLiteral(TARNWICK_ABOUT_URL));
+    if (url.isEmpty()) {
+        QString page = programFolder_ + QStringLiteral("about.html");
+        if (!QFileInfo::exists(page))
+            page = programFolder_ + QStringLiteral("../share/tarnwick/about.html");
+        url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+    }
+    if (!openUrl_(url))
+        ShowMessage(QStringLiteral("The About page could not be opened: %1")
+                        .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int footer = scaled(DesignedFooterHeight);
+    footer_->setGeometry(0, height() - footer, width(), footer);
+    // The clue panel, when shown, takes the room the window grew by.
+    const int clues = clues_ && !clues_->isHidden() ? cluePanelWidth() : 0;
+    scroller_->setGeometry(0, 0, width() - clues, height() - footer);
+    if (clues) clues_->setGeometry(width() - clues, 0, clues, height() - footer);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the designed panel of controls, the clue panel beside it
+// and the footer link, over the controllers that do the work. A plain
+// top-level widget, since a menu bar or status bar would move the designed
+// pixels.
+
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class CaseController;
+class CluePanel;
+class GridView;
+class MarksController;
+class Printing;
+class PuzzleController;
+class QAction;
+class QButtonGroup;
+class QKeySequence;
+class QLabel;
+class QScrollArea;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `startupCase` is loaded in place of the sample; `pixelsPerInch` 0
+    // takes the screen's density.
+    explicit MainWindow(const QString& startupCase = QString(), int pixelsPerInch = 0,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CaseController* caseController() const { return case_; }
+    MarksController* marks() const { return marks_; }
+    PuzzleController* puzzle() const { return puzzle_; }
+    Printing* printing() const { return printing_; }
+    GridView* grid() const { return grid_; }
+    // The folder the program runs from, ending in "/": the sample and the
+    // About page lie beside it.
+    QString programFolder() const { return programFolder_; }
+    // Opens the About page; the desktop's opener unless replaced.
+    void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+
+    // The window grows to make room; the designed controls stay where they
+    // are.
+    void showClues(bool shown);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void buildPanel();
+    void buildFooter();
+    void createControllers();
+    void createActions();
+    QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
+    void printGrid();
+    void placeOnScreen();
+    void openStartupCase(const QString& path);
+    void openAbout();
+    int scaled(int designPx) const;
+    int cluePanelWidth() const;
+    template <class T> T* control(const char* name) const;
+
+    int ppi_;
+    QString programFolder_;
+    std::function<bool(const QUrl&)> openUrl_;
+    QLabel* footer_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* panel_ = nullptr;
+    GridView* grid_ = nullptr;
+    CluePanel* clues_ = nullptr;
+    CaseController* case_ = nullptr;
+    MarksController* marks_ = nullptr;
+    PuzzleController* puzzle_ = nullptr;
+    Printing* printing_ = nullptr;
+    QButtonGroup* layout_ = nullptr;
+    QAction* cluesAction_ = nullptr;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// Solving on the grid: marks by mouse and keys, their undo history, the
+// automatic marks' level, the status line, and each case's marks kept
+// between sessions.
+
+#include "model/MarkHistory.h"
+#include "model/Marks.h"
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CaseController;
+class GridView;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QAction;
+class QPushButton;
+class QUndoStack;
+
+// The controls the marks work on, all owned by the window.
+struct MarksControls {
+    GridView* grid;
+    QLabel* status;
+    QComboBox* level;
+    QPushButton* undo;
+    QPushButton* redo;
+    QPushButton* clear;
+};
+
+class MarksController : public QObject {
+    Q_OBJECT
+public:
+    MarksController(const MarksControls& controls, const CaseController* kase, QObject* parent);
+
+    // Where each case's marks are kept.
+    static QString folder();
+
+    // The marks on the grid as set up; none before the first Setup Grid.
+    const MarkBoard* board() const { return board_.get(); }
+    // The marks' steps; its undo and redo actions work while the grid has
+    // the focus, so the case text keeps its own.
+    QUndoStack* undoStack() const { return undoStack_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+    QAction* clearAction() const { return clearAction_; }
+    // The keyboard's cell, a staircase cell.
+    QPoint cursor() const { return cursor_; }
+    bool isMarkCell(int col, int row) const;
+    PairCell pairAt(int col, int row) const;
+
+    // After Setup Grid: the marks kept for exactly these categories.
+    void setUp();
+    void markCell(int col, int row, Mark mark);
+    void clearMarks();
+    void setLevel(int level);
+    // A hint's marks with its words, as one step.
+    void putHint(const std::vector<std::pair<PairCell, Mark>>& marks, const QString& words);
+    // Shows the keyboard's cursor on a cell, with the focus on the grid.
+    void pointAt(int col, int row);
+
+    // Does or takes back a step of the undo stack's.
+    void applyStep(const MarkStep& step, bool undo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void createActions();
+    void push(MarkStep step, const QString& text);
+    void cellPressed(int col, int row, Qt::MouseButton button);
+    bool keyPressed(QKeyEvent* e);
+    bool markKey(int key);
+    void moveCursor(int dc, int dr);
+    void changed();
+    void show();
+    QString cellHint(int col, int row) const;
+
+    MarksControls c_;
+    const CaseController* case_;
+    std::unique_ptr<MarkBoard> board_;
+    QUndoStack* undoStack_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QPoint cursor_{1, 1};
+    // The cursor's frame shows once the keys move or mark, until a click.
+    bool keyboardCursor_ = false;
+};

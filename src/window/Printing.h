@@ -1,0 +1,84 @@
+#pragma once
+// "Print Grid..." and the answer key: one job routine over a printer that
+// the window passes in. A job is the print dialog, then one page with one,
+// two or four copies; a failure abandons the job, never leaving it half
+// open. Each copy goes on the page as vectors where the printer takes
+// them, else as the bitmap.
+
+#include "model/PrintLayout.h"
+#include "render/Graphics.h"
+#include "render/GridPainter.h"
+#include "render/VectorGrid.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+class GridView;
+class QPrinter;
+class QWidget;
+
+// The message shown when a copy is asked for with no job open.
+extern const QString NoJobMessage;
+
+// A printer as the program prints: the system's at high resolution, or,
+// without one, a PDF file at 600 dpi, sharp enough for pen and paper and
+// half the size of Qt's 1200.
+std::unique_ptr<QPrinter> MakePrinter();
+
+// The copy the grid puts on the page as vectors: the frame and the cells as
+// they show, in the bitmap's pixels.
+VectorGrid PrintCopy(GridView* grid);
+
+class Printing : public QObject {
+    Q_OBJECT
+public:
+    // Prints to `printer`; `owner` parents the print dialog.
+    Printing(std::unique_ptr<QPrinter> printer, QWidget* owner);
+    ~Printing() override;
+
+    QPrinter* printer() const { return printer_.get(); }
+    // True while a job is open.
+    bool printing() const { return painter_.isActive(); }
+
+    // The grid as it shows, in `layout` (0: one copy, 1: two, 2: four).
+    void printGrid(GridView* grid, int layout);
+    // A grid built elsewhere with its marks, and a table of text below the
+    // copies or on a page of its own.
+    void printKey(const GridPicture& key, const CellMarks& marks, const QStringList& table,
+                  int layout);
+    // One copy into `box` of the open job's page; false when it could not go
+    // on the page, with a message when no job is open.
+    bool printCopy(GridView* grid, const TPrintBox& box);
+    bool printPicture(const GridPicture& grid, const CellMarks& marks, const TPrintBox& box);
+
+    // For tests, which have no printer that breaks: the next job fails from
+    // its (good + 1)th look at the printer on, as one that jams after `good`
+    // copies would.
+    void failNextJobAfter(int good) { nextFailAt_ = good; }
+
+private:
+    // The dialog, then `page` draws on the open job with the printable
+    // area's width and height.
+    void runJob(const std::function<bool(int width, int height)>& page);
+    bool begin();
+    void end();
+    void abort();
+    bool failed() const;
+    bool takesVectors() const;
+    TRect destination(const TPrintBox& box, int bitmapW, int bitmapH) const;
+    const VectorGrid& cachedCopy(GridView* grid);
+
+    std::unique_ptr<QPrinter> printer_;
+    QWidget* owner_;
+    QPainter painter_;
+    TCanvas canvas_;
+    int nextFailAt_ = -1, failAt_ = -1;
+    mutable int asked_ = 0;
+    // The last copy traced, and the pixels it was traced from: the copies of
+    // one job share it.
+    QImage tracedFrom_;
+    VectorGrid traced_;
+};

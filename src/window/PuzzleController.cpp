@@ -1,0 +1,226 @@
+#include "PuzzleController.h"
+
+#include "CaseController.h"
+#include "CaseEdit.h"
+#include "CluePanel.h"
+#include "CountEdit.h"
+#include "GridView.h"
+#include "MarksController.h"
+#include "Messages.h"
+#include "Printing.h"
+#include "model/GridGeometry.h"
+#include "model/Hints.h"
+#include "model/PersonsWay.h"
+#include "model/Proof.h"
+#include "model/PuzzleFile.h"
+#include "model/PuzzleReport.h"
+#include "render/GridPainter.h"
+
+#include <QButtonGroup>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+struct PuzzleController::Analysis {
+    Puzzle puzzle;
+    Proof proof;
+    PersonsWay way;
+};
+
+namespace {
+// Clue numbers as a person reads them: "3, 7 and 9".
+QString Numbers(const std::vector<int>& clues) {
+    QStringList n;
+    for (int c : clues)
+        n << QString::number(c + 1);
+    if (n.size() < 2) return n.join(QString());
+    const QString last = n.takeLast();
+    return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+} // namespace
+
+PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPerInch,
+                                   QObject* parent)
+    : QObject(parent), p_(controls), ppi_(pixelsPerInch), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("PuzzleController"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(300); // a pause in typing
+    connect(timer_, &QTimer::timeout, this, &PuzzleController::checkClues);
+    connect(p_.clues, &CluePanel::edited, this, &PuzzleController::cluesEdited);
+    connect(p_.text, &CaseEdit::edited, timer_, qOverload<>(&QTimer::start));
+}
+
+PuzzleController::~PuzzleController() = default;
+
+void PuzzleController::cluesEdited() {
+    p_.kase->setModified(true);
+    timer_->start();
+}
+
+void PuzzleController::caseLoaded(bool puzzle) {
+    if (puzzle && p_.clues->isHidden())
+        emit panelWanted(); // which checks the clues
+    else
+        checkClues();
+}
+
+void PuzzleController::gridSetUp() {
+    if (!p_.clues->clues().isEmpty()) checkClues();
+}
+
+// The proof runs away from the window, so typing never waits for it; only
+// the newest check's answer is shown.
+void PuzzleController::checkClues() {
+    timer_->stop();
+    analysis_.reset();
+    ++generation_; // whatever still runs answers clues that are gone
+    checking_ = false;
+    p_.clues->highlight({});
+    const QStringList clues = p_.clues->clues();
+    QLabel* verdict = p_.clues->verdict();
+    if (clues.isEmpty()) {
+        p_.clues->showError(-1, QString());
+        verdict->setText(QStringLiteral("No clues yet: type one below."));
+        return;
+    }
+    const int n = p_.marks->board() ? p_.kase->categoryCount() : p_.categories->value();
+    // The case text's own faults first, then the clues', numbered as listed.
+    const PuzzleResult cats = PuzzleFromParts(p_.text->text(), n, {});
+    if (!cats.ok()) {
+        p_.clues->showError(-1, QString());
+        verdict->setText(QStringLiteral("The case text: ") + cats.error);
+        return;
+    }
+    const PuzzleResult parsed = PuzzleFromParts(p_.text->text(), n, clues);
+    if (!parsed.ok()) {
+        static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
+        const QRegularExpressionMatch m = line.match(parsed.error);
+        p_.clues->showError(m.hasMatch() ? m.captured(1).toInt() - 1 : -1, parsed.error);
+        verdict->setText(parsed.error);
+        return;
+    }
+    p_.clues->showError(-1, QString());
+    verdict->setText(QStringLiteral("Checking..."));
+    const int generation = generation_;
+    checking_ = true;
+    auto* watcher = new QFutureWatcher<std::shared_ptr<const Analysis>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != generation_) return; // the clues changed since
+        checking_ = false;
+        analysis_ = watcher->result();
+        showAnalysis();
+    });
+    const Puzzle puzzle = parsed.puzzle;
+    watcher->setFuture(QtConcurrent::run([puzzle] {
+        auto a = std::make_shared<Analysis>();
+        a->puzzle = puzzle;
+        a->proof = Prove(puzzle);
+        a->way = SolveByRules(puzzle);
+        return std::shared_ptr<const Analysis>(a);
+    }));
+}
+
+void PuzzleController::showAnalysis() {
+    const Proof& p = analysis_->proof;
+    QString text;
+    if (p.verdict == Verdict::One) {
+        text = QStringLiteral("exactly one solution");
+        text += analysis_->way.solved
+                    ? QStringLiteral("; it solves without guessing, difficulty: %1.")
+                          .arg(analysis_->way.difficulty)
+                    : QStringLiteral("; a person would need to guess.");
+    } else if (p.verdict == Verdict::None) {
+        text = QStringLiteral("no solution: clues %1 conflict").arg(Numbers(p.conflict));
+        if (p.conflict.size() == 1)
+            text = QStringLiteral("no solution: clue %1 cannot hold").arg(p.conflict[0] + 1);
+    } else {
+        text = QStringLiteral("more than one solution");
+    }
+    p_.clues->verdict()->setText(text);
+}
+
+bool PuzzleController::puzzleMatchesGrid() const {
+    if (!p_.marks->board() || !analysis_ || p_.grid->isHidden()) return false;
+    const Categories& cats = analysis_->puzzle.categories;
+    const Categories& shown = p_.kase->categories();
+    if (cats.size() != shown.size()) return false;
+    for (size_t k = 0; k < cats.size(); ++k) {
+        if (cats[k].Items.size() != shown[k].Items.size()) return false;
+        for (size_t i = 0; i < cats[k].Items.size(); ++i)
+            if (cats[k].Items[i] != shown[k].Items[i].trimmed()) return false;
+    }
+    return true;
+}
+
+bool PuzzleController::solvable() const {
+    return analysis_ && analysis_->proof.verdict == Verdict::One && puzzleMatchesGrid();
+}
+
+// The keyboard's cursor on a cell of the board.
+void PuzzleController::pointAt(const PairCell& c) {
+    int col = 0, row = 0;
+    GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
+        .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+    p_.marks->pointAt(col, row);
+}
+
+// The next step of the person's way that puts something new; or, when the
+// user's own marks disagree with the solution, the first wrong one.
+void PuzzleController::hint() {
+    QLabel* say = p_.clues->hintText();
+    if (p_.clues->isHidden()) emit panelWanted();
+    if (p_.clues->clues().isEmpty()) return say->setText(QStringLiteral("Write the clues first."));
+    if (!analysis_) return say->setText(QStringLiteral("Still checking the clues; try again."));
+    if (analysis_->proof.verdict != Verdict::One)
+        return say->setText(QStringLiteral("A hint needs clues with exactly one solution."));
+    if (!puzzleMatchesGrid())
+        return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
+    const HintAnswer answer =
+        NextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
+    switch (answer.kind) {
+    case HintAnswer::WrongMark:
+        pointAt(answer.cell);
+        return say->setText(answer.text);
+    case HintAnswer::NextStep:
+        p_.marks->putHint(answer.marks, answer.text);
+        p_.clues->highlight(answer.clues);
+        return say->setText(answer.text);
+    case HintAnswer::Solved:
+        return say->setText(QStringLiteral("Solved."));
+    case HintAnswer::Stuck:
+        return say->setText(QStringLiteral("No step is left without guessing; "
+                                           "Ctrl+Shift+H shows the solution."));
+    }
+}
+
+void PuzzleController::showSolution() {
+    if (!solvable()) {
+        hint(); // says what is missing
+        return;
+    }
+    p_.marks->putHint(SolutionOnGrid(p_.marks->board()->grid(), analysis_->proof.solutions[0]),
+                      QStringLiteral("The solution."));
+    p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
+}
+
+// The solved grid, drawn as the window draws it, in the chosen layout, and
+// the solution table below the copies or on a page of its own.
+void PuzzleController::printAnswerKey() {
+    if (!solvable()) {
+        ShowMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
+                                   "solution."));
+        return;
+    }
+    const Solution& sol = analysis_->proof.solutions[0];
+    GridPicture picture;
+    picture.Cats = p_.kase->categories();
+    picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
+    picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
+    picture.PixelsPerInch = ppi_;
+    const CellMarks solved = SolutionPicture(picture.Geometry, sol);
+    p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
+                          p_.layout->checkedId());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Puzzles in the window: the clues checked by the proof as the author types
+// (a newer check cancels the answer of an older one), hints that explain,
+// the whole solution, and the answer key.
+
+#include "model/Marks.h"
+
+#include <QObject>
+#include <memory>
+
+class CaseController;
+class CaseEdit;
+class CluePanel;
+class CountEdit;
+class GridView;
+class MarksController;
+class Printing;
+class QButtonGroup;
+class QTimer;
+
+// What a puzzle works with, all owned by the window.
+struct PuzzleControls {
+    CluePanel* clues;
+    CaseEdit* text;
+    CountEdit* categories;
+    GridView* grid;
+    QButtonGroup* layout;
+    CaseController* kase;
+    MarksController* marks;
+    Printing* printing;
+};
+
+class PuzzleController : public QObject {
+    Q_OBJECT
+public:
+    PuzzleController(const PuzzleControls& controls, int pixelsPerInch, QObject* parent);
+    ~PuzzleController() override;
+
+    // Now; edits ask for it after a short pause.
+    void checkClues();
+    // A check is still running.
+    bool checking() const { return checking_; }
+    // The next step, as automatic marks.
+    void hint();
+    // Every mark of the solution, as one step.
+    void showSolution();
+    void printAnswerKey();
+    // After a file was read.
+    void caseLoaded(bool puzzle);
+    // After Setup Grid: checked against the categories as set up.
+    void gridSetUp();
+
+signals:
+    // The clue panel should show.
+    void panelWanted();
+
+private:
+    struct Analysis;
+    void cluesEdited();
+    void showAnalysis();
+    bool puzzleMatchesGrid() const;
+    void pointAt(const PairCell& cell);
+    bool solvable() const;
+
+    PuzzleControls p_;
+    int ppi_;
+    std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
+    int generation_ = 0;
+    bool checking_ = false;
+    QTimer* timer_;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// Marks written as words, for tables of cases: "Bob=Betty" is an O,
+// "Bob!Betty" an X, "Bob?Betty" blank; and a user's actions played through
+// the undo history, as the window plays them.
+
+#include "model/MarkHistory.h"
+#include "model/Marks.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <functional>
+
+// The item of that name, spaces aside, in any category.
+inline ItemRef Find(const Categories& cats, const QString& name) {
+    for (int c = 0; c < int(cats.size()); ++c)
+        for (int i = 0; i < int(cats[c].Items.size()); ++i)
+            if (cats[c].Items[i].trimmed() == name) return {c, i};
+    qFatal("no item %s", qPrintable(name));
+}
+
+struct Written {
+    PairCell cell;
+    Mark mark;
+};
+inline std::vector<Written> Parse(const Categories& cats, const QString& text) {
+    std::vector<Written> out;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype at = word.indexOf(QRegularExpression("[=!?]"));
+        const ItemRef x = Find(cats, word.left(at)), y = Find(cats, word.mid(at + 1));
+        const Mark m = word[at] == '=' ? Mark::O : word[at] == '!' ? Mark::X : Mark::Blank;
+        out.push_back({{x.cat, x.item, y.cat, y.item}, m});
+    }
+    return out;
+}
+
+// The cells holding a mark of the user's or of a hint, in cell order, as
+// they show: "Bob=Betty" for the user's own, "Bob=Betty[why]" for a hint's,
+// grey with its words.
+inline QString Kept(const MarkBoard& board) {
+    QStringList words;
+    const Categories& cats = board.categories();
+    for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
+        if (board.userMarks()[cell] == Mark::Blank) continue;
+        const PairCell c = board.grid().cellAt(cell);
+        const CellView v = board.view(c);
+        QString w = cats[c.catA].Items[c.itemA].trimmed() +
+                    (v.mark == Mark::O   ? "="
+                     : v.mark == Mark::X ? "!"
+                                         : "?") +
+                    cats[c.catB].Items[c.itemB].trimmed();
+        if (v.automatic) w += "[" + v.reason + "]";
+        words << w;
+    }
+    return words.join(' ');
+}
+
+// Each action one of "mark Bob=Betty", "hint why: Bob=Betty Bob!Jane",
+// "clear", "undo", "redo", "level none|in|across"; `after` runs after each.
+inline void Play(MarkBoard& board, MarkHistory& history, const QStringList& actions,
+                 const std::function<void()>& after = {}) {
+    for (const QString& action : actions) {
+        const QString verb = action.section(' ', 0, 0), rest = action.section(' ', 1);
+        if (verb == "mark") {
+            for (const Written& w : Parse(board.categories(), rest))
+                history.setMark(board, w.cell, w.mark);
+        } else if (verb == "hint") {
+            std::vector<std::pair<PairCell, Mark>> marks;
+            for (const Written& w : Parse(board.categories(), rest.section(':', 1)))
+                marks.emplace_back(w.cell, w.mark);
+            history.hint(board, marks, rest.section(':', 0, 0));
+        } else if (verb == "clear") {
+            history.clearMarks(board);
+        } else if (verb == "undo") {
+            history.undo(board);
+        } else if (verb == "redo") {
+            history.redo(board);
+        } else if (verb == "level") {
+            board.setLevel(rest == "none" ? AutoLevel::None
+                           : rest == "in" ? AutoLevel::InBlocks
+                                          : AutoLevel::AcrossBlocks);
+        } else {
+            qFatal("unknown action %s", qPrintable(action));
+        }
+        if (after) after();
+    }
+}

@@ -1,0 +1,109 @@
+// What the program keeps between runs: the file dialogs' last filter.
+
+#include "model/DialogMemory.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The two dialogs' lists as the file dialog shows them; the descriptions
+// differ, the patterns do not.
+const QStringList OpenFilters{"Tarnwick File (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
+                              "All files (*,*) (*)"};
+const QStringList SaveFilters{"Tarnwick Files (*,tnw) (*.tnw)",
+                              "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"};
+} // namespace
+
+class TstSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void patterns_data();
+    void patterns();
+    void lastFilter_data();
+    void lastFilter();
+    void lastFilterKeptAcrossRuns();
+    void settingsFollowTheConfigurationFolder();
+};
+
+void TstSettings::patterns_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("patterns");
+    QTest::newRow("plain") << "Puzzles (*.tnwp)"
+                           << "*.tnwp";
+    QTest::newRow("brackets in the description") << "Tarnwick File (*,tnw) (*.tnw)"
+                                                 << "*.tnw";
+    QTest::newRow("several") << "Cases ( *.tnw   *.TNW )"
+                             << "*.tnw *.TNW";
+    QTest::newRow("none") << "All files"
+                          << "";
+    QTest::newRow("not last") << "Cases (*.tnw) and more"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TstSettings::patterns() {
+    QFETCH(QString, filter);
+    QTEST(FilterPatterns(filter), "patterns");
+}
+
+// A choice in one dialog, then where the other starts.
+void TstSettings::lastFilter_data() {
+    QTest::addColumn<QStringList>("chosen"); // in the save dialog, in turn
+    QTest::addColumn<QString>("start");      // the open dialog's
+    QTest::newRow("nothing chosen yet") << QStringList{} << OpenFilters[0];
+    QTest::newRow("a puzzle saved") << QStringList{SaveFilters[1]} << OpenFilters[1];
+    QTest::newRow("all files") << QStringList{SaveFilters[2]} << OpenFilters[2];
+    QTest::newRow("the cases again")
+        << QStringList{SaveFilters[1], SaveFilters[0]} << OpenFilters[0];
+    QTest::newRow("a filter without patterns keeps the last")
+        << QStringList{SaveFilters[1], "All files"} << OpenFilters[1];
+    QTest::newRow("patterns the list lacks") << QStringList{"Pictures (*.png)"} << OpenFilters[0];
+}
+
+void TstSettings::lastFilter() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, start);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath("tarnwick.ini"), QSettings::IniFormat);
+    for (const QString& c : chosen)
+        KeepNameFilter(settings, c);
+    QCOMPARE(StartingNameFilter(OpenFilters, settings), start);
+    // The save dialog starts where the open dialog would.
+    QCOMPARE(OpenFilters.indexOf(StartingNameFilter(OpenFilters, settings)),
+             SaveFilters.indexOf(StartingNameFilter(SaveFilters, settings)));
+}
+
+// The next run reads what this one kept.
+void TstSettings::lastFilterKeptAcrossRuns() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("tarnwick.ini");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        KeepNameFilter(settings, SaveFilters[1]);
+    }
+    const QSettings next(file, QSettings::IniFormat);
+    QCOMPARE(next.status(), QSettings::NoError);
+    QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
+}
+
+// The settings live in the user's configuration folder for the program.
+void TstSettings::settingsFollowTheConfigurationFolder() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QCOMPARE(SettingsPath(), dir.path() + QStringLiteral("/Tarnwick/tarnwick.ini"));
+    {
+        QSettings settings(SettingsPath(), SettingsFormat);
+        KeepNameFilter(settings, SaveFilters[1]);
+    }
+    QVERIFY(QFileInfo(SettingsPath()).isFile());
+    const QSettings next(SettingsPath(), SettingsFormat);
+    QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
+}
+
+QTEST_GUILESS_MAIN(TstSettings)
+#include "tst_settings.moc"

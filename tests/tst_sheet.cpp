@@ -1,0 +1,228 @@
+// `tarnwick --export OUT PUZZLE.tnwp`: the sheet to solve from, its grid as
+// the window builds it, the title, and every clue, in PDF, PNG and SVG.
+
+#include "TestCore.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+QString Fixture(const QString& name) {
+    return qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + name + ".tnwp";
+}
+
+// A second reading of the file: its opening comment, its category lines
+// as typed, and its clues.
+struct Parts {
+    QString Title;
+    QStringList Categories, Clues;
+};
+Parts Read(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    Parts p;
+    bool clues = false;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith('#')) {
+            if (p.Title.isEmpty() && p.Categories.isEmpty()) p.Title = line.mid(1).trimmed();
+        } else if (line.compare("Clues:", Qt::CaseInsensitive) == 0) {
+            clues = true;
+        } else if (!line.isEmpty()) {
+            (clues ? p.Clues : p.Categories) << (clues ? line : raw);
+        }
+    }
+    if (p.Title.isEmpty()) p.Title = QFileInfo(path).completeBaseName();
+    return p;
+}
+
+QString Bare(QString s) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return s.remove(space);
+}
+
+ProcessRun Tarnwick(const QStringList& args) {
+    const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args);
+    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return run;
+}
+
+// Where `part` stands in `whole`, pixel for pixel, searched down its left
+// edge; -1 when nowhere.
+int FoundAt(const QImage& whole, const QImage& part) {
+    const QImage w = whole.convertToFormat(QImage::Format_RGB32),
+                 p = part.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + p.height() <= w.height(); ++y)
+        if (w.copy(0, y, p.width(), p.height()) == p) return y;
+    return -1;
+}
+} // namespace
+
+class TstSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void pdf_data();
+    void pdf();
+    void copies_data();
+    void copies();
+    void longList();
+    void png();
+    void svg();
+    void badClue();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TstSheet::pdf_data() {
+    QTest::addColumn<QString>("puzzle");
+    for (const char* name :
+         {"zebra", "unique", "kinds", "none", "several", "grid-6x8", "grid-8x10"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Every clue's text, once, numbered as in the file; the title; the grid's
+// words as text and no picture anywhere.
+void TstSheet::pdf() {
+    QFETCH(QString, puzzle);
+    const QString out = dir_.filePath(puzzle + ".pdf");
+    const ProcessRun run = Tarnwick({"--export", out, Fixture(puzzle)});
+    QCOMPARE(run.Status, 0);
+    const Parts parts = Read(Fixture(puzzle));
+    const QString text = Bare(RunTool("pdftotext", {out, "-"}));
+    QVERIFY2(text.contains(Bare(parts.Title)), qPrintable(parts.Title));
+    for (int i = 0; i < parts.Clues.size(); ++i) {
+        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]));
+        QVERIFY2(text.count(clue) == 1, qPrintable(clue));
+    }
+    for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
+        QVERIFY2(text.contains(Bare(item)), qPrintable(item));
+    const QStringList images = RunTool("pdfimages", {"-list", out}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2); // the header alone
+}
+
+void TstSheet::copies_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("each");
+    QTest::newRow("2: beside each copy") << 2 << 2;
+    QTest::newRow("4: once on the page") << 4 << 1;
+}
+
+void TstSheet::copies() {
+    QFETCH(int, copies);
+    QFETCH(int, each);
+    const QString out = dir_.filePath(QStringLiteral("copies%1.pdf").arg(copies));
+    QCOMPARE(
+        Tarnwick({"--export", out, "--copies", QString::number(copies), Fixture("zebra")}).Status,
+        0);
+    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = Bare(RunTool("pdftotext", {out, "-"}));
+    const Parts parts = Read(Fixture("zebra"));
+    for (int i = 0; i < parts.Clues.size(); ++i)
+        QCOMPARE(text.count(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]))), each);
+}
+
+// A list longer than the first page holds goes on over the next: every
+// clue once, in order, some of them past the first page.
+void TstSheet::longList() {
+    const QString in = dir_.filePath("long.tnwp"), out = dir_.filePath("long.pdf");
+    const QString cats = "abcde";
+    QStringList lines{
+        "Name: a1; a2; a3; a4; a5; a6; a7; a8", "Town: b1; b2; b3; b4; b5; b6; b7; b8",
+        "Pet: c1; c2; c3; c4; c5; c6; c7; c8",  "Car: d1; d2; d3; d4; d5; d6; d7; d8",
+        "Year: e1; e2; e3; e4; e5; e6; e7; e8", "Clues:"};
+    QStringList clues;
+    for (int x = 0; x < cats.size(); ++x)
+        for (int y = x + 1; y < cats.size(); ++y)
+            for (int i = 1; i <= 8; ++i)
+                for (int j = 1; j <= 8; j += 3)
+                    clues << QStringLiteral("%1%2 != %3%4").arg(cats[x]).arg(i).arg(cats[y]).arg(j);
+    QCOMPARE(clues.size(), 240);
+    WriteAll(in, (lines + clues).join('\n').toUtf8());
+    QCOMPARE(Tarnwick({"--export", out, in}).Status, 0);
+    const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
+    const int count = pages.match(RunTool("pdfinfo", {out})).captured(1).toInt();
+    QVERIFY2(count >= 2, qPrintable(QString::number(count)));
+    const QString all = Bare(RunTool("pdftotext", {out, "-"}));
+    int from = 0;
+    for (int i = 0; i < clues.size(); ++i) {
+        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(clues[i]));
+        QVERIFY2(all.count(clue) == 1, qPrintable(clue));
+        const int at = all.indexOf(clue);
+        QVERIFY2(at > from, qPrintable(clue + " out of order"));
+        from = at;
+    }
+    const QString later = Bare(RunTool("pdftotext", {"-f", "2", out, "-"}));
+    QVERIFY(later.contains(Bare(QStringLiteral("%1. %2").arg(clues.size()).arg(clues.last()))));
+}
+
+// The grid as the case of the same lines exports it, pixel for pixel, under
+// the title; below it a line of text for each clue at least.
+void TstSheet::png() {
+    const QString out = dir_.filePath("zebra.png"), plain = dir_.filePath("zebra-case.png"),
+                  lines = dir_.filePath("zebra.tnw");
+    const Parts parts = Read(Fixture("zebra"));
+    QFile f(lines);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(parts.Categories.join("\r\n").toLatin1());
+    f.close();
+    QCOMPARE(Tarnwick({"--export", out, Fixture("zebra")}).Status, 0);
+    QCOMPARE(Tarnwick({"--export", plain, lines}).Status, 0);
+    const QImage sheet(out), grid(plain);
+    QVERIFY(!sheet.isNull() && !grid.isNull());
+    const int at = FoundAt(sheet, grid);
+    QVERIFY2(at > 0, "the grid is not in the sheet, or no title stands above it");
+    int bands = 0;
+    bool inked = false;
+    for (int y = at + grid.height(); y < sheet.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < sheet.width() && !ink; ++x)
+            ink = qGray(sheet.pixel(x, y)) < 128;
+        bands += ink && !inked;
+        inked = ink;
+    }
+    QVERIFY2(bands >= parts.Clues.size(), qPrintable(QString::number(bands)));
+}
+
+void TstSheet::svg() {
+    const QString out = dir_.filePath("kinds.svg");
+    QCOMPARE(Tarnwick({"--export", out, Fixture("kinds")}).Status, 0);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString text;
+    bool image = false;
+    int rects = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement()) {
+            image = image || xml.name() == QLatin1String("image");
+            rects += xml.name() == QLatin1String("path") || xml.name() == QLatin1String("rect");
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(!image);
+    QVERIFY(rects > 0);
+    const Parts parts = Read(Fixture("kinds"));
+    text = Bare(text);
+    QVERIFY(text.contains(Bare(parts.Title)));
+    for (int i = 0; i < parts.Clues.size(); ++i)
+        QVERIFY2(text.contains(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]))),
+                 qPrintable(parts.Clues[i]));
+    for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
+        QVERIFY2(text.contains(Bare(item)), qPrintable(item));
+}
+
+// A clue that does not read is the file's error, and no sheet is left.
+void TstSheet::badClue() {
+    const QString out = dir_.filePath("bad.pdf");
+    const ProcessRun run = Tarnwick({"--export", out, Fixture("error-not-a-clue")});
+    QCOMPARE(run.Status, 1);
+    QVERIFY2(run.Err.contains("line 6: not a clue"), run.Err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_MAIN(TstSheet)
+#include "tst_sheet.moc"

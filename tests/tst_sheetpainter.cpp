@@ -1,0 +1,275 @@
+// The painter's sheets: marks as shapes over a traced copy, the same
+// pixels at the grid's own size and straight strokes on paper.
+
+#include "TestCore.h"
+#include "model/CaseGrid.h"
+#include "model/CaseText.h"
+#include "model/Proof.h"
+#include "model/PuzzleFile.h"
+#include "render/SheetPainter.h"
+#include "render/VectorGrid.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
+
+// The grid the window builds from these lines on a screen of `ppi` pixels
+// per inch: 96 times its device pixels per pixel.
+GridPicture Built(const QStringList& lines, int n, int m, int ppi = 96) {
+    const CaseGrid b = BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, ppi),
+                                     GridFontMeasure(ppi), qRound(MaxCellPixels * ppi / 96.0));
+    GridPicture g;
+    g.Cats = b.Cats;
+    g.Geometry = GridGeometry(n, m);
+    g.Sizes = b.Sizes;
+    g.PixelsPerInch = ppi;
+    return g;
+}
+
+// Every kind of mark, spread over the staircase.
+CellMark Mixed(int col, int row) {
+    switch ((col * 7 + row * 3) % 5) {
+    case 1:
+        return {Mark::X, CellMark::User};
+    case 2:
+        return {Mark::O, CellMark::User};
+    case 3:
+        return {Mark::X, CellMark::Automatic};
+    case 4:
+        return {Mark::O, CellMark::Conflict};
+    default:
+        return {};
+    }
+}
+
+// The bitmap a printer gets: the gray frame, the grid's pixels from (2, 2).
+QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
+    const int w = grid.Width() + 2, h = grid.Height() + 2;
+    QImage bitmap(w, h, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter p(&bitmap);
+    p.drawImage(2, 2, GridImage(grid, marks));
+    p.fillRect(0, 0, 2, h, ToQColor(clGray));
+    p.fillRect(0, 0, w, 2, ToQColor(clGray));
+    return bitmap;
+}
+
+// The five houses' category lines, as typed in the puzzle file.
+QStringList FiveHouses() {
+    QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/zebra.tnwp");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (line.trimmed() == QLatin1String("Clues:")) break;
+        if (!line.startsWith('#') && !line.trimmed().isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+// Each text's glyphs alone, as the grid placed them, on white.
+QImage Glyphs(QSize size, const std::vector<TCanvasText>& texts) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (TCanvasText t : texts) {
+        t.Back = Qt::transparent;
+        t.Ink = Qt::black;
+        DrawCanvasText(p, t);
+    }
+    return image;
+}
+
+QImage MarkedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
+    const VectorGrid blank = TracePrintCopy(grid);
+    const QSize size = blank.Size() * scale;
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    QPainter p(&drawn);
+    DrawMarkedCopy(p, blank, grid, marks, {0, 0, size.width(), size.height()});
+    return drawn;
+}
+} // namespace
+
+class TstSheetPainter : public QObject {
+    Q_OBJECT
+private slots:
+    void marksAtGridSize_data();
+    void marksAtGridSize();
+    void straightOnPaper();
+    void answerKey_data();
+    void answerKey();
+    void headingsClearOfLines_data();
+    void headingsClearOfLines();
+};
+
+void TstSheetPainter::marksAtGridSize_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("ppi");
+    QTest::newRow("sample") << Sample << 3 << 2 << 96;
+    QTest::newRow("5 x 4") << CaseLines(5, 4) << 5 << 4 << 96;
+    QTest::newRow("7 x 6, font shrunk") << CaseLines(7, 6) << 7 << 6 << 96;
+    QTest::newRow("5 x 4, two device pixels a pixel") << CaseLines(5, 4) << 5 << 4 << 192;
+}
+
+// Drawn at the bitmap's size, the traced blank copy and the marks as shapes
+// are the printed bitmap, pixel for pixel, in every colour.
+void TstSheetPainter::marksAtGridSize() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(int, ppi);
+    const GridPicture grid = Built(lines, n, m, ppi);
+    const QImage want = PrintedBitmap(grid, Mixed), drawn = MarkedCopy(grid, Mixed, 1);
+    QCOMPARE(drawn.size(), want.size());
+    if (drawn != want) {
+        drawn.save(QStringLiteral("marked-copy.actual.png"));
+        QFAIL("the marked copy differs from the bitmap; see marked-copy.actual.png");
+    }
+}
+
+// At 600 dpi, a pixel of the grid six and a quarter device pixels: an X's
+// stroke edge moves a pixel or two from one row to the next, never a whole
+// screen pixel's step at once.
+void TstSheetPainter::straightOnPaper() {
+    const GridPicture grid = Built(Sample, 3, 2);
+    const double scale = 600.0 / 96;
+    const CellMarks crosses = [](int, int) { return CellMark{Mark::X, CellMark::User}; };
+    const QImage drawn = MarkedCopy(grid, crosses, scale);
+    const TRect cell = grid.Cell(1, 1);
+    // The cell's inside on paper, clear of its sides.
+    const int left = qCeil((cell.Left + 2 + 3) * scale),
+              right = qFloor((cell.Right + 2 - 3) * scale);
+    const int top = qCeil((cell.Top + 2 + 3) * scale),
+              mid = qFloor((cell.Top + cell.Bottom + 4) / 2.0 * scale) - 20;
+    int rows = 0, worst = 0, last = -1;
+    for (int y = top; y < mid; ++y) {
+        int x = left;
+        while (x < right && drawn.pixel(x, y) != qRgb(0, 0, 0))
+            ++x;
+        if (x == right) continue; // above the stroke's end
+        if (last >= 0) worst = std::max(worst, std::abs(x - last));
+        last = x;
+        ++rows;
+    }
+    QVERIFY2(rows > 40, qPrintable(QString::number(rows)));
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a step of %1 device pixels").arg(worst)));
+}
+
+void TstSheetPainter::answerKey_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("inCorner");
+    QTest::newRow("3 x 3: below the grid") << "unique" << false;
+    QTest::newRow("6 x 8: in the empty corner") << "grid-6x8" << true;
+    QTest::newRow("the five houses: below the grid") << "zebra" << false;
+}
+
+// The key for the grid the window builds from the file's lines: O where the
+// table pairs two items, X elsewhere; the table outside every heading and
+// staircase cell, in the corner or below, and the grid itself untouched.
+void TstSheetPainter::answerKey() {
+    QFETCH(QString, file);
+    QFETCH(bool, inCorner);
+    QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const TCleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
+    const GridPicture grid = Built(SplitCaseLines(clean.Text), clean.N, clean.M);
+    const PuzzleResult parsed = ParsePuzzle(text);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    const Proof proof = Prove(parsed.puzzle);
+    QCOMPARE(proof.verdict, Verdict::One);
+    const AnswerKey key = MakeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
+    const GridGeometry& g = grid.Geometry;
+    QCOMPARE(key.Table.size(), size_t(g.Items() + 1));
+    // The table's row of each item, by its name.
+    const auto rowOf = [&](const GridCellRef& ref) {
+        const QString name = grid.Cats[size_t(ref.Category)].Items[size_t(ref.Item)].trimmed();
+        for (size_t r = 1; r < key.Table.size(); ++r)
+            if (key.Table[r].value(ref.Category) == name) return int(r);
+        return -1;
+    };
+    for (int row = 1; row <= g.Last(); ++row)
+        for (int col = 1; col <= g.Last(); ++col) {
+            if (g.Kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = g.At(col, row);
+            const int a = rowOf(at.Column), b = rowOf(at.Row);
+            QVERIFY(a > 0 && b > 0);
+            QCOMPARE(key.Marks(col, row).Shown, a == b ? Mark::O : Mark::X);
+        }
+    QCOMPARE(inCorner, key.Width == grid.Width() && key.Height == grid.Height());
+    const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.Marks);
+    QCOMPARE(page.size(), QSize(key.Width, key.Height));
+    for (int row = 0; row <= g.Last(); ++row)
+        for (int col = 0; col <= g.Last(); ++col) {
+            const CellKind kind = g.Kind(col, row);
+            if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
+            const TRect r = grid.Cell(col, row);
+            const QRect cell(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+            QVERIFY2(page.copy(cell) == plain.copy(cell),
+                     qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
+        }
+    QVERIFY(page.copy(0, 0, grid.Width(), grid.Height()) != plain || !inCorner);
+}
+
+void TstSheetPainter::headingsClearOfLines_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("ppi");
+    for (const int ppi : {96, 144, 192}) {
+        const QByteArray at = QByteArray::number(ppi / 96.0) + " device pixels a pixel";
+        QTest::newRow("the five houses, " + at) << FiveHouses() << 6 << 5 << ppi;
+        QTest::newRow("7 x 6, " + at) << CaseLines(7, 6) << 7 << 6 << ppi;
+    }
+}
+
+// No pixel of a heading or a row label lies on a grid line or next to one,
+// and none is covered: every glyph pixel shows in the finished grid.
+void TstSheetPainter::headingsClearOfLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, n);
+    QFETCH(int, m);
+    QFETCH(int, ppi);
+    const GridPicture grid = Built(lines, n, m, ppi);
+    const QSize size(grid.Width(), grid.Height());
+    QVERIFY(!size.isEmpty());
+    QImage bare(size, QImage::Format_RGB32);
+    std::vector<TCanvasText> texts;
+    {
+        TCanvas canvas(ppi);
+        canvas.SetDevice(&bare);
+        canvas.SetTextSink(&texts);
+        PaintGrid(canvas, grid);
+    }
+    const QImage glyphs = Glyphs(size, texts), finished = GridImage(grid);
+    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.Geometry.Last()));
+    const auto isLine = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return false;
+        const QRgb c = bare.pixel(x, y);
+        return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
+    };
+    int inked = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (glyphs.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            ++inked;
+            const QString at = QStringLiteral("glyph pixel (%1, %2) in a %3 px cell")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(grid.Sizes.Cell);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    QVERIFY2(!isLine(x + dx, y + dy), qPrintable(at + " touches a line"));
+            QVERIFY2(finished.pixel(x, y) == ToQColor(clWindowText).rgb(),
+                     qPrintable(at + " is covered"));
+        }
+    QVERIFY(inked > 0);
+}
+
+QTEST_MAIN(TstSheetPainter)
+#include "tst_sheetpainter.moc"
