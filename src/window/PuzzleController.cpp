@@ -215,11 +215,15 @@ void PuzzleController::printAnswerKey() {
                                    "solution."));
         return;
     }
+    // Drawn at the grid's designed size, whatever the zoom.
+    const int zoom = p_.kase->zoomStep();
+    p_.kase->setZoomStep(0);
     const Solution& sol = analysis_->proof.solutions[0];
     GridPicture picture;
     picture.Cats = p_.kase->categories();
     picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
     picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
+    p_.kase->setZoomStep(zoom);
     picture.PixelsPerInch = ppi_;
     const CellMarks solved = SolutionPicture(picture.Geometry, sol);
     p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
