@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -160,8 +161,9 @@ void MainWindow::createControllers() {
         case_, this);
     printing_ = new Printing(MakePrinter(), this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    puzzle_ = new PuzzleController(
-        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
+                                    printing_, control<QCheckBox>("PrintMarksBox")},
+                                   ppi_, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -244,7 +246,7 @@ void MainWindow::printGrid() {
     // A hidden grid, or the designed empty one, would print empty frames.
     if (grid_->isHidden() || case_->categories().empty())
         return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
-    printing_->printGrid(grid_, layout_->checkedId());
+    puzzle_->printGrid();
 }
 
 // The client area the designed controls fill, the frame being the window
