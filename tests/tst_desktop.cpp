@@ -63,6 +63,8 @@ private slots:
     void quitAsks_data();
     void quitAsks();
     void titleNamesFile();
+    void dialogsStartOnTheLastKind();
+    void everyButtonInTheTabOrder();
 };
 
 void TstDesktop::init() {
@@ -172,6 +174,63 @@ void TstDesktop::titleNamesFile() {
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
     QTest::keyClicks(CaseText(*form), "q");
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick*"));
+}
+
+// The filter the next file dialog starts on, as it shows it, after one that chose `path` (or was
+// cancelled, for an empty one).
+QString NextFilter(MainWindow& form, const QString& path, bool save) {
+    QString startedOn;
+    DialogAnswerer answer([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) return;
+        startedOn = d->selectedNameFilter();
+        if (path.isEmpty()) return d->reject();
+        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    if (save)
+        form.caseController()->save();
+    else
+        form.caseController()->askAndLoad();
+    return startedOn;
+}
+
+// The Open and Save dialogs start on the kind of file chosen last in
+// either, a name typed with its suffix included, and so does the next run.
+void TstDesktop::dialogsStartOnTheLastKind() {
+    QTemporaryDir dir;
+    const QString cases = "Tarnwick File (*,tnw)", puzzles = "Tarnwick puzzles (*.tnwp)";
+    {
+        auto form = ShownForm();
+        QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), true), "Tarnwick Files (*,tnw)");
+        QCOMPARE(NextFilter(*form, QString(), false), puzzles);
+    }
+    auto form = ShownForm();
+    QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), false), puzzles);
+    QCOMPARE(NextFilter(*form, dir.filePath("c.tnw"), true), "Tarnwick puzzles (*.tnwp)");
+    QCOMPARE(NextFilter(*form, QString(), false), cases);
+}
+
+// With a grid and a mark, every enabled control comes in turn under Tab,
+// the puzzle's buttons and the marks' included.
+void TstDesktop::everyButtonInTheTabOrder() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    Click(*form, 1, 1);
+    Button(*form, "SetupBtn1")->setFocus();
+    QSet<QWidget*> seen;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        for (QWidget* up = w; up; up = up->parentWidget())
+            seen << up;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    for (QPushButton* b : Panel(*form)->findChildren<QPushButton*>())
+        if (b->isEnabled()) QVERIFY2(seen.contains(b), qPrintable(b->objectName()));
+    QVERIFY(seen.contains(AutoMarks(*form)));
+    QVERIFY(seen.contains(Grid(*form)));
 }
 
 QTEST_MAIN(TstDesktop)

@@ -41,7 +41,8 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     setWindowTitle(QStringLiteral("Tarnwick"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    // The designed window colour is the buttons' face, as the grid's background.
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
     buildFooter();
@@ -102,7 +103,7 @@ void MainWindow::buildFooter() {
     footer_->setAlignment(Qt::AlignCenter);
     footer_->setFont(DesignFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
     QPalette blue = footer_->palette();
-    blue.setColor(QPalette::WindowText, ToQColor(clBlue));
+    blue.setColor(QPalette::WindowText, Qt::blue);
     footer_->setPalette(blue);
     footer_->setCursor(Qt::PointingHandCursor);
     footer_->setFocusPolicy(Qt::NoFocus);
