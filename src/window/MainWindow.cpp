@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -162,8 +163,9 @@ void MainWindow::createControllers() {
         case_, this);
     printing_ = new Printing(MakePrinter(), this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    puzzle_ = new PuzzleController(
-        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
+                                    printing_, control<QCheckBox>("PrintMarksBox")},
+                                   ppi_, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -265,7 +267,7 @@ void MainWindow::printGrid() {
     // The page shows the grid at its designed size, whatever the zoom.
     const int zoom = case_->zoomStep();
     case_->setZoomStep(0);
-    printing_->printGrid(grid_, layout_->checkedId());
+    puzzle_->printGrid();
     case_->setZoomStep(zoom);
 }
 
