@@ -130,7 +130,7 @@ QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
         auto* m = new CaseEdit(panel, intro);
         if (intro) {
             QPalette yellow = m->palette();
-            yellow.setColor(QPalette::Base, ToQColor(14548991));
+            yellow.setColor(QPalette::Base, QColor(0xff, 0xff, 0xdd));
             m->setPalette(yellow);
         } else {
             m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

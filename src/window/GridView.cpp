@@ -79,6 +79,18 @@ void GridView::drawCell(int col, int row, const EdgeRect& rect) {
     if (!overlay_) return;
     const CellOverlay o = overlay_(col, row);
     if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
+    if (o.framed) {
+        canvas_.DrawQueued();
+        if (QPainter* p = canvas_.Painter()) {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing, false);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(QColor(230, 120, 0), 2));
+            p->drawRect(rect.Left + 2, rect.Top + 2, rect.Right - rect.Left - 5,
+                        rect.Bottom - rect.Top - 5);
+            p->restore();
+        }
+    }
     if (o.cursor) DrawCellCursor(canvas_, rect);
 }
 

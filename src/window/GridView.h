@@ -21,6 +21,7 @@
 struct CellOverlay {
     std::optional<CellMark> mark;
     bool cursor = false;
+    bool framed = false; // one of the cells a verdict points at
 };
 
 class GridView : public QAbstractScrollArea {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 Mark Cycled(Mark m, bool forward) {
@@ -56,6 +57,8 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
         CellOverlay o;
         if (!isMarkCell(col, row)) return o;
         o.cursor = keyboardCursor_ && c_.grid->hasFocus() && cursor_ == QPoint(col, row);
+        o.framed = !shownCells_.empty() && std::find(shownCells_.begin(), shownCells_.end(),
+                                                     pairAt(col, row)) != shownCells_.end();
         // A sheet with no marks of the user's is the blank sheet, even where
         // one-item categories leave nothing open.
         if (board_->isEmpty()) return o;
@@ -102,6 +105,7 @@ QString MarksController::folder() {
 void MarksController::setUp() {
     const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
     board_ = std::make_unique<MarkBoard>(loaded.board);
+    shownCells_.clear();
     undoStack_->clear();
     cursor_ = {1, 1};
     c_.level->setCurrentIndex(static_cast<int>(board_->level()));
@@ -146,6 +150,7 @@ void MarksController::push(MarkStep step, const QString& text) {
 
 void MarksController::applyStep(const MarkStep& step, bool undo) {
     if (!board_) return;
+    shownCells_.clear();
     ApplyStep(*board_, step, undo);
     changed();
 }
@@ -159,6 +164,17 @@ void MarksController::setLevel(int level) {
 void MarksController::putHint(const std::vector<std::pair<PairCell, Mark>>& marks,
                               const QString& words) {
     if (board_) push(HintStep(*board_, marks, words), QStringLiteral("Hint"));
+}
+
+void MarksController::setClues(const Puzzle& puzzle) {
+    if (!board_) return;
+    board_->setClues(puzzle);
+    show();
+}
+
+void MarksController::showCells(const std::vector<PairCell>& cells) {
+    shownCells_ = cells;
+    c_.grid->invalidate();
 }
 
 void MarksController::pointAt(int col, int row) {

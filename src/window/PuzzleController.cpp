@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
 struct PuzzleController::Analysis {
@@ -36,16 +37,6 @@ struct PuzzleController::Analysis {
 
 namespace {
 const QString PrintMarksKey = QStringLiteral("printing/marks");
-
-// Clue numbers as a person reads them: "3, 7 and 9".
-QString Numbers(const std::vector<int>& clues) {
-    QStringList n;
-    for (int c : clues)
-        n << QString::number(c + 1);
-    if (n.size() < 2) return n.join(QString());
-    const QString last = n.takeLast();
-    return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 } // namespace
 
 PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* parent)
@@ -56,6 +47,10 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* pare
     connect(timer_, &QTimer::timeout, this, &PuzzleController::checkClues);
     connect(p_.clues, &CluePanel::edited, this, &PuzzleController::cluesEdited);
     connect(p_.text, &CaseEdit::edited, timer_, qOverload<>(&QTimer::start));
+    // A hint's clues and the verdict's cells show until the next step.
+    CluePanel* clues = p_.clues; // the panel may go before the marks
+    connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
+            [clues] { clues->highlight({}); });
     p_.printMarks->setChecked(
         QSettings(SettingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
     connect(p_.printMarks, &QCheckBox::toggled, this,
@@ -88,9 +83,12 @@ void PuzzleController::checkClues() {
     ++generation_; // whatever still runs answers clues that are gone
     checking_ = false;
     p_.clues->highlight({});
+    p_.clues->markVerdict({}, {});
+    p_.marks->showCells({});
     const QStringList clues = p_.clues->clues();
     QLabel* verdict = p_.clues->verdict();
     if (clues.isEmpty()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("No clues yet: type one below."));
         return;
@@ -99,12 +97,14 @@ void PuzzleController::checkClues() {
     // The case text's own faults first, then the clues', numbered as listed.
     const PuzzleResult cats = PuzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("The case text: ") + cats.error);
         return;
     }
     const PuzzleResult parsed = PuzzleFromParts(p_.text->text(), n, clues);
     if (!parsed.ok()) {
+        p_.marks->setClues(Puzzle());
         static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
         const QRegularExpressionMatch m = line.match(parsed.error);
         p_.clues->showError(m.hasMatch() ? m.captured(1).toInt() - 1 : -1, parsed.error);
@@ -112,6 +112,7 @@ void PuzzleController::checkClues() {
         return;
     }
     p_.clues->showError(-1, QString());
+    p_.marks->setClues(parsed.puzzle);
     verdict->setText(QStringLiteral("Checking..."));
     const int generation = generation_;
     checking_ = true;
@@ -133,21 +134,23 @@ void PuzzleController::checkClues() {
     }));
 }
 
+// The verdict's line, and what it names marked where it is: the clues in
+// the list, two solutions' differing cells on the grid.
 void PuzzleController::showAnalysis() {
     const Proof& p = analysis_->proof;
-    QString text;
-    if (p.verdict == Verdict::One) {
-        text = QStringLiteral("exactly one solution");
-        text += analysis_->way.solved
-                    ? QStringLiteral("; it solves without guessing, difficulty: %1.")
-                          .arg(analysis_->way.difficulty)
-                    : QStringLiteral("; a person would need to guess.");
-    } else if (p.verdict == Verdict::None) {
-        text = QStringLiteral("no solution: clues %1 conflict").arg(Numbers(p.conflict));
-        if (p.conflict.size() == 1)
-            text = QStringLiteral("no solution: clue %1 cannot hold").arg(p.conflict[0] + 1);
-    } else {
-        text = QStringLiteral("more than one solution");
+    QString text = VerdictLine(analysis_->puzzle, p, analysis_->way);
+    const VerdictDetail detail = DetailOf(analysis_->puzzle, p);
+    const auto indices = [](const std::vector<ClueNumber>& clues) {
+        std::vector<int> i;
+        for (const ClueNumber& c : clues)
+            i.push_back(c.line - 1); // the list holds the clue lines
+        return i;
+    };
+    p_.clues->markVerdict(indices(detail.conflicting), indices(detail.redundant));
+    if (!detail.differing.empty() && puzzleMatchesGrid()) {
+        p_.marks->showCells(detail.differing);
+        text += QStringLiteral("; the %1 cells they differ in are framed on the grid.")
+                    .arg(detail.differing.size());
     }
     p_.clues->verdict()->setText(text);
 }
@@ -267,7 +270,12 @@ void PuzzleController::printAnswerKey() {
                                    "solution."));
         return;
     }
+    // Drawn at the grid's designed size, whatever the zoom.
+    const int zoom = p_.kase->zoomStep();
+    p_.kase->setZoomStep(0);
+    const GridPicture picture = Picture(p_);
+    p_.kase->setZoomStep(zoom);
     p_.printing->printKey(
-        MakeAnswerKey(Picture(p_), analysis_->puzzle.categories, analysis_->proof.solutions[0]),
+        MakeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
         p_.layout->checkedId());
 }
