@@ -75,6 +75,7 @@ private slots:
     void optionKept();
     void blankUnlessAsked_data();
     void blankUnlessAsked();
+    void longClueList();
     void caseCopiesBlank();
     void marksAsStrokes();
     void answerKeyAsCommandLine_data();
@@ -176,6 +177,29 @@ void TstPrintSheet::blankUnlessAsked() {
             }
         }
     QCOMPARE(xs, marks ? 18 : 0); // three blocks of six
+}
+
+// Clues that do not fit beside or below the copies go on to the next page,
+// every one of them, numbered as listed.
+void TstPrintSheet::longClueList() {
+    QByteArray bytes = Friends;
+    for (int i = 6; i <= 150; ++i)
+        bytes += i % 2 ? "Bob = 30\n" : "Cy = Cork\n";
+    auto form = SetUpPuzzle(dir_->filePath("long.tnwp"), bytes);
+    QCOMPARE(Clues(*form)->clues().size(), 150);
+    LayoutButton(*form, 2)->click();
+    const QString pdf = dir_->filePath("long.pdf");
+    PrintTo(*form, "PrintBtn", pdf);
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(RunTool("pdfinfo", {pdf}));
+    QVERIFY(pages.hasMatch());
+    QVERIFY2(pages.captured(1).toInt() >= 2, qPrintable(pages.captured(1)));
+    const QString text = RunTool("pdftotext", {pdf, "-"});
+    for (int i = 6; i <= 150; ++i) {
+        const QString clue = QString::number(i) + (i % 2 ? ". Bob = 30" : ". Cy = Cork");
+        QVERIFY2(text.contains(clue), qPrintable(clue));
+    }
+    QCOMPARE(text.count("Three friends"), 1);
 }
 
 // A case without clues prints its copies as before, blank of the user's

@@ -165,7 +165,7 @@ void MainWindow::createControllers() {
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
     puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
                                     printing_, control<QCheckBox>("PrintMarksBox")},
-                                   ppi_, this);
+                                   this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);

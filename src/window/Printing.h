@@ -1,9 +1,9 @@
 #pragma once
 // "Print Grid..." and the answer key: one job routine over a printer that
-// the window passes in. A job is the print dialog, then one page with one,
-// two or four copies; a failure abandons the job, never leaving it half
-// open. Each copy goes on the page as vectors where the printer takes
-// them, else as the bitmap.
+// the window passes in. A job is the print dialog, then a page with one,
+// two or four copies (a puzzle sheet's clues may go on to further pages);
+// a failure abandons the job, never leaving it half open. Each copy goes on
+// the page as vectors where the printer takes them, else as the bitmap.
 
 #include "model/PrintLayout.h"
 #include "render/Graphics.h"

@@ -39,9 +39,8 @@ namespace {
 const QString PrintMarksKey = QStringLiteral("printing/marks");
 } // namespace
 
-PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPerInch,
-                                   QObject* parent)
-    : QObject(parent), p_(controls), ppi_(pixelsPerInch), timer_(new QTimer(this)) {
+PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* parent)
+    : QObject(parent), p_(controls), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("PuzzleController"));
     timer_->setSingleShot(true);
     timer_->setInterval(300); // a pause in typing
@@ -221,13 +220,14 @@ void PuzzleController::showSolution() {
 }
 
 namespace {
-// The grid as the window built it, items as typed.
-GridPicture Picture(const PuzzleControls& p, int ppi) {
+// The grid as the window built it, items as typed, at the density it
+// draws at.
+GridPicture Picture(const PuzzleControls& p) {
     GridPicture picture;
     picture.Cats = p.kase->categories();
     picture.Geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
     picture.Sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->Size};
-    picture.PixelsPerInch = ppi;
+    picture.PixelsPerInch = p.grid->pixelsPerInch();
     return picture;
 }
 
@@ -250,7 +250,7 @@ void PuzzleController::printGrid() {
     const CellMarks marks = p_.printMarks->isChecked() ? ShownMarks(p_.marks) : CellMarks();
     const int layout = p_.layout->checkedId();
     const QStringList clues = p_.clues->clues();
-    if (clues.isEmpty()) return p_.printing->printGrid(Picture(p_, ppi_), marks, layout);
+    if (clues.isEmpty()) return p_.printing->printGrid(Picture(p_), marks, layout);
     QString title;
     QFile file(p_.kase->filePath());
     QString text;
@@ -259,7 +259,7 @@ void PuzzleController::printGrid() {
     if (title.isEmpty())
         title = p_.kase->filePath().isEmpty() ? QStringLiteral("Untitled Case")
                                               : CaseTitle(p_.kase->filePath());
-    p_.printing->printSheet(Picture(p_, ppi_), marks, title, clues, layout);
+    p_.printing->printSheet(Picture(p_), marks, title, clues, layout);
 }
 
 // The same page as the command line's answer key: the grid as the window
@@ -273,7 +273,7 @@ void PuzzleController::printAnswerKey() {
     // Drawn at the grid's designed size, whatever the zoom.
     const int zoom = p_.kase->zoomStep();
     p_.kase->setZoomStep(0);
-    const GridPicture picture = Picture(p_, ppi_);
+    const GridPicture picture = Picture(p_);
     p_.kase->setZoomStep(zoom);
     p_.printing->printKey(
         MakeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),

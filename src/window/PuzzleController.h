@@ -35,7 +35,7 @@ struct PuzzleControls {
 class PuzzleController : public QObject {
     Q_OBJECT
 public:
-    PuzzleController(const PuzzleControls& controls, int pixelsPerInch, QObject* parent);
+    PuzzleController(const PuzzleControls& controls, QObject* parent);
     ~PuzzleController() override;
 
     // Now; edits ask for it after a short pause.
@@ -68,7 +68,6 @@ private:
     bool solvable() const;
 
     PuzzleControls p_;
-    int ppi_;
     std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
     int generation_ = 0;
     bool checking_ = false;
