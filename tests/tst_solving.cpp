@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,19 +44,29 @@ QPoint Centre(GridView* g, QPoint cell) {
             int((y + g->rowHeight(cell.y()) / 2) / ratio)};
 }
 
-// The marks as drawn, the user's black and the hints' grey ("+"), one cell
-// a word: "Ann-Ayr:O+ Bob-Bath:X".
+// The marks as drawn, the user's black and the hints' grey ("+" and the
+// clue that the cell's tooltip names), one cell a word:
+// "Ann-Ayr:O+1 Bob-Bath:X".
 QString Marks(MainWindow& f) {
+    static const QRegularExpression clue(QStringLiteral("automatic\\. .*clue (\\d+)"));
     const MarkBoard* board = f.marks()->board();
     const Categories& cats = f.caseController()->categories();
+    const GridGeometry geometry(f.caseController()->categoryCount(),
+                                f.caseController()->itemCount());
     QStringList words;
     for (int cell = 0; cell < board->grid().cellCount(); ++cell) {
         const Mark m = board->userMarks()[cell];
         if (m == Mark::Blank) continue;
         const PairCell c = board->grid().cellAt(cell);
-        words << cats[c.catA].Items[c.itemA].trimmed() + "-" +
-                     cats[c.catB].Items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O") +
-                     (board->notes()[cell].isEmpty() ? "" : "+");
+        QString word = cats[c.catA].Items[c.itemA].trimmed() + "-" +
+                       cats[c.catB].Items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O");
+        if (!board->notes()[cell].isEmpty()) {
+            int col = 0, row = 0;
+            geometry.CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+            const QRegularExpressionMatch said = clue.match(Grid(f)->cellHint(col, row));
+            word += "+" + (said.hasMatch() ? said.captured(1) : QStringLiteral("?"));
+        }
+        words << word;
     }
     words.sort();
     return words.join(' ');
@@ -147,19 +158,19 @@ void TstSolving::hints_data() {
     QTest::addColumn<QString>("marks");
     QTest::newRow("an all different clue: three marks")
         << AllDifferent << QStringList{"hint"} << "Hint: clue 1"
-        << "Ann-20:X+ Ann-Bath:X+ Bath-20:X+";
+        << "Ann-20:X+1 Ann-Bath:X+1 Bath-20:X+1";
     QTest::newRow("an all different clue: one undo takes all three")
         << AllDifferent << QStringList{"hint", "undo"} << "Hint: clue 1"
         << "";
     QTest::newRow("an all different clue: one redo puts all three")
         << AllDifferent << QStringList{"hint", "undo", "redo"} << "Hint: clue 1"
-        << "Ann-20:X+ Ann-Bath:X+ Bath-20:X+";
+        << "Ann-20:X+1 Ann-Bath:X+1 Bath-20:X+1";
     QTest::newRow("a hint's O overwritten")
         << Unique << QStringList{"hint", "right Ann Ayr"} << "Hint: clue 1"
         << "Ann-Ayr:X";
     QTest::newRow("a hint's O overwritten and undone: grey again")
         << Unique << QStringList{"hint", "right Ann Ayr", "undo"} << "Hint: clue 1"
-        << "Ann-Ayr:O+";
+        << "Ann-Ayr:O+1";
     QTest::newRow("a wrong O") << Unique << QStringList{"right Bob Ayr", "hint"}
                                << "Your O on Bob and Ayr is wrong."
                                << "Bob-Ayr:O";
@@ -168,7 +179,7 @@ void TstSolving::hints_data() {
                                << "Ann-Ayr:X";
     QTest::newRow("a right X: the next step")
         << Unique << QStringList{"left Bob Ayr", "hint"} << "Hint: clue 1"
-        << "Ann-Ayr:O+ Bob-Ayr:X";
+        << "Ann-Ayr:O+1 Bob-Ayr:X";
 }
 
 // What the hint line says and the marks left, grey where a hint put them;
@@ -241,10 +252,10 @@ void TstSolving::keptAcrossWindows_data() {
                              << 1;
     QTest::newRow("every mark undone") << QStringList{"left Ann Ayr", "undo"} << "" << 1;
     QTest::newRow("a redo") << QStringList{"left Ann Ayr", "undo", "redo"} << "Ann-Ayr:X" << 1;
-    QTest::newRow("a hint's marks, grey") << QStringList{"hint"} << "Ann-Ayr:O+" << 1;
+    QTest::newRow("a hint's marks, grey") << QStringList{"hint"} << "Ann-Ayr:O+1" << 1;
     QTest::newRow("a hint undone") << QStringList{"hint", "undo"} << "" << 1;
     QTest::newRow("a hint's O overwritten and undone")
-        << QStringList{"hint", "right Ann Ayr", "undo"} << "Ann-Ayr:O+" << 1;
+        << QStringList{"hint", "right Ann Ayr", "undo"} << "Ann-Ayr:O+1" << 1;
     QTest::newRow("no automatic marks") << QStringList{"level 0"} << "" << 0;
     QTest::newRow("across blocks") << QStringList{"level 2"} << "" << 2;
     QTest::newRow("across blocks, with a mark")
