@@ -52,6 +52,7 @@ private slots:
     void cancelChangesNothing();
     void caseWithoutPuzzleSaysWhy();
     void noPuzzleFoundSaysWhy();
+    void caseEditedMeanwhile();
 };
 
 // The panel's button asks; the puzzle is made away from the window, so the
@@ -74,14 +75,25 @@ void TstNewPuzzle::cluesLandAsOneEdit() {
     QTRY_VERIFY_WITH_TIMEOUT(Clues(*form)->verdict()->text().startsWith("exactly one solution"),
                              20000);
 
+    // With a mark to undo too, Ctrl+Z in the list is the clues'.
+    form->marks()->markCell(1, 1, Mark::X);
+    QVERIFY(form->marks()->undoStack()->canUndo());
     QListWidget* list = Clues(*form)->list();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
+    QVERIFY(form->marks()->undoStack()->canUndo());
     QVERIFY(!Clues(*form)->undoStack()->canUndo()); // one edit, not one a clue
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Clues(*form)->clues(), made);
     QVERIFY(form->caseController()->isModified());
+
+    // A typed clue is no part of the undo: undo never takes it away.
+    Clues(*form)->newClue()->setText("Bob = Bath");
+    QTest::keyClick(Clues(*form)->newClue(), Qt::Key_Return);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Clues(*form)->clues(), made + QStringList{"Bob = Bath"});
 }
 
 void TstNewPuzzle::cancelChangesNothing_data() {
@@ -150,6 +162,21 @@ void TstNewPuzzle::noPuzzleFoundSaysWhy() {
     QVERIFY(!Grid(*form)->isVisible());
     const auto* progress = form->findChild<QProgressDialog*>();
     QVERIFY(!progress || !progress->isVisible());
+}
+
+// A puzzle for a case that has changed since it was asked for is not put in.
+void TstNewPuzzle::caseEditedMeanwhile() {
+    auto form = Typed();
+    ModalAnswerer boxes;
+    DialogAnswerer answer([](QWidget* w) { Answer(w, "medium", true); });
+    NewPuzzleAction(*form)->trigger();
+    QVERIFY(form->newPuzzle()->running());
+    CaseText(*form)->setLines({"Name: Ann; Bob; Di", Three[1], Three[2]});
+    QTRY_VERIFY_WITH_TIMEOUT(!form->newPuzzle()->running(), 60000);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].startsWith("The case changed"), qPrintable(boxes.texts[0]));
+    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
+    QVERIFY(!Grid(*form)->isVisible());
 }
 
 QTEST_MAIN(TstNewPuzzle)
