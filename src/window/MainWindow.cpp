@@ -238,35 +238,39 @@ void MainWindow::createActions() {
     addAction(generate);
     BindButton(clues_->newPuzzle(), generate);
     connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
-    auto* solution = new QAction(QStringLiteral("Show Solution"), this);
-    solution->setObjectName(QStringLiteral("solutionAction"));
-    solution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    solution->setShortcutContext(Qt::WindowShortcut);
-    addAction(solution);
+    createKeyActions();
+    grid_->viewport()->installEventFilter(this);
+}
+
+// Commands with keys and no designed button.
+QAction* MainWindow::addKeyAction(const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void MainWindow::createKeyActions() {
+    QAction* solution =
+        addKeyAction("solutionAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
+    solution->setText(QStringLiteral("Show Solution"));
     connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
     // Quitting closes the window, which asks about unsaved text first.
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
-    quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // once: twice is ambiguous
-    quit->setShortcutContext(Qt::WindowShortcut);
-    addAction(quit);
+    // Ctrl+Q once: a key twice on one action is ambiguous and does nothing.
+    QAction* quit = addKeyAction("quitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    quit->setText(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     // The grid's zoom; Ctrl and the wheel over the grid do the same.
-    const auto zoomKeys = [this](const char* name, const QList<QKeySequence>& keys, int by) {
-        auto* zoom = new QAction(this);
-        zoom->setObjectName(QLatin1String(name));
-        zoom->setShortcuts(keys);
-        zoom->setShortcutContext(Qt::WindowShortcut);
-        addAction(zoom);
-        connect(zoom, &QAction::triggered, this,
+    const auto zoom = [this](const char* name, const QList<QKeySequence>& keys, int by) {
+        connect(addKeyAction(name, keys), &QAction::triggered, this,
                 [this, by] { case_->setZoomStep(by == 0 ? 0 : case_->zoomStep() + by); });
     };
-    // Each key once: a key twice on one action is ambiguous and does nothing.
-    zoomKeys("zoomInAction",
-             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
-    zoomKeys("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
-    zoomKeys("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
-    grid_->viewport()->installEventFilter(this);
+    zoom("zoomInAction",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    zoom("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoom("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 
 void MainWindow::printGrid() {

@@ -61,6 +61,8 @@ private:
     void buildFooter();
     void createControllers();
     void createActions();
+    void createKeyActions();
+    QAction* addKeyAction(const char* name, const QList<QKeySequence>& keys);
     QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
     void showFile(const QString& path);
