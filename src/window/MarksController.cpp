@@ -182,14 +182,14 @@ void MarksController::setClues(const Puzzle& puzzle) {
 
 void MarksController::showCells(const std::vector<PairCell>& cells) {
     shownCells_ = cells;
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
 void MarksController::pointAt(int col, int row) {
     cursor_ = {col, row};
     keyboardCursor_ = true;
     c_.grid->setFocus();
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
 // After every change: kept on disk, then shown.
@@ -220,7 +220,7 @@ void MarksController::show() {
     c_.status->setText(status);
     if (isMarkCell(cursor_.x(), cursor_.y()))
         c_.grid->setAccessibleDescription(cellHint(cursor_.x(), cursor_.y()));
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
 // The two items, the mark, and why it is there or what it clashes with.
@@ -247,7 +247,11 @@ bool MarksController::eventFilter(QObject* watched, QEvent* e) {
 bool MarksController::keyPressed(QKeyEvent* e) {
     if (!board_ || c_.grid->isHidden()) return false;
     if (e->modifiers() & Qt::ControlModifier) return false;
-    keyboardCursor_ = true;
+    if (!keyboardCursor_) {
+        // The cursor shows from the first key on, whether or not it marks.
+        keyboardCursor_ = true;
+        c_.grid->overlayChanged();
+    }
     switch (e->key()) {
     case Qt::Key_Left:
         moveCursor(-1, 0);
@@ -298,7 +302,7 @@ void MarksController::moveCursor(int dc, int dr) {
         if (isMarkCell(p.x(), p.y())) {
             cursor_ = p;
             c_.grid->setAccessibleDescription(cellHint(p.x(), p.y()));
-            c_.grid->invalidate();
+            c_.grid->overlayChanged();
             break;
         }
 }
