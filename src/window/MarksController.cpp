@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -46,8 +47,12 @@ private:
 
 MarksController::MarksController(const MarksControls& controls, const CaseController* kase,
                                  QObject* parent)
-    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)) {
+    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)),
+      saveTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("MarksController"));
+    saveTimer_->setSingleShot(true);
+    saveTimer_->setInterval(300);
+    connect(saveTimer_, &QTimer::timeout, this, &MarksController::saveMarks);
     createActions();
     c_.level->setCurrentIndex(1);
     c_.level->setToolTip(QStringLiteral("Which marks follow from yours"));
@@ -78,6 +83,12 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     });
     c_.grid->installEventFilter(this);
     show();
+}
+
+// The last change kept; the window's controls may be gone already, so a
+// failure has nowhere to show.
+MarksController::~MarksController() {
+    if (unsaved_ && board_) MarksStore(folder()).save(*board_);
 }
 
 // Undo and redo of marks take their keys wherever the focus is in the
@@ -111,6 +122,7 @@ QString MarksController::folder() {
 }
 
 void MarksController::setUp() {
+    saveMarks(); // the case set up before keeps its last marks
     const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
     board_ = std::make_unique<MarkBoard>(loaded.board);
     shownCells_.clear();
@@ -192,10 +204,18 @@ void MarksController::pointAt(int col, int row) {
     c_.grid->overlayChanged();
 }
 
-// After every change: kept on disk, then shown.
+// After every change: shown now, kept on disk soon.
 void MarksController::changed() {
-    const MarksSave saved = MarksStore(folder()).save(*board_);
+    unsaved_ = true;
+    if (!saveTimer_->isActive()) saveTimer_->start();
     show();
+}
+
+void MarksController::saveMarks() {
+    saveTimer_->stop();
+    if (!unsaved_ || !board_) return;
+    unsaved_ = false;
+    const MarksSave saved = MarksStore(folder()).save(*board_);
     if (!saved.ok()) c_.status->setText(saved.error);
 }
 
