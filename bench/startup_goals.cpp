@@ -9,6 +9,8 @@
 #include "ProcessTime.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -220,8 +222,21 @@ private:
 
 struct Run {
     double Ms = 0;
+    double CpuMs = 0; // on a processor, all its threads
     bool Ok = false;
 };
+
+// The time a process's threads have spent on a processor so far, which a
+// busy machine stretches less than the wall time.
+double CpuMs(pid_t pid) {
+    double ns = 0;
+    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(t + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly)) ns += f.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
 
 // One process from its start to its window's first pixels on the screen.
 Run TimeFirstPixels(Screen& screen, const QStringList& command,
@@ -235,6 +250,7 @@ Run TimeFirstPixels(Screen& screen, const QStringList& command,
         while (MsSince(t0) < 20000 && waitpid(s.Pid, nullptr, WNOHANG) == 0) {
             if (screen.painted(where)) {
                 run.Ms = MsSince(t0);
+                run.CpuMs = CpuMs(s.Pid);
                 run.Ok = true;
                 break;
             }
@@ -296,27 +312,33 @@ int main(int argc, char* argv[]) {
     for (const QStringList& c : commands)
         TimeFirstPixels(screen, c, env);
     // Interleaved run by run, so that a busy spell weighs on all alike.
-    std::vector<std::vector<double>> times(commands.size());
+    std::vector<std::vector<double>> times(commands.size()), cpu(commands.size());
     bool ok = true;
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c) {
             const Run run = TimeFirstPixels(screen, commands[c], env);
             ok &= run.Ok;
-            if (run.Ok) times[c].push_back(run.Ms);
+            if (run.Ok) {
+                times[c].push_back(run.Ms);
+                cpu[c].push_back(run.CpuMs);
+            }
         }
     const double bareMs = Median(times[0]);
-    std::printf("start to first pixels; bare program: %.1f ms (median of %d interleaved runs)\n",
-                bareMs, runs);
-    std::printf("%-14s %-6s %9s %15s %7s  %s\n", "run", "build", "ms", "quartiles", "ratio",
-                "goal");
+    const double bareCpu = Median(cpu[0]);
+    std::printf("start to first pixels; bare program: %.1f ms, %.1f ms on a processor (medians of "
+                "%d interleaved runs)\n",
+                bareMs, bareCpu, runs);
+    std::printf("%-14s %-6s %9s %15s %7s %8s %9s  %s\n", "run", "build", "ms", "quartiles", "ratio",
+                "cpu ms", "cpu ratio", "goal");
     size_t c = 1;
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
-            const std::vector<double>& t = times[c++];
-            const double ms = Median(t);
-            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f  <= 1.2 x%s\n", g.Name,
+            const std::vector<double>& t = times[c];
+            const double ms = Median(t), cpuMs = Median(cpu[c++]);
+            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.Name,
                         bin == before ? "before" : "after", ms, Quantile(t, 0.25),
-                        Quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0,
+                        Quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
+                        bareCpu > 0 ? cpuMs / bareCpu : 0,
                         t.size() == size_t(runs) ? "" : "  (FAILED)");
         }
     return ok ? 0 : 1;

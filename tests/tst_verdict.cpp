@@ -20,6 +20,8 @@ const QByteArray Several = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\nA
 void Checked(MainWindow& f) {
     f.puzzle()->checkClues();
     QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
+    // The verdict's text lays the panel out again once its posted events run.
+    QCoreApplication::sendPostedEvents();
 }
 
 // Each clue's mark from the verdict, "" for none.

@@ -162,7 +162,7 @@ void MainWindow::createControllers() {
          control<QPushButton>("UndoButton"), control<QPushButton>("RedoButton"),
          control<QPushButton>("ClearMarksButton")},
         case_, this);
-    printing_ = new Printing(MakePrinter(), this);
+    printing_ = new Printing(&MakePrinter, this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
     puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
                                     printing_, control<QCheckBox>("PrintMarksBox")},

@@ -54,10 +54,16 @@ VectorGrid PrintCopy(GridView* grid) {
     });
 }
 
-Printing::Printing(std::unique_ptr<QPrinter> printer, QWidget* owner)
-    : QObject(owner), printer_(std::move(printer)), owner_(owner) {
+Printing::Printing(std::function<std::unique_ptr<QPrinter>()> makePrinter, QWidget* owner)
+    : QObject(owner), makePrinter_(std::move(makePrinter)), owner_(owner) {
     setObjectName(QStringLiteral("Printing"));
-    canvas_.SetPixelsPerInch(printer_->resolution());
+}
+
+// Made on first use: the system's printers load with it, which the window's
+// start has no need of.
+QPrinter* Printing::printer() const {
+    if (!printer_) printer_ = makePrinter_();
+    return printer_.get();
 }
 
 Printing::~Printing() {
@@ -65,15 +71,15 @@ Printing::~Printing() {
 }
 
 void Printing::runJob(const std::function<bool(int, int)>& page) {
-    QPrintDialog dialog(printer_.get(), owner_);
+    QPrintDialog dialog(printer(), owner_);
     // No page range or selection: a job is always one page.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    canvas_.SetPixelsPerInch(printer_->resolution());
+    canvas_.SetPixelsPerInch(printer()->resolution());
     if (!confirmed) return;
-    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
     if (!begin()) {
         ShowMessage(QStringLiteral("The print job could not be started."));
         return;
@@ -87,8 +93,8 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
 }
 
 bool Printing::begin() {
-    if (printing() || !painter_.begin(printer_.get())) return false;
-    canvas_.SetPixelsPerInch(printer_->resolution());
+    if (printing() || !painter_.begin(printer())) return false;
+    canvas_.SetPixelsPerInch(printer()->resolution());
     canvas_.SetPainter(&painter_);
     failAt_ = std::exchange(nextFailAt_, -1);
     asked_ = 0;
@@ -103,28 +109,28 @@ void Printing::end() {
 // A half-written file is removed.
 void Printing::abort() {
     canvas_.SetPainter(nullptr);
-    printer_->abort();
+    printer()->abort();
     if (painter_.isActive()) painter_.end();
-    const QString file = printer_->outputFileName();
+    const QString file = printer()->outputFileName();
     if (!file.isEmpty()) QFile::remove(file);
 }
 
 bool Printing::failed() const {
     if (failAt_ >= 0 && asked_++ >= failAt_) return true;
-    return !painter_.isActive() || printer_->printerState() == QPrinter::Error ||
-           printer_->printerState() == QPrinter::Aborted;
+    return !painter_.isActive() || printer()->printerState() == QPrinter::Error ||
+           printer()->printerState() == QPrinter::Aborted;
 }
 
 // A driver that draws shapes and text at its own resolution takes the grid
 // as vectors rather than as a bitmap.
 bool Printing::takesVectors() const {
-    const QPaintEngine* engine = printer_->paintEngine();
+    const QPaintEngine* engine = printer()->paintEngine();
     return engine && engine->hasFeature(QPaintEngine::PrimitiveTransform) &&
            engine->hasFeature(QPaintEngine::PainterPaths);
 }
 
 EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) const {
-    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
     return PrintRect(box.Left, box.Top, box.Side, box.Side, bitmapW, bitmapH, area.width(),
                      area.height(), area.left(), area.top());
 }
@@ -187,23 +193,23 @@ void Printing::printGrid(const GridPicture& grid, const CellMarks& marks, int la
 void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const QString& title,
                           const QStringList& clues, int layout) {
     runJob([&](int w, int h) {
-        const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         const PrintedSheet sheet =
-            LayOutPrintedSheet(w, h, area.left(), area.top(), printer_->resolution(), layout,
+            LayOutPrintedSheet(w, h, area.left(), area.top(), printer()->resolution(), layout,
                                QSize(grid.Width() + 2, grid.Height() + 2), title, clues);
         bool ok = true;
         canvas_.DrawQueued();
         const bool drawn = DrawPrintedSheet(
             painter_, sheet,
             [&](QPainter&, const EdgeRect& dest) { ok = ok && drawCopy(grid, marks, dest); },
-            [&] { return ok && printer_->newPage(); });
+            [&] { return ok && printer()->newPage(); });
         return drawn && ok && !failed();
     });
 }
 
 void Printing::printKey(const AnswerKey& key, int layout) {
     runJob([&](int w, int h) {
-        const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         if (takesVectors()) {
             canvas_.DrawQueued();
             DrawAnswerKeyPage(painter_, key, layout, w, h, area.left(), area.top());

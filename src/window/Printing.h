@@ -36,11 +36,12 @@ VectorGrid PrintCopy(GridView* grid);
 class Printing : public QObject {
     Q_OBJECT
 public:
-    // Prints to `printer`; `owner` parents the print dialog.
-    Printing(std::unique_ptr<QPrinter> printer, QWidget* owner);
+    // Prints to the printer `makePrinter` makes when it is first wanted;
+    // `owner` parents the print dialog.
+    Printing(std::function<std::unique_ptr<QPrinter>()> makePrinter, QWidget* owner);
     ~Printing() override;
 
-    QPrinter* printer() const { return printer_.get(); }
+    QPrinter* printer() const;
     // True while a job is open.
     bool printing() const { return painter_.isActive(); }
 
@@ -76,7 +77,8 @@ private:
     const VectorGrid& cachedCopy(GridView* grid);
     bool drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest);
 
-    std::unique_ptr<QPrinter> printer_;
+    std::function<std::unique_ptr<QPrinter>()> makePrinter_;
+    mutable std::unique_ptr<QPrinter> printer_;
     QWidget* owner_;
     QPainter painter_;
     Canvas canvas_;
