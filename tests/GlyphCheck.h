@@ -22,7 +22,7 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
         for (CanvasText t : texts) {
             t.Back = Qt::transparent;
             t.Ink = Qt::black;
-            DrawCanvasText(p, t);
+            drawCanvasText(p, t);
         }
     }
     const auto isLine = [&](int x, int y) {
@@ -30,7 +30,7 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
         const QRgb c = bare.pixel(x, y);
         return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
     };
-    const QRgb ink = ToQColor(clWindowText).rgb();
+    const QRgb ink = toQColor(clWindowText).rgb();
     *inked = 0;
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) {

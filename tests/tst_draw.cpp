@@ -13,7 +13,7 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb Silver = qRgb(192, 192, 192);
 
 QRgb Face() {
-    return ToQColor(clBtnFace).rgb();
+    return toQColor(clBtnFace).rgb();
 }
 
 // Where a grid cell lies, from the grid's own sizes.
@@ -33,9 +33,9 @@ EdgeRect CellRect(GridView* g, int col, int row) {
 QString Letters(const QImage& img) {
     const std::pair<QRgb, char> known[] = {{White, '.'},
                                            {Black, 'k'},
-                                           {ToQColor(clGray).rgb(), 'g'},
-                                           {ToQColor(clRed).rgb(), 'r'},
-                                           {ToQColor(clBlue).rgb(), 'b'}};
+                                           {toQColor(clGray).rgb(), 'g'},
+                                           {toQColor(clRed).rgb(), 'r'},
+                                           {toQColor(clBlue).rgb(), 'b'}};
     QString rows;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -55,9 +55,9 @@ QImage DrawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
     Canvas& canvas = Grid(form)->canvas();
-    canvas.SetDevice(&img);
+    canvas.setDevice(&img);
     Grid(form)->drawCell(col, row, r);
-    canvas.SetDevice(nullptr);
+    canvas.setDevice(nullptr);
     return img;
 }
 
@@ -270,7 +270,7 @@ void TstDraw::rowLabel() {
     for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
         for (int x = r.Left; x < r.Right; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QFontMetrics fm(form->grid()->labelFont()->ToQFont(96));
+    const QFontMetrics fm(form->grid()->labelFont()->toQFont(96));
     const QRect glyph = fm.boundingRect(QStringLiteral("X"));
     QCOMPARE(ink.topLeft(),
              QPoint(r.Left + 2 + glyph.left(), r.Top + 2 + fm.ascent() + glyph.top()));
@@ -496,11 +496,11 @@ void TstDraw::markPictures() {
     img.fill(White);
     {
         Canvas canvas;
-        canvas.SetDevice(&img);
+        canvas.setDevice(&img);
         const EdgeRect cell{2, 1, 2 + side, 1 + side};
         DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
         if (cursor) DrawCellCursor(canvas, cell);
-        canvas.Flush();
+        canvas.flush();
     }
     const QString drawn = Letters(img);
     if (drawn != picture) QFAIL(qPrintable("drawn:\n" + drawn + "expected:\n" + picture));

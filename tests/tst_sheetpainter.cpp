@@ -27,7 +27,7 @@ GridPicture Built(const QStringList& lines, int n, int m, int ppi = 96) {
     g.Cats = b.Cats;
     g.Geometry = GridGeometry(n, m);
     g.Sizes = b.Sizes;
-    g.PixelsPerInch = ppi;
+    g.pixelsPerInch = ppi;
     return g;
 }
 
@@ -54,8 +54,8 @@ QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
     bitmap.fill(Qt::white);
     QPainter p(&bitmap);
     p.drawImage(2, 2, GridImage(grid, marks));
-    p.fillRect(0, 0, 2, h, ToQColor(clGray));
-    p.fillRect(0, 0, w, 2, ToQColor(clGray));
+    p.fillRect(0, 0, 2, h, toQColor(clGray));
+    p.fillRect(0, 0, w, 2, toQColor(clGray));
     return bitmap;
 }
 
@@ -222,8 +222,8 @@ void TstSheetPainter::headingsClearOfLines() {
     std::vector<CanvasText> texts;
     {
         Canvas canvas(ppi);
-        canvas.SetDevice(&bare);
-        canvas.SetTextSink(&texts);
+        canvas.setDevice(&bare);
+        canvas.setTextSink(&texts);
         PaintGrid(canvas, grid);
     }
     QVERIFY(size_t(texts.size()) >= size_t(2 * grid.Geometry.Last()));

@@ -47,12 +47,12 @@ QImage PrintBitmap(const QImage& grid) {
     QImage bitmap(grid.width() + 2, grid.height() + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     Canvas canvas;
-    canvas.SetDevice(&bitmap);
+    canvas.setDevice(&bitmap);
     canvas.Pen.Width = 2;
-    canvas.CopyRect({2, 2, grid.width() + 2, grid.height() + 2}, grid,
-                    {0, 0, grid.width(), grid.height()});
+    canvas.drawImage({2, 2, grid.width() + 2, grid.height() + 2}, grid,
+                     {0, 0, grid.width(), grid.height()});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
-    canvas.Flush();
+    canvas.flush();
     return bitmap;
 }
 } // namespace
@@ -140,24 +140,24 @@ void TstVector::coveredText() {
         canvas.Brush.Color = clSilver;
         canvas.Font.Size = 20;
         canvas.Font.Color = clRed;
-        canvas.TextOut(4, 4, QStringLiteral("Covered"));
-        canvas.TextOut(60, 30, QStringLiteral("Cut off at the edge"));
+        canvas.drawText(4, 4, QStringLiteral("Covered"));
+        canvas.drawText(60, 30, QStringLiteral("Cut off at the edge"));
         canvas.Brush.Color = clBlue;
-        canvas.FillRect({20, 0, 30, 40});
+        canvas.fillRect({20, 0, 30, 40});
         canvas.Font.Size = 8;
-        canvas.TextOut(34, 36, QStringLiteral("clipped"));
-        canvas.MoveTo(0, 20);
-        canvas.LineTo(80, 20);
+        canvas.drawText(34, 36, QStringLiteral("clipped"));
+        canvas.moveTo(0, 20);
+        canvas.lineTo(80, 20);
     };
     const auto paint = [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
-        canvas.SetPainter(&p);
-        canvas.SetTextSink(texts);
+        canvas.setPainter(&p);
+        canvas.setTextSink(texts);
         canvas.Brush.Color = clWhite;
-        canvas.FillRect({0, 0, 80, 50});
+        canvas.fillRect({0, 0, 80, 50});
         p.setClipRect(clip);
         draw(canvas);
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
     };
     QImage expected(80, 50, QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -168,9 +168,9 @@ void TstVector::coveredText() {
     CanvasShapes shapes;
     {
         Canvas canvas;
-        canvas.SetRecording(&shapes);
+        canvas.setRecording(&shapes);
         canvas.Brush.Color = clWhite;
-        canvas.FillRect({0, 0, 80, 50});
+        canvas.fillRect({0, 0, 80, 50});
         shapes.Clip = clip;
         draw(canvas);
     }

@@ -99,10 +99,10 @@ void TstWidgets::arialMetrics() {
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Style = fsBold;
     c.Font.Size = 11;
-    QCOMPARE(c.TextWidth(QStringLiteral("X")), 10);
-    QCOMPARE(c.TextHeight(QStringLiteral("X")), 17);
+    QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
+    QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
     c.Font.Escapement = 2700;
-    QCOMPARE(c.TextHeight(QStringLiteral("X")), 17);
+    QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
 }
 
 // Five columns of 30 px after a fixed one of 40: 160 px of cells. The border

@@ -51,7 +51,7 @@ void TstWindow::initialState() {
     // the face colour the grid's headings are drawn on.
     const QImage shown = form->grab().toImage();
     QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
-             ToQColor(Grid(*form)->canvas().Brush.Color));
+             toQColor(Grid(*form)->canvas().Brush.Color));
 }
 
 void TstWindow::controlTexts_data() {

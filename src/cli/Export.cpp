@@ -37,7 +37,7 @@ struct SheetPicture {
 };
 SheetPicture PictureOf(const Sheet& sheet) {
     SheetPicture pic;
-    const int ppi = sheet.Grid.PixelsPerInch;
+    const int ppi = sheet.Grid.pixelsPerInch;
     pic.Fonts = SheetFontsAt(ppi);
     // Five inches at least, so that a small grid leaves the clues room.
     pic.Layout = LayOutSheetPicture(sheet.Grid.Width(), sheet.Grid.Height(), 5 * ppi, sheet.Title,
@@ -51,7 +51,7 @@ QImage PuzzleImage(const Sheet& sheet) {
     const QImage grid = GridImage(sheet.Grid, sheet.Marks);
     QImage image(pic.Width, pic.Height, QImage::Format_RGB32);
     if (grid.isNull() || image.isNull()) return {};
-    image.fill(ToQColor(clWindow));
+    image.fill(toQColor(clWindow));
     QPainter p(&image);
     DrawSheetPage(p, pic.Layout, 0, pic.Fonts,
                   [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.Left, at.Top, grid); });
@@ -75,10 +75,10 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(pic.Width, pic.Height));
     svg.setViewBox(QRect(0, 0, pic.Width, pic.Height));
-    svg.setResolution(sheet.Grid.PixelsPerInch);
+    svg.setResolution(sheet.Grid.pixelsPerInch);
     svg.setTitle(sheet.Title);
     QPainter p(&svg);
-    p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
+    p.fillRect(0, 0, pic.Width, pic.Height, toQColor(clWindow));
     const VectorGrid grid = TraceGrid(sheet.Grid);
     DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();
@@ -100,7 +100,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(w, h));
     svg.setViewBox(QRect(0, 0, w, h));
-    svg.setResolution(grid.PixelsPerInch);
+    svg.setResolution(grid.pixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
     if (!sheet.Key) {

@@ -33,7 +33,7 @@ SheetBuild FromLines(const QStringList& lines, int n, int m) {
     g.Cats = built.Cats;
     g.Geometry = GridGeometry(n, m);
     g.Sizes = built.Sizes;
-    g.PixelsPerInch = ExportPixelsPerInch;
+    g.pixelsPerInch = ExportPixelsPerInch;
     b.Built.Width = g.Width();
     b.Built.Height = g.Height();
     return b;

@@ -4,7 +4,7 @@
 #include <QPaintEngine>
 #include <QPalette>
 
-QColor ToQColor(CanvasColor c) {
+QColor toQColor(CanvasColor c) {
     if (c & 0x80000000u) {
         const QPalette pal = QGuiApplication::palette();
         switch (c) {
@@ -21,15 +21,15 @@ QColor ToQColor(CanvasColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-int CanvasFont::PixelHeight(int ppi) const {
+int CanvasFont::pixelHeight(int ppi) const {
     // Half a pixel rounds away from zero.
     const long long num = static_cast<long long>(Size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
 
-QFont CanvasFont::ToQFont(int ppi) const {
+QFont CanvasFont::toQFont(int ppi) const {
     QFont f(Name);
-    f.setPixelSize(std::max(1, PixelHeight(ppi)));
+    f.setPixelSize(std::max(1, pixelHeight(ppi)));
     f.setBold(Style & fsBold);
     f.setItalic(Style & fsItalic);
     f.setUnderline(Style & fsUnderline);
@@ -45,34 +45,34 @@ bool operator==(const CanvasFont& a, const CanvasFont& b) {
 }
 
 Canvas::~Canvas() {
-    Flush();
+    flush();
 }
 
-void Canvas::SetDevice(QPaintDevice* device) {
-    Flush();
+void Canvas::setDevice(QPaintDevice* device) {
+    flush();
     external_ = nullptr;
     device_ = device;
 }
 
-void Canvas::SetPainter(QPainter* painter) {
-    Flush();
+void Canvas::setPainter(QPainter* painter) {
+    flush();
     device_ = nullptr;
     external_ = painter;
 }
 
-void Canvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
+void Canvas::fillRun(QPainter* p, const QRect& r, const QColor& c) {
     // Pixels are cheapest one by one.
     if (p->paintEngine()->type() == QPaintEngine::Raster) {
         p->fillRect(r, c);
         return;
     }
-    if (!pending_.empty() && (c != pendingColour_ || p != pendingPainter_)) DrawPending();
+    if (!pending_.empty() && (c != pendingColour_ || p != pendingPainter_)) drawPending();
     pendingColour_ = c;
     pendingPainter_ = p;
     pending_.push_back(r);
 }
 
-void Canvas::DrawPending() {
+void Canvas::drawPending() {
     if (pending_.empty()) return;
     pendingPainter_->setPen(Qt::NoPen);
     pendingPainter_->setBrush(pendingColour_);
@@ -80,15 +80,15 @@ void Canvas::DrawPending() {
     pending_.clear();
 }
 
-void Canvas::Flush() {
-    DrawPending();
+void Canvas::flush() {
+    drawPending();
     if (own_) {
         own_->end();
         own_.reset();
     }
 }
 
-QPainter* Canvas::Painter() {
+QPainter* Canvas::painter() {
     if (shapes_) {
         shapes_->Complete = false; // whoever asks draws what no shape keeps
         return nullptr;
@@ -101,40 +101,40 @@ QPainter* Canvas::Painter() {
     return own_.get();
 }
 
-const QFont& Canvas::CurrentQFont() {
+const QFont& Canvas::currentQFont() {
     if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == Font)) {
         cachedFor_ = Font;
         cachedPpi_ = ppi_;
-        cachedFont_ = Font.ToQFont(ppi_);
+        cachedFont_ = Font.toQFont(ppi_);
         cachedMetrics_ = std::make_unique<QFontMetrics>(cachedFont_);
     }
     return cachedFont_;
 }
 
-int Canvas::TextWidth(const QString& text) {
-    CurrentQFont();
+int Canvas::textWidth(const QString& text) {
+    currentQFont();
     return cachedMetrics_->horizontalAdvance(text);
 }
 
 // Measured across the line of text, so a turned font gives the same height.
-int Canvas::TextHeight(const QString&) {
-    CurrentQFont();
+int Canvas::textHeight(const QString&) {
+    currentQFont();
     return cachedMetrics_->height();
 }
 
-void Canvas::Record(QRect r, const QColor& c) {
+void Canvas::record(QRect r, const QColor& c) {
     r.translate(shapes_->Offset);
     if (shapes_->Clip.isValid()) r &= shapes_->Clip;
     if (!r.isEmpty()) shapes_->Fills.push_back({r, c.rgb()});
 }
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::lineTo(int x, int y) {
     const QPoint from = penPos_;
     penPos_ = {x, y};
-    QPainter* p = shapes_ ? nullptr : Painter();
+    QPainter* p = shapes_ ? nullptr : painter();
     if (!p && !shapes_) return;
     const int w = std::max(1, Pen.Width);
-    const QColor colour = ToQColor(Pen.Color);
+    const QColor colour = toQColor(Pen.Color);
     // Axis-aligned lines are filled as rectangles so that the end point is
     // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
     // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
@@ -148,25 +148,25 @@ void Canvas::LineTo(int x, int y) {
         const int across = (horizontal ? y : x) - w / 2;
         const QRect r = horizontal ? QRect(lo, across, len, w) : QRect(across, lo, w, len);
         if (shapes_)
-            Record(r, colour);
+            record(r, colour);
         else
-            Fill(p, r, colour);
+            fillRun(p, r, colour);
         return;
     }
-    if (shapes_) p = Painter(); // no shape for a slanted line
+    if (shapes_) p = painter(); // no shape for a slanted line
     if (!p) return;
-    DrawPending();
+    drawPending();
     QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p->setPen(pen);
     p->drawLine(from, QPoint(x, y));
 }
 
-void Canvas::FillRect(const EdgeRect& r) {
+void Canvas::fillRect(const EdgeRect& r) {
     if (r.Right <= r.Left || r.Bottom <= r.Top) return;
     const QRect rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    if (shapes_) return Record(rect, ToQColor(Brush.Color));
-    QPainter* p = Painter();
-    if (p) Fill(p, rect, ToQColor(Brush.Color));
+    if (shapes_) return record(rect, toQColor(Brush.Color));
+    QPainter* p = painter();
+    if (p) fillRun(p, rect, toQColor(Brush.Color));
 }
 
 namespace {
@@ -182,14 +182,14 @@ template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyph
 }
 } // namespace
 
-void DrawCanvasText(QPainter& p, const CanvasText& t) {
+void drawCanvasText(QPainter& p, const CanvasText& t) {
     DrawTextBox(p, t, [&] {
         p.setFont(t.Font);
         p.drawText(0, t.Ascent, t.Text);
     });
 }
 
-void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
+void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
                     qreal runsAscent) {
     DrawTextBox(p, t, [&] {
         for (const QGlyphRun& run : runs)
@@ -197,20 +197,20 @@ void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& ru
     });
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter* p = shapes_ ? nullptr : Painter();
+void Canvas::drawText(int x, int y, const QString& text) {
+    QPainter* p = shapes_ ? nullptr : painter();
     if ((!p && !shapes_) || text.isEmpty()) return;
-    DrawPending();
+    drawPending();
     CanvasText t;
     t.At = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
     t.Angle = -Font.Escapement / 10.0;
-    t.Font = CurrentQFont();
+    t.Font = currentQFont();
     t.Ascent = cachedMetrics_->ascent();
     t.Width = cachedMetrics_->horizontalAdvance(text);
     t.Height = cachedMetrics_->height();
-    t.Back = ToQColor(Brush.Color);
-    t.Ink = ToQColor(Font.Color);
+    t.Back = toQColor(Brush.Color);
+    t.Ink = toQColor(Font.Color);
     t.Text = text;
     if (shapes_) {
         t.Base = QTransform::fromTranslate(shapes_->Offset.x(), shapes_->Offset.y());
@@ -219,21 +219,21 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         t.Base = p->worldTransform();
         textSink_->push_back(std::move(t));
     } else
-        DrawCanvasText(*p, t);
+        drawCanvasText(*p, t);
 }
 
-void Canvas::CopyRect(const EdgeRect& dest, const QImage& source, const EdgeRect& src) {
-    QPainter* p = Painter();
+void Canvas::drawImage(const EdgeRect& dest, const QImage& source, const EdgeRect& src) {
+    QPainter* p = painter();
     if (!p) return;
-    DrawPending();
+    drawPending();
     p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), source,
                  QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
 }
 
-void Canvas::StretchDraw(const EdgeRect& dest, const QImage& image) {
-    QPainter* p = Painter();
+void Canvas::drawImage(const EdgeRect& dest, const QImage& image) {
+    QPainter* p = painter();
     if (!p) return;
-    DrawPending();
+    drawPending();
     p->save();
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Without this the PDF engine stores the image as JPEG and the lines blur.

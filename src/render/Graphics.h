@@ -31,7 +31,7 @@ constexpr CanvasColor clBtnFace = 0x8000000F;
 constexpr CanvasColor clWindow = 0x80000005;
 constexpr CanvasColor clWindowText = 0x80000008;
 
-QColor ToQColor(CanvasColor c);
+QColor toQColor(CanvasColor c);
 
 enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -42,11 +42,10 @@ struct CanvasFont {
     CanvasColor Color = clWindowText;
     int Escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
 
-    void Assign(const CanvasFont& other) { *this = other; }
     // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
     // rounded half away from zero.
-    int PixelHeight(int ppi) const;
-    QFont ToQFont(int ppi) const;
+    int pixelHeight(int ppi) const;
+    QFont toQFont(int ppi) const;
 };
 bool operator==(const CanvasFont& a, const CanvasFont& b);
 
@@ -59,7 +58,7 @@ struct CanvasBrush {
     CanvasColor Color = clWhite;
 };
 
-// One TextOut as asked for: its place, turn, font and colours, enough to
+// One drawText as asked for: its place, turn, font and colours, enough to
 // draw it again on another painter at any scale.
 struct CanvasText {
     QTransform Base; // the painter's, when recorded
@@ -70,11 +69,11 @@ struct CanvasText {
     QColor Back, Ink;
     QString Text;
 };
-// The text's background box, then its glyphs, as TextOut draws them.
-void DrawCanvasText(QPainter& p, const CanvasText& t);
+// The text's background box, then its glyphs, as drawText draws them.
+void drawCanvasText(QPainter& p, const CanvasText& t);
 // The same from the text's glyphs laid out before, their baseline
 // `runsAscent` below their top: no shaping again for each copy.
-void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
+void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
                     qreal runsAscent);
 
 // What a canvas drew, kept as shapes instead of pixels: its fills in order,
@@ -109,45 +108,45 @@ public:
     CanvasPen Pen;
     CanvasBrush Brush;
 
-    void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
-    int PixelsPerInch() const { return ppi_; }
+    void setPixelsPerInch(int ppi) { ppi_ = ppi; }
+    int pixelsPerInch() const { return ppi_; }
 
     // Drawing goes to `device`; a painter is opened on it when first needed
-    // and kept open until Flush(), so a full repaint costs one begin/end.
-    void SetDevice(QPaintDevice* device);
+    // and kept open until flush(), so a full repaint costs one begin/end.
+    void setDevice(QPaintDevice* device);
     // Draw through a painter owned elsewhere (a printer job).
-    void SetPainter(QPainter* painter);
-    void Flush();
-    // While set, TextOut adds each text to `sink` and draws nothing.
-    void SetTextSink(std::vector<CanvasText>* sink) { textSink_ = sink; }
+    void setPainter(QPainter* painter);
+    void flush();
+    // While set, drawText adds each text to `sink` and draws nothing.
+    void setTextSink(std::vector<CanvasText>* sink) { textSink_ = sink; }
     // While set, fills, straight lines and texts go to `shapes` and nothing
     // is drawn.
-    void SetRecording(CanvasShapes* shapes) {
-        Flush();
+    void setRecording(CanvasShapes* shapes) {
+        flush();
         shapes_ = shapes;
     }
     // Draws the queued fills now, keeping the painter open: for drawing
     // that goes straight to the painter on top of them.
-    void DrawQueued() { DrawPending(); }
-    QPainter* Painter();
+    void drawQueued() { drawPending(); }
+    QPainter* painter();
 
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
+    int textWidth(const QString& text);
+    int textHeight(const QString& text);
 
-    void MoveTo(int x, int y) { penPos_ = {x, y}; }
-    void LineTo(int x, int y);
-    void FillRect(const EdgeRect& r);
-    void TextOut(int x, int y, const QString& text);
-    void CopyRect(const EdgeRect& dest, const QImage& source, const EdgeRect& src);
-    void StretchDraw(const EdgeRect& dest, const QImage& image);
+    void moveTo(int x, int y) { penPos_ = {x, y}; }
+    void lineTo(int x, int y);
+    void fillRect(const EdgeRect& r);
+    void drawText(int x, int y, const QString& text);
+    void drawImage(const EdgeRect& dest, const QImage& source, const EdgeRect& src);
+    void drawImage(const EdgeRect& dest, const QImage& image);
 
 private:
-    const QFont& CurrentQFont();
+    const QFont& currentQFont();
     // Runs of same-coloured rectangles go out as one call: a page then gets
     // one path per run instead of one per side, in the same order.
-    void Fill(QPainter* p, const QRect& r, const QColor& c);
-    void DrawPending();
-    void Record(QRect r, const QColor& c);
+    void fillRun(QPainter* p, const QRect& r, const QColor& c);
+    void drawPending();
+    void record(QRect r, const QColor& c);
     CanvasShapes* shapes_ = nullptr;
     std::vector<QRect> pending_;
     QColor pendingColour_;

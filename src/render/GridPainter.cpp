@@ -34,12 +34,12 @@ void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const Edg
             from = {r.Left, r.Bottom}, to = {r.Right - 1, r.Bottom};
         break;
     }
-    canvas.MoveTo(from.x(), from.y());
-    canvas.LineTo(to.x(), to.y());
+    canvas.moveTo(from.x(), from.y());
+    canvas.lineTo(to.x(), to.y());
 }
 
 // A line `width` pixels wide along `at` covers at - width / 2 up to
-// at - width / 2 + width - 1, as Canvas::LineTo draws it.
+// at - width / 2 + width - 1, as Canvas::lineTo draws it.
 int LineStart(int at, int width) {
     return at - width / 2;
 }
@@ -88,7 +88,7 @@ int FittedPoints(const CanvasFont& font, int ppi, int room) {
     const auto [at, added] = known.try_emplace({font.Name, font.Style, font.Size, ppi, room});
     if (added) {
         CanvasFont f = font;
-        while (f.Size > LegiblePoints && InkRows(QFontMetrics(f.ToQFont(ppi))) > room)
+        while (f.Size > LegiblePoints && InkRows(QFontMetrics(f.toQFont(ppi))) > room)
             --f.Size;
         at->second = f.Size;
     }
@@ -116,7 +116,7 @@ const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
     if (known.size() > 4096) known.clear(); // texts come and go as cases do
     const auto [at, added] = known.try_emplace({text, font.Name, font.Style, font.Size, ppi});
     if (added) {
-        const QFontMetrics fm(font.ToQFont(ppi));
+        const QFontMetrics fm(font.toQFont(ppi));
         at->second = {fm.ascent(), fm.height(), fm.tightBoundingRect(text)};
     }
     return at->second;
@@ -127,13 +127,13 @@ const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
 class FittedFont {
 public:
     FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.Font.Size) {
-        canvas.Font.Size = FittedPoints(canvas.Font, canvas.PixelsPerInch(), room);
+        canvas.Font.Size = FittedPoints(canvas.Font, canvas.pixelsPerInch(), room);
     }
     ~FittedFont() { canvas_.Font.Size = size_; }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
     const TextInk& Ink(const QString& text) const {
-        return InkOf(canvas_.Font, canvas_.PixelsPerInch(), text);
+        return InkOf(canvas_.Font, canvas_.pixelsPerInch(), text);
     }
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
@@ -163,7 +163,7 @@ void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const Q
         const int from = x - 1 - t.Ascent - t.Ink.bottom(), to = x - 1 - t.Ascent - t.Ink.top();
         x = Cleared(x, from, to, span);
     }
-    canvas.TextOut(x, rect.Top + 2, text);
+    canvas.drawText(x, rect.Top + 2, text);
 }
 
 // A row label, clear of the lines across `span`.
@@ -176,7 +176,7 @@ void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QSt
     int y = rect.Top + 2;
     if (!t.Ink.isEmpty())
         y = Cleared(y, y + t.Ascent + t.Ink.top(), y + t.Ascent + t.Ink.bottom(), span);
-    canvas.TextOut(rect.Left + 2, y, text);
+    canvas.drawText(rect.Left + 2, y, text);
 }
 
 CanvasFont GridFont(int points) {
@@ -191,7 +191,7 @@ CanvasFont GridFont(int points) {
 void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
                   int row, const EdgeRect& rect, const QString& text) {
     if (g.Items() == 0) return; // before any division by M
-    canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+    canvas.fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
     const CellKind kind = g.Kind(col, row);
     // Headings and labels keep their places but where a line would strike
     // them, and all in one size: the largest that fits the narrowest span,
@@ -200,7 +200,7 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
     if (kind == CellKind::Heading) {
         DrawHeading(canvas, rect, HeadingSpan(g, col, rect), text);
     } else if (kind == CellKind::RowLabel) {
-        if (labelFont) canvas.Font.Assign(*labelFont);
+        if (labelFont) canvas.Font = *labelFont;
         DrawLabel(canvas, rect, LabelSpan(g, row, rect), text);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
@@ -249,7 +249,7 @@ void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(toQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (mark.Shown == Mark::X) {
         p.drawLine(cx - h, cy - h, cx + h, cy + h);
         p.drawLine(cx + h, cy - h, cx - h, cy + h);
@@ -263,18 +263,18 @@ void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
 
 void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark) {
     if (mark.Shown == Mark::Blank) return;
-    canvas.DrawQueued(); // fills queued before must stay below the mark
-    if (QPainter* p = canvas.Painter()) DrawMarkShape(*p, rect, mark);
+    canvas.drawQueued(); // fills queued before must stay below the mark
+    if (QPainter* p = canvas.painter()) DrawMarkShape(*p, rect, mark);
 }
 
 void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
-    canvas.DrawQueued();
-    QPainter* p = canvas.Painter();
+    canvas.drawQueued();
+    QPainter* p = canvas.painter();
     if (!p) return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ToQColor(clBlue), 1, Qt::DotLine));
+    p->setPen(QPen(toQColor(clBlue), 1, Qt::DotLine));
     p->drawRect(rect.Left + 3, rect.Top + 3, rect.Right - rect.Left - 7,
                 rect.Bottom - rect.Top - 7);
     p->restore();
@@ -293,7 +293,7 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
     const CanvasFont label = grid.Font();
     canvas.Font = label;
     canvas.Brush.Color = clWindow;
-    canvas.FillRect({0, 0, grid.Width(), grid.Height()});
+    canvas.fillRect({0, 0, grid.Width(), grid.Height()});
     canvas.Brush.Color = clBtnFace;
     const auto draw = [&](int col, int row) {
         const EdgeRect r = grid.Cell(col, row);
@@ -322,19 +322,19 @@ void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
     QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
     if (image.isNull()) return image;
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetDevice(&image);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setDevice(&image);
     PaintGrid(canvas, grid, marks);
-    canvas.Flush();
+    canvas.flush();
     return image;
 }
 
 void DrawPrintFrame(Canvas& canvas, int w, int h) {
     canvas.Pen.Color = clGray;
-    canvas.MoveTo(1, h);
-    canvas.LineTo(1, 0);
-    canvas.MoveTo(0, 1);
-    canvas.LineTo(w, 1);
+    canvas.moveTo(1, h);
+    canvas.lineTo(1, 0);
+    canvas.moveTo(0, 1);
+    canvas.lineTo(w, 1);
 }
 
 MeasureX GridFontMeasure(int pixelsPerInch) {
@@ -347,7 +347,7 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
             Canvas canvas(pixelsPerInch);
             canvas.Font = GridFont(points);
             const QString X = QStringLiteral("X");
-            at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
+            at->second = TextMeasure{canvas.textWidth(X), canvas.textHeight(X)};
         }
         return at->second;
     };

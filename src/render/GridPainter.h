@@ -46,7 +46,7 @@ struct GridPicture {
     Categories Cats;
     GridGeometry Geometry{0, 0};
     CellSizes Sizes;
-    int PixelsPerInch = 96;
+    int pixelsPerInch = 96;
 
     int Width() const;
     int Height() const;

@@ -12,7 +12,7 @@ QFont FontAt(int points, bool bold, int pixelsPerInch) {
     CanvasFont t;
     t.Size = points;
     QFont f(t.Name);
-    f.setPixelSize(std::max(1, t.PixelHeight(pixelsPerInch)));
+    f.setPixelSize(std::max(1, t.pixelHeight(pixelsPerInch)));
     f.setBold(bold);
     return f;
 }
@@ -92,7 +92,7 @@ struct TableLayout {
 
 TableLayout LayOutTable(const GridPicture& grid, const std::vector<QStringList>& table) {
     TableLayout t;
-    t.Font = grid.Font().ToQFont(grid.PixelsPerInch);
+    t.Font = grid.Font().toQFont(grid.pixelsPerInch);
     const QFontMetrics fm(t.Font);
     for (const QStringList& row : table)
         for (int k = 0; k < row.size(); ++k) {
@@ -164,7 +164,7 @@ void DrawAnswerTable(QPainter& p, const AnswerKey& key) {
     // Clear of the faint lines of the empty corner.
     const int g = t.Gap / 2;
     p.fillRect(key.TableAt.x() - g, key.TableAt.y() - g, t.Width + 2 * g, t.Height + 2 * g,
-               ToQColor(clWindow));
+               toQColor(clWindow));
     p.setFont(t.Font);
     p.setPen(Qt::black);
     int y = key.TableAt.y() + t.Ascent;
@@ -184,7 +184,7 @@ QImage AnswerKeyImage(const AnswerKey& key) {
     if (grid.isNull()) return grid;
     QImage image(key.Width, key.Height, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    image.fill(ToQColor(clWindow));
+    image.fill(toQColor(clWindow));
     QPainter p(&image);
     p.drawImage(0, 0, grid);
     DrawAnswerTable(p, key);
@@ -196,12 +196,12 @@ void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
     const GridPicture& grid = key.Grid;
     p.save();
     if (key.Width > grid.Width() || key.Height > grid.Height())
-        p.fillRect(0, 0, key.Width, key.Height, ToQColor(clWindow));
+        p.fillRect(0, 0, key.Width, key.Height, toQColor(clWindow));
     p.setClipRect(0, 0, grid.Width(), grid.Height(), Qt::IntersectClip);
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setPainter(&p);
     PaintGrid(canvas, grid, key.Marks);
-    canvas.SetPainter(nullptr);
+    canvas.setPainter(nullptr);
     p.restore();
     DrawAnswerTable(p, key);
 }
@@ -212,12 +212,12 @@ void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) 
     p.save();
     p.translate(dest.Left, dest.Top);
     p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setPainter(&p);
     canvas.Pen.Width = 2;
     // The frame is the grid's alone; a table below it sits outside.
     DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.SetPainter(nullptr);
+    canvas.setPainter(nullptr);
     p.translate(2, 2);
     DrawAnswerKey(p, key);
     p.restore();

@@ -213,9 +213,9 @@ TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGly
     QPainter p(&d.Image);
     p.translate(-d.Area.topLeft());
     if (runs.isEmpty())
-        DrawCanvasText(p, t);
+        drawCanvasText(p, t);
     else
-        DrawCanvasText(p, t, runs, runsAscent);
+        drawCanvasText(p, t, runs, runsAscent);
     return d;
 }
 } // namespace
@@ -386,7 +386,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     {
         QPainter p(&layered);
         for (const CanvasText& t : texts_)
-            DrawCanvasText(p, t);
+            drawCanvasText(p, t);
     }
     std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
     for (int y = 0, i = 0; y < size.height(); ++y) {
@@ -466,9 +466,9 @@ void VectorGrid::Draw(QPainter& p) const {
         const CanvasText& t = texts_[i];
         if (glyphs && isJoined_[i]) continue;
         if (!glyphs || laid_[i].Runs.isEmpty())
-            DrawCanvasText(p, t);
+            drawCanvasText(p, t);
         else
-            DrawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
+            drawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
     }
     DrawPatches(p, above_);
     p.restore();
@@ -494,11 +494,11 @@ int VectorGrid::CoverCount() const {
 
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
     return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
-        Canvas canvas(grid.PixelsPerInch);
-        canvas.SetPainter(&p);
-        canvas.SetTextSink(texts);
+        Canvas canvas(grid.pixelsPerInch);
+        canvas.setPainter(&p);
+        canvas.setTextSink(texts);
         PaintGrid(canvas, grid, marks);
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
     };
 }
 
@@ -506,10 +506,10 @@ namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
 bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetRecording(&shapes);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setRecording(&shapes);
     PaintGrid(canvas, grid, marks);
-    canvas.SetRecording(nullptr);
+    canvas.setRecording(nullptr);
     return shapes.Complete;
 }
 } // namespace
@@ -525,10 +525,10 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
     return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
-        canvas.SetPainter(&p);
+        canvas.setPainter(&p);
         canvas.Pen.Width = 2;
         DrawPrintFrame(canvas, copy.width(), copy.height());
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
         p.save();
         p.translate(2, 2);
         p.setClipRect(QRect(QPoint(0, 0), grid));
@@ -539,7 +539,7 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 
 namespace {
 bool SameGrid(const GridPicture& a, const GridPicture& b) {
-    return a.PixelsPerInch == b.PixelsPerInch &&
+    return a.pixelsPerInch == b.pixelsPerInch &&
            a.Geometry.Categories() == b.Geometry.Categories() &&
            a.Geometry.Items() == b.Geometry.Items() && a.Sizes.Heading == b.Sizes.Heading &&
            a.Sizes.Cell == b.Sizes.Cell && a.Sizes.Points == b.Sizes.Points &&
@@ -561,10 +561,10 @@ VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     CanvasShapes shapes;
     {
         Canvas frame;
-        frame.SetRecording(&shapes);
+        frame.setRecording(&shapes);
         frame.Pen.Width = 2;
         DrawPrintFrame(frame, copy.width(), copy.height());
-        frame.SetRecording(nullptr);
+        frame.setRecording(nullptr);
     }
     shapes.Offset = {2, 2};
     shapes.Clip = QRect(QPoint(2, 2), size);

@@ -19,7 +19,7 @@ GridView::GridView(QWidget* parent, int pixelsPerInch)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
-    canvas_.SetDevice(&image_);
+    canvas_.setDevice(&image_);
     resizeCells(5, 5);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         leftCol_ = v + 1;
@@ -54,7 +54,7 @@ void GridView::prepareFont() {
     canvas_.Font.Style = fsBold;
     canvas_.Brush.Color = clBtnFace;
     canvas_.Font.Size = GridFontPoints;
-    labelFont_->Assign(canvas_.Font);
+    *labelFont_ = canvas_.Font;
 }
 
 void GridView::setCellSizes(const CellSizes& sizes) {
@@ -70,7 +70,7 @@ void GridView::setCellSizes(const CellSizes& sizes) {
     setRowHeight(0, static_cast<int>(sizes.Heading));
     setColWidth(0, rowHeight(0));
     if (!labelFont_) labelFont_.emplace();
-    labelFont_->Assign(canvas_.Font);
+    *labelFont_ = canvas_.Font;
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {
@@ -80,8 +80,8 @@ void GridView::drawCell(int col, int row, const EdgeRect& rect) {
     const CellOverlay o = overlay_(col, row);
     if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
     if (o.framed) {
-        canvas_.DrawQueued();
-        if (QPainter* p = canvas_.Painter()) {
+        canvas_.drawQueued();
+        if (QPainter* p = canvas_.painter()) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing, false);
             p->setBrush(Qt::NoBrush);
@@ -281,7 +281,7 @@ QImage GridView::shownImage() {
     if (dirty_) render();
     if (!isHidden()) return image_;
     QImage blank(image_.size(), QImage::Format_RGB32);
-    blank.fill(ToQColor(clWindow));
+    blank.fill(toQColor(clWindow));
     blank.setDevicePixelRatio(ratio_);
     return blank;
 }
@@ -289,15 +289,15 @@ QImage GridView::shownImage() {
 void GridView::render() {
     dirty_ = false;
     const Client l = client();
-    canvas_.Flush();
+    canvas_.flush();
     if (image_.width() != l.width || image_.height() != l.height)
         image_ = QImage(l.width, l.height, QImage::Format_RGB32);
     // Drawn in device pixels; only the screen is told the ratio.
     image_.setDevicePixelRatio(1);
-    image_.fill(ToQColor(clWindow));
+    image_.fill(toQColor(clWindow));
     if (image_.isNull()) return;
     drawCells(l.width, l.height);
-    canvas_.Flush();
+    canvas_.flush();
     image_.setDevicePixelRatio(ratio_);
 }
 
@@ -305,12 +305,12 @@ void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
     const Client l = client();
     painter->save();
     painter->setClipRect(0, 0, gridWidth(), gridHeight());
-    painter->fillRect(0, 0, gridWidth(), gridHeight(), ToQColor(clWindow));
-    canvas_.SetPainter(painter);
-    canvas_.SetTextSink(texts);
+    painter->fillRect(0, 0, gridWidth(), gridHeight(), toQColor(clWindow));
+    canvas_.setPainter(painter);
+    canvas_.setTextSink(texts);
     drawCells(l.width, l.height);
-    canvas_.SetTextSink(nullptr);
-    canvas_.SetDevice(&image_);
+    canvas_.setTextSink(nullptr);
+    canvas_.setDevice(&image_);
     painter->restore();
 }
 
@@ -339,7 +339,7 @@ void GridView::drawCells(int width, int height) {
 void GridView::paintEvent(QPaintEvent*) {
     if (dirty_) render();
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), ToQColor(clWindow));
+    p.fillRect(viewport()->rect(), toQColor(clWindow));
     p.drawImage(0, 0, image_);
 }
 

@@ -32,11 +32,11 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     if (bitmap.isNull()) return bitmap;
     bitmap.fill(Qt::white);
     Canvas canvas;
-    canvas.SetDevice(&bitmap);
+    canvas.setDevice(&bitmap);
     canvas.Pen.Width = 2;
-    canvas.CopyRect({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
+    canvas.drawImage({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
-    canvas.Flush();
+    canvas.flush();
     return bitmap;
 }
 } // namespace
@@ -50,14 +50,14 @@ VectorGrid PrintCopy(GridView* grid) {
         if (visible)
             grid->paintTo(&p, texts);
         else
-            p.fillRect(QRect(QPoint(0, 0), size), ToQColor(clWindow));
+            p.fillRect(QRect(QPoint(0, 0), size), toQColor(clWindow));
     });
 }
 
 Printing::Printing(std::unique_ptr<QPrinter> printer, QWidget* owner)
     : QObject(owner), printer_(std::move(printer)), owner_(owner) {
     setObjectName(QStringLiteral("Printing"));
-    canvas_.SetPixelsPerInch(printer_->resolution());
+    canvas_.setPixelsPerInch(printer_->resolution());
 }
 
 Printing::~Printing() {
@@ -71,7 +71,7 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    canvas_.SetPixelsPerInch(printer_->resolution());
+    canvas_.setPixelsPerInch(printer_->resolution());
     if (!confirmed) return;
     const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
     if (!begin()) {
@@ -88,21 +88,21 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
 
 bool Printing::begin() {
     if (printing() || !painter_.begin(printer_.get())) return false;
-    canvas_.SetPixelsPerInch(printer_->resolution());
-    canvas_.SetPainter(&painter_);
+    canvas_.setPixelsPerInch(printer_->resolution());
+    canvas_.setPainter(&painter_);
     failAt_ = std::exchange(nextFailAt_, -1);
     asked_ = 0;
     return true;
 }
 
 void Printing::end() {
-    canvas_.SetPainter(nullptr);
+    canvas_.setPainter(nullptr);
     if (painter_.isActive()) painter_.end();
 }
 
 // A half-written file is removed.
 void Printing::abort() {
-    canvas_.SetPainter(nullptr);
+    canvas_.setPainter(nullptr);
     printer_->abort();
     if (painter_.isActive()) painter_.end();
     const QString file = printer_->outputFileName();
@@ -156,12 +156,12 @@ bool Printing::printCopy(GridView* grid, const PrintBox& box) {
     if (takesVectors()) {
         const VectorGrid& copy = cachedCopy(grid);
         if (copy.Size().isEmpty()) return false;
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         copy.DrawInto(painter_, dest);
     } else {
         const QImage bitmap = FramedBitmap(grid->shownImage(), gw, gh);
         if (bitmap.isNull()) return false;
-        canvas_.StretchDraw(dest, bitmap);
+        canvas_.drawImage(dest, bitmap);
     }
     return !failed();
 }
@@ -170,12 +170,12 @@ bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, con
     const int w = grid.Width(), h = grid.Height();
     const EdgeRect dest = destination(box, w + 2, h + 2);
     if (takesVectors()) {
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         TracePrintCopy(grid, marks).DrawInto(painter_, dest);
     } else {
         const QImage bitmap = FramedBitmap(GridImage(grid, marks), w, h);
         if (bitmap.isNull()) return false;
-        canvas_.StretchDraw(dest, bitmap);
+        canvas_.drawImage(dest, bitmap);
     }
     return !failed();
 }
@@ -192,7 +192,7 @@ void Printing::printKey(const GridPicture& key, const CellMarks& marks, const QS
         if (!ok) return false;
         // The table in a fixed-width font at 10 points, under the copies
         // when it fits, else on a page of its own.
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         QFont f(QStringLiteral("Liberation Mono"));
         f.setPixelSize(printer_->resolution() * 10 / 72);
         painter_.setFont(f);

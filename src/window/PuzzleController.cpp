@@ -220,7 +220,7 @@ void PuzzleController::printAnswerKey() {
     picture.Cats = p_.kase->categories();
     picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
     picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
-    picture.PixelsPerInch = ppi_;
+    picture.pixelsPerInch = ppi_;
     const CellMarks solved = SolutionPicture(picture.Geometry, sol);
     p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
                           p_.layout->checkedId());
