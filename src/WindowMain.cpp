@@ -52,10 +52,10 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
     const CommandLine line = ParseCommandLine(QApplication::arguments());
     switch (line.Mode) {
     case CommandLine::Usage:
-        std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.Text));
+        std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     case CommandLine::Help:
-        std::fputs(qPrintable(line.Text), stdout);
+        std::fputs(qPrintable(line.text), stdout);
         return 0;
     case CommandLine::Version:
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
@@ -71,7 +71,7 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
         break;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
-    MainWindow window(line.Files.value(0));
+    MainWindow window(line.files.value(0));
     CloseOnTerminate(&window);
     window.show();
     return app.exec();

@@ -20,8 +20,8 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
     {
         QPainter p(&glyphs);
         for (CanvasText t : texts) {
-            t.Back = Qt::transparent;
-            t.Ink = Qt::black;
+            t.back = Qt::transparent;
+            t.ink = Qt::black;
             drawCanvasText(p, t);
         }
     }

@@ -37,7 +37,7 @@ QString Shows(MainWindow& f, int col, int row) {
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
             .At(col, row);
     const CellView v = f.marks()->board()->view(
-        {p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}, false);
+        {p.column.category, p.column.item, p.row.category, p.row.item}, false);
     QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
     if (v.automatic) s += "+";
     if (v.conflict) s += "!";

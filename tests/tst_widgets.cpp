@@ -96,12 +96,12 @@ void TstWidgets::memoLines() {
 // Liberation Sans stands in for Arial with the same metrics.
 void TstWidgets::arialMetrics() {
     Canvas c(96);
-    c.Font.Name = QStringLiteral("Arial");
-    c.Font.Style = fsBold;
-    c.Font.Size = 11;
+    c.font.name = QStringLiteral("Arial");
+    c.font.style = fsBold;
+    c.font.size = 11;
     QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
-    c.Font.Escapement = 2700;
+    c.font.escapement = 2700;
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
 }
 

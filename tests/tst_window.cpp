@@ -38,11 +38,11 @@ void TstWindow::initialState() {
     QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
     // Prepared by the first activation.
     QVERIFY(form->grid()->labelFont().has_value());
-    const CanvasFont& f = Grid(*form)->canvas().Font;
-    QCOMPARE(f.Name, QStringLiteral("Arial"));
-    QCOMPARE(f.Size, 11);
-    QCOMPARE(f.Style, unsigned(fsBold));
-    QCOMPARE(Grid(*form)->canvas().Brush.Color, clBtnFace);
+    const CanvasFont& f = Grid(*form)->canvas().font;
+    QCOMPARE(f.name, QStringLiteral("Arial"));
+    QCOMPARE(f.size, 11);
+    QCOMPARE(f.style, unsigned(fsBold));
+    QCOMPARE(Grid(*form)->canvas().brush.color, clBtnFace);
     QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
     QCOMPARE(Grid(*form)->colCount(), 5);
@@ -51,7 +51,7 @@ void TstWindow::initialState() {
     // the face colour the grid's headings are drawn on.
     const QImage shown = form->grab().toImage();
     QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
-             toQColor(Grid(*form)->canvas().Brush.Color));
+             toQColor(Grid(*form)->canvas().brush.color));
 }
 
 void TstWindow::controlTexts_data() {

@@ -358,13 +358,13 @@ QString RatingName(Rating r) {
 }
 
 PersonsWay SolveByRules(const Puzzle& puzzle) {
-    if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
+    if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
     return Ladder(puzzle, OnlySolution(puzzle, &only) ? &only : nullptr).Run();
 }
 
 PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution) {
-    if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
+    if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     return Ladder(puzzle, &solution).Run();
 }
 

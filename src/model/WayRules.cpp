@@ -6,7 +6,7 @@
 
 WayRules::WayRules(const Puzzle& puzzle)
     : p_(puzzle), grid_(static_cast<int>(puzzle.categories.size()),
-                        static_cast<int>(puzzle.categories[0].Items.size())),
+                        static_cast<int>(puzzle.categories[0].items.size())),
       orders_(puzzle) {
     const int n = grid_.categories();
     for (int a = 0; a < n; ++a)

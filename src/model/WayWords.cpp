@@ -106,7 +106,7 @@ QString GridWords(const Deduction& d, const Categories& cats, const std::vector<
             const ItemRef other = why.rule == Rule::OnlyInRow ? EndB(c) : EndA(c);
             said.push_back({owner, other, d.mark(cell)});
             const QString left = QStringLiteral("no other %1 is left for %2")
-                                     .arg(cats[other.cat].Name, QualifiedName(cats, owner));
+                                     .arg(cats[other.cat].name, QualifiedName(cats, owner));
             if (!because.contains(left)) because << left;
             continue;
         }

@@ -23,25 +23,25 @@ QColor toQColor(CanvasColor c) {
 
 int CanvasFont::pixelHeight(int ppi) const {
     // Half a pixel rounds away from zero.
-    const long long num = static_cast<long long>(Size) * ppi;
+    const long long num = static_cast<long long>(size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
 
 QFont CanvasFont::toQFont(int ppi) const {
-    QFont f(Name);
+    QFont f(name);
     f.setPixelSize(std::max(1, pixelHeight(ppi)));
-    f.setBold(Style & fsBold);
-    f.setItalic(Style & fsItalic);
-    f.setUnderline(Style & fsUnderline);
-    f.setStrikeOut(Style & fsStrikeOut);
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
     // Grids are checked and printed pixel for pixel: no grey fringes.
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
 bool operator==(const CanvasFont& a, const CanvasFont& b) {
-    return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style && a.Color == b.Color &&
-           a.Escapement == b.Escapement;
+    return a.name == b.name && a.size == b.size && a.style == b.style && a.color == b.color &&
+           a.escapement == b.escapement;
 }
 
 Canvas::~Canvas() {
@@ -90,7 +90,7 @@ void Canvas::flush() {
 
 QPainter* Canvas::painter() {
     if (shapes_) {
-        shapes_->Complete = false; // whoever asks draws what no shape keeps
+        shapes_->complete = false; // whoever asks draws what no shape keeps
         return nullptr;
     }
     if (external_) return external_;
@@ -102,10 +102,10 @@ QPainter* Canvas::painter() {
 }
 
 const QFont& Canvas::currentQFont() {
-    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == Font)) {
-        cachedFor_ = Font;
+    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == font)) {
+        cachedFor_ = font;
         cachedPpi_ = ppi_;
-        cachedFont_ = Font.toQFont(ppi_);
+        cachedFont_ = font.toQFont(ppi_);
         cachedMetrics_ = std::make_unique<QFontMetrics>(cachedFont_);
     }
     return cachedFont_;
@@ -123,9 +123,9 @@ int Canvas::textHeight(const QString&) {
 }
 
 void Canvas::record(QRect r, const QColor& c) {
-    r.translate(shapes_->Offset);
-    if (shapes_->Clip.isValid()) r &= shapes_->Clip;
-    if (!r.isEmpty()) shapes_->Fills.push_back({r, c.rgb()});
+    r.translate(shapes_->offset);
+    if (shapes_->clip.isValid()) r &= shapes_->clip;
+    if (!r.isEmpty()) shapes_->fills.push_back({r, c.rgb()});
 }
 
 void Canvas::lineTo(int x, int y) {
@@ -133,8 +133,8 @@ void Canvas::lineTo(int x, int y) {
     penPos_ = {x, y};
     QPainter* p = shapes_ ? nullptr : painter();
     if (!p && !shapes_) return;
-    const int w = std::max(1, Pen.Width);
-    const QColor colour = toQColor(Pen.Color);
+    const int w = std::max(1, pen.width);
+    const QColor colour = toQColor(pen.color);
     // Axis-aligned lines are filled as rectangles so that the end point is
     // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
     // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
@@ -156,27 +156,27 @@ void Canvas::lineTo(int x, int y) {
     if (shapes_) p = painter(); // no shape for a slanted line
     if (!p) return;
     drawPending();
-    QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    p->setPen(pen);
+    QPen stroke(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p->setPen(stroke);
     p->drawLine(from, QPoint(x, y));
 }
 
 void Canvas::fillRect(const EdgeRect& r) {
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    const QRect rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    if (shapes_) return record(rect, toQColor(Brush.Color));
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (shapes_) return record(rect, toQColor(brush.color));
     QPainter* p = painter();
-    if (p) fillRun(p, rect, toQColor(Brush.Color));
+    if (p) fillRun(p, rect, toQColor(brush.color));
 }
 
 namespace {
 template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyphs glyphs) {
     p.save();
-    p.setWorldTransform(t.Base, true);
-    p.translate(t.At);
-    if (t.Angle != 0) p.rotate(t.Angle);
-    p.fillRect(0, 0, t.Width, t.Height, t.Back);
-    p.setPen(t.Ink);
+    p.setWorldTransform(t.base, true);
+    p.translate(t.at);
+    if (t.angle != 0) p.rotate(t.angle);
+    p.fillRect(0, 0, t.width, t.height, t.back);
+    p.setPen(t.ink);
     glyphs();
     p.restore();
 }
@@ -184,8 +184,8 @@ template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyph
 
 void drawCanvasText(QPainter& p, const CanvasText& t) {
     DrawTextBox(p, t, [&] {
-        p.setFont(t.Font);
-        p.drawText(0, t.Ascent, t.Text);
+        p.setFont(t.font);
+        p.drawText(0, t.ascent, t.text);
     });
 }
 
@@ -193,7 +193,7 @@ void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& ru
                     qreal runsAscent) {
     DrawTextBox(p, t, [&] {
         for (const QGlyphRun& run : runs)
-            p.drawGlyphRun(QPointF(0, t.Ascent - runsAscent), run);
+            p.drawGlyphRun(QPointF(0, t.ascent - runsAscent), run);
     });
 }
 
@@ -202,21 +202,21 @@ void Canvas::drawText(int x, int y, const QString& text) {
     if ((!p && !shapes_) || text.isEmpty()) return;
     drawPending();
     CanvasText t;
-    t.At = {x, y};
+    t.at = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
-    t.Angle = -Font.Escapement / 10.0;
-    t.Font = currentQFont();
-    t.Ascent = cachedMetrics_->ascent();
-    t.Width = cachedMetrics_->horizontalAdvance(text);
-    t.Height = cachedMetrics_->height();
-    t.Back = toQColor(Brush.Color);
-    t.Ink = toQColor(Font.Color);
-    t.Text = text;
+    t.angle = -font.escapement / 10.0;
+    t.font = currentQFont();
+    t.ascent = cachedMetrics_->ascent();
+    t.width = cachedMetrics_->horizontalAdvance(text);
+    t.height = cachedMetrics_->height();
+    t.back = toQColor(brush.color);
+    t.ink = toQColor(font.color);
+    t.text = text;
     if (shapes_) {
-        t.Base = QTransform::fromTranslate(shapes_->Offset.x(), shapes_->Offset.y());
-        shapes_->Texts.push_back({std::move(t), shapes_->Fills.size(), shapes_->Clip});
+        t.base = QTransform::fromTranslate(shapes_->offset.x(), shapes_->offset.y());
+        shapes_->texts.push_back({std::move(t), shapes_->fills.size(), shapes_->clip});
     } else if (textSink_) {
-        t.Base = p->worldTransform();
+        t.base = p->worldTransform();
         textSink_->push_back(std::move(t));
     } else
         drawCanvasText(*p, t);
@@ -226,8 +226,8 @@ void Canvas::drawImage(const EdgeRect& dest, const QImage& source, const EdgeRec
     QPainter* p = painter();
     if (!p) return;
     drawPending();
-    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), source,
-                 QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
+    p->drawImage(QRect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top), source,
+                 QRect(src.left, src.top, src.right - src.left, src.bottom - src.top));
 }
 
 void Canvas::drawImage(const EdgeRect& dest, const QImage& image) {
@@ -238,6 +238,6 @@ void Canvas::drawImage(const EdgeRect& dest, const QImage& image) {
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Without this the PDF engine stores the image as JPEG and the lines blur.
     p->setRenderHint(QPainter::LosslessImageRendering, true);
-    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), image);
+    p->drawImage(QRect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top), image);
     p->restore();
 }

@@ -36,13 +36,13 @@ QColor toQColor(CanvasColor c);
 enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 struct CanvasFont {
-    QString Name = QStringLiteral("Arial");
-    int Size = 10; // points
-    unsigned Style = 0;
-    CanvasColor Color = clWindowText;
-    int Escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
+    QString name = QStringLiteral("Arial");
+    int size = 10; // points
+    unsigned style = 0;
+    CanvasColor color = clWindowText;
+    int escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
 
-    // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
+    // Pixel height for a device of `ppi` pixels per inch: size * ppi / 72,
     // rounded half away from zero.
     int pixelHeight(int ppi) const;
     QFont toQFont(int ppi) const;
@@ -50,24 +50,24 @@ struct CanvasFont {
 bool operator==(const CanvasFont& a, const CanvasFont& b);
 
 struct CanvasPen {
-    int Width = 1;
-    CanvasColor Color = clBlack;
+    int width = 1;
+    CanvasColor color = clBlack;
 };
 
 struct CanvasBrush {
-    CanvasColor Color = clWhite;
+    CanvasColor color = clWhite;
 };
 
 // One drawText as asked for: its place, turn, font and colours, enough to
 // draw it again on another painter at any scale.
 struct CanvasText {
-    QTransform Base; // the painter's, when recorded
-    QPoint At;
-    double Angle = 0; // degrees, clockwise as Qt turns
-    QFont Font;
-    int Ascent = 0, Width = 0, Height = 0;
-    QColor Back, Ink;
-    QString Text;
+    QTransform base; // the painter's, when recorded
+    QPoint at;
+    double angle = 0; // degrees, clockwise as Qt turns
+    QFont font;
+    int ascent = 0, width = 0, height = 0;
+    QColor back, ink;
+    QString text;
 };
 // The text's background box, then its glyphs, as drawText draws them.
 void drawCanvasText(QPainter& p, const CanvasText& t);
@@ -82,19 +82,19 @@ void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& ru
 // leaves the record incomplete.
 struct CanvasShapes {
     struct Fill {
-        QRect Rect;
-        QRgb Colour;
+        QRect rect;
+        QRgb colour;
     };
     struct Text {
-        CanvasText Shape;
-        size_t After = 0; // fills drawn before it
-        QRect Clip;       // where it shows; invalid for everywhere
+        CanvasText shape;
+        size_t after = 0; // fills drawn before it
+        QRect clip;       // where it shows; invalid for everywhere
     };
-    std::vector<Fill> Fills;
-    std::vector<Text> Texts;
-    QPoint Offset; // added to what is recorded from now on
-    QRect Clip;    // what is recorded is cut to it, when valid
-    bool Complete = true;
+    std::vector<Fill> fills;
+    std::vector<Text> texts;
+    QPoint offset; // added to what is recorded from now on
+    QRect clip;    // what is recorded is cut to it, when valid
+    bool complete = true;
 };
 
 class Canvas {
@@ -104,9 +104,9 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    CanvasFont Font;
-    CanvasPen Pen;
-    CanvasBrush Brush;
+    CanvasFont font;
+    CanvasPen pen;
+    CanvasBrush brush;
 
     void setPixelsPerInch(int ppi) { ppi_ = ppi; }
     int pixelsPerInch() const { return ppi_; }

@@ -50,27 +50,27 @@ void GridView::setCellHint(std::function<QString(int, int)> hint) {
 void GridView::prepareFont() {
     if (labelFont_) return;
     labelFont_.emplace();
-    canvas_.Font.Name = QStringLiteral("Arial");
-    canvas_.Font.Style = fsBold;
-    canvas_.Brush.Color = clBtnFace;
-    canvas_.Font.Size = GridFontPoints;
-    *labelFont_ = canvas_.Font;
+    canvas_.font.name = QStringLiteral("Arial");
+    canvas_.font.style = fsBold;
+    canvas_.brush.color = clBtnFace;
+    canvas_.font.size = GridFontPoints;
+    *labelFont_ = canvas_.font;
 }
 
 void GridView::setCellSizes(const CellSizes& sizes) {
     // The designed font at the size that fits, whatever an earlier sizing
     // or a repaint left on the canvas.
-    canvas_.Font.Name = QStringLiteral("Arial");
-    canvas_.Font.Style = fsBold;
-    canvas_.Font.Size = sizes.Points;
-    canvas_.Font.Escapement = 0;
-    const int cellSide = static_cast<int>(sizes.Cell);
+    canvas_.font.name = QStringLiteral("Arial");
+    canvas_.font.style = fsBold;
+    canvas_.font.size = sizes.points;
+    canvas_.font.escapement = 0;
+    const int cellSide = static_cast<int>(sizes.cell);
     setDefaultColWidth(cellSide);
     setDefaultRowHeight(cellSide);
-    setRowHeight(0, static_cast<int>(sizes.Heading));
+    setRowHeight(0, static_cast<int>(sizes.heading));
     setColWidth(0, rowHeight(0));
     if (!labelFont_) labelFont_.emplace();
-    *labelFont_ = canvas_.Font;
+    *labelFont_ = canvas_.font;
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {
@@ -86,8 +86,8 @@ void GridView::drawCell(int col, int row, const EdgeRect& rect) {
             p->setRenderHint(QPainter::Antialiasing, false);
             p->setBrush(Qt::NoBrush);
             p->setPen(QPen(QColor(230, 120, 0), 2));
-            p->drawRect(rect.Left + 2, rect.Top + 2, rect.Right - rect.Left - 5,
-                        rect.Bottom - rect.Top - 5);
+            p->drawRect(rect.left + 2, rect.top + 2, rect.right - rect.left - 5,
+                        rect.bottom - rect.top - 5);
             p->restore();
         }
     }

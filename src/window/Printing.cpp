@@ -33,7 +33,7 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     bitmap.fill(Qt::white);
     Canvas canvas;
     canvas.setDevice(&bitmap);
-    canvas.Pen.Width = 2;
+    canvas.pen.width = 2;
     canvas.drawImage({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.flush();
@@ -125,7 +125,7 @@ bool Printing::takesVectors() const {
 
 EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) const {
     const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    return PrintRect(box.Left, box.Top, box.Side, box.Side, bitmapW, bitmapH, area.width(),
+    return PrintRect(box.left, box.top, box.side, box.side, bitmapW, bitmapH, area.width(),
                      area.height(), area.left(), area.top());
 }
 
@@ -167,7 +167,7 @@ bool Printing::printCopy(GridView* grid, const PrintBox& box) {
 }
 
 bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
-    const int w = grid.Width(), h = grid.Height();
+    const int w = grid.width(), h = grid.height();
     const EdgeRect dest = destination(box, w + 2, h + 2);
     if (takesVectors()) {
         canvas_.drawQueued();
@@ -187,7 +187,7 @@ void Printing::printKey(const GridPicture& key, const CellMarks& marks, const QS
         bool ok = true;
         for (const PrintBox& box : PrintBoxes(layout, w, h)) {
             ok = ok && printPicture(key, marks, box);
-            below = std::max(below, box.Top + box.Side);
+            below = std::max(below, box.top + box.side);
         }
         if (!ok) return false;
         // The table in a fixed-width font at 10 points, under the copies

@@ -149,9 +149,9 @@ bool PuzzleController::puzzleMatchesGrid() const {
     const Categories& shown = p_.kase->categories();
     if (cats.size() != shown.size()) return false;
     for (size_t k = 0; k < cats.size(); ++k) {
-        if (cats[k].Items.size() != shown[k].Items.size()) return false;
-        for (size_t i = 0; i < cats[k].Items.size(); ++i)
-            if (cats[k].Items[i] != shown[k].Items[i].trimmed()) return false;
+        if (cats[k].items.size() != shown[k].items.size()) return false;
+        for (size_t i = 0; i < cats[k].items.size(); ++i)
+            if (cats[k].items[i] != shown[k].items[i].trimmed()) return false;
     }
     return true;
 }
@@ -217,11 +217,11 @@ void PuzzleController::printAnswerKey() {
     }
     const Solution& sol = analysis_->proof.solutions[0];
     GridPicture picture;
-    picture.Cats = p_.kase->categories();
-    picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
-    picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
+    picture.cats = p_.kase->categories();
+    picture.geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
+    picture.sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->size};
     picture.pixelsPerInch = ppi_;
-    const CellMarks solved = SolutionPicture(picture.Geometry, sol);
+    const CellMarks solved = SolutionPicture(picture.geometry, sol);
     p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
                           p_.layout->checkedId());
 }
