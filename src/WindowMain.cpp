@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // A committed export has nothing left to tidy: the file is in place, and
@@ -38,18 +39,26 @@ bool HasDisplay() {
 extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int argc, char* argv[]) {
     // An export or --help needs no display; only choose for the user when
     // they did not.
-    if (RunsHeadless(argc, argv)) {
+    const bool headless = RunsHeadless(argc, argv);
+    if (headless) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QuietQtRemarks();
     } else if (!HasDisplay()) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    // The exports draw on images and files alone: they skip the widgets'
+    // set-up (styles, palettes) that only the window needs.
+    std::optional<QGuiApplication> drawing;
+    std::optional<QApplication> windowed;
+    if (headless)
+        drawing.emplace(argc, argv);
+    else
+        windowed.emplace(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
 
-    const CommandLine line = ParseCommandLine(QApplication::arguments());
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
     switch (line.Mode) {
     case CommandLine::Usage:
         std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
@@ -68,11 +77,13 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
         // on here as a usage error would be.
         return RunPuzzle(line);
     case CommandLine::Window:
+        // A line read as headless never asks for the window.
+        if (!windowed) return 2;
         break;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
     MainWindow window(line.files.value(0));
     CloseOnTerminate(&window);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -57,6 +57,8 @@ private slots:
     void fromPuzzleFile();
     void badInput_data();
     void badInput();
+    void help_data();
+    void help();
 };
 
 void TstGenerateCli::writes_data() {
@@ -99,7 +101,7 @@ void TstGenerateCli::writes() {
     QCOMPARE(check.status, 0);
     QVERIFY2(said.startsWith(QStringLiteral("exactly one solution\nEvery clue is needed.\n")),
              qPrintable(said));
-    QVERIFY2(said.endsWith(QStringLiteral("Difficulty: ") + CheckedAs(difficulty) + '\n'),
+    QVERIFY2(said.endsWith(QStringLiteral("Difficulty: ") + DifficultyName(difficulty) + '\n'),
              qPrintable(said));
 }
 
@@ -207,6 +209,35 @@ void TstGenerateCli::badInput() {
     QVERIFY2(err.contains(says), qPrintable(err));
     if (status == 1) QVERIFY2(OneLine(run.err), qPrintable(err));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), caseLines.isEmpty() ? 0 : 1);
+}
+
+void TstGenerateCli::help_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("holds");
+    const QString own = QStringLiteral("Usage: tarnwick --generate CASEFILE");
+    QTest::newRow("after") << QStringList{QStringLiteral("--generate"), QStringLiteral("--help")}
+                           << own << QStringLiteral("--difficulty <LEVEL>");
+    QTest::newRow("before") << QStringList{QStringLiteral("--help"), QStringLiteral("--generate")}
+                            << own << QStringLiteral("--seed <N>");
+    QTest::newRow("short") << QStringList{QStringLiteral("--generate"), QStringLiteral("x.tnw"),
+                                          QStringLiteral("-h")}
+                           << own << QStringLiteral("--clues <KINDS>");
+    QTest::newRow("program's") << QStringList{QStringLiteral("--help")}
+                               << QStringLiteral("Usage: tarnwick [options]")
+                               << QStringLiteral("--generate <CASEFILE>");
+}
+
+// Its options are found from the program's help and its own.
+void TstGenerateCli::help() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, starts);
+    QFETCH(QString, holds);
+    const Run run = Tarnwick(args);
+    QCOMPARE(run.status, 0);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(out.startsWith(starts) && out.contains(holds), qPrintable(out));
+    QCOMPARE(run.err, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TstGenerateCli)

@@ -2,6 +2,8 @@
 
 #include "TestUtil.h"
 
+#include <QCheckBox>
+
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -191,6 +193,7 @@ void TstWindow::tabOrder() {
                                       Button(*form, "CluesButton"),
                                       Button(*form, "HintButton"),
                                       Button(*form, "AnswerKeyButton"),
+                                      Find<QCheckBox>(*form, "PrintMarksBox"),
                                       Button(*form, "SetupBtn1")};
     QList<QWidget*> seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {

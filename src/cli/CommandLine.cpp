@@ -84,7 +84,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption steps(
         QStringLiteral("steps"),
         QStringLiteral("With --solve: then the way a person solves it, one step a line."));
-    parser.addOptions({exportOpt, copies, paper, landscape, marks, answer, check, solve, steps});
+    // Handled before this parser sees the line; listed so that the help names it.
+    const QCommandLineOption generate(
+        QStringLiteral("generate"),
+        QStringLiteral("Make a new puzzle from CASEFILE's categories; 'tarnwick --generate "
+                       "--help' gives its options."),
+        QStringLiteral("CASEFILE"));
+    parser.addOptions(
+        {exportOpt, copies, paper, landscape, marks, answer, check, solve, steps, generate});
     parser.addPositionalArgument(
         QStringLiteral("CASEFILE"),
         QStringLiteral("A case file to open, or those to export (a puzzle file, .tnwp, exports "

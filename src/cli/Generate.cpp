@@ -78,8 +78,11 @@ int RunGenerate(const QStringList& arguments) {
                                  QStringLiteral("Write the puzzle to OUT, not to stdout."),
                                  QStringLiteral("OUT"));
     parser.addOptions({generate, difficulty, seed, clues, out});
-    if (!parser.parse(arguments)) return Usage(parser.errorText());
-    if (parser.isSet(help)) {
+    // "--generate --help" would read --help as the case file's name.
+    const bool asksHelp =
+        arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
+    if (!asksHelp && !parser.parse(arguments)) return Usage(parser.errorText());
+    if (asksHelp) {
         QString text = parser.helpText();
         const qsizetype options = text.indexOf(QLatin1String(" [options]"));
         if (options >= 0)

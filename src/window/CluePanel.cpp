@@ -1,8 +1,11 @@
 #include "CluePanel.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +25,21 @@ protected:
 
 constexpr int VerdictRole = Qt::UserRole + 1;
 } // namespace
+
+// The whole list before and after, so that undo brings back every clue as
+// it was, crossed off or not.
+class ReplaceCluesCommand : public QUndoCommand {
+public:
+    ReplaceCluesCommand(CluePanel* panel, QStringList before, QStringList after,
+                        const QString& text)
+        : QUndoCommand(text), panel_(panel), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { panel_->apply(before_); }
+    void redo() override { panel_->apply(after_); }
+
+private:
+    CluePanel* panel_;
+    QStringList before_, after_;
+};
 
 CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     auto* title = new QLabel(QStringLiteral("Clues"), this);
@@ -46,8 +64,14 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     hintText_->setObjectName(QStringLiteral("hintText"));
     hintText_->setWordWrap(true);
     hintText_->setAccessibleName(QStringLiteral("Hint"));
+    newPuzzle_ = new QPushButton(QStringLiteral("New puzzle..."), this);
+    newPuzzle_->setObjectName(QStringLiteral("newPuzzleButton"));
+    undoStack_ = new QUndoStack(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(title, 1);
+    top->addWidget(newPuzzle_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addLayout(top);
     layout->addWidget(list_, 1);
     layout->addWidget(newClue_);
     layout->addWidget(verdict_);
@@ -60,12 +84,12 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         newClue_->clear();
-        emit edited();
+        typed();
     });
     connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (filling_) return;
         restyle(item);
-        emit edited();
+        typed();
     });
     list_->installEventFilter(this);
 }
@@ -78,6 +102,25 @@ QStringList CluePanel::clues() const {
 }
 
 void CluePanel::setClues(const QStringList& clues) {
+    undoStack_->clear();
+    fill(clues);
+}
+
+void CluePanel::replaceClues(const QStringList& clues, const QString& what) {
+    undoStack_->push(new ReplaceCluesCommand(this, this->clues(), clues, what));
+}
+
+void CluePanel::apply(const QStringList& clues) {
+    fill(clues);
+    emit edited();
+}
+
+void CluePanel::typed() {
+    undoStack_->clear();
+    emit edited();
+}
+
+void CluePanel::fill(const QStringList& clues) {
     filling_ = true;
     list_->clear();
     for (const QString& c : clues) {
@@ -158,11 +201,23 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
 }
 
 // Delete removes the chosen clue; while one is edited, its editor has the keys.
+// Ctrl+Z and its redo in the list are the clues' own, not the marks'.
 bool CluePanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == list_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && list_->currentItem()) {
+    if (watched != list_) return QWidget::eventFilter(watched, e);
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (undo || redo) {
+            if (e->type() == QEvent::KeyPress) undo ? undoStack_->undo() : undoStack_->redo();
+            e->accept();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete &&
+        list_->currentItem()) {
         delete list_->takeItem(list_->currentRow());
-        emit edited();
+        typed();
         return true;
     }
     return QWidget::eventFilter(watched, e);

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <vector>
 
+class QPushButton;
+class QUndoStack;
+
 class CluePanel : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +27,16 @@ public:
     QLabel* hintText() const { return hintText_; }
 
     QStringList clues() const;
-    // Replaces the clues; none is crossed off. Not an edit of the user's.
+    // Replaces the clues; none is crossed off. Not an edit of the user's,
+    // and nothing before it can be undone.
     void setClues(const QStringList& clues);
+    // Replaces the clues as one edit that Ctrl+Z in the list takes back.
+    void replaceClues(const QStringList& clues, const QString& what);
+    // The clue edits that can be taken back; a typed edit clears it, as
+    // undoing past that edit would lose it.
+    QUndoStack* undoStack() const { return undoStack_; }
+    // "New puzzle...": its command is the window's.
+    QPushButton* newPuzzle() const { return newPuzzle_; }
     // Marks the clue the error names ("line N: ..."), or none.
     void showError(int index, const QString& error);
     // Highlights the clues a hint used.
@@ -43,10 +54,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    friend class ReplaceCluesCommand;
+    void apply(const QStringList& clues);
     void restyle(QListWidgetItem* item);
+    void fill(const QStringList& clues);
+    void typed();
     QListWidget* list_;
     QLineEdit* newClue_;
     QLabel* verdict_;
     QLabel* hintText_;
+    QPushButton* newPuzzle_;
+    QUndoStack* undoStack_;
     bool filling_ = false;
 };

@@ -9,12 +9,14 @@
 #include "GridView.h"
 #include "MarksController.h"
 #include "Messages.h"
+#include "NewPuzzle.h"
 #include "Printing.h"
 #include "PuzzleController.h"
 #include "Scaling.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 #ifndef TARNWICK_ABOUT_URL
@@ -161,8 +164,11 @@ void MainWindow::createControllers() {
         case_, this);
     printing_ = new Printing(MakePrinter(), this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    puzzle_ = new PuzzleController(
-        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
+                                    printing_, control<QCheckBox>("PrintMarksBox")},
+                                   this);
+    newPuzzle_ =
+        new NewPuzzle({clues_, text, categories, control<CountEdit>("NbrValsEdt"), case_}, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -226,26 +232,56 @@ void MainWindow::createActions() {
                               {QKeySequence(Qt::CTRL | Qt::Key_L)});
     cluesAction_->setCheckable(true);
     connect(cluesAction_, &QAction::toggled, this, &MainWindow::showClues);
-    auto* solution = new QAction(QStringLiteral("Show Solution"), this);
-    solution->setObjectName(QStringLiteral("solutionAction"));
-    solution->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    solution->setShortcutContext(Qt::WindowShortcut);
-    addAction(solution);
+    auto* generate = new QAction(QStringLiteral("New puzzle..."), this);
+    generate->setObjectName(QStringLiteral("newPuzzleAction"));
+    generate->setToolTip(QStringLiteral("Clues for the case as typed, at the difficulty asked"));
+    addAction(generate);
+    BindButton(clues_->newPuzzle(), generate);
+    connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
+    createKeyActions();
+    grid_->viewport()->installEventFilter(this);
+}
+
+// Commands with keys and no designed button.
+QAction* MainWindow::addKeyAction(const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void MainWindow::createKeyActions() {
+    QAction* solution =
+        addKeyAction("solutionAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
+    solution->setText(QStringLiteral("Show Solution"));
     connect(solution, &QAction::triggered, puzzle_, &PuzzleController::showSolution);
     // Quitting closes the window, which asks about unsaved text first.
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
-    quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit});
-    quit->setShortcutContext(Qt::WindowShortcut);
-    addAction(quit);
+    // Ctrl+Q once: a key twice on one action is ambiguous and does nothing.
+    QAction* quit = addKeyAction("quitAction", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    quit->setText(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    // The grid's zoom; Ctrl and the wheel over the grid do the same.
+    const auto zoom = [this](const char* name, const QList<QKeySequence>& keys, int by) {
+        connect(addKeyAction(name, keys), &QAction::triggered, this,
+                [this, by] { case_->setZoomStep(by == 0 ? 0 : case_->zoomStep() + by); });
+    };
+    zoom("zoomInAction",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    zoom("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoom("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
 }
 
 void MainWindow::printGrid() {
     // A hidden grid, or the designed empty one, would print empty frames.
     if (grid_->isHidden() || case_->categories().empty())
         return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
-    printing_->printGrid(grid_, layout_->checkedId());
+    // The page shows the grid at its designed size, whatever the zoom.
+    const int zoom = case_->zoomStep();
+    case_->setZoomStep(0);
+    puzzle_->printGrid();
+    case_->setZoomStep(zoom);
 }
 
 // The client area the designed controls fill, the frame being the window
@@ -336,6 +372,14 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grid_->viewport() && e->type() == QEvent::Wheel) {
+        const auto* w = static_cast<QWheelEvent*>(e);
+        if (w->modifiers() & Qt::ControlModifier) {
+            const int notches = w->angleDelta().y() / 120;
+            if (notches != 0) case_->setZoomStep(case_->zoomStep() + notches);
+            return true;
+        }
+    }
     if (watched == footer_ && e->type() == QEvent::MouseButtonRelease) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && footer_->rect().contains(m->position().toPoint()))

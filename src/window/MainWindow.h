@@ -13,6 +13,7 @@ class CaseController;
 class CluePanel;
 class GridView;
 class MarksController;
+class NewPuzzle;
 class Printing;
 class PuzzleController;
 class QAction;
@@ -33,6 +34,7 @@ public:
     CaseController* caseController() const { return case_; }
     MarksController* marks() const { return marks_; }
     PuzzleController* puzzle() const { return puzzle_; }
+    NewPuzzle* newPuzzle() const { return newPuzzle_; }
     Printing* printing() const { return printing_; }
     GridView* grid() const { return grid_; }
     // The folder the program runs from, ending in "/": the sample and the
@@ -59,6 +61,8 @@ private:
     void buildFooter();
     void createControllers();
     void createActions();
+    void createKeyActions();
+    QAction* addKeyAction(const char* name, const QList<QKeySequence>& keys);
     QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
     void showFile(const QString& path);
@@ -82,6 +86,7 @@ private:
     CaseController* case_ = nullptr;
     MarksController* marks_ = nullptr;
     PuzzleController* puzzle_ = nullptr;
+    NewPuzzle* newPuzzle_ = nullptr;
     Printing* printing_ = nullptr;
     QButtonGroup* layout_ = nullptr;
     QAction* cluesAction_ = nullptr;

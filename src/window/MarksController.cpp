@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "Messages.h"
 #include "model/GridGeometry.h"
+#include "model/GridWords.h"
 #include "model/MarksFile.h"
 
 #include <QAction>
@@ -53,6 +54,13 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     connect(c_.level, qOverload<int>(&QComboBox::activated), this, &MarksController::setLevel);
     connect(c_.grid, &GridView::cellPressed, this, &MarksController::cellPressed);
     c_.grid->setCellHint([this](int col, int row) { return cellHint(col, row); });
+    c_.grid->setCellWords([this](int col, int row) {
+        return board_ && !c_.grid->isHidden()
+                   ? GridCellWords(*board_,
+                                   GridGeometry(case_->categoryCount(), case_->itemCount()), col,
+                                   row)
+                   : QString();
+    });
     c_.grid->setOverlay([this](int col, int row) {
         CellOverlay o;
         if (!isMarkCell(col, row)) return o;

@@ -8,6 +8,8 @@
 #include "MarksController.h"
 #include "Messages.h"
 #include "Printing.h"
+#include "model/CaseText.h"
+#include "model/DialogMemory.h"
 #include "model/GridGeometry.h"
 #include "model/Hints.h"
 #include "model/PersonsWay.h"
@@ -15,8 +17,11 @@
 #include "model/PuzzleFile.h"
 #include "model/PuzzleReport.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QRegularExpression>
@@ -30,9 +35,12 @@ struct PuzzleController::Analysis {
     PersonsWay way;
 };
 
-PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPerInch,
-                                   QObject* parent)
-    : QObject(parent), p_(controls), ppi_(pixelsPerInch), timer_(new QTimer(this)) {
+namespace {
+const QString PrintMarksKey = QStringLiteral("printing/marks");
+} // namespace
+
+PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* parent)
+    : QObject(parent), p_(controls), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("PuzzleController"));
     timer_->setSingleShot(true);
     timer_->setInterval(300); // a pause in typing
@@ -43,6 +51,10 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPer
     CluePanel* clues = p_.clues; // the panel may go before the marks
     connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
             [clues] { clues->highlight({}); });
+    p_.printMarks->setChecked(
+        QSettings(SettingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
+    connect(p_.printMarks, &QCheckBox::toggled, this,
+            [](bool on) { QSettings(SettingsPath(), SettingsFormat).setValue(PrintMarksKey, on); });
 }
 
 PuzzleController::~PuzzleController() = default;
@@ -207,21 +219,63 @@ void PuzzleController::showSolution() {
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
 
-// The solved grid, drawn as the window draws it, in the chosen layout, and
-// the solution table below the copies or on a page of its own.
+namespace {
+// The grid as the window built it, items as typed, at the density it
+// draws at.
+GridPicture Picture(const PuzzleControls& p) {
+    GridPicture picture;
+    picture.cats = p.kase->categories();
+    picture.geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
+    picture.sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->size};
+    picture.pixelsPerInch = p.grid->pixelsPerInch();
+    return picture;
+}
+
+// Every mark the grid shows, in its tone; the keyboard's cursor stays on
+// the screen.
+CellMarks ShownMarks(const MarksController* marks) {
+    const MarkBoard* board = marks->board();
+    if (!board || board->isEmpty()) return {};
+    return [marks, board](int col, int row) {
+        if (!marks->isMarkCell(col, row)) return CellMark{};
+        const CellView v = board->view(marks->pairAt(col, row), false);
+        return CellMark{v.mark, v.conflict    ? CellMark::Conflict
+                                : v.automatic ? CellMark::Automatic
+                                              : CellMark::User};
+    };
+}
+} // namespace
+
+void PuzzleController::printGrid() {
+    const CellMarks marks = p_.printMarks->isChecked() ? ShownMarks(p_.marks) : CellMarks();
+    const int layout = p_.layout->checkedId();
+    const QStringList clues = p_.clues->clues();
+    if (clues.isEmpty()) return p_.printing->printGrid(Picture(p_), marks, layout);
+    QString title;
+    QFile file(p_.kase->filePath());
+    QString text;
+    if (file.open(QIODevice::ReadOnly) && DecodePuzzleBytes(file.readAll(), &text))
+        title = PuzzleTitle(text);
+    if (title.isEmpty())
+        title = p_.kase->filePath().isEmpty() ? QStringLiteral("Untitled Case")
+                                              : CaseTitle(p_.kase->filePath());
+    p_.printing->printSheet(Picture(p_), marks, title, clues, layout);
+}
+
+// The same page as the command line's answer key: the grid as the window
+// built it, the table in the grid's font, in the empty corner when it fits.
 void PuzzleController::printAnswerKey() {
     if (!solvable()) {
         ShowMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
                                    "solution."));
         return;
     }
-    const Solution& sol = analysis_->proof.solutions[0];
-    GridPicture picture;
-    picture.cats = p_.kase->categories();
-    picture.geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
-    picture.sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->size};
-    picture.pixelsPerInch = ppi_;
-    const CellMarks solved = SolutionPicture(picture.geometry, sol);
-    p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
-                          p_.layout->checkedId());
+    // Drawn at the grid's designed size, whatever the zoom.
+    const int zoom = p_.kase->zoomStep();
+    p_.kase->setZoomStep(0);
+    const GridPicture picture = Picture(p_);
+    p_.kase->setZoomStep(zoom);
+    p_.printing->printKey(
+        MakeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
+        p_.layout->checkedId());
 }

@@ -16,6 +16,7 @@ class GridView;
 class MarksController;
 class Printing;
 class QButtonGroup;
+class QCheckBox;
 class QTimer;
 
 // What a puzzle works with, all owned by the window.
@@ -28,12 +29,13 @@ struct PuzzleControls {
     CaseController* kase;
     MarksController* marks;
     Printing* printing;
+    QCheckBox* printMarks; // kept between sessions
 };
 
 class PuzzleController : public QObject {
     Q_OBJECT
 public:
-    PuzzleController(const PuzzleControls& controls, int pixelsPerInch, QObject* parent);
+    PuzzleController(const PuzzleControls& controls, QObject* parent);
     ~PuzzleController() override;
 
     // Now; edits ask for it after a short pause.
@@ -45,6 +47,9 @@ public:
     // Every mark of the solution, as one step.
     void showSolution();
     void printAnswerKey();
+    // Blank copies unless the marks are asked for; with clues, the puzzle
+    // sheet.
+    void printGrid();
     // After a file was read.
     void caseLoaded(bool puzzle);
     // After Setup Grid: checked against the categories as set up.
@@ -63,7 +68,6 @@ private:
     bool solvable() const;
 
     PuzzleControls p_;
-    int ppi_;
     std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
     int generation_ = 0;
     bool checking_ = false;
