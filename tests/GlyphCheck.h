@@ -5,6 +5,7 @@
 
 #include "render/Graphics.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -30,7 +31,7 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
         const QRgb c = bare.pixel(x, y);
         return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
     };
-    const QRgb ink = toQColor(clWindowText).rgb();
+    const QRgb ink = QGuiApplication::palette().color(QPalette::Text).rgb();
     *inked = 0;
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) {

@@ -4,6 +4,7 @@
 #include "render/GridPainter.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 
 namespace {
@@ -13,7 +14,7 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb Silver = qRgb(192, 192, 192);
 
 QRgb Face() {
-    return toQColor(clBtnFace).rgb();
+    return QGuiApplication::palette().color(QPalette::Button).rgb();
 }
 
 // Where a grid cell lies, from the grid's own sizes.
@@ -33,9 +34,9 @@ EdgeRect CellRect(GridView* g, int col, int row) {
 QString Letters(const QImage& img) {
     const std::pair<QRgb, char> known[] = {{White, '.'},
                                            {Black, 'k'},
-                                           {toQColor(clGray).rgb(), 'g'},
-                                           {toQColor(clRed).rgb(), 'r'},
-                                           {toQColor(clBlue).rgb(), 'b'}};
+                                           {QColor(Qt::darkGray).rgb(), 'g'},
+                                           {QColor(Qt::red).rgb(), 'r'},
+                                           {QColor(Qt::blue).rgb(), 'b'}};
     QString rows;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {

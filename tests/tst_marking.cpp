@@ -129,9 +129,9 @@ void TstMarking::drawnMarks() {
     GridView* g = Grid(*form);
     const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
     const QRgb face = blank.pixel(o);
-    QCOMPARE(marked.pixel(o), face);                   // the ring's clear centre
-    QCOMPARE(marked.pixel(x), toQColor(clGray).rgb()); // grey diagonals cross here
-    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);     // an automatic O: clear centre too
+    QCOMPARE(marked.pixel(o), face);                       // the ring's clear centre
+    QCOMPARE(marked.pixel(x), QColor(Qt::darkGray).rgb()); // grey diagonals cross here
+    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);         // an automatic O: clear centre too
     bool ring = false;
     for (int dx = 1; dx < g->colWidth(1) / 2 && !ring; ++dx)
         ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();

@@ -54,8 +54,8 @@ QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
     bitmap.fill(Qt::white);
     QPainter p(&bitmap);
     p.drawImage(2, 2, GridImage(grid, marks));
-    p.fillRect(0, 0, 2, h, toQColor(clGray));
-    p.fillRect(0, 0, w, 2, toQColor(clGray));
+    p.fillRect(0, 0, 2, h, QColor(Qt::darkGray));
+    p.fillRect(0, 0, w, 2, QColor(Qt::darkGray));
     return bitmap;
 }
 

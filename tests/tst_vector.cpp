@@ -137,12 +137,12 @@ void TstVector::coveredText() {
     QFETCH(bool, recorded);
     const QRect clip(0, 0, 80, 44);
     const auto draw = [](Canvas& canvas) {
-        canvas.brush.color = clSilver;
+        canvas.brush.color = Qt::lightGray;
         canvas.font.size = 20;
-        canvas.font.color = clRed;
+        canvas.font.color = Qt::red;
         canvas.drawText(4, 4, QStringLiteral("Covered"));
         canvas.drawText(60, 30, QStringLiteral("Cut off at the edge"));
-        canvas.brush.color = clBlue;
+        canvas.brush.color = Qt::blue;
         canvas.fillRect({20, 0, 30, 40});
         canvas.font.size = 8;
         canvas.drawText(34, 36, QStringLiteral("clipped"));
@@ -153,7 +153,7 @@ void TstVector::coveredText() {
         Canvas canvas;
         canvas.setPainter(&p);
         canvas.setTextSink(texts);
-        canvas.brush.color = clWhite;
+        canvas.brush.color = Qt::white;
         canvas.fillRect({0, 0, 80, 50});
         p.setClipRect(clip);
         draw(canvas);
@@ -169,7 +169,7 @@ void TstVector::coveredText() {
     {
         Canvas canvas;
         canvas.setRecording(&shapes);
-        canvas.brush.color = clWhite;
+        canvas.brush.color = Qt::white;
         canvas.fillRect({0, 0, 80, 50});
         shapes.clip = clip;
         draw(canvas);

@@ -44,7 +44,7 @@ void TstWindow::initialState() {
     QCOMPARE(f.name, QStringLiteral("Arial"));
     QCOMPARE(f.size, 11);
     QCOMPARE(f.style, unsigned(fsBold));
-    QCOMPARE(Grid(*form)->canvas().brush.color, clBtnFace);
+    QCOMPARE(Grid(*form)->canvas().brush.color, QPalette::Button);
     QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
     QCOMPARE(Grid(*form)->colCount(), 5);
@@ -53,7 +53,7 @@ void TstWindow::initialState() {
     // the face colour the grid's headings are drawn on.
     const QImage shown = form->grab().toImage();
     QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
-             toQColor(Grid(*form)->canvas().brush.color));
+             Grid(*form)->canvas().brush.color.toQColor());
 }
 
 void TstWindow::controlTexts_data() {

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -51,7 +52,7 @@ QImage PuzzleImage(const Sheet& sheet) {
     const QImage grid = GridImage(sheet.grid, sheet.marks);
     QImage image(pic.width, pic.height, QImage::Format_RGB32);
     if (grid.isNull() || image.isNull()) return {};
-    image.fill(toQColor(clWindow));
+    image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
     DrawSheetPage(p, pic.layout, 0, pic.fonts,
                   [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.left, at.top, grid); });
@@ -78,7 +79,7 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     svg.setResolution(sheet.grid.pixelsPerInch);
     svg.setTitle(sheet.title);
     QPainter p(&svg);
-    p.fillRect(0, 0, pic.width, pic.height, toQColor(clWindow));
+    p.fillRect(0, 0, pic.width, pic.height, QGuiApplication::palette().color(QPalette::Base));
     const VectorGrid grid = TraceGrid(sheet.grid);
     DrawSheetPage(p, pic.layout, 0, pic.fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();

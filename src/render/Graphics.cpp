@@ -2,23 +2,10 @@
 
 #include <QGuiApplication>
 #include <QPaintEngine>
-#include <QPalette>
 
-QColor toQColor(CanvasColor c) {
-    if (c & 0x80000000u) {
-        const QPalette pal = QGuiApplication::palette();
-        switch (c) {
-        case clBtnFace:
-            return pal.color(QPalette::Button);
-        case clWindow:
-            return pal.color(QPalette::Base);
-        case clWindowText:
-            return pal.color(QPalette::Text);
-        default:
-            return Qt::black;
-        }
-    }
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+QColor CanvasColor::toQColor() const {
+    if (role_ == QPalette::NoRole) return QColor(rgb_);
+    return QGuiApplication::palette().color(role_);
 }
 
 int CanvasFont::pixelHeight(int ppi) const {
@@ -134,7 +121,7 @@ void Canvas::lineTo(int x, int y) {
     QPainter* p = shapes_ ? nullptr : painter();
     if (!p && !shapes_) return;
     const int w = std::max(1, pen.width);
-    const QColor colour = toQColor(pen.color);
+    const QColor colour = pen.color.toQColor();
     // Axis-aligned lines are filled as rectangles so that the end point is
     // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
     // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
@@ -164,9 +151,9 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::fillRect(const EdgeRect& r) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (shapes_) return record(rect, toQColor(brush.color));
+    if (shapes_) return record(rect, brush.color.toQColor());
     QPainter* p = painter();
-    if (p) fillRun(p, rect, toQColor(brush.color));
+    if (p) fillRun(p, rect, brush.color.toQColor());
 }
 
 namespace {
@@ -209,8 +196,8 @@ void Canvas::drawText(int x, int y, const QString& text) {
     t.ascent = cachedMetrics_->ascent();
     t.width = cachedMetrics_->horizontalAdvance(text);
     t.height = cachedMetrics_->height();
-    t.back = toQColor(brush.color);
-    t.ink = toQColor(font.color);
+    t.back = brush.color.toQColor();
+    t.ink = font.color.toQColor();
     t.text = text;
     if (shapes_) {
         t.base = QTransform::fromTranslate(shapes_->offset.x(), shapes_->offset.y());

@@ -5,33 +5,35 @@
 
 #include "model/Rect.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QTransform>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-// Colours are 0x00BBGGRR values; the high byte 0x80 marks a system colour that
-// is looked up in the application palette when used.
-using CanvasColor = std::uint32_t;
-constexpr CanvasColor clBlack = 0x000000;
-constexpr CanvasColor clGray = 0x808080;
-constexpr CanvasColor clSilver = 0xC0C0C0;
-constexpr CanvasColor clBlue = 0xFF0000;
-constexpr CanvasColor clRed = 0x0000FF;
-constexpr CanvasColor clWhite = 0xFFFFFF;
-constexpr CanvasColor clBtnFace = 0x8000000F;
-constexpr CanvasColor clWindow = 0x80000005;
-constexpr CanvasColor clWindowText = 0x80000008;
+// A colour as the drawing asks for it: a fixed one, or a role of the
+// application's palette that is looked up each time it is drawn.
+class CanvasColor {
+public:
+    CanvasColor(Qt::GlobalColor color) : rgb_(QColor(color).rgb()) {}
+    constexpr CanvasColor(QPalette::ColorRole role) : role_(role) {}
+    QColor toQColor() const;
+    friend bool operator==(CanvasColor a, CanvasColor b) {
+        return a.rgb_ == b.rgb_ && a.role_ == b.role_;
+    }
 
-QColor toQColor(CanvasColor c);
+private:
+    QRgb rgb_ = 0;
+    QPalette::ColorRole role_ = QPalette::NoRole;
+};
 
 enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -39,7 +41,7 @@ struct CanvasFont {
     QString name = QStringLiteral("Arial");
     int size = 10; // points
     unsigned style = 0;
-    CanvasColor color = clWindowText;
+    CanvasColor color = QPalette::Text;
     int escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
 
     // Pixel height for a device of `ppi` pixels per inch: size * ppi / 72,
@@ -51,11 +53,11 @@ bool operator==(const CanvasFont& a, const CanvasFont& b);
 
 struct CanvasPen {
     int width = 1;
-    CanvasColor color = clBlack;
+    CanvasColor color = Qt::black;
 };
 
 struct CanvasBrush {
-    CanvasColor color = clWhite;
+    CanvasColor color = Qt::white;
 };
 
 // One drawText as asked for: its place, turn, font and colours, enough to

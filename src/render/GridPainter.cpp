@@ -12,7 +12,7 @@ void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const Edg
               int width) {
     if (width == 0) return;
     canvas.pen.width = width;
-    canvas.pen.color = width == 1 ? clSilver : clBlack;
+    canvas.pen.color = width == 1 ? Qt::lightGray : Qt::black;
     const long long last = g.Last();
     QPoint from, to;
     switch (side) {
@@ -232,9 +232,9 @@ CanvasFont GridPicture::Font() const {
 
 void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     if (mark.shown == Mark::Blank) return;
-    const CanvasColor colour = mark.tone == CellMark::User        ? clBlack
-                               : mark.tone == CellMark::Automatic ? clGray
-                                                                  : clRed;
+    const CanvasColor colour = mark.tone == CellMark::User        ? Qt::black
+                               : mark.tone == CellMark::Automatic ? Qt::darkGray
+                                                                  : Qt::red;
     // The cell's inside, less its side lines: an odd span has one centre
     // pixel.
     const int side = std::min(rect.right - rect.left, rect.bottom - rect.top);
@@ -249,7 +249,7 @@ void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(toQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(colour.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (mark.shown == Mark::X) {
         p.drawLine(cx - h, cy - h, cx + h, cy + h);
         p.drawLine(cx + h, cy - h, cx - h, cy + h);
@@ -274,7 +274,7 @@ void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(toQColor(clBlue), 1, Qt::DotLine));
+    p->setPen(QPen(QColor(Qt::blue), 1, Qt::DotLine));
     p->drawRect(rect.left + 3, rect.top + 3, rect.right - rect.left - 7,
                 rect.bottom - rect.top - 7);
     p->restore();
@@ -292,9 +292,9 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
     const int count = static_cast<int>(g.Last()) + 1;
     const CanvasFont label = grid.Font();
     canvas.font = label;
-    canvas.brush.color = clWindow;
+    canvas.brush.color = QPalette::Base;
     canvas.fillRect({0, 0, grid.width(), grid.height()});
-    canvas.brush.color = clBtnFace;
+    canvas.brush.color = QPalette::Button;
     const auto draw = [&](int col, int row) {
         const EdgeRect r = grid.Cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.cats, g, col, row));
@@ -330,7 +330,7 @@ QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
 }
 
 void DrawPrintFrame(Canvas& canvas, int w, int h) {
-    canvas.pen.color = clGray;
+    canvas.pen.color = Qt::darkGray;
     canvas.moveTo(1, h);
     canvas.lineTo(1, 0);
     canvas.moveTo(0, 1);

@@ -56,7 +56,7 @@ struct GridPicture {
     CanvasFont Font() const;
 };
 
-// Every cell, in the fixed order, over a clWindow background, at the origin
+// Every cell, in the fixed order, over a QPalette::Base background, at the origin
 // of whatever the canvas draws on; staircase cells with their marks.
 void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
 QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});

@@ -5,6 +5,7 @@
 #include "model/PrintLayout.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -164,7 +165,7 @@ void DrawAnswerTable(QPainter& p, const AnswerKey& key) {
     // Clear of the faint lines of the empty corner.
     const int g = t.gap / 2;
     p.fillRect(key.tableAt.x() - g, key.tableAt.y() - g, t.width + 2 * g, t.height + 2 * g,
-               toQColor(clWindow));
+               QGuiApplication::palette().color(QPalette::Base));
     p.setFont(t.font);
     p.setPen(Qt::black);
     int y = key.tableAt.y() + t.ascent;
@@ -184,7 +185,7 @@ QImage AnswerKeyImage(const AnswerKey& key) {
     if (grid.isNull()) return grid;
     QImage image(key.width, key.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    image.fill(toQColor(clWindow));
+    image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
     p.drawImage(0, 0, grid);
     DrawAnswerTable(p, key);
@@ -196,7 +197,7 @@ void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
     const GridPicture& grid = key.grid;
     p.save();
     if (key.width > grid.width() || key.height > grid.height())
-        p.fillRect(0, 0, key.width, key.height, toQColor(clWindow));
+        p.fillRect(0, 0, key.width, key.height, QGuiApplication::palette().color(QPalette::Base));
     p.setClipRect(0, 0, grid.width(), grid.height(), Qt::IntersectClip);
     Canvas canvas(grid.pixelsPerInch);
     canvas.setPainter(&p);

@@ -3,6 +3,7 @@
 #include "GridAccessible.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include "Scaling.h"
 
@@ -58,7 +59,7 @@ void GridView::prepareFont() {
     labelFont_.emplace();
     canvas_.font.name = QStringLiteral("Arial");
     canvas_.font.style = fsBold;
-    canvas_.brush.color = clBtnFace;
+    canvas_.brush.color = QPalette::Button;
     canvas_.font.size = GridFontPoints;
     *labelFont_ = canvas_.font;
 }
@@ -287,7 +288,7 @@ QImage GridView::shownImage() {
     if (dirty_) render();
     if (!isHidden()) return image_;
     QImage blank(image_.size(), QImage::Format_RGB32);
-    blank.fill(toQColor(clWindow));
+    blank.fill(QGuiApplication::palette().color(QPalette::Base));
     blank.setDevicePixelRatio(ratio_);
     return blank;
 }
@@ -300,7 +301,7 @@ void GridView::render() {
         image_ = QImage(l.width, l.height, QImage::Format_RGB32);
     // Drawn in device pixels; only the screen is told the ratio.
     image_.setDevicePixelRatio(1);
-    image_.fill(toQColor(clWindow));
+    image_.fill(QGuiApplication::palette().color(QPalette::Base));
     if (image_.isNull()) return;
     drawCells(l.width, l.height);
     canvas_.flush();
@@ -311,7 +312,8 @@ void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
     const Client l = client();
     painter->save();
     painter->setClipRect(0, 0, gridWidth(), gridHeight());
-    painter->fillRect(0, 0, gridWidth(), gridHeight(), toQColor(clWindow));
+    painter->fillRect(0, 0, gridWidth(), gridHeight(),
+                      QGuiApplication::palette().color(QPalette::Base));
     canvas_.setPainter(painter);
     canvas_.setTextSink(texts);
     drawCells(l.width, l.height);
@@ -345,7 +347,7 @@ void GridView::drawCells(int width, int height) {
 void GridView::paintEvent(QPaintEvent*) {
     if (dirty_) render();
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), toQColor(clWindow));
+    p.fillRect(viewport()->rect(), QGuiApplication::palette().color(QPalette::Base));
     p.drawImage(0, 0, image_);
 }
 

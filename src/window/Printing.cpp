@@ -5,6 +5,7 @@
 #include "render/SheetPainter.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -50,7 +51,7 @@ VectorGrid PrintCopy(GridView* grid) {
         if (visible)
             grid->paintTo(&p, texts);
         else
-            p.fillRect(QRect(QPoint(0, 0), size), toQColor(clWindow));
+            p.fillRect(QRect(QPoint(0, 0), size), QGuiApplication::palette().color(QPalette::Base));
     });
 }
 
