@@ -97,7 +97,7 @@ void TstWidgets::memoLines() {
 void TstWidgets::arialMetrics() {
     Canvas c(96);
     c.font.name = QStringLiteral("Arial");
-    c.font.style = fsBold;
+    c.font.bold = true;
     c.font.size = 11;
     QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);

@@ -43,7 +43,7 @@ void TstWindow::initialState() {
     const CanvasFont& f = Grid(*form)->canvas().font;
     QCOMPARE(f.name, QStringLiteral("Arial"));
     QCOMPARE(f.size, 11);
-    QCOMPARE(f.style, unsigned(fsBold));
+    QVERIFY(f.bold && !f.italic && !f.underline && !f.strikeOut);
     QCOMPARE(Grid(*form)->canvas().brush.color, QPalette::Button);
     QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.

@@ -17,17 +17,18 @@ int CanvasFont::pixelHeight(int ppi) const {
 QFont CanvasFont::toQFont(int ppi) const {
     QFont f(name);
     f.setPixelSize(std::max(1, pixelHeight(ppi)));
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
     // Grids are checked and printed pixel for pixel: no grey fringes.
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
 bool operator==(const CanvasFont& a, const CanvasFont& b) {
-    return a.name == b.name && a.size == b.size && a.style == b.style && a.color == b.color &&
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.strikeOut == b.strikeOut && a.color == b.color &&
            a.escapement == b.escapement;
 }
 

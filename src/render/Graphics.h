@@ -35,12 +35,10 @@ private:
     QPalette::ColorRole role_ = QPalette::NoRole;
 };
 
-enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
 struct CanvasFont {
     QString name = QStringLiteral("Arial");
     int size = 10; // points
-    unsigned style = 0;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
     CanvasColor color = QPalette::Text;
     int escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
 

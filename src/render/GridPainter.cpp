@@ -84,8 +84,9 @@ int InkRows(const QFontMetrics& fm) {
 // the size that still reads.
 constexpr int LegiblePoints = 6;
 int FittedPoints(const CanvasFont& font, int ppi, int room) {
-    static std::map<std::tuple<QString, unsigned, int, int, int>, int> known;
-    const auto [at, added] = known.try_emplace({font.name, font.style, font.size, ppi, room});
+    static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int>, int> known;
+    const auto [at, added] = known.try_emplace(
+        {font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi, room});
     if (added) {
         CanvasFont f = font;
         while (f.size > LegiblePoints && InkRows(QFontMetrics(f.toQFont(ppi))) > room)
@@ -112,9 +113,10 @@ struct TextInk {
 };
 
 const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
-    static std::map<std::tuple<QString, QString, unsigned, int, int>, TextInk> known;
+    static std::map<std::tuple<QString, QString, bool, bool, bool, bool, int, int>, TextInk> known;
     if (known.size() > 4096) known.clear(); // texts come and go as cases do
-    const auto [at, added] = known.try_emplace({text, font.name, font.style, font.size, ppi});
+    const auto [at, added] = known.try_emplace(
+        {text, font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi});
     if (added) {
         const QFontMetrics fm(font.toQFont(ppi));
         at->second = {fm.ascent(), fm.height(), fm.tightBoundingRect(text)};
@@ -182,7 +184,7 @@ void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QSt
 CanvasFont GridFont(int points) {
     CanvasFont f;
     f.name = QStringLiteral("Arial");
-    f.style = fsBold;
+    f.bold = true;
     f.size = points;
     return f;
 }

@@ -58,7 +58,7 @@ void GridView::prepareFont() {
     if (labelFont_) return;
     labelFont_.emplace();
     canvas_.font.name = QStringLiteral("Arial");
-    canvas_.font.style = fsBold;
+    canvas_.font.bold = true;
     canvas_.brush.color = QPalette::Button;
     canvas_.font.size = GridFontPoints;
     *labelFont_ = canvas_.font;
@@ -68,7 +68,7 @@ void GridView::setCellSizes(const CellSizes& sizes) {
     // The designed font at the size that fits, whatever an earlier sizing
     // or a repaint left on the canvas.
     canvas_.font.name = QStringLiteral("Arial");
-    canvas_.font.style = fsBold;
+    canvas_.font.bold = true;
     canvas_.font.size = sizes.points;
     canvas_.font.escapement = 0;
     const int cellSide = static_cast<int>(sizes.cell);
