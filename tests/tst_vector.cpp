@@ -48,7 +48,7 @@ QImage PrintBitmap(const QImage& grid) {
     bitmap.fill(Qt::white);
     Canvas canvas;
     canvas.setDevice(&bitmap);
-    canvas.pen.width = 2;
+    canvas.setPen({2, canvas.pen().color});
     canvas.drawImage({2, 2, grid.width() + 2, grid.height() + 2}, grid,
                      {0, 0, grid.width(), grid.height()});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
@@ -137,14 +137,17 @@ void TstVector::coveredText() {
     QFETCH(bool, recorded);
     const QRect clip(0, 0, 80, 44);
     const auto draw = [](Canvas& canvas) {
-        canvas.brush.color = Qt::lightGray;
-        canvas.font.size = 20;
-        canvas.font.color = Qt::red;
+        canvas.setBrush({Qt::lightGray});
+        CanvasFont font = canvas.font();
+        font.size = 20;
+        font.color = Qt::red;
+        canvas.setFont(font);
         canvas.drawText(4, 4, QStringLiteral("Covered"));
         canvas.drawText(60, 30, QStringLiteral("Cut off at the edge"));
-        canvas.brush.color = Qt::blue;
+        canvas.setBrush({Qt::blue});
         canvas.fillRect({20, 0, 30, 40});
-        canvas.font.size = 8;
+        font.size = 8;
+        canvas.setFont(font);
         canvas.drawText(34, 36, QStringLiteral("clipped"));
         canvas.moveTo(0, 20);
         canvas.lineTo(80, 20);
@@ -153,7 +156,7 @@ void TstVector::coveredText() {
         Canvas canvas;
         canvas.setPainter(&p);
         canvas.setTextSink(texts);
-        canvas.brush.color = Qt::white;
+        canvas.setBrush({Qt::white});
         canvas.fillRect({0, 0, 80, 50});
         p.setClipRect(clip);
         draw(canvas);
@@ -169,7 +172,7 @@ void TstVector::coveredText() {
     {
         Canvas canvas;
         canvas.setRecording(&shapes);
-        canvas.brush.color = Qt::white;
+        canvas.setBrush({Qt::white});
         canvas.fillRect({0, 0, 80, 50});
         shapes.clip = clip;
         draw(canvas);

@@ -96,12 +96,15 @@ void TstWidgets::memoLines() {
 // Liberation Sans stands in for Arial with the same metrics.
 void TstWidgets::arialMetrics() {
     Canvas c(96);
-    c.font.name = QStringLiteral("Arial");
-    c.font.bold = true;
-    c.font.size = 11;
+    CanvasFont font;
+    font.name = QStringLiteral("Arial");
+    font.bold = true;
+    font.size = 11;
+    c.setFont(font);
     QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
-    c.font.escapement = 2700;
+    font.escapement = 2700;
+    c.setFont(font);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
 }
 

@@ -90,10 +90,10 @@ QPainter* Canvas::painter() {
 }
 
 const QFont& Canvas::currentQFont() {
-    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == font)) {
-        cachedFor_ = font;
+    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == font_)) {
+        cachedFor_ = font_;
         cachedPpi_ = ppi_;
-        cachedFont_ = font.toQFont(ppi_);
+        cachedFont_ = font_.toQFont(ppi_);
         cachedMetrics_ = std::make_unique<QFontMetrics>(cachedFont_);
     }
     return cachedFont_;
@@ -121,8 +121,8 @@ void Canvas::lineTo(int x, int y) {
     penPos_ = {x, y};
     QPainter* p = shapes_ ? nullptr : painter();
     if (!p && !shapes_) return;
-    const int w = std::max(1, pen.width);
-    const QColor colour = pen.color.toQColor();
+    const int w = std::max(1, pen_.width);
+    const QColor colour = pen_.color.toQColor();
     // Axis-aligned lines are filled as rectangles so that the end point is
     // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
     // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
@@ -152,9 +152,9 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::fillRect(const EdgeRect& r) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (shapes_) return record(rect, brush.color.toQColor());
+    if (shapes_) return record(rect, brush_.color.toQColor());
     QPainter* p = painter();
-    if (p) fillRun(p, rect, brush.color.toQColor());
+    if (p) fillRun(p, rect, brush_.color.toQColor());
 }
 
 namespace {
@@ -192,13 +192,13 @@ void Canvas::drawText(int x, int y, const QString& text) {
     CanvasText t;
     t.at = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
-    t.angle = -font.escapement / 10.0;
+    t.angle = -font_.escapement / 10.0;
     t.font = currentQFont();
     t.ascent = cachedMetrics_->ascent();
     t.width = cachedMetrics_->horizontalAdvance(text);
     t.height = cachedMetrics_->height();
-    t.back = brush.color.toQColor();
-    t.ink = font.color.toQColor();
+    t.back = brush_.color.toQColor();
+    t.ink = font_.color.toQColor();
     t.text = text;
     if (shapes_) {
         t.base = QTransform::fromTranslate(shapes_->offset.x(), shapes_->offset.y());

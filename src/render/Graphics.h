@@ -104,9 +104,12 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    CanvasFont font;
-    CanvasPen pen;
-    CanvasBrush brush;
+    const CanvasFont& font() const { return font_; }
+    void setFont(const CanvasFont& font) { font_ = font; }
+    const CanvasPen& pen() const { return pen_; }
+    void setPen(const CanvasPen& pen) { pen_ = pen; }
+    const CanvasBrush& brush() const { return brush_; }
+    void setBrush(const CanvasBrush& brush) { brush_ = brush; }
 
     void setPixelsPerInch(int ppi) { ppi_ = ppi; }
     int pixelsPerInch() const { return ppi_; }
@@ -152,6 +155,9 @@ private:
     QColor pendingColour_;
     QPainter* pendingPainter_ = nullptr;
 
+    CanvasFont font_;
+    CanvasPen pen_;
+    CanvasBrush brush_;
     int ppi_;
     QPoint penPos_;
     std::vector<CanvasText>* textSink_ = nullptr;

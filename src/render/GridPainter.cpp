@@ -11,8 +11,7 @@ namespace {
 void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const EdgeRect& r, char side,
               int width) {
     if (width == 0) return;
-    canvas.pen.width = width;
-    canvas.pen.color = width == 1 ? Qt::lightGray : Qt::black;
+    canvas.setPen({width, width == 1 ? Qt::lightGray : Qt::black});
     const long long last = g.Last();
     QPoint from, to;
     switch (side) {
@@ -128,30 +127,37 @@ const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
 // own size back after.
 class FittedFont {
 public:
-    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.font.size) {
-        canvas.font.size = FittedPoints(canvas.font, canvas.pixelsPerInch(), room);
+    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.font().size) {
+        setSize(FittedPoints(canvas.font(), canvas.pixelsPerInch(), room));
     }
-    ~FittedFont() { canvas_.font.size = size_; }
+    ~FittedFont() { setSize(size_); }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
     const TextInk& Ink(const QString& text) const {
-        return InkOf(canvas_.font, canvas_.pixelsPerInch(), text);
+        return InkOf(canvas_.font(), canvas_.pixelsPerInch(), text);
     }
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
     void FitLength(const QString& text, int length) {
-        while (canvas_.font.size > LegiblePoints && Ink(text).ink.right() >= length)
-            --canvas_.font.size;
+        while (canvas_.font().size > LegiblePoints && Ink(text).ink.right() >= length)
+            setSize(canvas_.font().size - 1);
     }
 
 private:
+    void setSize(int points) {
+        CanvasFont f = canvas_.font();
+        f.size = points;
+        canvas_.setFont(f);
+    }
     Canvas& canvas_;
     int size_;
 };
 
 // A heading turned to read downward, clear of the lines across `span`.
 void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
-    canvas.font.escapement = 2700; // the corner's empty text too: the turned font stays
+    CanvasFont turned = canvas.font(); // the corner's empty text too: the turned font stays
+    turned.escapement = 2700;
+    canvas.setFont(turned);
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.right - rect.left - 6);
     // Down from Top + 2 to clear of the heading row's bottom side.
@@ -202,7 +208,7 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
     if (kind == CellKind::Heading) {
         DrawHeading(canvas, rect, HeadingSpan(g, col, rect), text);
     } else if (kind == CellKind::RowLabel) {
-        if (labelFont) canvas.font = *labelFont;
+        if (labelFont) canvas.setFont(*labelFont);
         DrawLabel(canvas, rect, LabelSpan(g, row, rect), text);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
@@ -293,10 +299,10 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
     const GridGeometry& g = grid.geometry;
     const int count = static_cast<int>(g.Last()) + 1;
     const CanvasFont label = grid.Font();
-    canvas.font = label;
-    canvas.brush.color = QPalette::Base;
+    canvas.setFont(label);
+    canvas.setBrush({QPalette::Base});
     canvas.fillRect({0, 0, grid.width(), grid.height()});
-    canvas.brush.color = QPalette::Button;
+    canvas.setBrush({QPalette::Button});
     const auto draw = [&](int col, int row) {
         const EdgeRect r = grid.Cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.cats, g, col, row));
@@ -332,7 +338,7 @@ QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
 }
 
 void DrawPrintFrame(Canvas& canvas, int w, int h) {
-    canvas.pen.color = Qt::darkGray;
+    canvas.setPen({canvas.pen().width, Qt::darkGray});
     canvas.moveTo(1, h);
     canvas.lineTo(1, 0);
     canvas.moveTo(0, 1);
@@ -347,7 +353,7 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
         const auto [at, added] = known.try_emplace({pixelsPerInch, points});
         if (added) {
             Canvas canvas(pixelsPerInch);
-            canvas.font = GridFont(points);
+            canvas.setFont(GridFont(points));
             const QString X = QStringLiteral("X");
             at->second = TextMeasure{canvas.textWidth(X), canvas.textHeight(X)};
         }

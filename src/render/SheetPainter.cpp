@@ -215,7 +215,7 @@ void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) 
     p.scale(double(dest.right - dest.left) / bmpW, double(dest.bottom - dest.top) / bmpH);
     Canvas canvas(grid.pixelsPerInch);
     canvas.setPainter(&p);
-    canvas.pen.width = 2;
+    canvas.setPen({2, canvas.pen().color});
     // The frame is the grid's alone; a table below it sits outside.
     DrawPrintFrame(canvas, grid.width() + 2, grid.height() + 2);
     canvas.setPainter(nullptr);

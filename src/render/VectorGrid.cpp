@@ -526,7 +526,7 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
         canvas.setPainter(&p);
-        canvas.pen.width = 2;
+        canvas.setPen({2, canvas.pen().color});
         DrawPrintFrame(canvas, copy.width(), copy.height());
         canvas.setPainter(nullptr);
         p.save();
@@ -562,7 +562,7 @@ VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     {
         Canvas frame;
         frame.setRecording(&shapes);
-        frame.pen.width = 2;
+        frame.setPen({2, frame.pen().color});
         DrawPrintFrame(frame, copy.width(), copy.height());
         frame.setRecording(nullptr);
     }

@@ -57,27 +57,31 @@ void GridView::setCellHint(std::function<QString(int, int)> hint) {
 void GridView::prepareFont() {
     if (labelFont_) return;
     labelFont_.emplace();
-    canvas_.font.name = QStringLiteral("Arial");
-    canvas_.font.bold = true;
-    canvas_.brush.color = QPalette::Button;
-    canvas_.font.size = GridFontPoints;
-    *labelFont_ = canvas_.font;
+    CanvasFont f = canvas_.font();
+    f.name = QStringLiteral("Arial");
+    f.bold = true;
+    f.size = GridFontPoints;
+    canvas_.setFont(f);
+    canvas_.setBrush({QPalette::Button});
+    *labelFont_ = f;
 }
 
 void GridView::setCellSizes(const CellSizes& sizes) {
     // The designed font at the size that fits, whatever an earlier sizing
     // or a repaint left on the canvas.
-    canvas_.font.name = QStringLiteral("Arial");
-    canvas_.font.bold = true;
-    canvas_.font.size = sizes.points;
-    canvas_.font.escapement = 0;
+    CanvasFont f = canvas_.font();
+    f.name = QStringLiteral("Arial");
+    f.bold = true;
+    f.size = sizes.points;
+    f.escapement = 0;
+    canvas_.setFont(f);
     const int cellSide = static_cast<int>(sizes.cell);
     setDefaultColWidth(cellSide);
     setDefaultRowHeight(cellSide);
     setRowHeight(0, static_cast<int>(sizes.heading));
     setColWidth(0, rowHeight(0));
     if (!labelFont_) labelFont_.emplace();
-    *labelFont_ = canvas_.font;
+    *labelFont_ = canvas_.font();
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {

@@ -34,7 +34,7 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     bitmap.fill(Qt::white);
     Canvas canvas;
     canvas.setDevice(&bitmap);
-    canvas.pen.width = 2;
+    canvas.setPen({2, canvas.pen().color});
     canvas.drawImage({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.flush();
