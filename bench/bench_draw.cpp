@@ -1,5 +1,5 @@
 // One full repaint of the grid's image, for the sample and for 10 x 10; and
-// one click that marks a cell on 10 x 10, up to the repainted image.
+// one click that marks a cell on 10 x 10 and on 16 x 16, up to the paint.
 
 #include "TestUtil.h"
 
@@ -8,6 +8,7 @@ class BenchDraw : public QObject {
 private slots:
     void repaint_data();
     void repaint();
+    void markClick_data();
     void markClick();
 };
 
@@ -35,20 +36,29 @@ void BenchDraw::repaint() {
     }
 }
 
-// With automatic marks across blocks, and the marks kept on disk, as in use.
+// With automatic marks across blocks, and the marks kept on disk, as in use:
+// the click, the marks that follow, and the paint that shows them.
+void BenchDraw::markClick_data() {
+    QTest::addColumn<int>("N");
+    QTest::newRow("10 x 10, 91 x 91 cells") << 10;
+    QTest::newRow("16 x 16, 241 x 241 cells") << 16;
+}
+
 void BenchDraw::markClick() {
+    QFETCH(int, N);
     auto form = ShownForm();
-    SetUp(*form, CaseLines(10, 10), 10, 10);
+    SetUp(*form, CaseLines(N, N), N, N);
     AutoMarks(*form)->setCurrentIndex(2);
     emit AutoMarks(*form)->activated(2);
-    for (int i = 1; i <= 9; ++i) // a board part solved: 9 O along the diagonal
+    for (int i = 1; i < N; ++i) // a board part solved: O along the diagonal
         form->marks()->markCell(i, i, Mark::O);
     GridView* g = Grid(*form);
-    const int H = g->colWidth(0), V = g->colWidth(1);
-    const QPoint cell(H + 20 * V + V / 2, H + 30 * V + V / 2);
+    QCoreApplication::processEvents();
+    const QPoint cell = g->cellRect(20, 30).center();
+    QVERIFY(!cell.isNull());
     QBENCHMARK {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell);
-        g->repaintNow();
+        QCoreApplication::processEvents();
     }
 }
 

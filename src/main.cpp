@@ -1,6 +1,7 @@
-// Tarnwick: checks and solves puzzle files on Qt Core alone. The window
-// and the exports draw, and live in a module this program loads only when
-// one of them is asked for.
+// Tarnwick: checks and solves puzzle files on Qt Core alone. The exports
+// and the window draw, and live in modules this program loads only when
+// one of them is asked for: the exports' on Qt Gui, the window's on the
+// widgets too.
 
 #include "cli/CommandLine.h"
 #include "cli/Generate.h"
@@ -17,27 +18,26 @@
 namespace {
 // The module beside the program in the build tree, or where it is
 // installed, found from the program's real path whatever the user typed.
-std::string ModulePath() {
+std::string ModulePath(const char* name) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string dir = n > 0 ? std::string(exe, size_t(n)) : std::string(".");
     const size_t slash = dir.find_last_of('/');
     dir.resize(slash == std::string::npos ? 0 : slash);
     for (const char* under : {"", "/" TARNWICK_MODULE_DIR}) {
-        const std::string path = dir + under + "/tarnwick-window.so";
+        const std::string path = dir + under + "/" + name;
         if (access(path.c_str(), R_OK) == 0) return path;
     }
-    return dir + "/" TARNWICK_MODULE_DIR "/tarnwick-window.so";
+    return dir + "/" TARNWICK_MODULE_DIR "/" + name;
 }
 
-int RunWindowModule(int argc, char* argv[]) {
-    const std::string path = ModulePath();
+int RunModule(const char* name, const char* entryName, const char* what, int argc, char* argv[]) {
+    const std::string path = ModulePath(name);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry =
-        module ? reinterpret_cast<int (*)(int, char**)>(dlsym(module, "TarnwickWindowMain"))
-               : nullptr;
+        module ? reinterpret_cast<int (*)(int, char**)>(dlsym(module, entryName)) : nullptr;
     if (!entry) {
-        std::fprintf(stderr, "tarnwick: cannot load the window and the exports: %s\n", dlerror());
+        std::fprintf(stderr, "tarnwick: cannot load %s: %s\n", what, dlerror());
         return 1;
     }
     return entry(argc, argv);
@@ -56,10 +56,28 @@ int main(int argc, char* argv[]) {
     QStringList early;
     for (int i = 0; i < argc; ++i)
         early << QString::fromLocal8Bit(argv[i]);
-    const int mode = ParseCommandLine(early).Mode;
-    if (mode != CommandLine::Check && mode != CommandLine::Solve)
-        return RunWindowModule(argc, argv);
+    switch (ParseCommandLine(early).Mode) {
+    case CommandLine::Export:
+        return RunModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
+    case CommandLine::Usage:
+    case CommandLine::Window:
+        return RunModule("tarnwick-window.so", "TarnwickWindowMain", "the window", argc, argv);
+    case CommandLine::Help:
+    case CommandLine::Version:
+    case CommandLine::Check:
+    case CommandLine::Solve:
+        break;
+    }
     QuietQtRemarks();
     const QCoreApplication core(argc, argv);
-    return RunPuzzle(ParseCommandLine(QCoreApplication::arguments()));
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    if (line.Mode == CommandLine::Help) {
+        std::fputs(qPrintable(line.text), stdout);
+        return 0;
+    }
+    if (line.Mode == CommandLine::Version) {
+        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
+        return 0;
+    }
+    return RunPuzzle(line);
 }

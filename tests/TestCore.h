@@ -97,10 +97,11 @@ inline bool RunAsNobody(const QString& dir, QStringList* command, QProcessEnviro
         lsan.replace(m.capturedStart(1), m.capturedLength(1), readable);
         env->insert(QStringLiteral("LSAN_OPTIONS"), lsan);
     }
-    // The program, and the module it draws with when that stands beside it.
+    // The program, and the modules it draws with when they stand beside it.
     const QFileInfo program((*command)[0]);
     const QString copy = dir + QStringLiteral("/") + program.fileName();
-    for (const QString& name : {program.fileName(), QStringLiteral("tarnwick-window.so")}) {
+    for (const QString& name : {program.fileName(), QStringLiteral("tarnwick-export.so"),
+                                QStringLiteral("tarnwick-window.so")}) {
         const QString from = program.dir().filePath(name), to = dir + QStringLiteral("/") + name;
         if (name != program.fileName() && !QFile::exists(from)) continue;
         QFile::remove(to);

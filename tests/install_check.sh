@@ -14,10 +14,11 @@ for f in "$scratch/usr/bin/tarnwick" "$share/tarnwick/about.html" \
          "$share/mime/packages/tarnwick.xml"; do
     [ -e "$f" ] || { echo "missing: $f"; exit 1; }
 done
-# The program finds its drawing module where it was installed: an export
-# draws through it.
-module=$(find "$scratch/usr/lib" -name tarnwick-window.so)
-[ -n "$module" ] || { echo "missing: the window module under $scratch/usr/lib"; exit 1; }
+# The program finds its drawing modules where they were installed: an
+# export draws through one of them.
+for m in tarnwick-export.so tarnwick-window.so; do
+    [ -n "$(find "$scratch/usr/lib" -name $m)" ] || { echo "missing: $m under $scratch/usr/lib"; exit 1; }
+done
 printf 'Boys: Bob; John\nGirls: Ann; Sue\n' > "$scratch/grid.tnw"
 ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --export "$scratch/grid.png" "$scratch/grid.tnw" ||
     { echo "the installed program cannot export"; exit 1; }
@@ -56,5 +57,7 @@ for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation2; do
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/tarnwick$' <<<"$contents"
-grep -q '/tarnwick/tarnwick-window.so$' <<<"$contents" || { echo "the package lacks the window module"; exit 1; }
+for m in tarnwick-export.so tarnwick-window.so; do
+    grep -q "/tarnwick/$m\$" <<<"$contents" || { echo "the package lacks $m"; exit 1; }
+done
 echo "installed files valid; $(basename "$deb"): $depends"

@@ -477,34 +477,46 @@ void TstCliPuzzle::damagedMarks() {
     QVERIFY(!QFile::exists(out));
 }
 
-// --check and --solve stand on Qt Core and MiniSat: the program links no
-// Qt Gui or Widgets, and the loader maps neither for them, bad file and
-// all. An export does map them, so the loader's report would show it.
+// --check, --solve and --help stand on Qt Core and MiniSat: the program
+// links no Qt Gui or Widgets, and the loader maps neither for them, bad file
+// and all. An export maps Qt Gui and never the widgets; the window both.
 void TstCliPuzzle::loadsNoGui_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("gui");
-    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false;
-    QTest::newRow("--solve --steps") << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false;
-    QTest::newRow("--check, bad file") << QStringList{"--check", "P:error-twice.tnwp"} << false;
+    QTest::addColumn<bool>("widgets");
+    QTest::newRow("--check") << QStringList{"--check", "P:zebra.tnwp"} << false << false;
+    QTest::newRow("--solve --steps")
+        << QStringList{"--solve", "--steps", "P:unique.tnwp"} << false << false;
+    QTest::newRow("--check, bad file")
+        << QStringList{"--check", "P:error-twice.tnwp"} << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false << false;
     QTest::newRow("--export --answer")
-        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true;
+        << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true << false;
+    QTest::newRow("--export to PDF")
+        << QStringList{"--export", "OUT.pdf", "P:zebra.tnwp"} << true << false;
+    QTest::newRow("the window's option")
+        << QStringList{"-qwindowtitle", "x", "--export", "OUT.png", "P:unique.tnwp"} << true
+        << true;
 }
 
 void TstCliPuzzle::loadsNoGui() {
     QFETCH(QStringList, args);
     QFETCH(bool, gui);
-    const QRegularExpression guiLibrary(QStringLiteral("libQt6(Gui|Widgets)\\.so"));
+    QFETCH(bool, widgets);
+    const QRegularExpression guiLibrary(QStringLiteral("libQt6Gui\\.so"));
+    const QRegularExpression widgetsLibrary(QStringLiteral("libQt6Widgets\\.so"));
     const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
     QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
-    QVERIFY2(!linked.contains(guiLibrary), qPrintable(linked));
+    QVERIFY2(!linked.contains(guiLibrary) && !linked.contains(widgetsLibrary), qPrintable(linked));
 
     for (QString& a : args)
-        if (a == "OUT")
-            a = dir_.filePath("loads.png");
+        if (a.startsWith("OUT"))
+            a = dir_.filePath("loads" + a.mid(3));
         else if (a.startsWith("P:"))
             a = Fixture(a.mid(2));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
     QVERIFY(run.finished);
     QStringList loaded;
@@ -512,10 +524,12 @@ void TstCliPuzzle::loadsNoGui() {
         if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
     QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
     QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
+    QCOMPARE(!loaded.filter(widgetsLibrary).isEmpty(), widgets);
 }
 
-// The program alone, its drawing module left behind: a check and a
-// solution still work, and anything that draws fails in one line.
+// The program alone, its drawing modules left behind: a check, a solution,
+// the help and the version still work, and anything that draws fails in
+// one line.
 void TstCliPuzzle::withoutModule() {
     const QString lone = dir_.filePath("lone/tarnwick");
     QVERIFY(QDir().mkpath(dir_.filePath("lone")));
@@ -528,11 +542,16 @@ void TstCliPuzzle::withoutModule() {
     const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
     QCOMPARE(solve.status, 0);
     const ProcessRun version = RunProcess(lone, {"--version"});
-    QCOMPARE(version.status, 1);
-    QCOMPARE(version.out, QByteArray());
-    QVERIFY2(version.err.startsWith("tarnwick: cannot load the window and the exports: "),
-             version.err.constData());
-    QCOMPARE(version.err.count('\n'), 1);
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("Tarnwick "));
+    const ProcessRun exported =
+        RunProcess(lone, {"--export", dir_.filePath("lone/x.png"), Fixture("unique.tnwp")});
+    QCOMPARE(exported.status, 1);
+    QCOMPARE(exported.out, QByteArray());
+    QVERIFY2(exported.err.startsWith("tarnwick: cannot load the exports: "),
+             exported.err.constData());
+    QCOMPARE(exported.err.count('\n'), 1);
+    QVERIFY(!QFile::exists(dir_.filePath("lone/x.png")));
 }
 
 QTEST_MAIN(TstCliPuzzle)

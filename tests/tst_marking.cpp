@@ -83,6 +83,7 @@ private slots:
     void keptPerCase();
     void keptAcrossARestart_data();
     void keptAcrossARestart();
+    void keptSoonWhileOpen();
     void damagedFileSetAside();
 };
 
@@ -359,6 +360,21 @@ void TstMarking::keptAcrossARestart() {
     auto form = SampleGrid();
     QCOMPARE(AutoMarks(*form)->currentIndex(), level);
     QCOMPARE(AllShown(*form), before);
+}
+
+// A burst of clicks is written once, soon after, with the window still
+// open: a crash then loses a moment's marks at most.
+void TstMarking::keptSoonWhileOpen() {
+    auto form = SampleGrid();
+    const QString path =
+        MarksStore(MarksController::folder()).pathFor(form->caseController()->categories());
+    Click(*form, 2, 2);
+    Click(*form, 1, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 3000);
+    const MarksLoad back =
+        MarksStore(MarksController::folder()).load(form->caseController()->categories());
+    QCOMPARE(back.board.userMark(form->marks()->pairAt(2, 2)), Mark::X);
+    QCOMPARE(back.board.userMark(form->marks()->pairAt(1, 1)), Mark::X);
 }
 
 void TstMarking::damagedFileSetAside() {

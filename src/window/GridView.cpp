@@ -16,6 +16,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
+
+// Alike when they draw alike: a blank mark draws nothing, whoever's it is.
+bool operator==(const CellOverlay& a, const CellOverlay& b) {
+    const auto shown = [](const CellOverlay& o) {
+        return o.mark && o.mark->shown != Mark::Blank ? std::make_pair(o.mark->shown, o.mark->tone)
+                                                      : std::make_pair(Mark::Blank, CellMark::User);
+    };
+    return shown(a) == shown(b) && a.cursor == b.cursor && a.framed == b.framed;
+}
 
 GridView::GridView(QWidget* parent, int pixelsPerInch)
     : QAbstractScrollArea(parent), ratio_(ScreenPixelRatio()),
@@ -85,10 +95,12 @@ void GridView::setCellSizes(const CellSizes& sizes) {
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {
+    paintCell(col, row, rect, overlay_ ? overlay_(col, row) : CellOverlay());
+}
+
+void GridView::paintCell(int col, int row, const EdgeRect& rect, const CellOverlay& o) {
     DrawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
                  col, row, rect, cell(col, row));
-    if (!overlay_) return;
-    const CellOverlay o = overlay_(col, row);
     if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
     if (o.framed) {
         canvas_.drawQueued();
@@ -130,6 +142,7 @@ void GridView::resizeCells(int cols, int rows) {
             cells[static_cast<size_t>(c) * rows + r] =
                 std::move(cells_[static_cast<size_t>(c) * rowCount() + r]);
     cells_ = std::move(cells);
+    shown_.assign(cells_.size(), CellOverlay());
     colWidths_.resize(cols, defaultColWidth_);
     rowHeights_.resize(rows, defaultRowHeight_);
     updateScrollBars();
@@ -283,13 +296,50 @@ void GridView::invalidate() {
     viewport()->update();
 }
 
+// Only cells whose overlay differs from the one they were drawn with, as far
+// as they show: scrolling, resizing and new cells paint everything anyway.
+void GridView::overlayChanged() {
+    if (dirty_ || !overlay_) return;
+    const Client l = client();
+    std::vector<QRect> changed;
+    for (int c = leftCol_, x = colWidths_[0]; c < colCount() && x < l.width; x += colWidths_[c++])
+        for (int r = topRow_, y = rowHeights_[0]; r < rowCount() && y < l.height;
+             y += rowHeights_[r++]) {
+            const size_t at = static_cast<size_t>(c) * rowCount() + r;
+            if (overlay_(c, r) != shown_[at])
+                changed.emplace_back(x, y, colWidths_[c], rowHeights_[r]);
+        }
+    if (changed.empty()) return;
+    // Past a few hundred cells (a clear, a new level) one paint of them all
+    // costs less than the region.
+    if (changed.size() > 256) {
+        invalidate();
+        return;
+    }
+    QRegion device, logical;
+    for (const QRect& r : changed) {
+        device += r;
+        logical += logicalRect(r);
+    }
+    stale_ += device;
+    viewport()->update(logical);
+}
+
+// The logical pixels that cover a rectangle of device pixels.
+QRect GridView::logicalRect(const QRect& device) const {
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v / ratio_ + 1e-9)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v / ratio_ - 1e-9)); };
+    return QRect(QPoint(down(device.left()), down(device.top())),
+                 QPoint(up(device.right() + 1) - 1, up(device.bottom() + 1) - 1));
+}
+
 void GridView::repaintNow() {
-    if (dirty_) render();
+    if (dirty_ || !stale_.isEmpty()) render();
     viewport()->update();
 }
 
 QImage GridView::shownImage() {
-    if (dirty_) render();
+    if (dirty_ || !stale_.isEmpty()) render();
     if (!isHidden()) return image_;
     QImage blank(image_.size(), QImage::Format_RGB32);
     blank.fill(QGuiApplication::palette().color(QPalette::Base));
@@ -298,16 +348,33 @@ QImage GridView::shownImage() {
 }
 
 void GridView::render() {
-    dirty_ = false;
     const Client l = client();
     canvas_.flush();
+    if (!dirty_ && image_.width() == l.width && image_.height() == l.height) {
+        // Only what changed, over what the image already shows.
+        const QRegion stale = stale_ & QRect(0, 0, l.width, l.height);
+        stale_ = QRegion();
+        if (stale.isEmpty()) return;
+        image_.setDevicePixelRatio(1);
+        if (QPainter* p = canvas_.painter()) {
+            p->setClipRegion(stale);
+            for (const QRect& r : stale)
+                p->fillRect(r, QGuiApplication::palette().color(QPalette::Base));
+        }
+        drawCells(l.width, l.height, &stale, true);
+        canvas_.flush();
+        image_.setDevicePixelRatio(ratio_);
+        return;
+    }
+    dirty_ = false;
+    stale_ = QRegion();
     if (image_.width() != l.width || image_.height() != l.height)
         image_ = QImage(l.width, l.height, QImage::Format_RGB32);
     // Drawn in device pixels; only the screen is told the ratio.
     image_.setDevicePixelRatio(1);
     image_.fill(QGuiApplication::palette().color(QPalette::Base));
     if (image_.isNull()) return;
-    drawCells(l.width, l.height);
+    drawCells(l.width, l.height, nullptr, true);
     canvas_.flush();
     image_.setDevicePixelRatio(ratio_);
 }
@@ -326,18 +393,24 @@ void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
     painter->restore();
 }
 
-void GridView::drawCells(int width, int height) {
+void GridView::drawCells(int width, int height, const QRegion* only, bool shown) {
     // cell that start inside the client area, fixed ones first.
     std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
     for (int c = leftCol_, x = colWidths_[0]; c < colCount() && x < width; x += colWidths_[c++])
         cols.emplace_back(c, x);
     for (int r = topRow_, y = rowHeights_[0]; r < rowCount() && y < height; y += rowHeights_[r++])
         rows.emplace_back(r, y);
-    const auto draw = [this](const std::pair<int, int>& c, const std::pair<int, int>& r) {
+    const auto draw = [&](const std::pair<int, int>& c, const std::pair<int, int>& r) {
         const EdgeRect rect{c.second, r.second, c.second + colWidths_[c.first],
                             r.second + rowHeights_[r.first]};
-        drawCell(c.first, r.first, rect);
+        const CellOverlay o = overlay_ ? overlay_(c.first, r.first) : CellOverlay();
+        if (shown) shown_[static_cast<size_t>(c.first) * rowCount() + r.first] = o;
+        paintCell(c.first, r.first, rect, o);
     };
+    if (only) {
+        drawCellsIn(*only, cols, rows, draw);
+        return;
+    }
     // Order matters: later lines cover earlier ones.
     for (const auto& c : cols)
         draw(c, rows[0]);
@@ -348,10 +421,49 @@ void GridView::drawCells(int width, int height) {
             draw(cols[j], rows[i]);
 }
 
-void GridView::paintEvent(QPaintEvent*) {
-    if (dirty_) render();
+// The cells whose drawing reaches into `region`, in the order of a full
+// paint, so that the lines overlap there as they do everywhere.
+void GridView::drawCellsIn(
+    const QRegion& region, const std::vector<std::pair<int, int>>& cols,
+    const std::vector<std::pair<int, int>>& rows,
+    const std::function<void(const std::pair<int, int>&, const std::pair<int, int>&)>& draw) {
+    // A cell's side lines reach a pixel past its edges, three pixels wide.
+    constexpr int Reach = 2;
+    // The first of `at` (cells by where they start) that ends after `from`,
+    // and one past the last that starts before `to`.
+    const auto span = [](const std::vector<std::pair<int, int>>& at, const std::vector<int>& sizes,
+                         int from, int to) {
+        size_t first = 0;
+        while (first < at.size() && at[first].second + sizes[at[first].first] <= from)
+            ++first;
+        // Past the fixed cell the starts grow: search them.
+        size_t last = static_cast<size_t>(
+            std::lower_bound(at.begin() + 1, at.end(), to,
+                             [](const std::pair<int, int>& p, int v) { return p.second < v; }) -
+            at.begin());
+        return std::make_pair(first, std::max(first, last));
+    };
+    // Heading row first, then the heading column, then the body row by row.
+    std::vector<std::tuple<int, size_t, size_t>> cells;
+    for (const QRect& r : region) {
+        const auto [j0, j1] = span(cols, colWidths_, r.left() - Reach, r.right() + 1 + Reach);
+        const auto [i0, i1] = span(rows, rowHeights_, r.top() - Reach, r.bottom() + 1 + Reach);
+        for (size_t i = i0; i < i1; ++i)
+            for (size_t j = j0; j < j1; ++j)
+                cells.emplace_back(i == 0 ? 0 : j == 0 ? 1 : 2, i, j);
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    for (const auto& [order, i, j] : cells)
+        draw(cols[j], rows[i]);
+}
+
+// Only the region asked for: after a click, a few cells.
+void GridView::paintEvent(QPaintEvent* e) {
+    if (dirty_ || !stale_.isEmpty()) render();
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), QGuiApplication::palette().color(QPalette::Base));
+    p.setClipRegion(e->region());
+    p.fillRect(e->rect(), QGuiApplication::palette().color(QPalette::Base));
     p.drawImage(0, 0, image_);
 }
 
@@ -429,10 +541,10 @@ bool GridView::viewportEvent(QEvent* e) {
 // The cell cursor shows only while the grid has the focus.
 void GridView::focusInEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusInEvent(e);
-    invalidate();
+    overlayChanged();
 }
 
 void GridView::focusOutEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusOutEvent(e);
-    invalidate();
+    overlayChanged();
 }

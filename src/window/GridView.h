@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,6 +24,10 @@ struct CellOverlay {
     bool cursor = false;
     bool framed = false; // one of the cells a verdict points at
 };
+bool operator==(const CellOverlay& a, const CellOverlay& b);
+inline bool operator!=(const CellOverlay& a, const CellOverlay& b) {
+    return !(a == b);
+}
 
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
@@ -39,6 +44,9 @@ public:
     void setCounts(int categories, int items);
     // Marks and cursor for a cell; none draws the blank grid.
     void setOverlay(std::function<CellOverlay(int col, int row)> overlay);
+    // The overlay may now differ from what shows: the cells whose overlay
+    // changed are painted again, and only they.
+    void overlayChanged();
     // The text shown when the pointer rests on a cell; empty shows none.
     void setCellHint(std::function<QString(int col, int row)> hint);
     QString cellHint(int col, int row) const { return cellHint_ ? cellHint_(col, row) : QString(); }
@@ -129,7 +137,16 @@ private:
     int reach(const std::vector<int>& sizes, int first, int room) const;
     void updateScrollBars();
     void render();
-    void drawCells(int clientW, int clientH);
+    // Every cell that starts inside the client area, or with `only` those
+    // whose lines reach into it, drawn clipped to it; `shown` keeps each
+    // cell's overlay as drawn.
+    void drawCells(int clientW, int clientH, const QRegion* only = nullptr, bool shown = false);
+    void drawCellsIn(
+        const QRegion& region, const std::vector<std::pair<int, int>>& cols,
+        const std::vector<std::pair<int, int>>& rows,
+        const std::function<void(const std::pair<int, int>&, const std::pair<int, int>&)>& draw);
+    void paintCell(int col, int row, const EdgeRect& rect, const CellOverlay& o);
+    QRect logicalRect(const QRect& device) const;
     void resizeCells(int cols, int rows);
 
     // A logical length in whole device pixels, and a point of the viewport.
@@ -141,6 +158,11 @@ private:
     Canvas canvas_;
     QImage image_;
     bool dirty_ = true;
+    // Device pixels of the image to draw again before it shows, while not
+    // the whole of it is.
+    QRegion stale_;
+    // Each cell's overlay as the image shows it, column-major like cells_.
+    std::vector<CellOverlay> shown_;
     int categories_ = 0, items_ = 0;
     std::optional<CanvasFont> labelFont_;
     std::function<CellOverlay(int, int)> overlay_;

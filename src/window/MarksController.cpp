@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -46,8 +47,12 @@ private:
 
 MarksController::MarksController(const MarksControls& controls, const CaseController* kase,
                                  QObject* parent)
-    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)) {
+    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)),
+      saveTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("MarksController"));
+    saveTimer_->setSingleShot(true);
+    saveTimer_->setInterval(300);
+    connect(saveTimer_, &QTimer::timeout, this, &MarksController::saveMarks);
     createActions();
     c_.level->setCurrentIndex(1);
     c_.level->setToolTip(QStringLiteral("Which marks follow from yours"));
@@ -78,6 +83,12 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     });
     c_.grid->installEventFilter(this);
     show();
+}
+
+// The last change kept; the window's controls may be gone already, so a
+// failure has nowhere to show.
+MarksController::~MarksController() {
+    if (unsaved_ && board_) MarksStore(folder()).save(*board_);
 }
 
 // Undo and redo of marks take their keys wherever the focus is in the
@@ -111,6 +122,7 @@ QString MarksController::folder() {
 }
 
 void MarksController::setUp() {
+    saveMarks(); // the case set up before keeps its last marks
     const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
     board_ = std::make_unique<MarkBoard>(loaded.board);
     shownCells_.clear();
@@ -182,20 +194,28 @@ void MarksController::setClues(const Puzzle& puzzle) {
 
 void MarksController::showCells(const std::vector<PairCell>& cells) {
     shownCells_ = cells;
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
 void MarksController::pointAt(int col, int row) {
     cursor_ = {col, row};
     keyboardCursor_ = true;
     c_.grid->setFocus();
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
-// After every change: kept on disk, then shown.
+// After every change: shown now, kept on disk soon.
 void MarksController::changed() {
-    const MarksSave saved = MarksStore(folder()).save(*board_);
+    unsaved_ = true;
+    if (!saveTimer_->isActive()) saveTimer_->start();
     show();
+}
+
+void MarksController::saveMarks() {
+    saveTimer_->stop();
+    if (!unsaved_ || !board_) return;
+    unsaved_ = false;
+    const MarksSave saved = MarksStore(folder()).save(*board_);
     if (!saved.ok()) c_.status->setText(saved.error);
 }
 
@@ -220,7 +240,7 @@ void MarksController::show() {
     c_.status->setText(status);
     if (isMarkCell(cursor_.x(), cursor_.y()))
         c_.grid->setAccessibleDescription(cellHint(cursor_.x(), cursor_.y()));
-    c_.grid->invalidate();
+    c_.grid->overlayChanged();
 }
 
 // The two items, the mark, and why it is there or what it clashes with.
@@ -247,7 +267,11 @@ bool MarksController::eventFilter(QObject* watched, QEvent* e) {
 bool MarksController::keyPressed(QKeyEvent* e) {
     if (!board_ || c_.grid->isHidden()) return false;
     if (e->modifiers() & Qt::ControlModifier) return false;
-    keyboardCursor_ = true;
+    if (!keyboardCursor_) {
+        // The cursor shows from the first key on, whether or not it marks.
+        keyboardCursor_ = true;
+        c_.grid->overlayChanged();
+    }
     switch (e->key()) {
     case Qt::Key_Left:
         moveCursor(-1, 0);
@@ -298,7 +322,7 @@ void MarksController::moveCursor(int dc, int dr) {
         if (isMarkCell(p.x(), p.y())) {
             cursor_ = p;
             c_.grid->setAccessibleDescription(cellHint(p.x(), p.y()));
-            c_.grid->invalidate();
+            c_.grid->overlayChanged();
             break;
         }
 }

@@ -19,6 +19,7 @@ class QKeyEvent;
 class QLabel;
 class QAction;
 class QPushButton;
+class QTimer;
 class QUndoStack;
 
 // The controls the marks work on, all owned by the window.
@@ -35,6 +36,7 @@ class MarksController : public QObject {
     Q_OBJECT
 public:
     MarksController(const MarksControls& controls, const CaseController* kase, QObject* parent);
+    ~MarksController() override;
 
     // Where each case's marks are kept.
     static QString folder();
@@ -69,6 +71,8 @@ public:
 
     // Does or takes back a step of the undo stack's.
     void applyStep(const MarkStep& step, bool undo);
+    // Writes the marks now if a change is still waiting to be kept.
+    void saveMarks();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -88,6 +92,10 @@ private:
     const CaseController* case_;
     std::unique_ptr<MarkBoard> board_;
     QUndoStack* undoStack_;
+    // Marks reach the disk shortly after a change, not on each click: a
+    // write waits for the disk longer than a click may take.
+    QTimer* saveTimer_;
+    bool unsaved_ = false;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* clearAction_ = nullptr;

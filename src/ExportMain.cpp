@@ -1,0 +1,62 @@
+// The exports' module: it draws on images and files with Qt Gui and Svg,
+// so an export never loads the widgets. The window's module holds this
+// too, for a line that sets Qt's own options.
+
+#include "ExportMain.h"
+
+#include "cli/CommandLine.h"
+#include "cli/Export.h"
+#include "cli/PuzzleFile.h"
+#include "cli/Terminal.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// A committed export has nothing left to tidy: the file is in place, and
+// tearing down fonts and the platform only costs time.
+int ExportDone(int status) {
+#ifdef TARNWICK_PROMPT_EXIT
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (status == 0) std::_Exit(status);
+#endif
+    return status;
+}
+} // namespace
+
+int RunDrawingCommand(int argc, char* argv[]) {
+    // Only choose the platform for the user when they did not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietQtRemarks();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    switch (line.Mode) {
+    case CommandLine::Help:
+        std::fputs(qPrintable(line.text), stdout);
+        return 0;
+    case CommandLine::Version:
+        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
+        return 0;
+    case CommandLine::Export:
+        return ExportDone(RunExport(line));
+    case CommandLine::Check:
+    case CommandLine::Solve:
+        // Only with Qt's window options in front, which the program hands
+        // on here as a usage error would be.
+        return RunPuzzle(line);
+    case CommandLine::Usage:
+    case CommandLine::Window:
+        break;
+    }
+    // A line read as headless never asks for the window.
+    std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
+    return 2;
+}
+
+extern "C" __attribute__((visibility("default"))) int TarnwickExportMain(int argc, char* argv[]) {
+    return RunDrawingCommand(argc, argv);
+}
