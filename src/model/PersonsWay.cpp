@@ -40,7 +40,8 @@ class Ladder {
 public:
     Ladder(const Puzzle& p, const Solution* solution)
         : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
-          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1) {
+          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), 1),
+          pairStale_(rules_.pairs().size(), 1) {
         if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
     }
     PersonsWay Run();
@@ -50,6 +51,8 @@ private:
     QString ClueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
+    // Marks the clues and pairs whose items gained a mark since last time.
+    void Touch();
     bool Facts();
     bool Grid(AutoLevel level, Technique t);
     bool Alone();
@@ -74,6 +77,10 @@ private:
     WayState s_;
     std::vector<int> weighed_; // per clue: how many steps it gave
     std::vector<int> tried_;   // per cell: when a supposition there last led nowhere
+    // Per clue and per pair: whether new marks on its items may let it give
+    // more; one that gave nothing gives nothing again until they change.
+    std::vector<char> stale_, pairStale_;
+    size_t touched_ = 0; // how far Touch() has read the marks' order
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
     std::vector<Mark> truth_;
@@ -92,12 +99,20 @@ void Ladder::Add(Technique t, QString text, std::vector<int> clues, size_t from)
     ++way_.uses[static_cast<int>(t)];
 }
 
+void Ladder::Touch() {
+    touched_ = rules_.touch(s_, touched_, stale_, pairStale_);
+}
+
 bool Ladder::Facts() {
+    Touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
-        if (!WayRules::IsFact(rules_.puzzle().clues[c])) continue;
+        if (!stale_[c] || !WayRules::IsFact(rules_.puzzle().clues[c])) continue;
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.weigh(s_, c, &said)) continue;
+        if (!rules_.weigh(s_, c, &said)) {
+            stale_[c] = 0;
+            continue;
+        }
         Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c},
             from);
         return true;
@@ -118,12 +133,16 @@ bool Ladder::Grid(AutoLevel level, Technique t) {
 }
 
 bool Ladder::Alone() {
+    Touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
         const Clue& clue = rules_.puzzle().clues[c];
-        if (WayRules::IsFact(clue)) continue;
+        if (!stale_[c] || WayRules::IsFact(clue)) continue;
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.weigh(s_, c, &said)) continue;
+        if (!rules_.weigh(s_, c, &said)) {
+            stale_[c] = 0;
+            continue;
+        }
         // An order clue narrowing again works on places other steps narrowed.
         const Technique t =
             WayRules::IsOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
@@ -135,10 +154,16 @@ bool Ladder::Alone() {
 }
 
 bool Ladder::Together() {
-    for (const auto& pair : rules_.pairs()) {
+    Touch();
+    for (size_t i = 0; i < rules_.pairs().size(); ++i) {
+        if (!pairStale_[i]) continue;
+        const auto& pair = rules_.pairs()[i];
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.together(s_, pair, &said)) continue;
+        if (!rules_.together(s_, pair, &said)) {
+            pairStale_[i] = 0;
+            continue;
+        }
         Add(Technique::CluesTogether,
             ClueWords(pair.first) + QStringLiteral(" and ") + ClueWords(pair.second) +
                 QStringLiteral(" together: ") + StatementWords(cats(), said.statements),

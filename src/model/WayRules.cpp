@@ -161,21 +161,23 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     const Clue& c1 = p_.clues[pair.first];
     const Clue& c2 = p_.clues[pair.second];
     const int M = grid_.items(), k = c1.order;
-    std::vector<ItemRef> items;
-    int slot[4];
+    ItemRef items[4];
+    int n = 0, slot[4];
     const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
     for (int i = 0; i < 4; ++i) {
-        const auto found = std::find_if(items.begin(), items.end(),
-                                        [&](ItemRef x) { return SameItem(x, all[i]); });
-        slot[i] = static_cast<int>(found - items.begin());
-        if (found == items.end()) items.push_back(all[i]);
+        slot[i] = static_cast<int>(
+            std::find_if(items, items + n, [&](ItemRef x) { return SameItem(x, all[i]); }) - items);
+        if (slot[i] == n) items[n++] = all[i];
     }
-    const int n = static_cast<int>(items.size());
-    std::vector<std::vector<bool>> can, seen(static_cast<size_t>(n), std::vector<bool>(M));
-    for (const ItemRef& x : items) {
-        can.emplace_back();
-        places(s, x, k, can.back());
-    }
+    // By item and place, in the weighing's own scratch: whether the marks
+    // leave it there, and whether a choice satisfying both clues put it there.
+    std::vector<char>& can = scratchCan_;
+    std::vector<char>& seen = scratchSeen_;
+    can.assign(static_cast<size_t>(n * M), 0);
+    seen.assign(static_cast<size_t>(n * M), 0);
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < M; ++a)
+            can[i * M + a] = at(s, items[i], {k, a}) != Mark::X;
     const std::vector<bool>& h1 = *holds_[pair.first];
     const std::vector<bool>& h2 = *holds_[pair.second];
     // Every choice of places, each item where it may be, two items on one
@@ -186,17 +188,19 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
         for (int j = 0; j < n; ++j)
             between[i][j] = at(s, items[i], items[j]);
     int place[4] = {0, 0, 0, 0};
+    // Each clue is looked at as soon as its two items have places, so a
+    // choice it rules out is not carried further.
+    const int ready1 = std::max(slot[0], slot[1]), ready2 = std::max(slot[2], slot[3]);
     const auto choose = [&](const auto& self, int i) -> void {
-        if (i == n) {
-            if (!h1[place[slot[0]] * M + place[slot[1]]] ||
-                !h2[place[slot[2]] * M + place[slot[3]]])
-                return;
+        if (i > 0 && ready1 == i - 1 && !h1[place[slot[0]] * M + place[slot[1]]]) return;
+        if (i > 0 && ready2 == i - 1 && !h2[place[slot[2]] * M + place[slot[3]]]) return;
+        if (i >= n) {
             for (int j = 0; j < n; ++j)
-                seen[j][place[j]] = true;
+                seen[j * M + place[j]] = 1;
             return;
         }
         for (int a = 0; a < M; ++a) {
-            if (!can[i][a]) continue;
+            if (!can[i * M + a]) continue;
             bool fits = true;
             for (int j = 0; j < i && fits; ++j) {
                 const Mark m = between[i][j];
@@ -211,7 +215,8 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     bool any = false;
     for (int i = 0; i < n; ++i)
         for (int a = 0; a < M; ++a)
-            if (can[i][a] && !seen[i][a]) any = put(s, items[i], {k, a}, Mark::X, said) || any;
+            if (can[i * M + a] && !seen[i * M + a])
+                any = put(s, items[i], {k, a}, Mark::X, said) || any;
     return any;
 }
 
@@ -220,18 +225,6 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
 void WayRules::settle(WayState& s, size_t from) const {
     std::vector<char> dirty(p_.clues.size(), 0), pairDirty(pairs_.size(), 0);
     size_t seen = from;
-    const auto touch = [&] {
-        for (; seen < s.d.order().size(); ++seen) {
-            const PairCell c = grid_.cellAt(s.d.order()[seen]);
-            for (const int item :
-                 {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
-                for (int clue : itemClues_[item])
-                    dirty[clue] = 1;
-                for (int pair : itemPairs_[item])
-                    pairDirty[pair] = 1;
-            }
-        }
-    };
     for (;;) {
         const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
         if (!progress.clashes.empty()) {
@@ -239,7 +232,7 @@ void WayRules::settle(WayState& s, size_t from) const {
             s.clashCell = progress.clashes.front().cell;
         }
         if (s.clash) return;
-        touch();
+        seen = touch(s, seen, dirty, pairDirty);
         bool any = false;
         for (size_t c = 0; c < dirty.size() && !s.clash; ++c)
             if (dirty[c]) {
@@ -253,4 +246,20 @@ void WayRules::settle(WayState& s, size_t from) const {
             }
         if (!any || s.clash) return;
     }
+}
+
+size_t WayRules::touch(const WayState& s, size_t from, std::vector<char>& clues,
+                       std::vector<char>& pairs) const {
+    const std::vector<int>& order = s.d.order();
+    for (; from < order.size(); ++from) {
+        const PairCell c = grid_.cellAt(order[from]);
+        for (const int item :
+             {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
+            for (int clue : itemClues_[item])
+                clues[clue] = 1;
+            for (int pair : itemPairs_[item])
+                pairs[pair] = 1;
+        }
+    }
+    return from;
 }

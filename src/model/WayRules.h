@@ -64,6 +64,10 @@ public:
     // more follows or the marks contradict. The marks before `from` (in
     // the order put) are settled already.
     void settle(WayState& s, size_t from) const;
+    // Flags the clues and pairs naming an item of a mark put at or after
+    // `from`; returns where the marks end.
+    size_t touch(const WayState& s, size_t from, std::vector<char>& clues,
+                 std::vector<char>& pairs) const;
 
 private:
     void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
@@ -77,6 +81,7 @@ private:
     // The places of an order clue's two items while it is weighed; one
     // instance weighs one clue at a time.
     mutable std::vector<bool> scratch_[2];
+    mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
     // By item (category * items + item): the clues and the pairs naming it.
