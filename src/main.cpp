@@ -45,7 +45,7 @@ int RunWindowModule(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // A generated puzzle, like a check, needs Qt Core alone.
+    // A new puzzle draws nothing, and has options of its own.
     if (AsksToGenerate(argc, argv)) {
         QuietQtRemarks();
         const QCoreApplication core(argc, argv);

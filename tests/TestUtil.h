@@ -14,6 +14,7 @@
 #include "PuzzleController.h"
 #include "Scaling.h"
 #include "TestCore.h"
+#include "model/DialogMemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,11 +118,12 @@ private:
     QElapsedTimer since_;
 };
 
-// Every window test: the guard above, and marks kept in a test folder of
-// their own, empty at the start, never in the user's.
+// Every window test: the guard above, and marks and settings kept in test
+// folders of their own, empty at the start, never in the user's.
 inline void PrepareWindowTests() {
     QStandardPaths::setTestModeEnabled(true);
     QDir(MarksController::folder()).removeRecursively();
+    QFile::remove(SettingsPath());
     new UnexpectedBoxGuard(QCoreApplication::instance());
 }
 Q_COREAPP_STARTUP_FUNCTION(PrepareWindowTests)

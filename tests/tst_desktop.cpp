@@ -4,9 +4,11 @@
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -63,6 +65,10 @@ private slots:
     void quitAsks_data();
     void quitAsks();
     void titleNamesFile();
+    void dialogsStartOnTheLastKind();
+    void everyButtonInTheTabOrder();
+    void zoom();
+    void gridAsATable();
 };
 
 void TstDesktop::init() {
@@ -172,6 +178,155 @@ void TstDesktop::titleNamesFile() {
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
     QTest::keyClicks(CaseText(*form), "q");
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick*"));
+}
+
+// The filter the next file dialog starts on, as it shows it, after one that chose `path` (or was
+// cancelled, for an empty one).
+QString NextFilter(MainWindow& form, const QString& path, bool save) {
+    QString startedOn;
+    DialogAnswerer answer([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) return;
+        startedOn = d->selectedNameFilter();
+        if (path.isEmpty()) return d->reject();
+        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    if (save)
+        form.caseController()->save();
+    else
+        form.caseController()->askAndLoad();
+    return startedOn;
+}
+
+// The Open and Save dialogs start on the kind of file chosen last in
+// either, a name typed with its suffix included, and so does the next run.
+void TstDesktop::dialogsStartOnTheLastKind() {
+    QTemporaryDir dir;
+    const QString cases = "Tarnwick File (*,tnw)", puzzles = "Tarnwick puzzles (*.tnwp)";
+    {
+        auto form = ShownForm();
+        QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), true), "Tarnwick Files (*,tnw)");
+        QCOMPARE(NextFilter(*form, QString(), false), puzzles);
+    }
+    auto form = ShownForm();
+    QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), false), puzzles);
+    QCOMPARE(NextFilter(*form, dir.filePath("c.tnw"), true), "Tarnwick puzzles (*.tnwp)");
+    QCOMPARE(NextFilter(*form, QString(), false), cases);
+}
+
+// With a grid and a mark, every enabled control comes in turn under Tab,
+// the puzzle's buttons and the marks' included.
+void TstDesktop::everyButtonInTheTabOrder() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    Click(*form, 1, 1);
+    Button(*form, "SetupBtn1")->setFocus();
+    QSet<QWidget*> seen;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        QVERIFY(w);
+        for (QWidget* up = w; up; up = up->parentWidget())
+            seen << up;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    for (QPushButton* b : Panel(*form)->findChildren<QPushButton*>())
+        if (b->isEnabled()) QVERIFY2(seen.contains(b), qPrintable(b->objectName()));
+    QVERIFY(seen.contains(AutoMarks(*form)));
+    QVERIFY(seen.contains(Grid(*form)));
+}
+
+// The widths of the dark runs along a line of the grid's body cells,
+// right of the row headings.
+QList<int> DarkRuns(GridView* g, int y) {
+    const QImage image = g->shownImage();
+    QList<int> runs;
+    int run = 0;
+    for (int x = g->colWidth(0) + 1; x < g->gridWidth(); ++x) {
+        if (qGray(image.pixel(x, y)) < 100) {
+            ++run;
+        } else if (run) {
+            runs << run;
+            run = 0;
+        }
+    }
+    if (run) runs << run;
+    return runs;
+}
+
+// Ctrl++ makes the cells larger with lines as thin as before, the marks and
+// clicks follow the cells, the marks' history stays, and Ctrl+0 gives the
+// designed grid back; Ctrl and the wheel zoom as well.
+void TstDesktop::zoom() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    GridView* g = Grid(*form);
+    const int cell = g->colWidth(1), width = g->deviceWidth();
+    const QList<int> lines = DarkRuns(g, Centre(g, 1, 1).y() - cell / 4);
+    QVERIFY(!lines.isEmpty());
+    QWidget* setup = Button(*form, "SetupBtn1");
+    setup->setFocus();
+    QTest::keyClick(setup, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(g->colWidth(1) < cell);
+    QTest::keyClick(setup, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(setup, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(setup, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form->caseController()->zoomStep(), 2);
+    QVERIFY2(g->colWidth(1) > cell, qPrintable(QString::number(g->colWidth(1))));
+    // Within its designed room, the rest scrolling.
+    QVERIFY(g->width() <= ScaleDesign(721, ScreenPixelsPerInch()));
+    QCOMPARE(DarkRuns(g, Centre(g, 1, 1).y() - g->colWidth(1) / 4).size(), lines.size());
+    for (int run : DarkRuns(g, Centre(g, 1, 1).y() - g->colWidth(1) / 4))
+        QVERIFY2(lines.contains(run), "a line thicker than at the designed size");
+    Click(*form, 2, 1);
+    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    QTest::keyClick(setup, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(g->colWidth(1), cell);
+    QCOMPARE(g->deviceWidth(), width);
+    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    QTest::keyClick(setup, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(UserMark(*form, 2, 1), Mark::Blank);
+    QWheelEvent wheel(QPointF(10, 10), g->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g->viewport(), &wheel);
+    QCOMPARE(form->caseController()->zoomStep(), 1);
+    QVERIFY(g->colWidth(1) > cell);
+}
+
+// A screen reader finds the grid as a table: every cell, its two items and
+// its mark, the headings as the cells' headers, each where it shows.
+void TstDesktop::gridAsATable() {
+    auto form = ShownForm();
+    SetUp(*form, Sample, 3, 2);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid(*form));
+    QVERIFY(grid);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), Grid(*form)->rowCount());
+    QCOMPARE(table->columnCount(), Grid(*form)->colCount());
+    QAccessibleInterface* cell = table->cellAt(1, 2);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    const QString before = cell->text(QAccessible::Name);
+    QVERIFY2(before.endsWith(": blank"), qPrintable(before));
+    Click(*form, 2, 1);
+    QVERIFY2(cell->text(QAccessible::Name).endsWith(": X"),
+             qPrintable(cell->text(QAccessible::Name)));
+    QAccessibleTableCellInterface* c = cell->tableCellInterface();
+    QCOMPARE(QPoint(c->columnIndex(), c->rowIndex()), QPoint(2, 1));
+    QCOMPARE(c->columnHeaderCells().size(), 1);
+    QCOMPARE(c->columnHeaderCells().constFirst()->text(QAccessible::Name),
+             Grid(*form)->cell(2, 0).trimmed());
+    QCOMPARE(c->rowHeaderCells().constFirst()->role(), QAccessible::RowHeader);
+    // Where it shows: its centre is the cell a click there marks.
+    int col = 0, row = 0;
+    QVERIFY(Grid(*form)->cellAt(Grid(*form)->viewport()->mapFromGlobal(cell->rect().center()), &col,
+                                &row));
+    QCOMPARE(QPoint(col, row), QPoint(2, 1));
+    QCOMPARE(grid->indexOfChild(cell), 1 * table->columnCount() + 2);
+    QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
 }
 
 QTEST_MAIN(TstDesktop)

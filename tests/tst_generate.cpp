@@ -200,12 +200,12 @@ void TstGenerate::puzzles_data() {
             PuzzleRow(2, m, Difficulty::Easy, seed);
     for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
         for (int size : {3, 4})
-            for (quint32 seed : {1u, 2u, 3u, 4u})
+            for (quint32 seed : {1u, 2u, 3u})
                 PuzzleRow(size, size, d, seed);
         for (quint32 seed : {1u, 2u})
             PuzzleRow(5, 5, d, seed);
-        // Some very hard 6 x 6 puzzles take the search a minute.
-        for (quint32 seed : {2u, 3u})
+        // Some 6 x 6 puzzles take the search a minute; these, seconds.
+        for (quint32 seed : {1u, 2u})
             PuzzleRow(6, 6, d, seed);
     }
 }

@@ -99,7 +99,7 @@ void TstGenerateCli::writes() {
     QCOMPARE(check.status, 0);
     QVERIFY2(said.startsWith(QStringLiteral("exactly one solution\nEvery clue is needed.\n")),
              qPrintable(said));
-    QVERIFY2(said.endsWith(QStringLiteral("Difficulty: ") + CheckedAs(difficulty) + '\n'),
+    QVERIFY2(said.endsWith(QStringLiteral("Difficulty: ") + DifficultyName(difficulty) + '\n'),
              qPrintable(said));
 }
 

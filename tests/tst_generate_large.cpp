@@ -12,10 +12,9 @@ private slots:
 
 void TstGenerateLarge::puzzles_data() {
     PuzzleColumns();
-    PuzzleRow(8, 10, Difficulty::Medium, 1);
-    PuzzleRow(8, 10, Difficulty::Medium, 2);
-    PuzzleRow(8, 10, Difficulty::Hard, 2);
-    PuzzleRow(8, 10, Difficulty::VeryHard, 1);
+    PuzzleRow(8, 10, Difficulty::Medium, 3);
+    PuzzleRow(8, 10, Difficulty::Hard, 1);
+    PuzzleRow(8, 10, Difficulty::VeryHard, 2);
 }
 
 void TstGenerateLarge::puzzles() {

@@ -44,6 +44,19 @@ QString Shows(MainWindow& f, int col, int row) {
     return s;
 }
 
+// Every staircase cell as Shows() gives it, "." for a blank one.
+QString AllShown(MainWindow& f) {
+    QStringList cells;
+    const GridGeometry g(3, 2);
+    for (int row = 1; row < 5; ++row)
+        for (int col = 1; col < 5; ++col)
+            if (g.Kind(col, row) == CellKind::Staircase) {
+                const QString s = Shows(f, col, row);
+                cells << (s.isEmpty() ? "." : s);
+            }
+    return cells.join(' ');
+}
+
 std::unique_ptr<MainWindow> SampleGrid() {
     auto form = ShownForm();
     SetUp(*form, Sample, 3, 2);
@@ -68,6 +81,8 @@ private slots:
     void statusLine();
     void reasonsInWords();
     void keptPerCase();
+    void keptAcrossARestart_data();
+    void keptAcrossARestart();
     void damagedFileSetAside();
 };
 
@@ -295,6 +310,55 @@ void TstMarking::keptPerCase() {
     QCOMPARE(Shows(*form, 2, 2), "X");
     QCOMPARE(Shows(*form, 1, 1), "X+"); // the other case's O stayed there
     QCOMPARE(QDir(MarksController::folder()).entryList(QDir::Files).size(), 2);
+}
+
+// The user's clicks, keys and choices, then the window closed and a new
+// one set up for the same case: it shows what the first showed, at the
+// level chosen.
+void TstMarking::keptAcrossARestart_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("level");
+    QTest::newRow("marks") << QStringList{"click 1 1", "right 3 2"} << 1;
+    QTest::newRow("marks, the last undone") << QStringList{"click 1 1", "right 3 2", "undo"} << 1;
+    QTest::newRow("all undone") << QStringList{"click 1 1", "undo"} << 1;
+    QTest::newRow("undone, then redone") << QStringList{"click 1 1", "undo", "redo"} << 1;
+    QTest::newRow("cleared") << QStringList{"click 1 1", "right 3 2", "clear"} << 1;
+    QTest::newRow("cleared, then undone")
+        << QStringList{"click 1 1", "right 3 2", "clear", "undo"} << 1;
+    QTest::newRow("no automatic marks") << QStringList{"right 1 1", "level 0"} << 0;
+    QTest::newRow("across blocks") << QStringList{"right 1 1", "right 3 1", "level 2"} << 2;
+    QTest::newRow("a level on a blank grid") << QStringList{"level 0"} << 0;
+}
+
+void TstMarking::keptAcrossARestart() {
+    QFETCH(QStringList, actions);
+    QFETCH(int, level);
+    QString before;
+    {
+        auto form = SampleGrid();
+        for (const QString& action : actions) {
+            const QStringList w = action.split(' ');
+            if (w[0] == "click" || w[0] == "right")
+                Click(*form, w[1].toInt(), w[2].toInt(),
+                      w[0] == "click" ? Qt::LeftButton : Qt::RightButton);
+            else if (w[0] == "undo")
+                QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+            else if (w[0] == "redo")
+                QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
+            else if (w[0] == "clear")
+                QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+            else if (w[0] == "level") {
+                AutoMarks(*form)->setCurrentIndex(w[1].toInt());
+                emit AutoMarks(*form)->activated(w[1].toInt());
+            }
+            Grid(*form)->setFocus();
+        }
+        QCOMPARE(AutoMarks(*form)->currentIndex(), level);
+        before = AllShown(*form);
+    }
+    auto form = SampleGrid();
+    QCOMPARE(AutoMarks(*form)->currentIndex(), level);
+    QCOMPARE(AllShown(*form), before);
 }
 
 void TstMarking::damagedFileSetAside() {

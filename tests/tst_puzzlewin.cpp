@@ -5,12 +5,15 @@
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <algorithm>
 
 namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
@@ -58,9 +61,14 @@ private slots:
     void checks_data();
     void checks();
     void clueErrorAtItsLine();
+    void staleCheckSaysNothing();
+    void editsStartTheCheck_data();
+    void editsStartTheCheck();
     void cluesAreUnsavedText();
     void panelGrowsTheWindow();
     void hintsAndUndo();
+    void aHintIsOneUndoStep();
+    void undoGivesBackTheHintsWords();
     void hintFindsTheWrongMark();
     void wholeSolution();
     void answerKey();
@@ -173,6 +181,51 @@ void TstPuzzleWin::checks() {
     QVERIFY2(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)));
 }
 
+// An edit as the user makes it, then the verdict line once the pause in
+// typing has passed and the check has answered; nothing asks for the check.
+void TstPuzzleWin::editsStartTheCheck_data() {
+    QTest::addColumn<QString>("clues"); // the file's, one a line
+    QTest::addColumn<QString>("typed"); // a new clue, or "delete N" for the Nth
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a clue typed") << "Ann = Ayr"
+                                  << "Bob = Bath"
+                                  << "exactly one solution; it solves without guessing";
+    QTest::newRow("a second clue that cannot hold") << "Ann = Ayr"
+                                                    << "Ann = Bob"
+                                                    << "no solution: clue 2 cannot hold";
+    QTest::newRow("a third clue against the first") << "Ann = Ayr\nBob = Bath"
+                                                    << "Ann != Ayr"
+                                                    << "no solution: clues 1 and 3 conflict";
+    QTest::newRow("Delete on a clue") << "Ann = Ayr\nBob = Bath"
+                                      << "delete 2"
+                                      << "more than one solution";
+    QTest::newRow("Delete on the clue that could not hold") << "Ann = Ayr\nAnn = Bob"
+                                                            << "delete 2"
+                                                            << "more than one solution";
+}
+
+void TstPuzzleWin::editsStartTheCheck() {
+    QFETCH(QString, clues);
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    auto form =
+        LoadedPuzzle(dir_.filePath("p.tnwp"),
+                     "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n" + clues.toUtf8() + "\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!Verdict(*form).isEmpty() && !form->puzzle()->checking(), 20000);
+    const QString before = Verdict(*form);
+    if (typed.startsWith("delete ")) {
+        QListWidget* list = Clues(*form)->list();
+        list->setFocus();
+        list->setCurrentRow(typed.section(' ', 1).toInt() - 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        TypeClue(*form, typed);
+    }
+    QVERIFY2(!Verdict(*form).startsWith(verdict), qPrintable(before));
+    QTRY_VERIFY2_WITH_TIMEOUT(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)),
+                              20000);
+}
+
 void TstPuzzleWin::clueErrorAtItsLine() {
     auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     TypeClue(*form, "Zebar = Ayr");
@@ -180,6 +233,21 @@ void TstPuzzleWin::clueErrorAtItsLine() {
     QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
     QCOMPARE(Clues(*form)->list()->item(5)->toolTip(), Verdict(*form));
     QVERIFY(Clues(*form)->list()->item(4)->toolTip().isEmpty());
+}
+
+// A check that ends after the clues changed says nothing: the verdict on
+// the clues as they stand remains.
+void TstPuzzleWin::staleCheckSaysNothing() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    form->puzzle()->checkClues(); // runs away from the window
+    TypeClue(*form, "Zebar = Ayr");
+    form->puzzle()->checkClues(); // refused at once, on the window's side
+    const QString refused = Verdict(*form);
+    QCOMPARE(refused, QStringLiteral("line 6: unknown item \"Zebar\""));
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50); // the first check's answer reaches the window
+    QCOMPARE(Verdict(*form), refused);
+    QVERIFY(!form->puzzle()->checking());
 }
 
 // Editing clues is unsaved work: a load asks first.
@@ -222,6 +290,7 @@ void TstPuzzleWin::hintsAndUndo() {
     QVERIFY2(Clues(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
              qPrintable(Clues(*form)->hintText()->text()));
     QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
+    QCOMPARE(form->marks()->undoAction()->text(), QStringLiteral("Undo Hint")); // the step's name
     QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
     QVERIFY(Clues(*form)->list()->item(0)->background() != QBrush()); // the clue it used
     QCOMPARE(Clues(*form)->list()->item(1)->background(), QBrush());
@@ -233,6 +302,52 @@ void TstPuzzleWin::hintsAndUndo() {
     QVERIFY(form->marks()->board()->isEmpty());
     Grid(*form)->clearFocus();
     QVERIFY(Grid(*form)->shownImage() == blank);
+}
+
+// With no automatic marks, the way's grid step puts four X at once (Ann is
+// with Ayr, so not with Bath or Cork; Ayr is not with Bob or Cy): one
+// Ctrl+Z takes all four back.
+void TstPuzzleWin::aHintIsOneUndoStep() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    AutoMarks(*form)->setCurrentIndex(0);
+    emit AutoMarks(*form)->activated(0);
+    for (int i = 0; i < 4; ++i) // the facts, a mark each
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> facts = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(facts.begin(), facts.end(), Mark::O), 4L);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const std::vector<Mark> grid = form->marks()->board()->userMarks();
+    QCOMPARE(std::count(grid.begin(), grid.end(), Mark::X), 4L);
+    Grid(*form)->setFocus();
+    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form->marks()->board()->userMarks() == facts);
+}
+
+// The hint's O on Ann and Ayr turned into the user's X with a click, and
+// undone: grey again, with the hint's words.
+void TstPuzzleWin::undoGivesBackTheHintsWords() {
+    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    const QString words = Clues(*form)->hintText()->text();
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    int col = 0, row = 0;
+    GridGeometry(3, 3).CellOf({0, 0}, {1, 0}, &col, &row);
+    GridView* g = Grid(*form);
+    QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
+    for (int c = 0; c < col; ++c)
+        at.rx() += g->colWidth(c);
+    for (int r = 0; r < row; ++r)
+        at.ry() += g->rowHeight(r);
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at); // after O comes X
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    QCOMPARE(form->marks()->board()->view({0, 0, 1, 0}, true).reason, words);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {

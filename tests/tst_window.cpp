@@ -2,6 +2,8 @@
 
 #include "TestUtil.h"
 
+#include <QCheckBox>
+
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -47,6 +49,11 @@ void TstWindow::initialState() {
     // The designed 5 x 5 cells of 29 px.
     QCOMPARE(Grid(*form)->colCount(), 5);
     QCOMPARE(Grid(*form)->colWidth(0), 29);
+    // The window's free space, between the case text and the grid, shows
+    // the face colour the grid's headings are drawn on.
+    const QImage shown = form->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
+             ToQColor(Grid(*form)->canvas().Brush.Color));
 }
 
 void TstWindow::controlTexts_data() {
@@ -186,6 +193,7 @@ void TstWindow::tabOrder() {
                                       Button(*form, "CluesButton"),
                                       Button(*form, "HintButton"),
                                       Button(*form, "AnswerKeyButton"),
+                                      Find<QCheckBox>(*form, "PrintMarksBox"),
                                       Button(*form, "SetupBtn1")};
     QList<QWidget*> seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// The marks set against the clues: a mark that contradicts what a clue says
-// of its cell in so many words, which no working out can put right.
+// The marks checked against the clues: a mark that contradicts what a clue
+// says of its cell in so many words cannot be right, whatever else holds.
 
 #include "MarkGrid.h"
 #include "Puzzle.h"

@@ -1,7 +1,6 @@
 #include "Generator.h"
 
 #include "ClueDraw.h"
-#include "Deduction.h"
 #include "PersonsWay.h"
 #include "PuzzleSat.h"
 
@@ -13,24 +12,23 @@ namespace {
 // Each kind's name in a kinds list and how often it is drawn for each
 // difficulty: plain facts for easy puzzles, more weighing further up. The
 // weights also choose what goes first when clues are taken out: the kinds a
-// difficulty draws least. Today's rating counts any clue weighed against the
-// marks as hard, so medium draws facts alone.
+// difficulty draws least.
 struct KindInfo {
     ClueKind kind;
     const char* name;
     int weight[4];
 };
 const KindInfo Kinds[] = {
-    {ClueKind::Same, "=", {6, 4, 4, 1}},
-    {ClueKind::Differ, "!=", {3, 3, 3, 1}},
-    {ClueKind::Either, "or", {0, 0, 1, 2}},
-    {ClueKind::AllDifferent, "all-different", {2, 2, 2, 1}},
+    {ClueKind::Same, "=", {6, 12, 4, 1}},
+    {ClueKind::Differ, "!=", {3, 6, 3, 1}},
+    {ClueKind::Either, "or", {0, 1, 1, 2}},
+    {ClueKind::AllDifferent, "all-different", {2, 4, 1, 1}},
     {ClueKind::Pairs, "pairs", {0, 0, 1, 2}},
-    {ClueKind::Before, "<", {0, 0, 1, 2}},
-    {ClueKind::After, ">", {0, 0, 1, 2}},
+    {ClueKind::Before, "<", {0, 1, 1, 2}},
+    {ClueKind::After, ">", {0, 1, 1, 2}},
     {ClueKind::Plus, "+", {0, 0, 1, 2}},
     {ClueKind::Minus, "-", {0, 0, 1, 2}},
-    {ClueKind::NextTo, "next-to", {0, 0, 1, 2}},
+    {ClueKind::NextTo, "next-to", {0, 1, 1, 2}},
     {ClueKind::Apart, "±", {0, 0, 1, 2}},
     {ClueKind::IfThen, "if", {0, 0, 1, 2}},
 };
@@ -58,6 +56,8 @@ public:
         pool_.categories = categories;
     }
     std::vector<Clue> Run();
+    // The answer Run drew, the one solution of its clues.
+    const Solution& solution() const { return solution_; }
 
 private:
     void FillPool(const Answer& answer);
@@ -66,6 +66,7 @@ private:
     SeededRandom rng_;
     const std::vector<int>& weights_;
     const std::atomic<bool>* cancel_;
+    Solution solution_;
     Puzzle pool_;                          // every clue the attempt may use
     std::vector<std::vector<int>> byKind_; // indexes into the pool, per kind
 };
@@ -96,7 +97,8 @@ void Attempt::FillPool(const Answer& answer) {
 std::vector<Clue> Attempt::Run() {
     const int N = static_cast<int>(pool_.categories.size());
     const int M = static_cast<int>(pool_.categories[0].Items.size());
-    const Solution solution = RandomSolution(N, M, rng_);
+    solution_ = RandomSolution(N, M, rng_);
+    const Solution& solution = solution_;
     const Answer answer(pool_, solution);
     FillPool(answer);
     PuzzleSat sat(pool_);
@@ -230,8 +232,9 @@ QString GenerateProblem(const Categories& categories) {
     return {};
 }
 
-std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle) {
-    switch (RatePuzzle(puzzle).rating) {
+namespace {
+std::optional<Difficulty> FromRating(Rating rating) {
+    switch (rating) {
     case Rating::Easy:
         return Difficulty::Easy;
     case Rating::Medium:
@@ -240,15 +243,20 @@ std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle) {
         return Difficulty::Hard;
     case Rating::VeryHard:
         return Difficulty::VeryHard;
-    case Rating::None:
-    case Rating::NeedsGuessing:
-        break;
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
-QString CheckedAs(Difficulty difficulty) {
-    return DifficultyName(difficulty);
+// The one place Generate reads a rating: the person's way, told the one
+// solution the proof found.
+std::optional<Difficulty> Rate(const Puzzle& puzzle, const Solution& solution) {
+    return FromRating(RateWay(SolveByRules(puzzle, solution), 1));
+}
+} // namespace
+
+std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle) {
+    return FromRating(RatePuzzle(puzzle).rating);
 }
 
 Generated Generate(const GenerateRequest& request) {
@@ -260,7 +268,7 @@ Generated Generate(const GenerateRequest& request) {
     QElapsedTimer clock;
     clock.start();
     quint32 seed = request.seed;
-    for (int attempt = 1; attempt <= request.attempts; ++attempt, seed = NextSeed(seed)) {
+    for (int tries = 1; tries <= request.attempts; ++tries, seed = NextSeed(seed)) {
         if (request.cancel && request.cancel->load()) {
             result.error = QStringLiteral("cancelled");
             return result;
@@ -271,10 +279,10 @@ Generated Generate(const GenerateRequest& request) {
                                .arg(request.timeLimitMs / 1000.0);
             return result;
         }
-        Puzzle puzzle{request.categories,
-                      Attempt(request.categories, weights, seed, request.cancel).Run()};
-        result.attempts = attempt;
-        if (request.progress) request.progress(attempt);
+        Attempt attempt(request.categories, weights, seed, request.cancel);
+        Puzzle puzzle{request.categories, attempt.Run()};
+        result.attempts = tries;
+        if (request.progress) request.progress(tries);
         // Never a puzzle of "!=" alone when other kinds could have come.
         const bool onlyDiffer =
             std::all_of(puzzle.clues.begin(), puzzle.clues.end(),
@@ -287,7 +295,7 @@ Generated Generate(const GenerateRequest& request) {
             puzzle.clues[c].text = ClueText(puzzle.categories, puzzle.clues[c]);
             puzzle.clues[c].line = firstLine + static_cast<int>(c);
         }
-        const std::optional<Difficulty> rating = RateDifficulty(puzzle);
+        const std::optional<Difficulty> rating = Rate(puzzle, attempt.solution());
         if (rating != request.difficulty) continue;
         result.puzzle = puzzle;
         result.seed = seed;

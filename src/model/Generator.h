@@ -63,8 +63,6 @@ Generated Generate(const GenerateRequest& request);
 // The puzzle file, led by a comment naming the seed, the size and the rating.
 QString GeneratedText(const Generated& generated);
 
-// The person's way's rating of a puzzle of one solution, as Generate aims at
-// it; none for a puzzle the rules cannot finish.
+// The person's way's rating, as Generate aims at it; none for a puzzle
+// without exactly one solution, or one that needs guessing.
 std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle);
-// The rating `--check` prints for a puzzle of that difficulty.
-QString CheckedAs(Difficulty difficulty);

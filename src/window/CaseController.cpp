@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 CaseController::CaseController(const CaseControls& controls, QWidget* window)
@@ -84,10 +85,48 @@ void CaseController::setUpGrid() {
         return;
     }
     categories_ = built.Cats;
+    setUpLines_ = lines;
+    setUpCategories_ = n;
+    setUpItems_ = m;
     grid->setCellSizes(built.Sizes);
     grid->setVisible(false); // the focus leaves it, as for any new grid
     fillGrid();
+    if (zoomStep_ != 0) sizeCells();
     emit gridSetUp();
+}
+
+namespace {
+constexpr int MinZoomStep = -2, MaxZoomStep = 12;
+} // namespace
+
+double CaseController::zoom() const {
+    return 1.0 + zoomStep_ / 4.0;
+}
+
+void CaseController::setZoomStep(int step) {
+    step = std::clamp(step, MinZoomStep, MaxZoomStep);
+    if (step == zoomStep_) return;
+    zoomStep_ = step;
+    if (!categories_.empty() && c_.grid->isVisible()) sizeCells();
+}
+
+// The cells for the room times the zoom, sized by the same rules as at
+// Setup Grid, so lines and text stay whole device pixels at any zoom.
+void CaseController::sizeCells() {
+    GridView* grid = c_.grid;
+    const double z = zoom();
+    const CaseGrid built = BuildCaseGrid(
+        setUpLines_, setUpCategories_, setUpItems_, static_cast<int>(std::lround(gridRoom_ * z)),
+        GridFontMeasure(grid->pixelsPerInch()),
+        static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio() * z)));
+    if (built.Status != CaseGrid::Ok) return;
+    grid->setCellSizes(built.Sizes);
+    grid->fitToCells();
+    // The designed room at most; the rest scrolls.
+    const int room = gridRoom_ + (grid->deviceWidth() - grid->gridWidth());
+    if (grid->deviceWidth() > room) grid->setDeviceWidth(room);
+    if (grid->deviceHeight() > room) grid->setDeviceHeight(room);
+    grid->invalidate();
 }
 
 // The headings from the categories, the body blank, and the control fitted

@@ -46,6 +46,12 @@ public:
     int gridRoom() const { return gridRoom_; }
 
     void setUpGrid();
+    // The grid's zoom, in steps of a quarter from the designed size, 0; the
+    // cells are sized anew for the room times the zoom, and the control
+    // keeps at most its designed room, scrolling the rest.
+    int zoomStep() const { return zoomStep_; }
+    void setZoomStep(int step);
+    double zoom() const;
     // A count edit starts a new, empty case, after the unsaved question.
     void countsEdited();
     // The unsaved question when there is something to lose; false when the
@@ -74,6 +80,7 @@ private:
     void setFilePath(const QString& path);
     bool saveAs(const QString& path, QString* note);
     void fillGrid();
+    void sizeCells();
 
     CaseControls c_;
     QWidget* window_;
@@ -83,4 +90,9 @@ private:
     QString filePath_;
     bool loading_ = false;
     int gridRoom_ = 0;
+    int zoomStep_ = 0;
+    // The lines and counts the grid was last set up from: zooming sizes
+    // that grid, whatever the text holds since.
+    QStringList setUpLines_;
+    int setUpCategories_ = 0, setUpItems_ = 0;
 };

@@ -2,8 +2,26 @@
 
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+// Each clue shows its number, the one the verdict and the hints name; the
+// clue's own text, which is saved and edited, has none.
+class NumberedClues : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = QStringLiteral("%1. %2").arg(index.row() + 1).arg(option->text);
+    }
+};
+
+constexpr int VerdictRole = Qt::UserRole + 1;
+} // namespace
 
 CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     auto* title = new QLabel(QStringLiteral("Clues"), this);
@@ -15,6 +33,7 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     list_->setObjectName(QStringLiteral("clueList"));
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     list_->setAccessibleName(QStringLiteral("Clue list"));
+    list_->setItemDelegate(new NumberedClues(list_));
     newClue_ = new QLineEdit(this);
     newClue_->setObjectName(QStringLiteral("newClue"));
     newClue_->setPlaceholderText(QStringLiteral("Type a clue, e.g. Bob = Blonde, and press Enter"));
@@ -96,7 +115,44 @@ void CluePanel::highlight(const std::vector<int>& clues) {
     filling_ = true;
     for (int i = 0; i < list_->count(); ++i) {
         const bool used = std::find(clues.begin(), clues.end(), i) != clues.end();
-        list_->item(i)->setBackground(used ? QBrush(QColor(255, 240, 150)) : QBrush());
+        QListWidgetItem* item = list_->item(i);
+        item->setBackground(used                            ? QBrush(QColor(255, 240, 150))
+                            : verdictOf(item) == "conflict" ? QBrush(QColor(255, 205, 205))
+                                                            : QBrush());
+    }
+    filling_ = false;
+}
+
+QString CluePanel::verdictOf(const QListWidgetItem* item) {
+    return item->data(VerdictRole).toString();
+}
+
+// A conflicting clue on red, one that could go in italics, each saying so
+// when the pointer rests on it.
+void CluePanel::markVerdict(const std::vector<int>& conflicting,
+                            const std::vector<int>& redundant) {
+    filling_ = true;
+    const auto has = [](const std::vector<int>& v, int i) {
+        return std::find(v.begin(), v.end(), i) != v.end();
+    };
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        const bool conflict = has(conflicting, i), spare = has(redundant, i);
+        const QString was = verdictOf(item);
+        const QString now = conflict ? QStringLiteral("conflict")
+                            : spare  ? QStringLiteral("redundant")
+                                     : QString();
+        if (was == now) continue;
+        item->setData(VerdictRole, now);
+        QFont f = item->font();
+        f.setItalic(spare);
+        item->setFont(f);
+        item->setBackground(conflict ? QBrush(QColor(255, 205, 205)) : QBrush());
+        // An error's words stay on the clue they name.
+        if (item->icon().isNull())
+            item->setToolTip(conflict ? QStringLiteral("Conflicts with the clues marked with it")
+                             : spare  ? QStringLiteral("The other clues say this already")
+                                      : QString());
     }
     filling_ = false;
 }

@@ -30,6 +30,11 @@ public:
     void showError(int index, const QString& error);
     // Highlights the clues a hint used.
     void highlight(const std::vector<int>& clues);
+    // Marks the clues the verdict names, by index: those that conflict, and
+    // those each of which alone could go.
+    void markVerdict(const std::vector<int>& conflicting, const std::vector<int>& redundant);
+    // What the verdict says of a clue: "conflict", "redundant" or empty.
+    static QString verdictOf(const QListWidgetItem* item);
 
 signals:
     void edited(); // the clues' text changed at the user's hand

@@ -7,6 +7,7 @@
 #include "render/Graphics.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,8 @@ const std::vector<DesignedControl>& DesignedControls() {
         {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel"},
         {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint"},
         {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key"},
+        // Beside Print Grid, in the room the layout group leaves.
+        {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", -1, C::TabFocus, "Print marks"},
         {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks"},
         {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
         // clang-format on
@@ -127,7 +130,7 @@ QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
         auto* m = new CaseEdit(panel, intro);
         if (intro) {
             QPalette yellow = m->palette();
-            yellow.setColor(QPalette::Base, ToQColor(14548991));
+            yellow.setColor(QPalette::Base, QColor(0xff, 0xff, 0xdd));
             m->setPalette(yellow);
         } else {
             m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,6 +153,9 @@ QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
         w = c;
         break;
     }
+    case DesignedControl::Check:
+        w = new QCheckBox(d.text, panel);
+        break;
     }
     return w;
 }

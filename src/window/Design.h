@@ -20,6 +20,7 @@ struct DesignedControl {
         Grid,        // the owner-drawn puzzle grid
         LayoutGroup, // the print layout's radio buttons
         Choice,      // a drop-down list
+        Check,       // a check box, off
         Status       // a wrapped line of text that the program writes
     };
     enum Flag : unsigned {

@@ -1,5 +1,9 @@
 #include "GridView.h"
 
+#include "GridAccessible.h"
+
+#include <QAccessible>
+
 #include "Scaling.h"
 
 #include <QHelpEvent>
@@ -19,6 +23,8 @@ GridView::GridView(QWidget* parent, int pixelsPerInch)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    static const bool accessible = (QAccessible::installFactory(GridAccessibleFactory), true);
+    Q_UNUSED(accessible);
     canvas_.SetDevice(&image_);
     resizeCells(5, 5);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -79,6 +85,18 @@ void GridView::drawCell(int col, int row, const EdgeRect& rect) {
     if (!overlay_) return;
     const CellOverlay o = overlay_(col, row);
     if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
+    if (o.framed) {
+        canvas_.DrawQueued();
+        if (QPainter* p = canvas_.Painter()) {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing, false);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(QColor(230, 120, 0), 2));
+            p->drawRect(rect.Left + 2, rect.Top + 2, rect.Right - rect.Left - 5,
+                        rect.Bottom - rect.Top - 5);
+            p->restore();
+        }
+    }
     if (o.cursor) DrawCellCursor(canvas_, rect);
 }
 
@@ -335,6 +353,33 @@ void GridView::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     updateScrollBars();
     invalidate();
+}
+
+void GridView::setCellWords(std::function<QString(int, int)> words) {
+    cellWords_ = std::move(words);
+}
+
+QString GridView::cellWords(int col, int row) const {
+    const QString words = cellWords_ ? cellWords_(col, row) : QString();
+    return words.isEmpty() ? cell(col, row).trimmed() : words;
+}
+
+QRect GridView::cellRect(int col, int row) const {
+    // The fixed heading first, then the scrolled cells from the first shown.
+    const auto span = [](const std::vector<int>& sizes, int first, int i, int* start) {
+        if (i == 0) return *start = 0, sizes[0];
+        if (i < first) return 0;
+        *start = sizes[0];
+        for (int k = first; k < i; ++k)
+            *start += sizes[static_cast<size_t>(k)];
+        return sizes[static_cast<size_t>(i)];
+    };
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
+    int x = 0, y = 0;
+    const int w = span(colWidths_, leftCol_, col, &x), h = span(rowHeights_, topRow_, row, &y);
+    if (w == 0 || h == 0 || x >= gridWidth() || y >= gridHeight()) return {};
+    return QRect(QPointF(x / ratio_, y / ratio_).toPoint(),
+                 QPointF((x + w) / ratio_, (y + h) / ratio_).toPoint() - QPoint(1, 1));
 }
 
 bool GridView::cellAt(const QPoint& pos, int* col, int* row) const {

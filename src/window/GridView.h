@@ -21,6 +21,7 @@
 struct CellOverlay {
     std::optional<CellMark> mark;
     bool cursor = false;
+    bool framed = false; // one of the cells a verdict points at
 };
 
 class GridView : public QAbstractScrollArea {
@@ -41,6 +42,12 @@ public:
     // The text shown when the pointer rests on a cell; empty shows none.
     void setCellHint(std::function<QString(int col, int row)> hint);
     QString cellHint(int col, int row) const { return cellHint_ ? cellHint_(col, row) : QString(); }
+    // A cell in words for a screen reader; without them, its text.
+    void setCellWords(std::function<QString(int col, int row)> words);
+    QString cellWords(int col, int row) const;
+    // Where a cell shows in the viewport, in logical pixels; empty while
+    // scrolled out of sight.
+    QRect cellRect(int col, int row) const;
 
     // The drawing font, prepared once, before the first grid: later
     // activations must not undo the size a setup chose.
@@ -138,6 +145,7 @@ private:
     std::optional<CanvasFont> labelFont_;
     std::function<CellOverlay(int, int)> overlay_;
     std::function<QString(int, int)> cellHint_;
+    std::function<QString(int, int)> cellWords_;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24;
     std::vector<int> colWidths_, rowHeights_;
     std::vector<QString> cells_; // column-major: col * rowCount() + row

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 #ifndef TARNWICK_ABOUT_URL
@@ -41,7 +43,8 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     setWindowTitle(QStringLiteral("Tarnwick"));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    // The designed window colour is the buttons' face, as the grid's background.
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
     buildFooter();
@@ -102,7 +105,7 @@ void MainWindow::buildFooter() {
     footer_->setAlignment(Qt::AlignCenter);
     footer_->setFont(DesignFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
     QPalette blue = footer_->palette();
-    blue.setColor(QPalette::WindowText, ToQColor(clBlue));
+    blue.setColor(QPalette::WindowText, Qt::blue);
     footer_->setPalette(blue);
     footer_->setCursor(Qt::PointingHandCursor);
     footer_->setFocusPolicy(Qt::NoFocus);
@@ -160,8 +163,9 @@ void MainWindow::createControllers() {
         case_, this);
     printing_ = new Printing(MakePrinter(), this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    puzzle_ = new PuzzleController(
-        {clues_, text, categories, grid_, layout_, case_, marks_, printing_}, ppi_, this);
+    puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
+                                    printing_, control<QCheckBox>("PrintMarksBox")},
+                                   ppi_, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -234,17 +238,37 @@ void MainWindow::createActions() {
     // Quitting closes the window, which asks about unsaved text first.
     auto* quit = new QAction(QStringLiteral("Quit"), this);
     quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit});
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // once: twice is ambiguous
     quit->setShortcutContext(Qt::WindowShortcut);
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    // The grid's zoom; Ctrl and the wheel over the grid do the same.
+    const auto zoomKeys = [this](const char* name, const QList<QKeySequence>& keys, int by) {
+        auto* zoom = new QAction(this);
+        zoom->setObjectName(QLatin1String(name));
+        zoom->setShortcuts(keys);
+        zoom->setShortcutContext(Qt::WindowShortcut);
+        addAction(zoom);
+        connect(zoom, &QAction::triggered, this,
+                [this, by] { case_->setZoomStep(by == 0 ? 0 : case_->zoomStep() + by); });
+    };
+    // Each key once: a key twice on one action is ambiguous and does nothing.
+    zoomKeys("zoomInAction",
+             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
+    zoomKeys("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomKeys("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+    grid_->viewport()->installEventFilter(this);
 }
 
 void MainWindow::printGrid() {
     // A hidden grid, or the designed empty one, would print empty frames.
     if (grid_->isHidden() || case_->categories().empty())
         return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
-    printing_->printGrid(grid_, layout_->checkedId());
+    // The page shows the grid at its designed size, whatever the zoom.
+    const int zoom = case_->zoomStep();
+    case_->setZoomStep(0);
+    puzzle_->printGrid();
+    case_->setZoomStep(zoom);
 }
 
 // The client area the designed controls fill, the frame being the window
@@ -335,6 +359,14 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grid_->viewport() && e->type() == QEvent::Wheel) {
+        const auto* w = static_cast<QWheelEvent*>(e);
+        if (w->modifiers() & Qt::ControlModifier) {
+            const int notches = w->angleDelta().y() / 120;
+            if (notches != 0) case_->setZoomStep(case_->zoomStep() + notches);
+            return true;
+        }
+    }
     if (watched == footer_ && e->type() == QEvent::MouseButtonRelease) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && footer_->rect().contains(m->position().toPoint()))

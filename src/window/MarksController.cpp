@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "Messages.h"
 #include "model/GridGeometry.h"
+#include "model/GridWords.h"
 #include "model/MarksFile.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 Mark Cycled(Mark m, bool forward) {
@@ -52,10 +54,19 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     connect(c_.level, qOverload<int>(&QComboBox::activated), this, &MarksController::setLevel);
     connect(c_.grid, &GridView::cellPressed, this, &MarksController::cellPressed);
     c_.grid->setCellHint([this](int col, int row) { return cellHint(col, row); });
+    c_.grid->setCellWords([this](int col, int row) {
+        return board_ && !c_.grid->isHidden()
+                   ? GridCellWords(*board_,
+                                   GridGeometry(case_->categoryCount(), case_->itemCount()), col,
+                                   row)
+                   : QString();
+    });
     c_.grid->setOverlay([this](int col, int row) {
         CellOverlay o;
         if (!isMarkCell(col, row)) return o;
         o.cursor = keyboardCursor_ && c_.grid->hasFocus() && cursor_ == QPoint(col, row);
+        o.framed = !shownCells_.empty() && std::find(shownCells_.begin(), shownCells_.end(),
+                                                     pairAt(col, row)) != shownCells_.end();
         // A sheet with no marks of the user's is the blank sheet, even where
         // one-item categories leave nothing open.
         if (board_->isEmpty()) return o;
@@ -102,6 +113,7 @@ QString MarksController::folder() {
 void MarksController::setUp() {
     const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
     board_ = std::make_unique<MarkBoard>(loaded.board);
+    shownCells_.clear();
     undoStack_->clear();
     cursor_ = {1, 1};
     c_.level->setCurrentIndex(static_cast<int>(board_->level()));
@@ -146,6 +158,7 @@ void MarksController::push(MarkStep step, const QString& text) {
 
 void MarksController::applyStep(const MarkStep& step, bool undo) {
     if (!board_) return;
+    shownCells_.clear();
     ApplyStep(*board_, step, undo);
     changed();
 }
@@ -159,6 +172,17 @@ void MarksController::setLevel(int level) {
 void MarksController::putHint(const std::vector<std::pair<PairCell, Mark>>& marks,
                               const QString& words) {
     if (board_) push(HintStep(*board_, marks, words), QStringLiteral("Hint"));
+}
+
+void MarksController::setClues(const Puzzle& puzzle) {
+    if (!board_) return;
+    board_->setClues(puzzle);
+    show();
+}
+
+void MarksController::showCells(const std::vector<PairCell>& cells) {
+    shownCells_ = cells;
+    c_.grid->invalidate();
 }
 
 void MarksController::pointAt(int col, int row) {

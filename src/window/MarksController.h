@@ -61,6 +61,11 @@ public:
     void putHint(const std::vector<std::pair<PairCell, Mark>>& marks, const QString& words);
     // Shows the keyboard's cursor on a cell, with the focus on the grid.
     void pointAt(int col, int row);
+    // The clues the marks are checked against; an empty puzzle checks none.
+    void setClues(const Puzzle& puzzle);
+    // Cells framed on the grid until the next change of the marks.
+    void showCells(const std::vector<PairCell>& cells);
+    const std::vector<PairCell>& shownCells() const { return shownCells_; }
 
     // Does or takes back a step of the undo stack's.
     void applyStep(const MarkStep& step, bool undo);
@@ -87,6 +92,7 @@ private:
     QAction* redoAction_ = nullptr;
     QAction* clearAction_ = nullptr;
     QPoint cursor_{1, 1};
+    std::vector<PairCell> shownCells_;
     // The cursor's frame shows once the keys move or mark, until a click.
     bool keyboardCursor_ = false;
 };

@@ -1,7 +1,11 @@
 #include "Messages.h"
 
+#include "model/DialogMemory.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 void Box(QMessageBox::Icon icon, const QString& text) {
@@ -46,7 +50,32 @@ QString AskFileName(QWidget* owner, const FileQuestion& question) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(question.defaultSuffix);
     dialog.setNameFilters(question.filters);
+    // Both dialogs start on the kind of file chosen last, in this run or
+    // an earlier one.
+    QSettings settings(SettingsPath(), SettingsFormat);
+    dialog.selectNameFilter(StartingNameFilter(question.filters, settings));
     if (!question.proposed.isEmpty()) dialog.selectFile(question.proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    // The kind of the file chosen, whatever the list showed: a name typed
+    // with its suffix counts as that kind.
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString name = QFileInfo(path).fileName();
+    const auto matches = [&name](const QString& filter) {
+        return QDir::match(FilterPatterns(filter).split(QLatin1Char(' '), Qt::SkipEmptyParts),
+                           name);
+    };
+    // The dialog names the filter without its hidden patterns.
+    QString kind;
+    for (const QString& f : question.filters)
+        if (f == dialog.selectedNameFilter() ||
+            f.left(f.lastIndexOf(QLatin1Char('('))).trimmed() == dialog.selectedNameFilter())
+            kind = f;
+    if (!matches(kind))
+        for (const QString& f : question.filters)
+            if (matches(f)) {
+                kind = f;
+                break;
+            }
+    KeepNameFilter(settings, kind);
+    return path;
 }

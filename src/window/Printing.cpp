@@ -2,9 +2,9 @@
 
 #include "GridView.h"
 #include "Messages.h"
+#include "render/SheetPainter.h"
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -129,14 +129,6 @@ EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) co
                      area.height(), area.left(), area.top());
 }
 
-void Printing::printGrid(GridView* grid, int layout) {
-    runJob([&](int w, int h) {
-        for (const PrintBox& box : PrintBoxes(layout, w, h))
-            if (!printCopy(grid, box)) return false;
-        return true;
-    });
-}
-
 const VectorGrid& Printing::cachedCopy(GridView* grid) {
     QImage shown = Shown(grid);
     if (shown.isNull() || shown != tracedFrom_) {
@@ -167,45 +159,63 @@ bool Printing::printCopy(GridView* grid, const PrintBox& box) {
 }
 
 bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
-    const int w = grid.Width(), h = grid.Height();
-    const EdgeRect dest = destination(box, w + 2, h + 2);
+    return drawCopy(grid, marks, destination(box, grid.Width() + 2, grid.Height() + 2));
+}
+
+// The marks go over the blank copy as shapes, sharp at the printer's
+// resolution.
+bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest) {
     if (takesVectors()) {
         canvas_.DrawQueued();
-        TracePrintCopy(grid, marks).DrawInto(painter_, dest);
+        DrawMarkedCopy(painter_, blankCopies_.Copy(grid), grid, marks, dest);
     } else {
-        const QImage bitmap = FramedBitmap(GridImage(grid, marks), w, h);
+        const QImage bitmap = FramedBitmap(GridImage(grid, marks), grid.Width(), grid.Height());
         if (bitmap.isNull()) return false;
         canvas_.StretchDraw(dest, bitmap);
     }
     return !failed();
 }
 
-void Printing::printKey(const GridPicture& key, const CellMarks& marks, const QStringList& table,
-                        int layout) {
+void Printing::printGrid(const GridPicture& grid, const CellMarks& marks, int layout) {
     runJob([&](int w, int h) {
-        int below = 0; // the lowest copy's bottom edge
+        for (const PrintBox& box : PrintBoxes(layout, w, h))
+            if (!printPicture(grid, marks, box)) return false;
+        return true;
+    });
+}
+
+void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const QString& title,
+                          const QStringList& clues, int layout) {
+    runJob([&](int w, int h) {
+        const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const PrintedSheet sheet =
+            LayOutPrintedSheet(w, h, area.left(), area.top(), printer_->resolution(), layout,
+                               QSize(grid.Width() + 2, grid.Height() + 2), title, clues);
         bool ok = true;
-        for (const PrintBox& box : PrintBoxes(layout, w, h)) {
-            ok = ok && printPicture(key, marks, box);
-            below = std::max(below, box.Top + box.Side);
-        }
-        if (!ok) return false;
-        // The table in a fixed-width font at 10 points, under the copies
-        // when it fits, else on a page of its own.
         canvas_.DrawQueued();
-        QFont f(QStringLiteral("Liberation Mono"));
-        f.setPixelSize(printer_->resolution() * 10 / 72);
-        painter_.setFont(f);
-        painter_.setPen(Qt::black);
-        const int lineHeight = QFontMetrics(f, printer_.get()).lineSpacing();
-        const int needed = lineHeight * static_cast<int>(table.size() + 1);
-        int y = below + lineHeight;
-        if (y + needed > h) {
-            ok = printer_->newPage();
-            y = lineHeight;
+        const bool drawn = DrawPrintedSheet(
+            painter_, sheet,
+            [&](QPainter&, const EdgeRect& dest) { ok = ok && drawCopy(grid, marks, dest); },
+            [&] { return ok && printer_->newPage(); });
+        return drawn && ok && !failed();
+    });
+}
+
+void Printing::printKey(const AnswerKey& key, int layout) {
+    runJob([&](int w, int h) {
+        const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        if (takesVectors()) {
+            canvas_.DrawQueued();
+            DrawAnswerKeyPage(painter_, key, layout, w, h, area.left(), area.top());
+            return !failed();
         }
-        for (const QString& line : table)
-            painter_.drawText(w / 10, y += lineHeight, line);
-        return ok && !failed();
+        const QImage image = AnswerKeyImage(key);
+        if (image.isNull()) return false;
+        const QImage bitmap = FramedBitmap(image, image.width(), image.height());
+        for (const PrintBox& box : PrintBoxes(layout, w, h)) {
+            canvas_.StretchDraw(destination(box, bitmap.width(), bitmap.height()), bitmap);
+            if (failed()) return false;
+        }
+        return true;
     });
 }

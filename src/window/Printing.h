@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+struct AnswerKey;
 class GridView;
 class QPrinter;
 class QWidget;
@@ -43,12 +44,15 @@ public:
     // True while a job is open.
     bool printing() const { return painter_.isActive(); }
 
-    // The grid as it shows, in `layout` (0: one copy, 1: two, 2: four).
-    void printGrid(GridView* grid, int layout);
-    // A grid built elsewhere with its marks, and a table of text below the
-    // copies or on a page of its own.
-    void printKey(const GridPicture& key, const CellMarks& marks, const QStringList& table,
-                  int layout);
+    // A built grid in `layout` (0: one copy, 1: two, 2: four), its marks
+    // over each copy (none: blank copies).
+    void printGrid(const GridPicture& grid, const CellMarks& marks, int layout);
+    // The puzzle sheet: the copies, the title and the numbered clues, which
+    // go on to further pages when they do not fit.
+    void printSheet(const GridPicture& grid, const CellMarks& marks, const QString& title,
+                    const QStringList& clues, int layout);
+    // The answer key's copies, each with its table.
+    void printKey(const AnswerKey& key, int layout);
     // One copy into `box` of the open job's page; false when it could not go
     // on the page, with a message when no job is open.
     bool printCopy(GridView* grid, const PrintBox& box);
@@ -70,6 +74,7 @@ private:
     bool takesVectors() const;
     EdgeRect destination(const PrintBox& box, int bitmapW, int bitmapH) const;
     const VectorGrid& cachedCopy(GridView* grid);
+    bool drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest);
 
     std::unique_ptr<QPrinter> printer_;
     QWidget* owner_;
@@ -81,4 +86,5 @@ private:
     // one job share it.
     QImage tracedFrom_;
     VectorGrid traced_;
+    CopyTracer blankCopies_; // a built grid's copy without its marks
 };

@@ -8,6 +8,8 @@
 #include "MarksController.h"
 #include "Messages.h"
 #include "Printing.h"
+#include "model/CaseText.h"
+#include "model/DialogMemory.h"
 #include "model/GridGeometry.h"
 #include "model/Hints.h"
 #include "model/PersonsWay.h"
@@ -15,12 +17,16 @@
 #include "model/PuzzleFile.h"
 #include "model/PuzzleReport.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
 
 struct PuzzleController::Analysis {
@@ -30,15 +36,7 @@ struct PuzzleController::Analysis {
 };
 
 namespace {
-// Clue numbers as a person reads them: "3, 7 and 9".
-QString Numbers(const std::vector<int>& clues) {
-    QStringList n;
-    for (int c : clues)
-        n << QString::number(c + 1);
-    if (n.size() < 2) return n.join(QString());
-    const QString last = n.takeLast();
-    return n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
+const QString PrintMarksKey = QStringLiteral("printing/marks");
 } // namespace
 
 PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPerInch,
@@ -50,6 +48,14 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, int pixelsPer
     connect(timer_, &QTimer::timeout, this, &PuzzleController::checkClues);
     connect(p_.clues, &CluePanel::edited, this, &PuzzleController::cluesEdited);
     connect(p_.text, &CaseEdit::edited, timer_, qOverload<>(&QTimer::start));
+    // A hint's clues and the verdict's cells show until the next step.
+    CluePanel* clues = p_.clues; // the panel may go before the marks
+    connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
+            [clues] { clues->highlight({}); });
+    p_.printMarks->setChecked(
+        QSettings(SettingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
+    connect(p_.printMarks, &QCheckBox::toggled, this,
+            [](bool on) { QSettings(SettingsPath(), SettingsFormat).setValue(PrintMarksKey, on); });
 }
 
 PuzzleController::~PuzzleController() = default;
@@ -78,9 +84,12 @@ void PuzzleController::checkClues() {
     ++generation_; // whatever still runs answers clues that are gone
     checking_ = false;
     p_.clues->highlight({});
+    p_.clues->markVerdict({}, {});
+    p_.marks->showCells({});
     const QStringList clues = p_.clues->clues();
     QLabel* verdict = p_.clues->verdict();
     if (clues.isEmpty()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("No clues yet: type one below."));
         return;
@@ -89,12 +98,14 @@ void PuzzleController::checkClues() {
     // The case text's own faults first, then the clues', numbered as listed.
     const PuzzleResult cats = PuzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
+        p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("The case text: ") + cats.error);
         return;
     }
     const PuzzleResult parsed = PuzzleFromParts(p_.text->text(), n, clues);
     if (!parsed.ok()) {
+        p_.marks->setClues(Puzzle());
         static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
         const QRegularExpressionMatch m = line.match(parsed.error);
         p_.clues->showError(m.hasMatch() ? m.captured(1).toInt() - 1 : -1, parsed.error);
@@ -102,6 +113,7 @@ void PuzzleController::checkClues() {
         return;
     }
     p_.clues->showError(-1, QString());
+    p_.marks->setClues(parsed.puzzle);
     verdict->setText(QStringLiteral("Checking..."));
     const int generation = generation_;
     checking_ = true;
@@ -123,21 +135,23 @@ void PuzzleController::checkClues() {
     }));
 }
 
+// The verdict's line, and what it names marked where it is: the clues in
+// the list, two solutions' differing cells on the grid.
 void PuzzleController::showAnalysis() {
     const Proof& p = analysis_->proof;
-    QString text;
-    if (p.verdict == Verdict::One) {
-        text = QStringLiteral("exactly one solution");
-        text += analysis_->way.solved
-                    ? QStringLiteral("; it solves without guessing, difficulty: %1.")
-                          .arg(analysis_->way.difficulty)
-                    : QStringLiteral("; a person would need to guess.");
-    } else if (p.verdict == Verdict::None) {
-        text = QStringLiteral("no solution: clues %1 conflict").arg(Numbers(p.conflict));
-        if (p.conflict.size() == 1)
-            text = QStringLiteral("no solution: clue %1 cannot hold").arg(p.conflict[0] + 1);
-    } else {
-        text = QStringLiteral("more than one solution");
+    QString text = VerdictLine(analysis_->puzzle, p, analysis_->way);
+    const VerdictDetail detail = DetailOf(analysis_->puzzle, p);
+    const auto indices = [](const std::vector<ClueNumber>& clues) {
+        std::vector<int> i;
+        for (const ClueNumber& c : clues)
+            i.push_back(c.line - 1); // the list holds the clue lines
+        return i;
+    };
+    p_.clues->markVerdict(indices(detail.conflicting), indices(detail.redundant));
+    if (!detail.differing.empty() && puzzleMatchesGrid()) {
+        p_.marks->showCells(detail.differing);
+        text += QStringLiteral("; the %1 cells they differ in are framed on the grid.")
+                    .arg(detail.differing.size());
     }
     p_.clues->verdict()->setText(text);
 }
@@ -206,21 +220,62 @@ void PuzzleController::showSolution() {
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
 
-// The solved grid, drawn as the window draws it, in the chosen layout, and
-// the solution table below the copies or on a page of its own.
+namespace {
+// The grid as the window built it, items as typed.
+GridPicture Picture(const PuzzleControls& p, int ppi) {
+    GridPicture picture;
+    picture.Cats = p.kase->categories();
+    picture.Geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
+    picture.Sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->Size};
+    picture.PixelsPerInch = ppi;
+    return picture;
+}
+
+// Every mark the grid shows, in its tone; the keyboard's cursor stays on
+// the screen.
+CellMarks ShownMarks(const MarksController* marks) {
+    const MarkBoard* board = marks->board();
+    if (!board || board->isEmpty()) return {};
+    return [marks, board](int col, int row) {
+        if (!marks->isMarkCell(col, row)) return CellMark{};
+        const CellView v = board->view(marks->pairAt(col, row), false);
+        return CellMark{v.mark, v.conflict    ? CellMark::Conflict
+                                : v.automatic ? CellMark::Automatic
+                                              : CellMark::User};
+    };
+}
+} // namespace
+
+void PuzzleController::printGrid() {
+    const CellMarks marks = p_.printMarks->isChecked() ? ShownMarks(p_.marks) : CellMarks();
+    const int layout = p_.layout->checkedId();
+    const QStringList clues = p_.clues->clues();
+    if (clues.isEmpty()) return p_.printing->printGrid(Picture(p_, ppi_), marks, layout);
+    QString title;
+    QFile file(p_.kase->filePath());
+    QString text;
+    if (file.open(QIODevice::ReadOnly) && DecodePuzzleBytes(file.readAll(), &text))
+        title = PuzzleTitle(text);
+    if (title.isEmpty())
+        title = p_.kase->filePath().isEmpty() ? QStringLiteral("Untitled Case")
+                                              : CaseTitle(p_.kase->filePath());
+    p_.printing->printSheet(Picture(p_, ppi_), marks, title, clues, layout);
+}
+
+// The same page as the command line's answer key: the grid as the window
+// built it, the table in the grid's font, in the empty corner when it fits.
 void PuzzleController::printAnswerKey() {
     if (!solvable()) {
         ShowMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
                                    "solution."));
         return;
     }
-    const Solution& sol = analysis_->proof.solutions[0];
-    GridPicture picture;
-    picture.Cats = p_.kase->categories();
-    picture.Geometry = GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount());
-    picture.Sizes = {p_.grid->colWidth(0), p_.grid->colWidth(1), p_.grid->labelFont()->Size};
-    picture.PixelsPerInch = ppi_;
-    const CellMarks solved = SolutionPicture(picture.Geometry, sol);
-    p_.printing->printKey(picture, solved, SolutionTable(analysis_->puzzle.categories, sol),
-                          p_.layout->checkedId());
+    // Drawn at the grid's designed size, whatever the zoom.
+    const int zoom = p_.kase->zoomStep();
+    p_.kase->setZoomStep(0);
+    const GridPicture picture = Picture(p_, ppi_);
+    p_.kase->setZoomStep(zoom);
+    p_.printing->printKey(
+        MakeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
+        p_.layout->checkedId());
 }

@@ -16,6 +16,7 @@ class GridView;
 class MarksController;
 class Printing;
 class QButtonGroup;
+class QCheckBox;
 class QTimer;
 
 // What a puzzle works with, all owned by the window.
@@ -28,6 +29,7 @@ struct PuzzleControls {
     CaseController* kase;
     MarksController* marks;
     Printing* printing;
+    QCheckBox* printMarks; // kept between sessions
 };
 
 class PuzzleController : public QObject {
@@ -45,6 +47,9 @@ public:
     // Every mark of the solution, as one step.
     void showSolution();
     void printAnswerKey();
+    // Blank copies unless the marks are asked for; with clues, the puzzle
+    // sheet.
+    void printGrid();
     // After a file was read.
     void caseLoaded(bool puzzle);
     // After Setup Grid: checked against the categories as set up.

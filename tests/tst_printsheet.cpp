@@ -1,0 +1,296 @@
+// What Print Grid and Answer key put on paper from the window: blank copies
+// unless the marks are asked for, the puzzle sheet with its clues, and the
+// answer key the command line makes too. Real jobs into PDF files through
+// the real print dialog, read back with pdftotext and rasterised.
+
+#include "PageCheck.h"
+#include "TestUtil.h"
+#include "model/DialogMemory.h"
+#include "model/GridGeometry.h"
+#include "render/SheetPainter.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+const QByteArray Friends = "# Three friends\nName: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+                           "Age: 20; 30; 40\nClues:\nAnn = Ayr\nBob = 30\nCy = Cork\n"
+                           "Ann < Bob in Age\nAnn = 20\n";
+
+QCheckBox* PrintMarks(const QWidget& w) {
+    return Find<QCheckBox>(w, QStringLiteral("PrintMarksBox"));
+}
+
+void Checked(MainWindow& f) {
+    f.puzzle()->checkClues();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 60000);
+}
+
+std::unique_ptr<MainWindow> SetUpPuzzle(const QString& path, const QByteArray& bytes) {
+    WriteAll(path, bytes);
+    auto form = ShownForm();
+    form->caseController()->loadCase(path);
+    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    return form;
+}
+
+// A click on `button`, answered with OK in Qt's print dialog, into `pdf`.
+void PrintTo(MainWindow& form, const char* button, const QString& pdf) {
+    form.printing()->printer()->setOutputFileName(pdf);
+    DialogAnswerer answer([](QWidget* w) {
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(Button(form, button), Qt::LeftButton);
+    QCOMPARE(answer.seen, 1);
+    QVERIFY(QFile::exists(pdf));
+}
+
+QString Fixture(const QString& name) {
+    return qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + name;
+}
+
+// The darkest pixel around a point of the page (600 dpi units)
+// rasterised at 150 dpi.
+int Darkest(const QImage& page, double x, double y) {
+    int least = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            least = std::min(least,
+                             qGray(page.pixel(int(x * 150 / 600) + dx, int(y * 150 / 600) + dy)));
+    return least;
+}
+} // namespace
+
+class TstPrintSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void optionKept();
+    void blankUnlessAsked_data();
+    void blankUnlessAsked();
+    void caseCopiesBlank();
+    void marksAsStrokes();
+    void answerKeyAsCommandLine_data();
+    void answerKeyAsCommandLine();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_; // one for each test
+};
+
+void TstPrintSheet::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir(MarksController::folder()).removeRecursively();
+    QSettings(SettingsPath(), SettingsFormat).clear();
+}
+
+void TstPrintSheet::cleanup() {
+    QSettings(SettingsPath(), SettingsFormat).clear();
+}
+
+// Off at first; the choice holds in the next window.
+void TstPrintSheet::optionKept() {
+    {
+        auto form = ShownForm();
+        QVERIFY(PrintMarks(*form)->isVisible());
+        QVERIFY(!PrintMarks(*form)->isChecked());
+        QTest::mouseClick(PrintMarks(*form), Qt::LeftButton);
+        QVERIFY(PrintMarks(*form)->isChecked());
+    }
+    {
+        auto form = ShownForm();
+        QVERIFY(PrintMarks(*form)->isChecked());
+        QTest::mouseClick(PrintMarks(*form), Qt::LeftButton);
+    }
+    auto form = ShownForm();
+    QVERIFY(!PrintMarks(*form)->isChecked());
+}
+
+void TstPrintSheet::blankUnlessAsked_data() {
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("option off") << false;
+    QTest::newRow("option on") << true;
+}
+
+// After the whole solution shows, the puzzle sheet is blank but with the
+// option, which prints every X where the screen has one; the title and the
+// clues print either way.
+void TstPrintSheet::blankUnlessAsked() {
+    QFETCH(bool, marks);
+    auto form = SetUpPuzzle(dir_->filePath("friends.tnwp"), Friends);
+    const QString before = dir_->filePath("before.pdf"), after = dir_->filePath("after.pdf");
+    PrintTo(*form, "PrintBtn", before);
+    QApplication::setActiveWindow(form.get()); // back from the dialog
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form->marks()->board()->solved());
+    PrintMarks(*form)->setChecked(marks);
+    PrintTo(*form, "PrintBtn", after);
+
+    const QString text = RunTool("pdftotext", {after, "-"});
+    for (const char* line : {"Three friends", "1. Ann = Ayr", "4. Ann < Bob in Age", "5. Ann = 20"})
+        QVERIFY2(text.contains(line), qPrintable(text));
+
+    const QImage blank = RasterPage(before, 1, dir_->filePath("before"));
+    const QImage page = RasterPage(after, 1, dir_->filePath("after"));
+    QCOMPARE(page.size(), blank.size());
+    QCOMPARE(page == blank, !marks);
+
+    // Where the sheet puts the copy, and each mark cell's centre on it.
+    GridView* g = Grid(*form);
+    QPrinter* printer = form->printing()->printer();
+    const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QSize bitmap(g->gridWidth() + 2, g->gridHeight() + 2);
+    const PrintedSheet sheet = LayOutPrintedSheet(
+        area.width(), area.height(), area.left(), area.top(), printer->resolution(), 0, bitmap,
+        QStringLiteral("Three friends"), Clues(*form)->clues());
+    QCOMPARE(int(sheet.Layout.Copies.size()), 1);
+    const EdgeRect dest = sheet.Layout.Copies[0];
+    const double scale = double(dest.Right - dest.Left) / bitmap.width();
+    int xs = 0;
+    for (int col = 1; col < g->colCount(); ++col)
+        for (int row = 1; row < g->rowCount(); ++row) {
+            if (!form->marks()->isMarkCell(col, row)) continue;
+            int x = 2, y = 2;
+            for (int c = 0; c < col; ++c)
+                x += g->colWidth(c);
+            for (int r = 0; r < row; ++r)
+                y += g->rowHeight(r);
+            const double cx = area.left() + dest.Left + (x + g->colWidth(col) / 2.0) * scale;
+            const double cy = area.top() + dest.Top + (y + g->rowHeight(row) / 2.0) * scale;
+            const CellView v = form->marks()->board()->view(form->marks()->pairAt(col, row), false);
+            const QString at = QStringLiteral("cell %1,%2").arg(col).arg(row);
+            // The cells' own colour where nothing is printed.
+            QVERIFY2(Darkest(blank, cx, cy) > 225, qPrintable(at + " is not blank before"));
+            if (marks && v.mark == Mark::X) {
+                ++xs;
+                QVERIFY2(Darkest(page, cx, cy) < 200, qPrintable(at + " shows no X"));
+            } else {
+                QVERIFY2(Darkest(page, cx, cy) == Darkest(blank, cx, cy),
+                         qPrintable(at + " is not blank"));
+            }
+        }
+    QCOMPARE(xs, marks ? 18 : 0); // three blocks of six
+}
+
+// A case without clues prints its copies as before, blank of the user's
+// marks too unless they are asked for.
+void TstPrintSheet::caseCopiesBlank() {
+    auto form = ShownForm();
+    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    const QString blank = dir_->filePath("blank.pdf"), marked = dir_->filePath("marked.pdf"),
+                  asked = dir_->filePath("asked.pdf");
+    PrintTo(*form, "PrintBtn", blank);
+    form->marks()->markCell(1, 1, Mark::O);
+    form->marks()->markCell(2, 1, Mark::X);
+    PrintTo(*form, "PrintBtn", marked);
+    PrintMarks(*form)->setChecked(true);
+    PrintTo(*form, "PrintBtn", asked);
+    const QImage a = RasterPage(blank, 1, dir_->filePath("a")),
+                 b = RasterPage(marked, 1, dir_->filePath("b")),
+                 c = RasterPage(asked, 1, dir_->filePath("c"));
+    CheckFrames(a, SampleFramesOnA4(1));
+    QVERIFY(a == b);
+    QVERIFY(a != c);
+    CheckFrames(c, SampleFramesOnA4(1));
+}
+
+// A printed X is two straight strokes at the printer's resolution, not the
+// screen's pixel steps: down one of its arms, the stroke's middle keeps to
+// a straight line within a pixel of 600 dpi.
+void TstPrintSheet::marksAsStrokes() {
+    auto form = ShownForm();
+    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    form->marks()->markCell(2, 1, Mark::X);
+    PrintMarks(*form)->setChecked(true);
+    const QString pdf = dir_->filePath("x.pdf");
+    PrintTo(*form, "PrintBtn", pdf);
+    // The cell on the page: the copy's frame at (562, 562) on A4, the
+    // sample's 236-pixel bitmap filling 3833 units.
+    GridView* g = Grid(*form);
+    const QRect frame = SampleFramesOnA4(1)[0];
+    const double scale = (frame.right() - frame.left()) / 236.0;
+    const int cellX = 2 + g->colWidth(0) + g->colWidth(1), cellY = 2 + g->rowHeight(0);
+    const int left = int(frame.left() + cellX * scale), top = int(frame.top() + cellY * scale);
+    const int side = int(g->colWidth(2) * scale);
+    const QString base = dir_->filePath("cell");
+    RunTool("pdftoppm", {"-r", "600", "-png", "-singlefile", "-x", QString::number(left), "-y",
+                         QString::number(top), "-W", QString::number(side), "-H",
+                         QString::number(side), pdf, base});
+    const QImage cell(base + ".png");
+    QVERIFY(!cell.isNull());
+    // The arm from the top left, in the rows between its end and the
+    // crossing, where the two arms stand apart: the middle of the first
+    // dark run of each row.
+    std::vector<QPointF> middle;
+    for (int y = side * 28 / 100; y < side * 40 / 100; ++y) {
+        int x = 0;
+        while (x < side / 2 && qGray(cell.pixel(x, y)) > 128)
+            ++x;
+        int end = x;
+        while (end < side / 2 && qGray(cell.pixel(end, y)) <= 128)
+            ++end;
+        if (end > x) middle.emplace_back((x + end - 1) / 2.0, y);
+    }
+    QVERIFY2(middle.size() > 20, qPrintable(QString::number(middle.size())));
+    // The least-squares line through them, and the farthest from it.
+    double sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (const QPointF& p : middle) {
+        sy += p.y();
+        sx += p.x();
+        syy += p.y() * p.y();
+        sxy += p.x() * p.y();
+    }
+    const double n = double(middle.size());
+    const double slope = (n * sxy - sx * sy) / (n * syy - sy * sy), at = (sx - slope * sy) / n;
+    QVERIFY2(slope > 0.8 && slope < 1.25, qPrintable(QString::number(slope)));
+    double worst = 0;
+    for (const QPointF& p : middle)
+        worst = std::max(worst, std::abs(p.x() - (at + slope * p.y())));
+    QVERIFY2(worst <= 1.5, qPrintable(QString::number(worst)));
+}
+
+void TstPrintSheet::answerKeyAsCommandLine_data() {
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("five houses") << "zebra.tnwp" << 0;
+    QTest::newRow("five houses, 4 copies") << "zebra.tnwp" << 2;
+    QTest::newRow("three of three") << "unique.tnwp" << 0;
+}
+
+// The window's answer key and `--answer`'s of the same puzzle are one
+// page: the same grid at the same size, the same table in the same place.
+void TstPrintSheet::answerKeyAsCommandLine() {
+    QFETCH(QString, puzzle);
+    QFETCH(int, layout);
+    QFile source(Fixture(puzzle));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    auto form = SetUpPuzzle(dir_->filePath(puzzle), source.readAll());
+    LayoutButton(*form, layout)->click();
+    const QString window = dir_->filePath("window.pdf"), line = dir_->filePath("line.pdf");
+    PrintTo(*form, "AnswerKeyButton", window);
+    const QStringList copies = {"1", "2", "4"};
+    const ProcessRun run = RunProcess(
+        QStringLiteral(TARNWICK_BIN),
+        {"--export", line, "--copies", copies[layout], "--answer", dir_->filePath(puzzle)},
+        QProcessEnvironment::systemEnvironment(), {}, 120000);
+    QVERIFY2(run.Status == 0, run.Err.constData());
+
+    const QString text = RunTool("pdftotext", {"-layout", window, "-"});
+    QVERIFY(text.contains(QRegularExpression("Ann +Ayr +20")) || puzzle != "unique.tnwp");
+    QVERIFY(text.contains("Englishman") || puzzle != "zebra.tnwp");
+    QCOMPARE(text, RunTool("pdftotext", {"-layout", line, "-"}));
+    const QImage a = RasterPage(window, 1, dir_->filePath("window")),
+                 b = RasterPage(line, 1, dir_->filePath("line"));
+    QVERIFY(!a.isNull());
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a == b);
+}
+
+QTEST_MAIN(TstPrintSheet)
+#include "tst_printsheet.moc"

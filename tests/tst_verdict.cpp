@@ -1,0 +1,197 @@
+// The check's verdict where the user can act on it: the clues numbered,
+// the conflicting and the spare ones marked, two solutions' differing cells
+// framed on the grid, a hint's clues lit until the next step, and marks
+// that go against a clue's words red.
+
+#include "CluePanel.h"
+#include "TestUtil.h"
+#include "model/GridGeometry.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
+                          "Ann = Ayr\nBob = 30\nCy = Cork\nAnn < Bob in Age\nAnn = 20\n";
+const QByteArray Conflicting = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n"
+                               "Bob = Bath\nAnn = Ayr\nCy = Cork\nAnn != Ayr\n";
+const QByteArray Several = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\nAnn = Ayr\n";
+
+void Checked(MainWindow& f) {
+    f.puzzle()->checkClues();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
+}
+
+// Each clue's mark from the verdict, "" for none.
+QStringList VerdictMarks(MainWindow& f) {
+    QStringList marks;
+    for (int i = 0; i < Clues(f)->list()->count(); ++i)
+        marks << CluePanel::verdictOf(Clues(f)->list()->item(i));
+    return marks;
+}
+
+QPoint Cell(MainWindow& f, int catA, int itemA, int catB, int itemB) {
+    int col = 0, row = 0;
+    GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
+        .CellOf({catA, itemA}, {catB, itemB}, &col, &row);
+    return {col, row};
+}
+
+QPoint Centre(GridView* g, QPoint cell) {
+    int x = 0, y = 0;
+    for (int c = 0; c < cell.x(); ++c)
+        x += g->colWidth(c);
+    for (int r = 0; r < cell.y(); ++r)
+        y += g->rowHeight(r);
+    return {x + g->colWidth(cell.x()) / 2, y + g->rowHeight(cell.y()) / 2};
+}
+
+// The pixel two in from a cell's top-left corner, where a frame lies.
+QRgb FramePixel(MainWindow& f, QPoint cell) {
+    GridView* g = Grid(f);
+    const QPoint c = Centre(g, cell);
+    const QImage shown = g->shownImage();
+    return shown.pixel(c.x() - g->colWidth(cell.x()) / 2 + 2, c.y());
+}
+
+std::unique_ptr<MainWindow> Opened(const QTemporaryDir& dir, const QByteArray& bytes,
+                                   bool setUp = true) {
+    const QString path = dir.filePath("p.tnwp");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+    file.close();
+    auto form = ShownForm();
+    form->caseController()->loadCase(path);
+    if (setUp) QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    Checked(*form);
+    return form;
+}
+} // namespace
+
+class TstVerdict : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cluesNumbered();
+    void clueMarks_data();
+    void clueMarks();
+    void differingCellsFramed();
+    void hintLitUntilTheNextStep();
+    void markAgainstAClue();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TstVerdict::init() {
+    QDir(MarksController::folder()).removeRecursively();
+}
+
+// The list draws as a list whose texts carry the numbers would; the texts
+// themselves, which are saved, have none.
+void TstVerdict::cluesNumbered() {
+    auto form = Opened(dir_, Unique, false);
+    QListWidget* list = Clues(*form)->list();
+    QListWidget oracle;
+    oracle.setFont(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1. %2").arg(i + 1).arg(list->item(i)->text()), &oracle);
+        item->setFlags(list->item(i)->flags());
+        item->setCheckState(list->item(i)->checkState());
+        item->setFont(list->item(i)->font());
+    }
+    oracle.resize(list->size());
+    oracle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&oracle));
+    QCOMPARE(list->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             oracle.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(Clues(*form)->clues().constFirst(), QStringLiteral("Ann = Ayr"));
+}
+
+// The clues that conflict, and those each of which the others already
+// say, are marked; the verdict names the spare ones by their numbers.
+void TstVerdict::clueMarks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("conflict") << Conflicting << QStringList{"", "conflict", "", "conflict"}
+                              << "no solution: clues 2 and 4 conflict";
+    QTest::newRow("spare") << Unique << QStringList{"", "", "", "redundant", "redundant"}
+                           << "Clues 4 and 5 can each go.";
+    QTest::newRow("neither") << Several << QStringList{""} << "more than one solution";
+}
+
+void TstVerdict::clueMarks() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, verdict);
+    auto form = Opened(dir_, bytes);
+    QCOMPARE(VerdictMarks(*form), marks);
+    QVERIFY2(Clues(*form)->verdict()->text().contains(verdict),
+             qPrintable(Clues(*form)->verdict()->text()));
+    // A mark on the grid leaves them; an edit of the clues checks again.
+    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
+                      Centre(Grid(*form), Cell(*form, 0, 0, 1, 0)));
+    QCOMPARE(VerdictMarks(*form), marks);
+    Clues(*form)->setClues({"Ann = Ayr", "Bob = Bath"});
+    Checked(*form);
+    QCOMPARE(VerdictMarks(*form), QStringList({"", ""}));
+}
+
+// With two solutions, the cells where they differ are framed on the grid
+// until the next step of the marks.
+void TstVerdict::differingCellsFramed() {
+    auto form = Opened(dir_, Several);
+    const std::vector<PairCell> differ{{0, 1, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 1}, {0, 2, 1, 2}};
+    QCOMPARE(form->marks()->shownCells(), differ);
+    QVERIFY(Clues(*form)->verdict()->text().contains("the 4 cells they differ in are framed"));
+    const QRgb blank = FramePixel(*form, Cell(*form, 0, 0, 1, 1));
+    for (const PairCell& c : differ)
+        QVERIFY(FramePixel(*form, Cell(*form, c.catA, c.itemA, c.catB, c.itemB)) != blank);
+    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
+                      Centre(Grid(*form), Cell(*form, 0, 0, 1, 1)));
+    QVERIFY(form->marks()->shownCells().empty());
+    for (const PairCell& c : differ)
+        QCOMPARE(FramePixel(*form, Cell(*form, c.catA, c.itemA, c.catB, c.itemB)), blank);
+}
+
+// A hint lights the clues it used; the next step of the marks, an undo
+// included, puts the light out.
+void TstVerdict::hintLitUntilTheNextStep() {
+    auto form = Opened(dir_, Unique);
+    const auto lit = [&] {
+        int n = 0;
+        for (int i = 0; i < Clues(*form)->list()->count(); ++i)
+            n += Clues(*form)->list()->item(i)->background().style() != Qt::NoBrush;
+        return n;
+    };
+    form->puzzle()->hint();
+    QVERIFY(lit() > 0);
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
+    QCOMPARE(lit(), 0);
+    form->puzzle()->hint();
+    QVERIFY(lit() > 0);
+    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
+                      Centre(Grid(*form), Cell(*form, 0, 2, 1, 0)));
+    QCOMPARE(lit(), 0);
+}
+
+// An X where a clue puts two items together is red, and the status line
+// names the clue.
+void TstVerdict::markAgainstAClue() {
+    auto form = Opened(dir_, Unique);
+    const QPoint annAyr = Cell(*form, 0, 0, 1, 0);
+    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {}, Centre(Grid(*form), annAyr));
+    QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, false).conflict);
+    QVERIFY2(Label(*form, "MarksStatus")->text().contains("clue 1"),
+             qPrintable(Label(*form, "MarksStatus")->text()));
+    // Taken back, nothing is against a clue.
+    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
+    QVERIFY(!form->marks()->board()->view({0, 0, 1, 0}, false).conflict);
+    QCOMPARE(Label(*form, "MarksStatus")->text(), QString());
+}
+
+QTEST_MAIN(TstVerdict)
+#include "tst_verdict.moc"
