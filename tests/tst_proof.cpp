@@ -3,9 +3,9 @@
 
 #include "PuzzleData.h"
 #include "model/ClueMarks.h"
-#include "model/MarkWords.h"
 #include "model/Hints.h"
 #include "model/MarkHistory.h"
+#include "model/MarkWords.h"
 #include "model/Proof.h"
 #include "model/PuzzleReport.h"
 #include "model/WayRules.h"
@@ -643,12 +643,25 @@ void TstProof::wayFinishes() {
     QCOMPARE(way.difficulty, rating);
     const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
     std::vector<Mark> marked(size_t(g.cellCount()), Mark::Blank);
+    // A trial comes only where the grid and every clue, alone and together,
+    // give nothing more.
+    const WayRules rules(p);
+    WayState s = rules.start();
     for (const Step& step : way.steps) {
         QVERIFY2(!step.put.empty() && step.marks == int(step.put.size()), qPrintable(step.text));
+        if (step.technique == Technique::Trial) {
+            WayState t = s;
+            QVERIFY2(Propagate(t.d, AutoLevel::AcrossBlocks).added.empty(), qPrintable(step.text));
+            for (int c = 0; c < int(p.clues.size()); ++c)
+                QVERIFY2(!rules.weigh(t, c, nullptr), qPrintable(step.text));
+            for (const auto& pair : rules.pairs())
+                QVERIFY2(!rules.together(t, pair, nullptr), qPrintable(step.text));
+        }
         for (const auto& [cell, mark] : step.put) {
             QVERIFY2(mark == InSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
             QVERIFY2(marked[cell] == Mark::Blank, qPrintable(step.text));
             marked[cell] = mark;
+            s.d.put(cell, mark);
         }
         QVERIFY2(BareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
     }
