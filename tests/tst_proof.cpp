@@ -217,6 +217,8 @@ private slots:
     void marksOfAnotherGrid();
     void wayFinishes_data();
     void wayFinishes();
+    void wayWords_data();
+    void wayWords();
     void wayAgainstBruteForce();
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
@@ -670,6 +672,29 @@ void TstProof::wayFinishes() {
     QCOMPARE(lines.last(), QString()); // ends with the last step's line break
     QCOMPARE(lines[lines.size() - 2],
              QStringLiteral("%1. %2").arg(way.steps.size()).arg(StepLine(way.steps.back())));
+}
+
+void TstProof::wayWords_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("five houses") << "zebra";
+    QTest::newRow("6 x 8") << "grid-6x8";
+    QTest::newRow("8 x 10") << "grid-8x10";
+}
+
+// The solution and every step of the way in words, as kept in ways/: a way
+// made faster finds the same steps, in the same order, saying the same.
+void TstProof::wayWords() {
+    QFETCH(QString, file);
+    QFile kept(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/ways/" + file + ".txt");
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const QStringList want = QString::fromUtf8(kept.readAll()).split(QLatin1Char('\n'));
+    const QStringList got =
+        SolveReport(Fixture(file + ".tnwp"), true).text.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::min(want.size(), got.size()); ++i)
+        QVERIFY2(
+            got[i] == want[i],
+            qPrintable(QStringLiteral("line %1:\n%2\nkept:\n%3").arg(i + 1).arg(got[i], want[i])));
+    QCOMPARE(got.size(), want.size());
 }
 
 // Random puzzles of every clue kind and verdict, names shared between
