@@ -40,6 +40,69 @@ WayRules::WayRules(const Puzzle& puzzle)
         add(itemPairs_, clues[pairs_[i].first], static_cast<int>(i));
         add(itemPairs_, clues[pairs_[i].second], static_cast<int>(i));
     }
+    lineClues_.resize(static_cast<size_t>(grid_.lineCount()));
+    linePairs_.resize(lineClues_.size());
+    for (size_t c = 0; c < clues.size(); ++c)
+        for (const int line : linesRead(clues[c]))
+            lineClues_[line].push_back(static_cast<int>(c));
+    for (size_t i = 0; i < pairs_.size(); ++i)
+        for (const int line : linesRead(pairs_[i]))
+            linePairs_[line].push_back(static_cast<int>(i));
+}
+
+// The lines holding the cells weighing the clue reads (and so those it
+// puts marks on): while they keep their marks, it gives nothing new.
+std::vector<int> WayRules::linesRead(const Clue& c) const {
+    std::vector<int> lines;
+    const auto cellOf = [&](ItemRef x, ItemRef y) {
+        if (x.cat != y.cat) lines.push_back(grid_.lineOf(x, y.cat));
+    };
+    const auto allOf = [&](ItemRef x) {
+        for (int k = 0; k < grid_.categories(); ++k)
+            if (k != x.cat) lines.push_back(grid_.lineOf(x, k));
+    };
+    const std::vector<ItemRef>& r = c.items;
+    switch (c.kind) {
+    case ClueKind::Same:
+    case ClueKind::Differ:
+        cellOf(r[0], r[1]);
+        break;
+    case ClueKind::AllDifferent:
+        for (size_t x = 0; x < r.size(); ++x)
+            for (size_t y = x + 1; y < r.size(); ++y)
+                cellOf(r[x], r[y]);
+        break;
+    case ClueKind::Either:
+    case ClueKind::Pairs:
+        for (const ItemRef& x : r)
+            allOf(x);
+        break;
+    case ClueKind::IfThen:
+        cellOf(r[0], r[1]);
+        cellOf(r[2], r[3]);
+        break;
+    default:
+        for (const ItemRef& x : r)
+            if (x.cat != c.order) lines.push_back(grid_.lineOf(x, c.order));
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+// Two clues together read their items' places and the cells between them.
+std::vector<int> WayRules::linesRead(const std::pair<int, int>& pair) const {
+    const Clue& c1 = p_.clues[pair.first];
+    const Clue& c2 = p_.clues[pair.second];
+    std::vector<int> lines = linesRead(c1), more = linesRead(c2);
+    lines.insert(lines.end(), more.begin(), more.end());
+    const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
+    for (const ItemRef& x : all)
+        for (const ItemRef& y : all)
+            if (x.cat != y.cat) lines.push_back(grid_.lineOf(x, y.cat));
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 bool WayRules::IsFact(const Clue& c) {
@@ -220,11 +283,14 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     return any;
 }
 
-// Only the clues whose items gained a mark are weighed again: the rest
-// would find what they found before.
+// The clues whose items gained a mark are weighed again, round by round:
+// the rest would find what they found before. Of those, one none of whose
+// lines changed since it was last weighed would find nothing, and is passed
+// over; the rounds, and so the order of the marks, stay the same.
 void WayRules::settle(WayState& s, size_t from) const {
-    std::vector<char> dirty(p_.clues.size(), 0), pairDirty(pairs_.size(), 0);
-    size_t seen = from;
+    std::vector<char> named(p_.clues.size(), 0), pairNamed(pairs_.size(), 0);
+    std::vector<char> changed(p_.clues.size(), 0), pairChanged(pairs_.size(), 0);
+    size_t seen = from, read = from;
     for (;;) {
         const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
         if (!progress.clashes.empty()) {
@@ -232,24 +298,30 @@ void WayRules::settle(WayState& s, size_t from) const {
             s.clashCell = progress.clashes.front().cell;
         }
         if (s.clash) return;
-        seen = touch(s, seen, dirty, pairDirty);
+        seen = name(s, seen, named, pairNamed);
         bool any = false;
-        for (size_t c = 0; c < dirty.size() && !s.clash; ++c)
-            if (dirty[c]) {
-                dirty[c] = 0;
+        for (size_t c = 0; c < named.size() && !s.clash; ++c)
+            if (named[c]) {
+                named[c] = 0;
+                read = touch(s, read, changed, pairChanged);
+                if (!changed[c]) continue;
+                changed[c] = 0;
                 any = weigh(s, static_cast<int>(c), nullptr) || any;
             }
         for (size_t i = 0; i < pairs_.size() && !any && !s.clash; ++i)
-            if (pairDirty[i]) {
-                pairDirty[i] = 0;
+            if (pairNamed[i]) {
+                pairNamed[i] = 0;
+                read = touch(s, read, changed, pairChanged);
+                if (!pairChanged[i]) continue;
+                pairChanged[i] = 0;
                 any = together(s, pairs_[i], nullptr);
             }
         if (!any || s.clash) return;
     }
 }
 
-size_t WayRules::touch(const WayState& s, size_t from, std::vector<char>& clues,
-                       std::vector<char>& pairs) const {
+size_t WayRules::name(const WayState& s, size_t from, std::vector<char>& clues,
+                      std::vector<char>& pairs) const {
     const std::vector<int>& order = s.d.order();
     for (; from < order.size(); ++from) {
         const PairCell c = grid_.cellAt(order[from]);
@@ -258,6 +330,21 @@ size_t WayRules::touch(const WayState& s, size_t from, std::vector<char>& clues,
             for (int clue : itemClues_[item])
                 clues[clue] = 1;
             for (int pair : itemPairs_[item])
+                pairs[pair] = 1;
+        }
+    }
+    return from;
+}
+
+size_t WayRules::touch(const WayState& s, size_t from, std::vector<char>& clues,
+                       std::vector<char>& pairs) const {
+    const std::vector<int>& order = s.d.order();
+    for (; from < order.size(); ++from) {
+        const int cell = order[from];
+        for (const int line : {grid_.rowOf(cell), grid_.columnOf(cell)}) {
+            for (int clue : lineClues_[line])
+                clues[clue] = 1;
+            for (int pair : linePairs_[line])
                 pairs[pair] = 1;
         }
     }

@@ -64,12 +64,18 @@ public:
     // more follows or the marks contradict. The marks before `from` (in
     // the order put) are settled already.
     void settle(WayState& s, size_t from) const;
-    // Flags the clues and pairs naming an item of a mark put at or after
-    // `from`; returns where the marks end.
+    // Flags the clues and pairs reading a line that gained a mark at or
+    // after `from`; returns where the marks end.
     size_t touch(const WayState& s, size_t from, std::vector<char>& clues,
                  std::vector<char>& pairs) const;
 
 private:
+    // Flags the clues and pairs naming an item of a mark put at or after
+    // `from`; returns where the marks end.
+    size_t name(const WayState& s, size_t from, std::vector<char>& clues,
+                std::vector<char>& pairs) const;
+    std::vector<int> linesRead(const Clue& c) const;
+    std::vector<int> linesRead(const std::pair<int, int>& pair) const;
     void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
     bool order(WayState& s, int clue, Said* said) const;
     bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
@@ -84,6 +90,7 @@ private:
     mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
-    // By item (category * items + item): the clues and the pairs naming it.
-    std::vector<std::vector<int>> itemClues_, itemPairs_;
+    // By item (category * items + item): the clues and the pairs naming it;
+    // by line, those reading it.
+    std::vector<std::vector<int>> itemClues_, itemPairs_, lineClues_, linePairs_;
 };
