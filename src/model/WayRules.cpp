@@ -172,13 +172,28 @@ bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) c
     bool any = false;
     if (at(s, x, y) == Mark::X) any = put(s, x, z, Mark::O, said) || any;
     if (at(s, x, z) == Mark::X) any = put(s, x, y, Mark::O, said) || any;
+    const int M = grid_.items();
     for (int k = 0; k < grid_.categories(); ++k) {
         if (k == x.cat) continue;
-        for (int j = 0; j < grid_.items(); ++j) {
-            const ItemRef w{k, j};
-            if (at(s, x, w) == Mark::Blank && at(s, y, w) == Mark::X && at(s, z, w) == Mark::X)
-                any = put(s, x, w, Mark::X, said) || any;
-        }
+        // Each line read cell by cell; an item of k itself is with itself alone.
+        const auto line = [&](ItemRef v, int& first, int& stride) {
+            if (v.cat == k) return;
+            first = cell(v, {k, 0});
+            stride = v.cat < k ? 1 : M;
+        };
+        int xFirst = 0, xStride = 0, yFirst = 0, yStride = 0, zFirst = 0, zStride = 0;
+        line(x, xFirst, xStride);
+        line(y, yFirst, yStride);
+        line(z, zFirst, zStride);
+        const auto markOf = [&](ItemRef v, int first, int stride, int j) {
+            if (v.cat == k) return v.item == j ? Mark::O : Mark::X;
+            return s.d.mark(first + j * stride);
+        };
+        for (int j = 0; j < M; ++j)
+            if (s.d.mark(xFirst + j * xStride) == Mark::Blank &&
+                markOf(y, yFirst, yStride, j) == Mark::X &&
+                markOf(z, zFirst, zStride, j) == Mark::X)
+                any = put(s, x, {k, j}, Mark::X, said) || any;
     }
     return any;
 }
