@@ -22,6 +22,7 @@ public:
     void add(int tried, int left, int cell) {
         keys_.push_back((quint64(tried + 1) << 42) | (quint64(left) << 21) | quint64(cell));
     }
+    void reserve(size_t n) { keys_.reserve(n); }
     void ready() { std::make_heap(keys_.begin(), keys_.end(), std::greater<>()); }
     // The next cell, or -1.
     int next() {
@@ -179,13 +180,18 @@ bool Ladder::Together() {
 Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool inner) const {
     const PairGrid& g = rules_.grid();
     Candidates open;
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        if (s.d.mark(cell) != Mark::Blank) continue;
-        if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
-        const int left =
-            std::min(g.items() - s.d.xs(g.rowOf(cell)), g.items() - s.d.xs(g.columnOf(cell)));
-        open.add(tried[cell], left, cell);
-    }
+    open.reserve(static_cast<size_t>(g.cellCount()));
+    // Block by block, row by row: cell, row and column counted along.
+    const int m = g.items();
+    for (int block = 0, cell = 0; block < g.blockCount(); ++block)
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j, ++cell) {
+                if (s.d.mark(cell) != Mark::Blank) continue;
+                if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
+                const int row = block * 2 * m + i, column = block * 2 * m + m + j;
+                const int left = std::min(m - s.d.xs(row), m - s.d.xs(column));
+                open.add(tried[cell], left, cell);
+            }
     open.ready();
     return open;
 }
