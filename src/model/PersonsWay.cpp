@@ -48,7 +48,7 @@ public:
     PersonsWay Run();
 
 private:
-    const Categories& cats() const { return rules_.puzzle().categories; }
+    const WayNames& names() const { return rules_.names(); }
     QString ClueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
@@ -114,7 +114,7 @@ bool Ladder::Facts() {
             stale_[c] = 0;
             continue;
         }
-        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c},
+        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c},
             from);
         return true;
     }
@@ -129,7 +129,7 @@ bool Ladder::Grid(AutoLevel level, Technique t) {
         s_.clashCell = progress.clashes.front().cell;
     }
     if (progress.added.empty()) return false;
-    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, cats(), progress.added), {}, from);
+    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, names(), progress.added), {}, from);
     return true;
 }
 
@@ -148,7 +148,7 @@ bool Ladder::Alone() {
         const Technique t =
             WayRules::IsOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
         ++weighed_[c];
-        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c}, from);
+        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c}, from);
         return true;
     }
     return false;
@@ -167,7 +167,7 @@ bool Ladder::Together() {
         }
         Add(Technique::CluesTogether,
             ClueWords(pair.first) + QStringLiteral(" and ") + ClueWords(pair.second) +
-                QStringLiteral(" together: ") + StatementWords(cats(), said.statements),
+                QStringLiteral(" together: ") + StatementWords(names(), said.statements),
             {pair.first, pair.second}, from);
         return true;
     }
@@ -248,7 +248,7 @@ QString Ladder::Chain(const WayState& s, size_t from, int skip) const {
                   : QStringLiteral("nothing more follows");
     const int more = static_cast<int>(os.size()) - ChainShown;
     if (more > 0) os.resize(ChainShown);
-    text = StatementWords(cats(), os);
+    text = StatementWords(names(), os);
     if (more > 0) text += QStringLiteral("; and %1 more").arg(more);
     return text;
 }
@@ -257,17 +257,17 @@ QString Ladder::Contradiction(const WayState& s) const {
     if (s.clashCell < 0) return QStringLiteral("the marks contradict each other");
     const PairCell c = rules_.grid().cellAt(s.clashCell);
     return QStringLiteral("%1 would be both with and not with %2")
-        .arg(QualifiedName(cats(), {c.catA, c.itemA}), QualifiedName(cats(), {c.catB, c.itemB}));
+        .arg(names()({c.catA, c.itemA}), names()({c.catB, c.itemB}));
 }
 
-QString Supposed(const Categories& cats, const PairGrid& g, int cell) {
+QString Supposed(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
 }
 
-QString Denied(const Categories& cats, const PairGrid& g, int cell) {
+QString Denied(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
 }
 
 // One supposition, followed by the rules to a contradiction.
@@ -280,8 +280,8 @@ bool Ladder::Trial() {
     s_.d.put(cell, Mark::X);
     Add(Technique::Trial,
         QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
-            .arg(Supposed(cats(), g, cell), Chain(t, from, cell), Contradiction(t),
-                 Denied(cats(), g, cell)),
+            .arg(Supposed(names(), g, cell), Chain(t, from, cell), Contradiction(t),
+                 Denied(names(), g, cell)),
         {}, from);
     return true;
 }
@@ -308,8 +308,8 @@ bool Ladder::Nested() {
             const int other = FindTrial(t, tried, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                         .arg(Supposed(cats(), g, other), Contradiction(u),
-                              Denied(cats(), g, other));
+                         .arg(Supposed(names(), g, other), Contradiction(u),
+                              Denied(names(), g, other));
             const size_t at = t.d.order().size();
             t.d.put(other, Mark::X);
             rules_.settle(t, at);
@@ -322,8 +322,8 @@ bool Ladder::Nested() {
         s_.d.put(cell, Mark::X);
         Add(Technique::NestedTrial,
             QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                .arg(Supposed(cats(), g, cell), first, inner.join(QStringLiteral("; ")),
-                     Chain(t, mid, -1), Contradiction(t), Denied(cats(), g, cell)),
+                .arg(Supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
+                     Chain(t, mid, -1), Contradiction(t), Denied(names(), g, cell)),
             {}, from);
         return true;
     }

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 WayRules::WayRules(const Puzzle& puzzle)
-    : p_(puzzle), grid_(static_cast<int>(puzzle.categories.size()),
-                        static_cast<int>(puzzle.categories[0].Items.size())),
+    : p_(puzzle), names_(puzzle.categories),
+      grid_(static_cast<int>(puzzle.categories.size()),
+            static_cast<int>(puzzle.categories[0].Items.size())),
       orders_(puzzle) {
     const int n = grid_.categories();
     for (int a = 0; a < n; ++a)
@@ -160,7 +161,7 @@ bool WayRules::order(WayState& s, int index, Said* said) const {
         const bool narrowed =
             std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
         if (here && said && narrowed)
-            said->because << PlacesWords(p_.categories, c.items[1 - side], c.order, can[1 - side]);
+            said->because << PlacesWords(names_, c.items[1 - side], c.order, can[1 - side]);
         any = any || here;
     }
     return any;

@@ -6,6 +6,7 @@
 #include "Deduction.h"
 #include "OrderTable.h"
 #include "Puzzle.h"
+#include "WayWords.h"
 
 #include <QStringList>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     WayRules(const WayRules&) = delete;
     WayRules& operator=(const WayRules&) = delete;
     const Puzzle& puzzle() const { return p_; }
+    const WayNames& names() const { return names_; }
     const PairGrid& grid() const { return grid_; }
     WayState start() const { return {Deduction(grid_)}; }
 
@@ -81,6 +83,7 @@ private:
     bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
 
     const Puzzle& p_;
+    WayNames names_;
     PairGrid grid_;
     OrderTables orders_;
     std::vector<const std::vector<bool>*> holds_; // by clue: its table, for order clues
