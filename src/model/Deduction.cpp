@@ -123,9 +123,9 @@ struct Propagation {
         for (int z = 0; z < g.categories(); ++z) {
             if (z == x.cat || z == y.cat) continue;
             int xFirst, xStride, yFirst, yStride;
-            lineOf(g, x, z, xFirst, xStride);
-            lineOf(g, y, z, yFirst, yStride);
             if (isO) {
+                lineOf(g, x, z, xFirst, xStride);
+                lineOf(g, y, z, yFirst, yStride);
                 // This O links x and y: what one knows of z's items, the other shares.
                 for (int k = 0; k < g.items(); ++k) {
                     const int xz = xFirst + k * xStride, yz = yFirst + k * yStride;
@@ -138,6 +138,9 @@ struct Propagation {
             }
             // x is not with y: the z item one of them is with cannot be with the other.
             const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z);
+            if (d.m_os[xLine] == 0 && d.m_os[yLine] == 0) continue;
+            lineOf(g, x, z, xFirst, xStride);
+            lineOf(g, y, z, yFirst, yStride);
             d.forEachO(xLine, [&](int xz) {
                 const int yz = yFirst + (xz - xFirst) / xStride * yStride;
                 if (marks[yz] != Mark::X) put(yz, Mark::X, {Rule::Chain, {xz, cell}});
