@@ -41,8 +41,8 @@ class Ladder {
 public:
     Ladder(const Puzzle& p, const Solution* solution)
         : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
-          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), 1),
-          pairStale_(rules_.pairs().size(), 1) {
+          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
+          pairStale_(rules_.pairs().size(), true) {
         if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
     }
     PersonsWay Run();
@@ -80,7 +80,7 @@ private:
     std::vector<int> tried_;   // per cell: when a supposition there last led nowhere
     // Per clue and per pair: whether new marks on its items may let it give
     // more; one that gave nothing gives nothing again until they change.
-    std::vector<char> stale_, pairStale_;
+    Flags stale_, pairStale_;
     size_t touched_ = 0; // how far Touch() has read the marks' order
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
@@ -111,7 +111,7 @@ bool Ladder::Facts() {
         const size_t from = s_.d.order().size();
         Said said;
         if (!rules_.weigh(s_, c, &said)) {
-            stale_[c] = 0;
+            stale_.clear(c);
             continue;
         }
         Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c},
@@ -141,7 +141,7 @@ bool Ladder::Alone() {
         const size_t from = s_.d.order().size();
         Said said;
         if (!rules_.weigh(s_, c, &said)) {
-            stale_[c] = 0;
+            stale_.clear(c);
             continue;
         }
         // An order clue narrowing again works on places other steps narrowed.
@@ -162,7 +162,7 @@ bool Ladder::Together() {
         const size_t from = s_.d.order().size();
         Said said;
         if (!rules_.together(s_, pair, &said)) {
-            pairStale_[i] = 0;
+            pairStale_.clear(i);
             continue;
         }
         Add(Technique::CluesTogether,

@@ -26,29 +26,26 @@ WayRules::WayRules(const Puzzle& puzzle)
         }
     for (const Clue& c : clues)
         holds_.push_back(IsOrder(c) ? &orders_.Holds(c) : nullptr);
-    const size_t items = static_cast<size_t>(grid_.categories() * grid_.items());
-    itemClues_.resize(items);
-    itemPairs_.resize(items);
-    const auto add = [&](std::vector<std::vector<int>>& to, const Clue& c, int index) {
-        for (const ItemRef& x : c.items) {
-            std::vector<int>& list = to[x.cat * grid_.items() + x.item];
-            if (list.empty() || list.back() != index) list.push_back(index);
-        }
-    };
-    for (size_t c = 0; c < clues.size(); ++c)
-        add(itemClues_, clues[c], static_cast<int>(c));
-    for (size_t i = 0; i < pairs_.size(); ++i) {
-        add(itemPairs_, clues[pairs_[i].first], static_cast<int>(i));
-        add(itemPairs_, clues[pairs_[i].second], static_cast<int>(i));
-    }
-    lineClues_.resize(static_cast<size_t>(grid_.lineCount()));
-    linePairs_.resize(lineClues_.size());
-    for (size_t c = 0; c < clues.size(); ++c)
+    const int m = grid_.items();
+    const size_t items = static_cast<size_t>(grid_.categories() * m);
+    const size_t lines = static_cast<size_t>(grid_.lineCount());
+    itemClues_.reset(items, clues.size());
+    lineClues_.reset(lines, clues.size());
+    itemPairs_.reset(items, pairs_.size());
+    linePairs_.reset(lines, pairs_.size());
+    for (size_t c = 0; c < clues.size(); ++c) {
+        for (const ItemRef& x : clues[c].items)
+            itemClues_.set(static_cast<size_t>(x.cat * m + x.item), c);
         for (const int line : linesRead(clues[c]))
-            lineClues_[line].push_back(static_cast<int>(c));
-    for (size_t i = 0; i < pairs_.size(); ++i)
+            lineClues_.set(static_cast<size_t>(line), c);
+    }
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        for (const int clue : {pairs_[i].first, pairs_[i].second})
+            for (const ItemRef& x : clues[clue].items)
+                itemPairs_.set(static_cast<size_t>(x.cat * m + x.item), i);
         for (const int line : linesRead(pairs_[i]))
-            linePairs_[line].push_back(static_cast<int>(i));
+            linePairs_.set(static_cast<size_t>(line), i);
+    }
 }
 
 // The lines holding the cells weighing the clue reads (and so those it
@@ -304,8 +301,8 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
 // lines changed since it was last weighed would find nothing, and is passed
 // over; the rounds, and so the order of the marks, stay the same.
 void WayRules::settle(WayState& s, size_t from) const {
-    std::vector<char> named(p_.clues.size(), 0), pairNamed(pairs_.size(), 0);
-    std::vector<char> changed(p_.clues.size(), 0), pairChanged(pairs_.size(), 0);
+    Flags named(p_.clues.size()), pairNamed(pairs_.size());
+    Flags changed(p_.clues.size()), pairChanged(pairs_.size());
     size_t seen = from, read = from;
     for (;;) {
         const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
@@ -316,52 +313,46 @@ void WayRules::settle(WayState& s, size_t from) const {
         if (s.clash) return;
         seen = name(s, seen, named, pairNamed);
         bool any = false;
-        for (size_t c = 0; c < named.size() && !s.clash; ++c)
+        for (size_t c = 0; c < p_.clues.size() && !s.clash; ++c)
             if (named[c]) {
-                named[c] = 0;
+                named.clear(c);
                 read = touch(s, read, changed, pairChanged);
                 if (!changed[c]) continue;
-                changed[c] = 0;
+                changed.clear(c);
                 any = weigh(s, static_cast<int>(c), nullptr) || any;
             }
         for (size_t i = 0; i < pairs_.size() && !any && !s.clash; ++i)
             if (pairNamed[i]) {
-                pairNamed[i] = 0;
+                pairNamed.clear(i);
                 read = touch(s, read, changed, pairChanged);
                 if (!pairChanged[i]) continue;
-                pairChanged[i] = 0;
+                pairChanged.clear(i);
                 any = together(s, pairs_[i], nullptr);
             }
         if (!any || s.clash) return;
     }
 }
 
-size_t WayRules::name(const WayState& s, size_t from, std::vector<char>& clues,
-                      std::vector<char>& pairs) const {
+size_t WayRules::name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
     const std::vector<int>& order = s.d.order();
     for (; from < order.size(); ++from) {
         const PairCell c = grid_.cellAt(order[from]);
         for (const int item :
              {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
-            for (int clue : itemClues_[item])
-                clues[clue] = 1;
-            for (int pair : itemPairs_[item])
-                pairs[pair] = 1;
+            clues.add(itemClues_.row(static_cast<size_t>(item)));
+            pairs.add(itemPairs_.row(static_cast<size_t>(item)));
         }
     }
     return from;
 }
 
-size_t WayRules::touch(const WayState& s, size_t from, std::vector<char>& clues,
-                       std::vector<char>& pairs) const {
+size_t WayRules::touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
     const std::vector<int>& order = s.d.order();
     for (; from < order.size(); ++from) {
         const int cell = order[from];
         for (const int line : {grid_.rowOf(cell), grid_.columnOf(cell)}) {
-            for (int clue : lineClues_[line])
-                clues[clue] = 1;
-            for (int pair : linePairs_[line])
-                pairs[pair] = 1;
+            clues.add(lineClues_.row(static_cast<size_t>(line)));
+            pairs.add(linePairs_.row(static_cast<size_t>(line)));
         }
     }
     return from;

@@ -24,6 +24,39 @@ struct WayState {
     int clashCell = -1; // a cell that was wanted both ways, when known
 };
 
+// A flag for each clue, or for each pair of clues, kept as bits.
+class Flags {
+public:
+    explicit Flags(size_t count = 0, bool set = false)
+        : bits_((count + 63) / 64, set ? ~quint64(0) : 0) {}
+    bool operator[](size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
+    void clear(size_t i) { bits_[i / 64] &= ~(quint64(1) << (i % 64)); }
+    // Sets those set in `row`, a row of a FlagRows made for as many.
+    void add(const quint64* row) {
+        for (size_t w = 0; w < bits_.size(); ++w)
+            bits_[w] |= row[w];
+    }
+
+private:
+    std::vector<quint64> bits_;
+};
+
+// Flags by row, a row for each item or line.
+class FlagRows {
+public:
+    // Every flag of every row cleared.
+    void reset(size_t rows, size_t count) {
+        words_ = (count + 63) / 64;
+        bits_.assign(rows * words_, 0);
+    }
+    void set(size_t row, size_t i) { bits_[row * words_ + i / 64] |= quint64(1) << (i % 64); }
+    const quint64* row(size_t r) const { return bits_.data() + r * words_; }
+
+private:
+    size_t words_ = 0;
+    std::vector<quint64> bits_;
+};
+
 // What a rule put, in words: why, then the statements.
 struct Said {
     QStringList because;
@@ -68,14 +101,12 @@ public:
     void settle(WayState& s, size_t from) const;
     // Flags the clues and pairs reading a line that gained a mark at or
     // after `from`; returns where the marks end.
-    size_t touch(const WayState& s, size_t from, std::vector<char>& clues,
-                 std::vector<char>& pairs) const;
+    size_t touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
 
 private:
     // Flags the clues and pairs naming an item of a mark put at or after
     // `from`; returns where the marks end.
-    size_t name(const WayState& s, size_t from, std::vector<char>& clues,
-                std::vector<char>& pairs) const;
+    size_t name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
     std::vector<int> linesRead(const Clue& c) const;
     std::vector<int> linesRead(const std::pair<int, int>& pair) const;
     void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
@@ -95,5 +126,5 @@ private:
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
     // By item (category * items + item): the clues and the pairs naming it;
     // by line, those reading it.
-    std::vector<std::vector<int>> itemClues_, itemPairs_, lineClues_, linePairs_;
+    FlagRows itemClues_, itemPairs_, lineClues_, linePairs_;
 };
