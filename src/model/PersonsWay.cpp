@@ -5,7 +5,6 @@
 #include "WayWords.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -15,26 +14,45 @@ constexpr int ChainShown = 6;
 // supposition inside a supposition: some seconds on the largest grids.
 constexpr int NestedBudget = 20000;
 
-// Cells to suppose an O on, handed out best first; usually only the first
-// few are wanted, so they are kept as a heap rather than sorted.
+// Cells to suppose an O on, handed out best first. Usually only the first
+// few are wanted, so they are picked a few at a time, each time in one pass
+// over those not yet handed out, rather than all put in order.
 class Candidates {
 public:
     void add(int tried, int left, int cell) {
         keys_.push_back((quint64(tried + 1) << 42) | (quint64(left) << 21) | quint64(cell));
     }
     void reserve(size_t n) { keys_.reserve(n); }
-    void ready() { std::make_heap(keys_.begin(), keys_.end(), std::greater<>()); }
     // The next cell, or -1.
     int next() {
-        if (keys_.empty()) return -1;
-        std::pop_heap(keys_.begin(), keys_.end(), std::greater<>());
-        const int cell = static_cast<int>(keys_.back() & ((quint64(1) << 21) - 1));
-        keys_.pop_back();
-        return cell;
+        if (at_ == count_) pick();
+        if (at_ == count_) return -1;
+        last_ = few_[at_++];
+        started_ = true;
+        return static_cast<int>(last_ & ((quint64(1) << 21) - 1));
     }
 
 private:
+    static constexpr int Few = 16;
+    // The Few least keys after the last handed out, least first. No two
+    // keys are the same: each holds its cell.
+    void pick() {
+        count_ = at_ = 0;
+        for (const quint64 key : keys_) {
+            if (started_ && key <= last_) continue;
+            if (count_ == Few && key >= few_[Few - 1]) continue;
+            int i = count_ < Few ? count_++ : Few - 1;
+            for (; i > 0 && few_[i - 1] > key; --i)
+                few_[i] = few_[i - 1];
+            few_[i] = key;
+        }
+    }
+
     std::vector<quint64> keys_;
+    quint64 few_[Few] = {};
+    int count_ = 0, at_ = 0;
+    quint64 last_ = 0;
+    bool started_ = false;
 };
 
 class Ladder {
@@ -192,7 +210,6 @@ Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool i
                 const int left = std::min(m - s.d.xs(row), m - s.d.xs(column));
                 open.add(tried[cell], left, cell);
             }
-    open.ready();
     return open;
 }
 
