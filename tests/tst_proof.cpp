@@ -217,6 +217,8 @@ private slots:
     void marksOfAnotherGrid();
     void wayFinishes_data();
     void wayFinishes();
+    void wayWords_data();
+    void wayWords();
     void wayAgainstBruteForce();
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
@@ -643,12 +645,25 @@ void TstProof::wayFinishes() {
     QCOMPARE(way.difficulty, rating);
     const PairGrid g(int(p.categories.size()), int(p.categories[0].items.size()));
     std::vector<Mark> marked(size_t(g.cellCount()), Mark::Blank);
+    // A trial comes only where the grid and every clue, alone and together,
+    // give nothing more.
+    const WayRules rules(p);
+    WayState s = rules.start();
     for (const Step& step : way.steps) {
         QVERIFY2(!step.put.empty() && step.marks == int(step.put.size()), qPrintable(step.text));
+        if (step.technique == Technique::Trial) {
+            WayState t = s;
+            QVERIFY2(Propagate(t.d, AutoLevel::AcrossBlocks).added.empty(), qPrintable(step.text));
+            for (int c = 0; c < int(p.clues.size()); ++c)
+                QVERIFY2(!rules.weigh(t, c, nullptr), qPrintable(step.text));
+            for (const auto& pair : rules.pairs())
+                QVERIFY2(!rules.together(t, pair, nullptr), qPrintable(step.text));
+        }
         for (const auto& [cell, mark] : step.put) {
             QVERIFY2(mark == InSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
             QVERIFY2(marked[cell] == Mark::Blank, qPrintable(step.text));
             marked[cell] = mark;
+            s.d.put(cell, mark);
         }
         QVERIFY2(BareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
     }
@@ -657,6 +672,29 @@ void TstProof::wayFinishes() {
     QCOMPARE(lines.last(), QString()); // ends with the last step's line break
     QCOMPARE(lines[lines.size() - 2],
              QStringLiteral("%1. %2").arg(way.steps.size()).arg(StepLine(way.steps.back())));
+}
+
+void TstProof::wayWords_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("five houses") << "zebra";
+    QTest::newRow("6 x 8") << "grid-6x8";
+    QTest::newRow("8 x 10") << "grid-8x10";
+}
+
+// The solution and every step of the way in words, as kept in ways/: a way
+// made faster finds the same steps, in the same order, saying the same.
+void TstProof::wayWords() {
+    QFETCH(QString, file);
+    QFile kept(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/ways/" + file + ".txt");
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const QStringList want = QString::fromUtf8(kept.readAll()).split(QLatin1Char('\n'));
+    const QStringList got =
+        SolveReport(Fixture(file + ".tnwp"), true).text.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::min(want.size(), got.size()); ++i)
+        QVERIFY2(
+            got[i] == want[i],
+            qPrintable(QStringLiteral("line %1:\n%2\nkept:\n%3").arg(i + 1).arg(got[i], want[i])));
+    QCOMPARE(got.size(), want.size());
 }
 
 // Random puzzles of every clue kind and verdict, names shared between
