@@ -36,7 +36,7 @@ struct Maker {
         c.items = {a, b};
         const int u = at[c.order][Row(a)], v = at[c.order][Row(b)];
         const Category& k = p.categories[c.order];
-        const double d = IsNumeric(k) ? k.Items[u].toDouble() - k.Items[v].toDouble() : u - v;
+        const double d = IsNumeric(k) ? k.items[u].toDouble() - k.items[v].toDouble() : u - v;
         switch (rng.bounded(4)) {
         case 0:
             c.kind = u < v ? ClueKind::Before : ClueKind::After;
@@ -120,7 +120,7 @@ Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng) {
     for (int k = 0; k < categories; ++k) {
         Category c{QStringLiteral("Cat%1").arg(k), {}};
         for (int j = 0; j < items; ++j)
-            c.Items.push_back(k == categories - 1
+            c.items.push_back(k == categories - 1
                                   ? QString::number(1990 + 2 * j)
                                   : QStringLiteral("%1%2").arg(QChar('a' + k)).arg(j + 1));
         p.categories.push_back(c);
@@ -172,7 +172,7 @@ QByteArray AspFacts(const Puzzle& p) {
          {QByteArray::number(int(std::max_element(uses.begin(), uses.end()) - uses.begin()))});
     for (size_t k = 0; k < p.categories.size(); ++k) {
         fact("cat", {QByteArray::number(int(k))});
-        for (size_t i = 0; i < p.categories[k].Items.size(); ++i)
+        for (size_t i = 0; i < p.categories[k].items.size(); ++i)
             fact("item", {QByteArray::number(int(k)), QByteArray::number(int(i))});
     }
     for (size_t n = 0; n < p.clues.size(); ++n) {
@@ -202,7 +202,7 @@ QByteArray AspFacts(const Puzzle& p) {
             break;
         default: {
             fact("order", {id, item(r[0]), item(r[1]), QByteArray::number(c.order)});
-            const int m = int(p.categories[c.order].Items.size());
+            const int m = int(p.categories[c.order].items.size());
             for (int u = 0; u < m; ++u)
                 for (int v = 0; v < m; ++v)
                     if (OrderHolds(p, c, u, v))

@@ -29,7 +29,7 @@ void BenchCheck::check() {
     QBENCHMARK {
         QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args,
                             QProcessEnvironment::systemEnvironment(), QByteArray(), limitMs)
-                     .Status,
+                     .status,
                  0);
     }
 }

@@ -24,7 +24,7 @@ void BenchExport::pdf10x10() {
     in.close();
     const QStringList args{"--export", dir.filePath("ten.pdf"), "--copies", "4", in.fileName()};
     QBENCHMARK {
-        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args).Status, 0);
+        QCOMPARE(RunProcess(QStringLiteral(TARNWICK_BIN), args).status, 0);
     }
 }
 

@@ -14,9 +14,9 @@ Categories Case(int n, int m) {
     Categories cats;
     for (int k = 0; k < n; ++k) {
         Category c;
-        c.Name = k == n - 1 ? QStringLiteral("House") : QStringLiteral("Cat%1").arg(k);
+        c.name = k == n - 1 ? QStringLiteral("House") : QStringLiteral("Cat%1").arg(k);
         for (int i = 0; i < m; ++i)
-            c.Items.push_back(k == n - 1 ? QString::number(i + 1)
+            c.items.push_back(k == n - 1 ? QString::number(i + 1)
                                          : QStringLiteral("%1%2").arg(QChar('a' + k)).arg(i + 1));
         cats.push_back(c);
     }

@@ -39,9 +39,9 @@ namespace {
 MarkBoard Board(int given, std::vector<PairCell>& os) {
     Categories cats(N);
     for (int c = 0; c < N; ++c) {
-        cats[c].Name = QStringLiteral("Category %1").arg(c);
+        cats[c].name = QStringLiteral("Category %1").arg(c);
         for (int i = 0; i < M; ++i)
-            cats[c].Items.push_back(QStringLiteral(" Item %1").arg(i));
+            cats[c].items.push_back(QStringLiteral(" Item %1").arg(i));
     }
     MarkBoard board(cats);
     board.setLevel(AutoLevel::AcrossBlocks);
@@ -62,7 +62,7 @@ Puzzle Clues(const MarkBoard& board) {
     Puzzle p;
     p.categories = board.categories();
     for (Category& c : p.categories)
-        for (QString& item : c.Items)
+        for (QString& item : c.items)
             item = item.trimmed();
     for (int a = 0; a < N; ++a)
         for (int b = a + 1; b < N; ++b)

@@ -18,9 +18,9 @@
 
 namespace {
 struct Entry {
-    QString Name;
-    QString Puzzle, Facts; // paths
-    int Clues = 0;
+    QString name;
+    QString puzzle, Facts; // paths
+    int clues = 0;
     double Goal = 1; // clingo's time over ours, at least
 };
 
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     const auto add = [&](const QString& name, const Puzzle& p, double goal) {
         Entry e{name, dir.filePath(name + ".tnwp"), dir.filePath(name + ".lp"), int(p.clues.size()),
                 goal};
-        if (Write(e.Puzzle, PuzzleText(p).toUtf8()) && Write(e.Facts, AspFacts(p)))
+        if (Write(e.puzzle, PuzzleText(p).toUtf8()) && Write(e.Facts, AspFacts(p)))
             entries.push_back(e);
     };
     const QDir fixtures(QStringLiteral(PUZZLE_DIR));
@@ -87,8 +87,8 @@ int main(int argc, char* argv[]) {
         std::vector<double> ours, theirs;
         int status = -1, verdict = -1;
         for (int r = 0; r < runs; ++r) {
-            const ProcessTime t = TimeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.Puzzle});
-            status = t.Status;
+            const ProcessTime t = TimeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.puzzle});
+            status = t.status;
             ours.push_back(t.Ms);
             if (clingo.isEmpty()) continue;
             const ProcessTime c =
@@ -102,9 +102,9 @@ int main(int argc, char* argv[]) {
         ok &= agree;
         const double mine = Median(ours), other = Median(theirs);
         if (clingo.isEmpty())
-            std::printf("%-22s %5d %12.1f\n", qPrintable(e.Name), e.Clues, mine);
+            std::printf("%-22s %5d %12.1f\n", qPrintable(e.name), e.clues, mine);
         else
-            std::printf("%-22s %5d %12.1f %10.1f %7.2f  >= %g%s\n", qPrintable(e.Name), e.Clues,
+            std::printf("%-22s %5d %12.1f %10.1f %7.2f  >= %g%s\n", qPrintable(e.name), e.clues,
                         mine, other, other / mine, e.Goal, agree ? "" : "  (VERDICTS DIFFER)");
     }
     return ok ? 0 : 1;

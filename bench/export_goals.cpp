@@ -15,9 +15,9 @@ namespace {
 struct Measure {
     std::vector<double> Times;
     long PeakKiB = 0; // largest resident set of any run
-    bool Ok = true;
+    bool ok = true;
     void Add(const ProcessTime& t) {
-        Ok &= t.Status == 0;
+        ok &= t.status == 0;
         PeakKiB = std::max(PeakKiB, t.PeakKiB);
         Times.push_back(t.Ms);
     }
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     }
     const QString out = dir.filePath("out.pdf");
     struct Goal {
-        const char* Name;
+        const char* name;
         QStringList Args;
         double Ratio;
         long PeakMiB; // 0: none
@@ -85,19 +85,19 @@ int main(int argc, char* argv[]) {
     std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d interleaved runs)\n", bareMs,
                 bare.PeakKiB / 1024.0, runs);
     std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
-    bool ok = bare.Ok;
+    bool ok = bare.ok;
     size_t c = 1;
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
             const Measure& m = measures[c++];
-            ok &= m.Ok;
+            ok &= m.ok;
             const QString goal =
                 g.PeakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.Ratio).arg(g.PeakMiB)
                           : QStringLiteral("<= %1 x").arg(g.Ratio);
             const double ms = Median(m.Times);
-            std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.Name,
+            std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.name,
                         bin == before ? "before" : "after", ms, ms / bareMs, m.PeakKiB / 1024.0,
-                        qPrintable(goal), m.Ok ? "" : "  (FAILED)");
+                        qPrintable(goal), m.ok ? "" : "  (FAILED)");
         }
     return ok ? 0 : 1;
 }

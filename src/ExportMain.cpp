@@ -36,7 +36,7 @@ int RunDrawingCommand(int argc, char* argv[]) {
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
     switch (line.Mode) {
     case CommandLine::Help:
-        std::fputs(qPrintable(line.Text), stdout);
+        std::fputs(qPrintable(line.text), stdout);
         return 0;
     case CommandLine::Version:
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
@@ -53,7 +53,7 @@ int RunDrawingCommand(int argc, char* argv[]) {
         break;
     }
     // A line read as headless never asks for the window.
-    std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.Text));
+    std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
     return 2;
 }
 

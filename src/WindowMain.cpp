@@ -33,11 +33,11 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
     const CommandLine line = ParseCommandLine(QApplication::arguments());
     // Only Qt's options and one case file get here.
     if (line.Mode != CommandLine::Window) {
-        std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.Text));
+        std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
-    MainWindow window(line.Files.value(0));
+    MainWindow window(line.files.value(0));
     CloseOnTerminate(&window);
     window.show();
     return app.exec();

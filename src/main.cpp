@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
     if (line.Mode == CommandLine::Help) {
-        std::fputs(qPrintable(line.Text), stdout);
+        std::fputs(qPrintable(line.text), stdout);
         return 0;
     }
     if (line.Mode == CommandLine::Version) {

@@ -24,9 +24,9 @@ inline Categories Case(int n, int m, Order order = Order::Count) {
     for (int k = 0; k < n; ++k) {
         Category c;
         const bool ordered = k == n - 1 && order != Order::Places;
-        c.Name = ordered ? QStringLiteral("House") : QStringLiteral("Cat%1").arg(k);
+        c.name = ordered ? QStringLiteral("House") : QStringLiteral("Cat%1").arg(k);
         for (int i = 0, value = 1; i < m; value += gaps[i % 10], ++i)
-            c.Items.push_back(ordered ? QString::number(order == Order::Count ? i + 1 : value)
+            c.items.push_back(ordered ? QString::number(order == Order::Count ? i + 1 : value)
                                       : QStringLiteral("%1%2").arg(QChar('a' + k)).arg(i + 1));
         cats.push_back(c);
     }
@@ -64,7 +64,7 @@ inline bool IsOrder(ClueKind k) {
 // past that, where it takes minutes, by the proof's count, itself held to
 // every assignment by the proof's tests.
 inline int Solutions(const Puzzle& p, int off, bool denied) {
-    if (p.categories.size() * p.categories[0].Items.size() <= 36)
+    if (p.categories.size() * p.categories[0].items.size() <= 36)
         return int(SearchOracle(p, AllBut(p, off), denied ? off : -1).Find(2).size());
     // Without a clue and with it denied: the count without, less the one
     // solution with it.

@@ -5,6 +5,7 @@
 
 #include "render/Graphics.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -20,9 +21,9 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
     {
         QPainter p(&glyphs);
         for (CanvasText t : texts) {
-            t.Back = Qt::transparent;
-            t.Ink = Qt::black;
-            DrawCanvasText(p, t);
+            t.back = Qt::transparent;
+            t.ink = Qt::black;
+            drawCanvasText(p, t);
         }
     }
     const auto isLine = [&](int x, int y) {
@@ -30,7 +31,7 @@ inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& te
         const QRgb c = bare.pixel(x, y);
         return c == qRgb(0, 0, 0) || c == qRgb(192, 192, 192);
     };
-    const QRgb ink = ToQColor(clWindowText).rgb();
+    const QRgb ink = QGuiApplication::palette().color(QPalette::Text).rgb();
     *inked = 0;
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) {

@@ -13,8 +13,8 @@
 // The item of that name, spaces aside, in any category.
 inline ItemRef Find(const Categories& cats, const QString& name) {
     for (int c = 0; c < int(cats.size()); ++c)
-        for (int i = 0; i < int(cats[c].Items.size()); ++i)
-            if (cats[c].Items[i].trimmed() == name) return {c, i};
+        for (int i = 0; i < int(cats[c].items.size()); ++i)
+            if (cats[c].items[i].trimmed() == name) return {c, i};
     qFatal("no item %s", qPrintable(name));
 }
 
@@ -43,11 +43,11 @@ inline QString Kept(const MarkBoard& board) {
         if (board.userMarks()[cell] == Mark::Blank) continue;
         const PairCell c = board.grid().cellAt(cell);
         const CellView v = board.view(c);
-        QString w = cats[c.catA].Items[c.itemA].trimmed() +
+        QString w = cats[c.catA].items[c.itemA].trimmed() +
                     (v.mark == Mark::O   ? "="
                      : v.mark == Mark::X ? "!"
                                          : "?") +
-                    cats[c.catB].Items[c.itemB].trimmed();
+                    cats[c.catB].items[c.itemB].trimmed();
         if (v.automatic) w += "[" + v.reason + "]";
         words << w;
     }

@@ -19,17 +19,17 @@ public:
     // any, counts as its opposite.
     SearchOracle(const Puzzle& p, const std::vector<bool>& on, int denied = -1)
         : p_(p), on_(on), denied_(denied), N_(int(p.categories.size())),
-          M_(int(p.categories[0].Items.size())), at_(size_t(N_), std::vector<int>(size_t(M_), -1)),
+          M_(int(p.categories[0].items.size())), at_(size_t(N_), std::vector<int>(size_t(M_), -1)),
           row_(at_), touches_(size_t(N_)), values_(size_t(N_)) {
         for (int k = 0; k < N_; ++k) {
             bool numbers = true;
-            for (const QString& item : p.categories[k].Items) {
+            for (const QString& item : p.categories[k].items) {
                 bool ok = false;
                 item.toDouble(&ok);
                 numbers = numbers && ok;
             }
             for (int i = 0; i < M_; ++i)
-                values_[size_t(k)].push_back(numbers ? p.categories[k].Items[i].toDouble() : i);
+                values_[size_t(k)].push_back(numbers ? p.categories[k].items[i].toDouble() : i);
         }
         for (int i = 0; i < M_; ++i)
             at_[0][i] = row_[0][i] = i;

@@ -31,9 +31,9 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 }
 
 struct ProcessRun {
-    bool Finished = false; // false: it hung, and was killed
-    int Status = -1;       // -1 when it crashed
-    QByteArray Out, Err;
+    bool finished = false; // false: it hung, and was killed
+    int status = -1;       // -1 when it crashed
+    QByteArray out, err;
 };
 
 // Runs a program to its end, feeding `input` to its standard input.
@@ -48,14 +48,14 @@ RunProcess(const QString& program, const QStringList& args,
     if (!p.waitForStarted(timeoutMs)) return run;
     p.write(input);
     p.closeWriteChannel();
-    run.Finished = p.waitForFinished(timeoutMs);
-    if (!run.Finished) {
+    run.finished = p.waitForFinished(timeoutMs);
+    if (!run.finished) {
         p.kill();
         p.waitForFinished();
     }
-    run.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.Out = p.readAllStandardOutput();
-    run.Err = p.readAllStandardError();
+    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
     return run;
 }
 
@@ -63,9 +63,9 @@ RunProcess(const QString& program, const QStringList& args,
 // fails the test.
 inline QString RunTool(const QString& program, const QStringList& args) {
     const ProcessRun run = RunProcess(program, args);
-    if (!run.Finished)
+    if (!run.finished)
         QTest::qFail(qPrintable(program + QStringLiteral(" did not finish")), __FILE__, __LINE__);
-    return QString::fromLocal8Bit(run.Out);
+    return QString::fromLocal8Bit(run.out);
 }
 
 // Root opens and writes anything, so permission cases run as nobody. Turns
@@ -133,9 +133,9 @@ inline bool RunsAsOrdinaryUser(const char* testFunction) {
     RunAsNobody(dir, &command, &env);
     const ProcessRun run = RunProcess(command.takeFirst(), command, env);
     QDir(dir).removeRecursively();
-    if (!run.Finished || run.Status != 0)
+    if (!run.finished || run.status != 0)
         QTest::qFail(qPrintable(QStringLiteral("the run as nobody failed:\n") +
-                                QString::fromLocal8Bit(run.Out + run.Err)),
+                                QString::fromLocal8Bit(run.out + run.err)),
                      __FILE__, __LINE__);
     return false;
 }

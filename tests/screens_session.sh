@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window with a puzzle from the command line on a laptop's screen and
 # on two dense ones: it lies within the screen, its title names the file,
-# an edit adds the modified mark, and Ctrl+Q asks before it quits.
+# an edit adds the modified mark; Ctrl++ twice makes the cells larger with
+# the thin lines still one pixel; a mark taken away by Clear marks comes
+# back with Ctrl+Z while a print layout button has the focus; Ctrl+Q asks before it quits.
 # Usage: screens_session.sh TARNWICK SCREENGRAB WORKDIR PUZZLE
 set -u
 app=$1 grab=$2 work=$3 puzzle=$4
@@ -14,7 +16,7 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     n=$((n + 1))
     QT_FONT_DPI=$3 xvfb-run -a -n $n -s "-screen 0 ${1}x${2}x24" bash -c '
     set -u
-    app=$1 grab=$2 work=$3 puzzle=$4 sw=$6 sh=$7
+    app=$1 grab=$2 work=$3 puzzle=$4 sw=$6 sh=$7 dpi=$8
     source "$5"
     start_window "$puzzle"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -29,13 +31,54 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     xdotool type --delay 20 "Ann = Bob"; xdotool key Return; sleep 0.5
     name=$(xdotool getwindowname "$wid")
     case "$name" in *"*"*) ;; *) fail "the title \"$name\" has no modified mark after an edit" ;; esac
+    # Design positions are at 120 dpi; this screen is at $dpi.
+    sc() { echo $(( ($1 * dpi + 60) / 120 )); }
+    press() { xdotool mousemove $((X + $(sc $1))) $((Y + $(sc $2))) click 1; sleep 0.4; }
+    # The longest run of evenly spaced one-pixel lines across the grid:
+    # their spacing, the first one and how many gaps.
+    thin_lines() {
+        "$grab" "$1" "$2" "$3" | awk -F+ '"'"'
+        function flush() { if (n > best) { best = n; pitch = gap; at = first }; n = 0 }
+        $2 != 1 { flush(); prev = -1; next }
+        { if (prev >= 0) { d = $1 - prev; if (n > 0 && d == gap) n++; else { flush(); gap = d; first = prev; n = 1 } }
+          prev = $1 }
+        END { flush(); print pitch + 0, at + 0, best + 0 }'"'"'
+    }
+    gx=$(( $(sc 744) + 2 )) gy=$(( $(sc 32) + 2 )) gs=$(( $(sc 721) - 4 ))
+    grid() { "$grab" "$wid" "$work/$1.png" $gx $gy $gs $gs || fail "grab"; }
+    press 152 704 # Setup Grid
+    sleep 1
+    grid g0
+    row=$((gs * 7 / 10))
+    read -r p0 _ n0 < <(thin_lines --runs "$work/g0.png" $row)
+    [ "$n0" -ge 3 ] || fail "no thin lines across the grid at row $row"
+    xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+plus
+    zoomed() { grid g1; read -r p1 x1 n1 < <(thin_lines --runs "$work/g1.png" $row); [ "$p1" -gt "$p0" ]; }
+    eventually zoomed || fail "Ctrl++ twice left the cells at $p0 px (now $p1)"
+    [ "$n1" -ge 3 ] || fail "the zoomed grid has no one-pixel lines at row $row"
+    cx=$((x1 + p1 / 2))
+    read -r q1 y1 m1 < <(thin_lines --column-runs "$work/g1.png" $cx)
+    [ "$m1" -ge 3 ] && [ "$q1" = "$p1" ] || fail "no square cells down column $cx ($q1 px)"
+    cy=$((y1 + q1 / 2))
+    cellshot() { "$grab" "$wid" "$work/$1.png" $((gx + cx - 3)) $((gy + cy - 3)) 7 7 || fail "grab"; }
+    cellshot blank
+    xdotool mousemove $((X + gx + cx)) $((Y + gy + cy)) click 1; sleep 0.4
+    marked() { cellshot marked; ! "$grab" --same "$work/blank.png" "$work/marked.png"; }
+    eventually marked || fail "a click on the zoomed cell put no mark"
+    press 1030 775 # Clear marks, which leaves the focus where it was
+    cleared() { cellshot cleared; "$grab" --same "$work/blank.png" "$work/cleared.png"; }
+    eventually cleared || fail "Clear marks left the mark"
+    press 366 727 # "1 copy per page", already chosen: the focus on a button
+    xdotool key ctrl+z
+    back() { cellshot back; "$grab" --same "$work/marked.png" "$work/back.png"; }
+    eventually back || fail "Ctrl+Z after Clear marks did not bring the mark back"
     # Ctrl+Q asks about the unsaved clue; No quits.
     xdotool key ctrl+q
     box=$(timeout 10 xdotool search --sync --onlyvisible --name "^Confirm\$" | head -n1)
     [ -n "$box" ] || fail "Ctrl+Q did not ask about the unsaved edit"
     xdotool mousemove --window "$box" 5 5; xdotool key alt+n
     quits_cleanly
-    echo "${sw}x${sh} at $QT_FONT_DPI dpi: ${WIDTH}x${HEIGHT} at $X,$Y, \"$name\""
-    ' session "$app" "$grab" "$work" "$puzzle" "$(dirname "$0")/xwindow.sh" "$1" "$2" || exit 1
+    echo "${sw}x${sh} at $QT_FONT_DPI dpi: ${WIDTH}x${HEIGHT} at $X,$Y, \"$name\"; cells $p0 -> $p1 px"
+    ' session "$app" "$grab" "$work" "$puzzle" "$(dirname "$0")/xwindow.sh" "$1" "$2" "$3" || exit 1
 done
 echo "screens session passed"

@@ -68,8 +68,8 @@ void TstCase::line() {
     Category entry;
     int L = 0;
     QVERIFY(ParseCaseLine(text, M, entry, L));
-    QTEST(entry.Name, "name");
-    QCOMPARE(QStringList(entry.Items.begin(), entry.Items.end()), items);
+    QTEST(entry.name, "name");
+    QCOMPARE(QStringList(entry.items.begin(), entry.items.end()), items);
     QTEST(L, "L");
 }
 
@@ -77,8 +77,8 @@ void TstCase::noColonLeavesEntry() {
     Category entry{QStringLiteral("Old"), {QStringLiteral("a")}};
     int L = 7;
     QVERIFY(!ParseCaseLine(QStringLiteral("no colon; here"), 2, entry, L));
-    QCOMPARE(entry.Name, QStringLiteral("Old"));
-    QCOMPARE(entry.Items.size(), size_t(1));
+    QCOMPARE(entry.name, QStringLiteral("Old"));
+    QCOMPARE(entry.items.size(), size_t(1));
     QCOMPARE(L, 7);
 }
 
@@ -152,16 +152,16 @@ void TstCase::build() {
     QFETCH(int, status);
     QFETCH(int, heading);
     const CaseGrid g = BuildCaseGrid(lines, N, M, 577, FakeX);
-    QCOMPARE(int(g.Status), status);
-    QTEST(g.Message, "message");
+    QCOMPARE(int(g.status), status);
+    QTEST(g.message, "message");
     if (status != CaseGrid::Ok) {
-        QVERIFY(g.Cats.empty());
+        QVERIFY(g.cats.empty());
         return;
     }
-    QCOMPARE(g.Cats.size(), size_t(N));
-    QCOMPARE(int(g.Sizes.Heading), heading);
-    QCOMPARE(int(g.Sizes.Cell), 36);
-    QCOMPARE(g.Cats[2].Items[1], QStringLiteral(" Brunette"));
+    QCOMPARE(g.cats.size(), size_t(N));
+    QCOMPARE(int(g.sizes.heading), heading);
+    QCOMPARE(int(g.sizes.cell), 36);
+    QCOMPARE(g.cats[2].items[1], QStringLiteral(" Brunette"));
 }
 
 // A writable case file in a folder its user may not write: saved in place,
@@ -176,7 +176,7 @@ void TstCase::saveInReadOnlyFolder() {
     const CaseWrite w = WriteCase(path, "New: b\nOther: c\n");
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY2(w.Ok, qPrintable(w.Message));
+    QVERIFY2(w.ok, qPrintable(w.message));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("New: b\r\nOther: c\r\n"));
@@ -222,15 +222,15 @@ void TstCase::saveBeyondWindows1252() {
     const QString path = dir.filePath("case.tnw");
     WriteAll(path, "old");
     const CaseWrite w = WriteCase(path, text);
-    QCOMPARE(w.Ok, !bytes.isEmpty());
-    QCOMPARE(w.Ok ? w.Note : w.Message, note);
+    QCOMPARE(w.ok, !bytes.isEmpty());
+    QCOMPARE(w.ok ? w.note : w.message, note);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), w.Ok ? bytes : QByteArray("old"));
-    if (!w.Ok) return;
+    QCOMPARE(f.readAll(), w.ok ? bytes : QByteArray("old"));
+    if (!w.ok) return;
     const CaseRead again = ReadCase(path);
-    QVERIFY(again.Ok);
-    QCOMPARE(again.Clean.Text, text);
+    QVERIFY(again.ok);
+    QCOMPARE(again.clean.text, text);
 }
 
 // A pipe (as /dev/null, a device) is written through and stays a pipe: a
@@ -245,7 +245,7 @@ void TstCase::saveThroughAPipe() {
     char got[64] = {};
     const ssize_t n = read(reader, got, sizeof got);
     close(reader);
-    QVERIFY2(w.Ok, qPrintable(w.Message));
+    QVERIFY2(w.ok, qPrintable(w.message));
     QCOMPARE(QByteArray(got, int(std::max<ssize_t>(n, 0))), QByteArray("New: b\r\nOther: c\r\n"));
     struct stat st {};
     QCOMPARE(stat(pipe.constData(), &st), 0);

@@ -28,8 +28,8 @@ Run Tarnwick(const QStringList& args, const QByteArray& input = {},
     if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     // The sanitizers slow the person's way of the largest fixture many times over.
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, input, 120000);
-    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
-    return {run.Finished ? run.Status : -2, QString::fromUtf8(run.Out), QString::fromUtf8(run.Err)};
+    if (!run.finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return {run.finished ? run.status : -2, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 QString Fixture(const QString& name) {
@@ -40,13 +40,13 @@ QString Fixture(const QString& name) {
 // of the table each of its items is on.
 std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solved) {
     const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].Items.size(), -1));
+    std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].items.size(), -1));
     for (int r = 1; r < lines.size(); ++r) {
         // Columns stand two spaces apart at least; an item may hold one.
         static const QRegularExpression apart(QStringLiteral("\\s{2,}"));
         const QStringList cells = lines[r].trimmed().split(apart);
         for (size_t k = 0; k < cats.size() && k < size_t(cells.size()); ++k) {
-            const auto& items = cats[k].Items;
+            const auto& items = cats[k].items;
             const auto at = std::find(items.begin(), items.end(), cells[int(k)]);
             if (at != items.end()) rows[k][size_t(at - items.begin())] = r;
         }
@@ -66,7 +66,7 @@ struct Layout {
 Layout LayoutOf(const QStringList& lines, int n, int m) {
     const CaseGrid g =
         BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
-    return {GridGeometry(n, m), int(g.Sizes.Heading), int(g.Sizes.Cell)};
+    return {GridGeometry(n, m), int(g.sizes.heading), int(g.sizes.cell)};
 }
 
 // What a cell shows, read from its pixels against the same cell left
@@ -311,7 +311,7 @@ void TstCliPuzzle::answerPng() {
     const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
-    const int n = int(cats.size()), m = int(cats[0].Items.size());
+    const int n = int(cats.size()), m = int(cats[0].items.size());
     const QStringList lines = CategoryLines(file);
     QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
@@ -331,8 +331,8 @@ void TstCliPuzzle::answerPng() {
         for (int col = 1; col <= layout.geometry.Last(); ++col) {
             if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
             const GridGeometry::Pair at = layout.geometry.At(col, row);
-            const int a = rows[at.Column.Category][at.Column.Item],
-                      b = rows[at.Row.Category][at.Row.Item];
+            const int a = rows[at.column.category][at.column.item],
+                      b = rows[at.row.category][at.row.item];
             QVERIFY(a > 0 && b > 0);
             const Seen expected{a == b ? 'o' : 'x', 0};
             const Seen seen = Look(answer, blank, layout.Cell(col, row));
@@ -435,7 +435,7 @@ void TstCliPuzzle::marks() {
             if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
             const GridGeometry::Pair at = layout.geometry.At(col, row);
             const PairCell cell =
-                Normalised({at.Column.Category, at.Column.Item, at.Row.Category, at.Row.Item});
+                Normalised({at.column.category, at.column.item, at.row.category, at.row.item});
             char want = '.';
             for (const auto& s : shown)
                 if (Normalised(s.first) == cell) want = s.second;
@@ -518,9 +518,9 @@ void TstCliPuzzle::loadsNoGui() {
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, env, {}, 30000);
-    QVERIFY(run.Finished);
+    QVERIFY(run.finished);
     QStringList loaded;
-    for (const QString& line : QString::fromLocal8Bit(run.Err).split('\n'))
+    for (const QString& line : QString::fromLocal8Bit(run.err).split('\n'))
         if (line.contains("calling init: ")) loaded << line.section("calling init: ", 1);
     QVERIFY2(loaded.filter("libQt6Core.so").size() == 1, qPrintable(loaded.join(' ')));
     QCOMPARE(!loaded.filter(guiLibrary).isEmpty(), gui);
@@ -537,20 +537,20 @@ void TstCliPuzzle::withoutModule() {
     QVERIFY(QFile::copy(QStringLiteral(TARNWICK_BIN), lone));
     QVERIFY(QFile::setPermissions(lone, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const ProcessRun check = RunProcess(lone, {"--check", Fixture("unique.tnwp")});
-    QCOMPARE(check.Status, 0);
-    QVERIFY(check.Out.startsWith("exactly one solution\n"));
+    QCOMPARE(check.status, 0);
+    QVERIFY(check.out.startsWith("exactly one solution\n"));
     const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
-    QCOMPARE(solve.Status, 0);
+    QCOMPARE(solve.status, 0);
     const ProcessRun version = RunProcess(lone, {"--version"});
-    QCOMPARE(version.Status, 0);
-    QVERIFY(version.Out.startsWith("Tarnwick "));
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("Tarnwick "));
     const ProcessRun exported =
         RunProcess(lone, {"--export", dir_.filePath("lone/x.png"), Fixture("unique.tnwp")});
-    QCOMPARE(exported.Status, 1);
-    QCOMPARE(exported.Out, QByteArray());
-    QVERIFY2(exported.Err.startsWith("tarnwick: cannot load the exports: "),
-             exported.Err.constData());
-    QCOMPARE(exported.Err.count('\n'), 1);
+    QCOMPARE(exported.status, 1);
+    QCOMPARE(exported.out, QByteArray());
+    QVERIFY2(exported.err.startsWith("tarnwick: cannot load the exports: "),
+             exported.err.constData());
+    QCOMPARE(exported.err.count('\n'), 1);
     QVERIFY(!QFile::exists(dir_.filePath("lone/x.png")));
 }
 

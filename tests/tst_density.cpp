@@ -139,9 +139,9 @@ void TstDensity::text() {
     for (int y = top + 2; y < bottom - 1; ++y)
         for (int x = 0; x < g->colWidth(0) - 2; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QRect alone = InkOf(form->grid()->labelFont()->ToQFont(g->pixelsPerInch()));
+    const QRect alone = InkOf(form->grid()->labelFont()->toQFont(g->pixelsPerInch()));
     QCOMPARE(ink, alone.translated(2, top + 2));
-    const QRect at96 = InkOf(form->grid()->labelFont()->ToQFont(96));
+    const QRect at96 = InkOf(form->grid()->labelFont()->toQFont(96));
     QVERIFY2(qAbs(ink.height() - at96.height() * ScreenPixelRatio()) <= 2,
              qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(at96.height())));
 }

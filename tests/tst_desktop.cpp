@@ -32,7 +32,7 @@ Mark UserMark(MainWindow& f, int col, int row) {
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
             .At(col, row);
     return f.marks()->board()->userMark(
-        Normalised({p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}));
+        Normalised({p.column.category, p.column.item, p.row.category, p.row.item}));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -4,6 +4,7 @@
 #include "render/GridPainter.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 
 namespace {
@@ -13,18 +14,18 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb Silver = qRgb(192, 192, 192);
 
 QRgb Face() {
-    return ToQColor(clBtnFace).rgb();
+    return QGuiApplication::palette().color(QPalette::Button).rgb();
 }
 
 // Where a grid cell lies, from the grid's own sizes.
 EdgeRect CellRect(GridView* g, int col, int row) {
     EdgeRect r;
     for (int c = 0; c < col; ++c)
-        r.Left += g->colWidth(c);
+        r.left += g->colWidth(c);
     for (int w = 0; w < row; ++w)
-        r.Top += g->rowHeight(w);
-    r.Right = r.Left + g->colWidth(col);
-    r.Bottom = r.Top + g->rowHeight(row);
+        r.top += g->rowHeight(w);
+    r.right = r.left + g->colWidth(col);
+    r.bottom = r.top + g->rowHeight(row);
     return r;
 }
 
@@ -33,9 +34,9 @@ EdgeRect CellRect(GridView* g, int col, int row) {
 QString Letters(const QImage& img) {
     const std::pair<QRgb, char> known[] = {{White, '.'},
                                            {Black, 'k'},
-                                           {ToQColor(clGray).rgb(), 'g'},
-                                           {ToQColor(clRed).rgb(), 'r'},
-                                           {ToQColor(clBlue).rgb(), 'b'}};
+                                           {QColor(Qt::darkGray).rgb(), 'g'},
+                                           {QColor(Qt::red).rgb(), 'r'},
+                                           {QColor(Qt::blue).rgb(), 'b'}};
     QString rows;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -55,9 +56,9 @@ QImage DrawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
     Canvas& canvas = Grid(form)->canvas();
-    canvas.SetDevice(&img);
+    canvas.setDevice(&img);
     Grid(form)->drawCell(col, row, r);
-    canvas.SetDevice(nullptr);
+    canvas.setDevice(nullptr);
     return img;
 }
 
@@ -176,12 +177,12 @@ void TstDraw::sides() {
         want[s[0]] = s.mid(1, 1);
         atLast[s[0]] = s.endsWith('@');
     }
-    const int midY = (r.Top + r.Bottom) / 2, midX = (r.Left + r.Right) / 2;
+    const int midY = (r.top + r.bottom) / 2, midX = (r.left + r.right) / 2;
     QMap<QChar, QString> got;
-    got['L'] = SideAt(img, true, r.Left, midY);
-    got['R'] = SideAt(img, true, atLast['R'] ? r.Right - 2 : r.Right, midY);
-    got['T'] = SideAt(img, false, r.Top, midX);
-    got['B'] = SideAt(img, false, atLast['B'] ? r.Bottom - 1 : r.Bottom, midX);
+    got['L'] = SideAt(img, true, r.left, midY);
+    got['R'] = SideAt(img, true, atLast['R'] ? r.right - 2 : r.right, midY);
+    got['T'] = SideAt(img, false, r.top, midX);
+    got['B'] = SideAt(img, false, atLast['B'] ? r.bottom - 1 : r.bottom, midX);
     for (QChar s : {'L', 'R', 'T', 'B'}) {
         QVERIFY2(
             got[s] == want[s],
@@ -189,12 +190,12 @@ void TstDraw::sides() {
                 QStringLiteral("side %1: got \"%2\", want \"%3\"").arg(s).arg(got[s], want[s])));
         if (got[s].isEmpty() || got[s] == "2") continue;
         const bool vertical = s == 'L' || s == 'R';
-        const int at = vertical ? (s == 'L' ? r.Left : r.Right) : (s == 'T' ? r.Top : r.Bottom);
+        const int at = vertical ? (s == 'L' ? r.left : r.right) : (s == 'T' ? r.top : r.bottom);
         const QRgb c = vertical ? img.pixel(at, midY) : img.pixel(midX, at);
         if (!atLast[s]) QCOMPARE(c, got[s] == "1" ? Silver : Black);
     }
     // Every cell gets its background, whatever its kind.
-    QCOMPARE(img.pixel(r.Left + 4, r.Bottom - 4), Face());
+    QCOMPARE(img.pixel(r.left + 4, r.bottom - 4), Face());
 }
 
 // Cell (3, 1) of the 3 x 2 grid given the rectangle (100, 60, 136, 96).
@@ -237,10 +238,10 @@ void TstDraw::headingText() {
     Grid(*form)->repaintNow();
     const QImage& img = Grid(*form)->image();
     const EdgeRect r = CellRect(Grid(*form), 1, 0);
-    const int h = 17, X = r.Right - h / 2, Y = 2;
+    const int h = 17, X = r.right - h / 2, Y = 2;
     QRect ink;
-    for (int y = r.Top; y < r.Bottom - 2; ++y)
-        for (int x = r.Left + 2; x < r.Right - 1; ++x)
+    for (int y = r.top; y < r.bottom - 2; ++y)
+        for (int x = r.left + 2; x < r.right - 1; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.left() >= X - h && ink.right() < X && ink.top() >= Y,
@@ -267,13 +268,13 @@ void TstDraw::rowLabel() {
     const QImage& img = Grid(*form)->image();
     const EdgeRect r = CellRect(Grid(*form), 0, 1);
     QRect ink;
-    for (int y = r.Top + 2; y < r.Bottom - 1; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
+    for (int y = r.top + 2; y < r.bottom - 1; ++y)
+        for (int x = r.left; x < r.right; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QFontMetrics fm(form->grid()->labelFont()->ToQFont(96));
+    const QFontMetrics fm(form->grid()->labelFont()->toQFont(96));
     const QRect glyph = fm.boundingRect(QStringLiteral("X"));
     QCOMPARE(ink.topLeft(),
-             QPoint(r.Left + 2 + glyph.left(), r.Top + 2 + fm.ascent() + glyph.top()));
+             QPoint(r.left + 2 + glyph.left(), r.top + 2 + fm.ascent() + glyph.top()));
 }
 
 void TstDraw::nothingWhileMIsZero() {
@@ -496,11 +497,11 @@ void TstDraw::markPictures() {
     img.fill(White);
     {
         Canvas canvas;
-        canvas.SetDevice(&img);
+        canvas.setDevice(&img);
         const EdgeRect cell{2, 1, 2 + side, 1 + side};
         DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
         if (cursor) DrawCellCursor(canvas, cell);
-        canvas.Flush();
+        canvas.flush();
     }
     const QString drawn = Letters(img);
     if (drawn != picture) QFAIL(qPrintable("drawn:\n" + drawn + "expected:\n" + picture));

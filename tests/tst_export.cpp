@@ -38,9 +38,9 @@ ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray
         if (env == "display") e.insert("QT_QPA_PLATFORM", "xcb");
     }
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args, e, input, 30000);
-    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
-    return {run.Finished ? run.Status : -2, QString::fromLocal8Bit(run.Out),
-            QString::fromLocal8Bit(run.Err)};
+    if (!run.finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return {run.finished ? run.status : -2, QString::fromLocal8Bit(run.out),
+            QString::fromLocal8Bit(run.err)};
 }
 
 QByteArray Case(int n, int m) {
@@ -377,9 +377,9 @@ void TstExport::runs() {
     QElapsedTimer clock;
     clock.start();
     const ProcessRun run = RunProcess(command.takeFirst(), command, e, input, 10000);
-    QVERIFY2(run.Finished, "took longer than 10 s");
-    const QString err = QString::fromLocal8Bit(run.Err);
-    QVERIFY2(run.Status == status, qPrintable(err));
+    QVERIFY2(run.finished, "took longer than 10 s");
+    const QString err = QString::fromLocal8Bit(run.err);
+    QVERIFY2(run.status == status, qPrintable(err));
     if (status == 0) {
         QCOMPARE(err, QString());
         QFile f(out);
@@ -477,24 +477,24 @@ void TstExport::puzzleMarksAgainstClues() {
     line.Draw = CommandLine::Marks;
     for (const QString& file : {puzzle, plain}) {
         SheetBuild blank = BuildSheet(CommandLine{}, file, folder);
-        QCOMPARE(blank.Status, 0);
-        MarkBoard board(blank.Built.Grid.Cats);
+        QCOMPARE(blank.status, 0);
+        MarkBoard board(blank.built.grid.cats);
         board.setLevel(AutoLevel::None);
         board.setUserMark({0, 0, 1, 0}, Mark::X); // Ann and Dog
         board.setUserMark({0, 1, 1, 1}, Mark::X); // Bob and Cat
         QVERIFY(MarksStore(folder).save(board).ok());
         const SheetBuild b = BuildSheet(line, file, folder);
-        QCOMPARE(b.Status, 0);
-        const GridGeometry& g = b.Built.Grid.Geometry;
+        QCOMPARE(b.status, 0);
+        const GridGeometry& g = b.built.grid.geometry;
         int annDog[2], bobCat[2];
         QVERIFY(g.CellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
         QVERIFY(g.CellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
-        const CellMark against = b.Built.Marks(annDog[0], annDog[1]);
-        const CellMark other = b.Built.Marks(bobCat[0], bobCat[1]);
-        QCOMPARE(against.Shown, Mark::X);
-        QCOMPARE(against.Tone, file == puzzle ? CellMark::Conflict : CellMark::User);
-        QCOMPARE(other.Shown, Mark::X);
-        QCOMPARE(other.Tone, CellMark::User);
+        const CellMark against = b.built.marks(annDog[0], annDog[1]);
+        const CellMark other = b.built.marks(bobCat[0], bobCat[1]);
+        QCOMPARE(against.shown, Mark::X);
+        QCOMPARE(against.tone, file == puzzle ? CellMark::Conflict : CellMark::User);
+        QCOMPARE(other.shown, Mark::X);
+        QCOMPARE(other.tone, CellMark::User);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Every assignment of a small case, for checking the search itself.
 int CountEvery(const Puzzle& p) {
-    const int n = int(p.categories.size()), m = int(p.categories[0].Items.size());
+    const int n = int(p.categories.size()), m = int(p.categories[0].items.size());
     std::vector<int> ident(static_cast<size_t>(m));
     for (int i = 0; i < m; ++i)
         ident[size_t(i)] = i;
@@ -150,7 +150,7 @@ void TstGenerate::drawnCluesHold() {
     int drawn = 0;
     for (int round = 0; round < 40; ++round) {
         const Categories cats = Case(3 + round % 3, 4 + round % 3, Order(round % 3));
-        const int n = int(cats.size()), m = int(cats[0].Items.size());
+        const int n = int(cats.size()), m = int(cats[0].items.size());
         Puzzle p{cats, {}};
         const Solution s = RandomSolution(n, m, rng);
         const Answer answer(p, s);

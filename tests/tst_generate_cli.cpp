@@ -19,8 +19,8 @@ struct Run {
 Run Tarnwick(const QStringList& args) {
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args,
                                       QProcessEnvironment::systemEnvironment(), {}, 100000);
-    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
-    return {run.Finished ? run.Status : -2, run.Out, run.Err};
+    if (!run.finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    return {run.finished ? run.status : -2, run.out, run.err};
 }
 
 QString WriteCase(const QTemporaryDir& dir, const QString& name, const QStringList& lines) {

@@ -19,8 +19,8 @@ Puzzle Unique() {
 QString Words(const Categories& cats, const std::vector<std::pair<PairCell, Mark>>& marks) {
     QStringList words;
     for (const auto& [c, mark] : marks)
-        words << cats[c.catA].Items[c.itemA].trimmed() + (mark == Mark::O ? "=" : "!") +
-                     cats[c.catB].Items[c.itemB].trimmed();
+        words << cats[c.catA].items[c.itemA].trimmed() + (mark == Mark::O ? "=" : "!") +
+                     cats[c.catB].items[c.itemB].trimmed();
     return words.join(' ');
 }
 } // namespace

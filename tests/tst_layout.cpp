@@ -94,7 +94,7 @@ void TstLayout::printRect() {
     QFETCH(QRect, dest);
     const EdgeRect r = PrintRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
                                  args[7], args[8], args[9]);
-    QCOMPARE(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)), dest);
+    QCOMPARE(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), dest);
 }
 
 void TstLayout::scaling_data() {
@@ -133,8 +133,8 @@ void TstLayout::headings() {
     const GridGeometry g(N, M);
     QCOMPARE(g.Last(), columns.size());
     for (int i = 1; i <= g.Last(); ++i) {
-        QCOMPARE(g.Column(i).Category * 10 + g.Column(i).Item, columns[i - 1]);
-        QCOMPARE(g.Row(i).Category * 10 + g.Row(i).Item, rows[i - 1]);
+        QCOMPARE(g.Column(i).category * 10 + g.Column(i).item, columns[i - 1]);
+        QCOMPARE(g.Row(i).category * 10 + g.Row(i).item, rows[i - 1]);
     }
 }
 
@@ -160,12 +160,12 @@ void TstLayout::everyPairOnce() {
             if (g.Kind(c, r) != CellKind::Staircase) continue;
             ++staircase;
             const GridGeometry::Pair p = g.At(c, r);
-            QVERIFY(p.Column.Category != p.Row.Category);
-            std::vector<int> key{p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item};
+            QVERIFY(p.column.category != p.row.category);
+            std::vector<int> key{p.column.category, p.column.item, p.row.category, p.row.item};
             if (key[0] > key[2]) key = {key[2], key[3], key[0], key[1]};
             QVERIFY(seen.insert(key).second);
             int col = 0, row = 0;
-            QVERIFY(g.CellOf(p.Row, p.Column, &col, &row)); // either order
+            QVERIFY(g.CellOf(p.row, p.column, &col, &row)); // either order
             QCOMPARE(QPoint(col, row), QPoint(c, r));
         }
     QCOMPARE(staircase, N * (N - 1) / 2 * M * M);
@@ -207,7 +207,7 @@ void TstLayout::sides() {
     const GridGeometry g(3, 2);
     QTEST(int(g.Kind(col, row)), "kind");
     const CellSides s = g.Sides(col, row);
-    QCOMPARE((QList<int>{s.Left, s.Right, s.Top, s.Bottom}), sides);
+    QCOMPARE((QList<int>{s.left, s.right, s.top, s.bottom}), sides);
 }
 
 QTEST_GUILESS_MAIN(TstLayout)

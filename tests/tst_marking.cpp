@@ -37,7 +37,7 @@ QString Shows(MainWindow& f, int col, int row) {
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
             .At(col, row);
     const CellView v = f.marks()->board()->view(
-        {p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item}, false);
+        {p.column.category, p.column.item, p.row.category, p.row.item}, false);
     QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
     if (v.automatic) s += "+";
     if (v.conflict) s += "!";
@@ -130,9 +130,9 @@ void TstMarking::drawnMarks() {
     GridView* g = Grid(*form);
     const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
     const QRgb face = blank.pixel(o);
-    QCOMPARE(marked.pixel(o), face);                   // the ring's clear centre
-    QCOMPARE(marked.pixel(x), ToQColor(clGray).rgb()); // grey diagonals cross here
-    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);     // an automatic O: clear centre too
+    QCOMPARE(marked.pixel(o), face);                       // the ring's clear centre
+    QCOMPARE(marked.pixel(x), QColor(Qt::darkGray).rgb()); // grey diagonals cross here
+    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);         // an automatic O: clear centre too
     bool ring = false;
     for (int dx = 1; dx < g->colWidth(1) / 2 && !ring; ++dx)
         ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();

@@ -44,7 +44,7 @@ MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, cons
     Categories cats(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c)
         for (int i = 0; i < m; ++i)
-            cats[c].Items.push_back(QString::number(c * m + i));
+            cats[c].items.push_back(QString::number(c * m + i));
     MarkBoard board(cats);
     board.setLevel(level);
     const int count = rng.bounded(1, m * m + 1);
@@ -626,11 +626,11 @@ void TestMarks::againstCluesOnlyForTheseCategories() {
     QVERIFY(!board.solved());
     QCOMPARE(board.againstClues().list.size(), size_t(1));
     Puzzle other = PeopleClues();
-    other.categories[0].Name = QStringLiteral("Men");
+    other.categories[0].name = QStringLiteral("Men");
     board.setClues(other);
     QVERIFY(board.solved());
     other = PeopleClues();
-    other.categories[2].Items[1] = QStringLiteral("Grey");
+    other.categories[2].items[1] = QStringLiteral("Grey");
     board.setClues(other);
     QVERIFY(board.againstClues().empty());
 }

@@ -67,8 +67,8 @@ QStringList MarksInWords(const MarkBoard& board) {
         const PairCell c = board.grid().cellAt(cell);
         const QString note = board.notes()[cell];
         words << QStringLiteral("%1 %2 %3")
-                         .arg(board.categories()[c.catA].Items[c.itemA],
-                              board.categories()[c.catB].Items[c.itemB], letter[int(m)]) +
+                         .arg(board.categories()[c.catA].items[c.itemA],
+                              board.categories()[c.catB].items[c.itemB], letter[int(m)]) +
                      (note.isEmpty() ? QString() : " (" + note + ")");
     }
     return words;
@@ -166,10 +166,10 @@ void TestMarksFile::fixedFile() {
 void TestMarksFile::keyIsStable() {
     QCOMPARE(MarksKey(People()), QString("7035d20796822cb106b119eb1719660b96c15ef2"));
     Categories spaced = People();
-    spaced[0].Items[0] = "Bob";
+    spaced[0].items[0] = "Bob";
     QVERIFY(MarksKey(spaced) != MarksKey(People()));
     Categories renamed = People();
-    renamed[2].Name = "Hair ";
+    renamed[2].name = "Hair ";
     QVERIFY(MarksKey(renamed) != MarksKey(People()));
 }
 
@@ -263,7 +263,7 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
     Categories other = People();
-    other[1].Items[1] = "Jane"; // as typed: one space less is another case
+    other[1].items[1] = "Jane"; // as typed: one space less is another case
     MarkBoard first = Marked(People()), second(other);
     second.setUserMark({0, 1, 2, 1}, Mark::O);
     QVERIFY(store.save(first).ok());
@@ -310,7 +310,7 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QString>("why");
     const QByteArray good = SerialiseMarks(Marked(People()));
     Categories other = People();
-    other[0].Name = "Men";
+    other[0].name = "Men";
     const auto swapped = [&](const char* from, const char* to) {
         QByteArray b = good;
         return b.replace(from, to);

@@ -9,7 +9,7 @@ namespace {
 QStringList Got(const MainWindow& form) {
     QStringList got;
     for (const Category& v : form.caseController()->categories())
-        got << v.Name + ':' + QStringList(v.Items.begin(), v.Items.end()).join(';');
+        got << v.name + ':' + QStringList(v.items.begin(), v.items.end()).join(';');
     return got;
 }
 
@@ -82,7 +82,7 @@ void TstParser::refused() {
     auto form = ShownForm();
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     const int cols = Grid(*form)->colCount();
-    const CanvasFont font = Grid(*form)->canvas().Font;
+    const CanvasFont font = Grid(*form)->canvas().font();
     ModalAnswerer answer;
     SetUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
@@ -90,7 +90,7 @@ void TstParser::refused() {
     QCOMPARE(!Grid(*form)->isHidden(), gridShown);
     if (gridShown) {
         QCOMPARE(Grid(*form)->colCount(), cols);
-        QVERIFY(Grid(*form)->canvas().Font == font);
+        QVERIFY(Grid(*form)->canvas().font() == font);
     }
 }
 

@@ -132,8 +132,8 @@ void TstPrint::copySamePicture() {
     {
         QPainter p(&bitmap);
         p.drawImage(2, 2, g->shownImage(), 0, 0, gw, gh);
-        p.fillRect(0, 0, 2, gh + 2, ToQColor(clGray));
-        p.fillRect(0, 0, gw + 2, 2, ToQColor(clGray));
+        p.fillRect(0, 0, 2, gh + 2, QColor(Qt::darkGray));
+        p.fillRect(0, 0, gw + 2, 2, QColor(Qt::darkGray));
     }
     const VectorGrid copy = PrintCopy(g);
     QCOMPARE(copy.Size(), bitmap.size());

@@ -150,9 +150,9 @@ void TstPrintSheet::blankUnlessAsked() {
     const PrintedSheet sheet = LayOutPrintedSheet(
         area.width(), area.height(), area.left(), area.top(), printer->resolution(), 0, bitmap,
         QStringLiteral("Three friends"), Clues(*form)->clues());
-    QCOMPARE(int(sheet.Layout.Copies.size()), 1);
-    const EdgeRect dest = sheet.Layout.Copies[0];
-    const double scale = double(dest.Right - dest.Left) / bitmap.width();
+    QCOMPARE(int(sheet.layout.copies.size()), 1);
+    const EdgeRect dest = sheet.layout.copies[0];
+    const double scale = double(dest.right - dest.left) / bitmap.width();
     int xs = 0;
     for (int col = 1; col < g->colCount(); ++col)
         for (int row = 1; row < g->rowCount(); ++row) {
@@ -162,8 +162,8 @@ void TstPrintSheet::blankUnlessAsked() {
                 x += g->colWidth(c);
             for (int r = 0; r < row; ++r)
                 y += g->rowHeight(r);
-            const double cx = area.left() + dest.Left + (x + g->colWidth(col) / 2.0) * scale;
-            const double cy = area.top() + dest.Top + (y + g->rowHeight(row) / 2.0) * scale;
+            const double cx = area.left() + dest.left + (x + g->colWidth(col) / 2.0) * scale;
+            const double cy = area.top() + dest.top + (y + g->rowHeight(row) / 2.0) * scale;
             const CellView v = form->marks()->board()->view(form->marks()->pairAt(col, row), false);
             const QString at = QStringLiteral("cell %1,%2").arg(col).arg(row);
             // The cells' own colour where nothing is printed.
@@ -303,7 +303,7 @@ void TstPrintSheet::answerKeyAsCommandLine() {
         QStringLiteral(TARNWICK_BIN),
         {"--export", line, "--copies", copies[layout], "--answer", dir_->filePath(puzzle)},
         QProcessEnvironment::systemEnvironment(), {}, 120000);
-    QVERIFY2(run.Status == 0, run.Err.constData());
+    QVERIFY2(run.status == 0, run.err.constData());
 
     const QString text = RunTool("pdftotext", {"-layout", window, "-"});
     QVERIFY(text.contains(QRegularExpression("Ann +Ayr +20")) || puzzle != "unique.tnwp");

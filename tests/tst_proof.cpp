@@ -3,9 +3,9 @@
 
 #include "PuzzleData.h"
 #include "model/ClueMarks.h"
-#include "model/MarkWords.h"
 #include "model/Hints.h"
 #include "model/MarkHistory.h"
+#include "model/MarkWords.h"
 #include "model/Proof.h"
 #include "model/PuzzleReport.h"
 #include "model/WayRules.h"
@@ -34,12 +34,12 @@ public:
     bool With(ItemRef a, ItemRef b) const { return Row(a) == Row(b); }
     int At(ItemRef a, int k) const { return perm_[k][Row(a)]; }
     double Value(int k, int place) const {
-        for (const QString& item : p_.categories[k].Items) {
+        for (const QString& item : p_.categories[k].items) {
             bool ok = false;
             item.toDouble(&ok);
             if (!ok) return place;
         }
-        return p_.categories[k].Items[place].toDouble();
+        return p_.categories[k].items[place].toDouble();
     }
     bool Holds(const Clue& c) const {
         const std::vector<ItemRef>& r = c.items;
@@ -87,7 +87,7 @@ private:
 
 // Every assignment that keeps the clues marked `on`.
 std::vector<Solution> BruteForce(const Puzzle& p, const std::vector<bool>& on) {
-    const int N = int(p.categories.size()), M = int(p.categories[0].Items.size());
+    const int N = int(p.categories.size()), M = int(p.categories[0].items.size());
     Solution perm(N, std::vector<int>(M));
     for (auto& k : perm)
         for (int i = 0; i < M; ++i)
@@ -113,7 +113,7 @@ Puzzle RandomPuzzle(QRandomGenerator& rng) {
     for (int k = 0; k < N; ++k) {
         Category c{QStringLiteral("C%1").arg(k), {}};
         for (int j = 0; j < M; ++j)
-            c.Items.push_back(k == 1 ? QString::number(values[j]) : QStringLiteral("i%1").arg(j));
+            c.items.push_back(k == 1 ? QString::number(values[j]) : QStringLiteral("i%1").arg(j));
         p.categories.push_back(c);
     }
     // Most clues hold on a hidden assignment, so that all three verdicts come.
@@ -160,10 +160,10 @@ Mark InSolution(const Solution& s, const PairCell& c) {
 // its category.
 QString BareName(const Categories& cats, const QString& words) {
     for (size_t k = 0; k < cats.size(); ++k)
-        for (const QString& name : cats[k].Items) {
+        for (const QString& name : cats[k].items) {
             int in = 0;
             for (const Category& c : cats)
-                in += std::count(c.Items.begin(), c.Items.end(), name) > 0;
+                in += std::count(c.items.begin(), c.items.end(), name) > 0;
             if (in < 2) continue;
             const QRegularExpression bare(QStringLiteral("(?<![\\w.])%1(?![\\w.])(?! \\()")
                                               .arg(QRegularExpression::escape(name)));
@@ -217,6 +217,8 @@ private slots:
     void marksOfAnotherGrid();
     void wayFinishes_data();
     void wayFinishes();
+    void wayWords_data();
+    void wayWords();
     void wayAgainstBruteForce();
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
@@ -269,7 +271,7 @@ void TstProof::fiveHouses() {
     for (int house = 0; house < 5; ++house) {
         QStringList row;
         for (int k = 1; k < 6; ++k)
-            row << p.categories[k].Items[proof.solutions[0][k][house]];
+            row << p.categories[k].items[proof.solutions[0][k][house]];
         QCOMPARE(row.join(' '), answer[house]);
     }
 }
@@ -423,7 +425,7 @@ void TstProof::verdictDetail() {
     QCOMPARE(d.verdict, proof.verdict);
     QCOMPARE(Numbers(d.conflicting), conflicting);
     QCOMPARE(Numbers(d.redundant), redundant);
-    const PairGrid grid(int(p.categories.size()), int(p.categories[0].Items.size()));
+    const PairGrid grid(int(p.categories.size()), int(p.categories[0].items.size()));
     QStringList os;
     for (const Solution& s : proof.solutions) {
         const std::vector<Mark> marks = SolutionMarks(grid, s);
@@ -552,7 +554,7 @@ void TstProof::marksAgainstCluesBruteForce() {
     int seen = 0;
     for (int round = 0; round < 150; ++round) {
         const Puzzle p = RandomPuzzle(rng);
-        const int N = int(p.categories.size()), M = int(p.categories[0].Items.size());
+        const int N = int(p.categories.size()), M = int(p.categories[0].items.size());
         const PairGrid grid(N, M);
         std::vector<Mark> marks(grid.cellCount());
         for (Mark& m : marks)
@@ -641,14 +643,27 @@ void TstProof::wayFinishes() {
     QVERIFY(way.solved);
     QVERIFY(!way.contradiction);
     QCOMPARE(way.difficulty, rating);
-    const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+    const PairGrid g(int(p.categories.size()), int(p.categories[0].items.size()));
     std::vector<Mark> marked(size_t(g.cellCount()), Mark::Blank);
+    // A trial comes only where the grid and every clue, alone and together,
+    // give nothing more.
+    const WayRules rules(p);
+    WayState s = rules.start();
     for (const Step& step : way.steps) {
         QVERIFY2(!step.put.empty() && step.marks == int(step.put.size()), qPrintable(step.text));
+        if (step.technique == Technique::Trial) {
+            WayState t = s;
+            QVERIFY2(Propagate(t.d, AutoLevel::AcrossBlocks).added.empty(), qPrintable(step.text));
+            for (int c = 0; c < int(p.clues.size()); ++c)
+                QVERIFY2(!rules.weigh(t, c, nullptr), qPrintable(step.text));
+            for (const auto& pair : rules.pairs())
+                QVERIFY2(!rules.together(t, pair, nullptr), qPrintable(step.text));
+        }
         for (const auto& [cell, mark] : step.put) {
             QVERIFY2(mark == InSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
             QVERIFY2(marked[cell] == Mark::Blank, qPrintable(step.text));
             marked[cell] = mark;
+            s.d.put(cell, mark);
         }
         QVERIFY2(BareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
     }
@@ -657,6 +672,29 @@ void TstProof::wayFinishes() {
     QCOMPARE(lines.last(), QString()); // ends with the last step's line break
     QCOMPARE(lines[lines.size() - 2],
              QStringLiteral("%1. %2").arg(way.steps.size()).arg(StepLine(way.steps.back())));
+}
+
+void TstProof::wayWords_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("five houses") << "zebra";
+    QTest::newRow("6 x 8") << "grid-6x8";
+    QTest::newRow("8 x 10") << "grid-8x10";
+}
+
+// The solution and every step of the way in words, as kept in ways/: a way
+// made faster finds the same steps, in the same order, saying the same.
+void TstProof::wayWords() {
+    QFETCH(QString, file);
+    QFile kept(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/ways/" + file + ".txt");
+    QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
+    const QStringList want = QString::fromUtf8(kept.readAll()).split(QLatin1Char('\n'));
+    const QStringList got =
+        SolveReport(Fixture(file + ".tnwp"), true).text.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::min(want.size(), got.size()); ++i)
+        QVERIFY2(
+            got[i] == want[i],
+            qPrintable(QStringLiteral("line %1:\n%2\nkept:\n%3").arg(i + 1).arg(got[i], want[i])));
+    QCOMPARE(got.size(), want.size());
 }
 
 // Random puzzles of every clue kind and verdict, names shared between
@@ -669,7 +707,7 @@ void TstProof::wayAgainstBruteForce() {
         const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
         const QByteArray where = PuzzleText(p).toUtf8();
         const PersonsWay way = SolveByRules(p);
-        const PairGrid g(int(p.categories.size()), int(p.categories[0].Items.size()));
+        const PairGrid g(int(p.categories.size()), int(p.categories[0].items.size()));
         int put = 0; // a solved grid is every cell, each put by a step
         for (const Step& step : way.steps) {
             put += int(step.put.size());
@@ -721,8 +759,8 @@ void TstProof::orderWeighedBothSides() {
     p.categories = {{"Name", {}}, {"Place", {}}};
     const int values[] = {10, 20, 30, 50, 60, 70}; // a gap: 40 is no place
     for (int i = 0; i < M; ++i) {
-        p.categories[0].Items.push_back(QStringLiteral("n%1").arg(i));
-        p.categories[1].Items.push_back(numbers ? QString::number(values[i])
+        p.categories[0].items.push_back(QStringLiteral("n%1").arg(i));
+        p.categories[1].items.push_back(numbers ? QString::number(values[i])
                                                 : QStringLiteral("p%1").arg(i));
     }
     Clue c;

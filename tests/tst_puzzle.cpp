@@ -50,8 +50,8 @@ void TstPuzzle::fixturesReadBack() {
     QVERIFY2(again.ok(), qPrintable(again.error));
     QCOMPARE(again.puzzle.categories.size(), first.puzzle.categories.size());
     for (size_t c = 0; c < first.puzzle.categories.size(); ++c) {
-        QCOMPARE(again.puzzle.categories[c].Name, first.puzzle.categories[c].Name);
-        QCOMPARE(again.puzzle.categories[c].Items, first.puzzle.categories[c].Items);
+        QCOMPARE(again.puzzle.categories[c].name, first.puzzle.categories[c].name);
+        QCOMPARE(again.puzzle.categories[c].items, first.puzzle.categories[c].items);
     }
     QCOMPARE(again.puzzle.clues.size(), first.puzzle.clues.size());
     for (size_t i = 0; i < first.puzzle.clues.size(); ++i)
@@ -263,8 +263,8 @@ void TstPuzzle::categoriesTrimmed() {
     const PuzzleResult r =
         ParsePuzzle(QStringLiteral("  Name :  Ann ;Bob;\n\nTown: A;B\n clues: \n"));
     QVERIFY2(r.ok(), qPrintable(r.error));
-    QCOMPARE(r.puzzle.categories[0].Name, QStringLiteral("Name"));
-    QCOMPARE(r.puzzle.categories[0].Items, (std::vector<QString>{"Ann", "Bob"}));
+    QCOMPARE(r.puzzle.categories[0].name, QStringLiteral("Name"));
+    QCOMPARE(r.puzzle.categories[0].items, (std::vector<QString>{"Ann", "Bob"}));
     QVERIFY(r.puzzle.clues.empty());
 }
 

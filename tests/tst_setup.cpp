@@ -76,8 +76,8 @@ void TstSetup::sizing() {
     SetUp(*form, lines, N, M);
     GridView* g = Grid(*form);
     QCOMPARE(form->caseController()->gridRoom(), 577);
-    QTEST(g->canvas().Font.Size, "fontSize");
-    QVERIFY(*form->grid()->labelFont() == g->canvas().Font);
+    QTEST(g->canvas().font().size, "fontSize");
+    QVERIFY(*form->grid()->labelFont() == g->canvas().font());
     QCOMPARE(g->colCount(), (N - 1) * M + 1);
     QCOMPARE(g->rowCount(), g->colCount());
     QCOMPARE(g->colWidth(0), H);
@@ -172,10 +172,10 @@ void TstSetup::refused() {
                       g->cell(1, 0),
                       QString::number(g->deviceWidth()),
                       QString::number(!g->isHidden()),
-                      QString::number(g->canvas().Font.Size),
+                      QString::number(g->canvas().font().size),
                       QString::number(g->colWidth(0))};
         for (const Category& v : form->caseController()->categories())
-            s << v.Name;
+            s << v.name;
         return s;
     };
     const QStringList before = state();
@@ -191,7 +191,7 @@ void TstSetup::refused() {
 void TstSetup::fontStaysAcrossActivation() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->canvas().font().size, 8);
     form->caseController()->setModified(true);
     QWidget other;
     other.show();
@@ -199,8 +199,8 @@ void TstSetup::fontStaysAcrossActivation() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
-    QCOMPARE(form->grid()->labelFont()->Size, 8);
+    QCOMPARE(Grid(*form)->canvas().font().size, 8);
+    QCOMPARE(form->grid()->labelFont()->size, 8);
     QVERIFY(form->caseController()->isModified()); // activation leaves unsaved text flagged
 }
 
@@ -210,10 +210,10 @@ void TstSetup::sizingStartsFromDesignFont() {
     auto form = ShownForm();
     SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    QCOMPARE(Grid(*form)->canvas().Font.Size, 8);
+    QCOMPARE(Grid(*form)->canvas().font().size, 8);
     QCOMPARE(Grid(*form)->colWidth(1), 12);
     SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
-    QCOMPARE(Grid(*form)->canvas().Font.Size, 11);
+    QCOMPARE(Grid(*form)->canvas().font().size, 11);
     QCOMPARE(Grid(*form)->colWidth(0), 90);
 }
 

@@ -15,8 +15,8 @@ QString Fixture(const QString& name) {
 // A second reading of the file: its opening comment, its category lines
 // as typed, and its clues.
 struct Parts {
-    QString Title;
-    QStringList Categories, Clues;
+    QString title;
+    QStringList Categories, clues;
 };
 Parts Read(const QString& path) {
     QFile f(path);
@@ -26,14 +26,14 @@ Parts Read(const QString& path) {
     for (const QString& raw : QString::fromUtf8(f.readAll()).split('\n')) {
         const QString line = raw.trimmed();
         if (line.startsWith('#')) {
-            if (p.Title.isEmpty() && p.Categories.isEmpty()) p.Title = line.mid(1).trimmed();
+            if (p.title.isEmpty() && p.Categories.isEmpty()) p.title = line.mid(1).trimmed();
         } else if (line.compare("Clues:", Qt::CaseInsensitive) == 0) {
             clues = true;
         } else if (!line.isEmpty()) {
-            (clues ? p.Clues : p.Categories) << (clues ? line : raw);
+            (clues ? p.clues : p.Categories) << (clues ? line : raw);
         }
     }
-    if (p.Title.isEmpty()) p.Title = QFileInfo(path).completeBaseName();
+    if (p.title.isEmpty()) p.title = QFileInfo(path).completeBaseName();
     return p;
 }
 
@@ -44,7 +44,7 @@ QString Bare(QString s) {
 
 ProcessRun Tarnwick(const QStringList& args) {
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args);
-    if (!run.Finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
+    if (!run.finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
     return run;
 }
 
@@ -88,12 +88,12 @@ void TstSheet::pdf() {
     QFETCH(QString, puzzle);
     const QString out = dir_.filePath(puzzle + ".pdf");
     const ProcessRun run = Tarnwick({"--export", out, Fixture(puzzle)});
-    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.status, 0);
     const Parts parts = Read(Fixture(puzzle));
     const QString text = Bare(RunTool("pdftotext", {out, "-"}));
-    QVERIFY2(text.contains(Bare(parts.Title)), qPrintable(parts.Title));
-    for (int i = 0; i < parts.Clues.size(); ++i) {
-        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]));
+    QVERIFY2(text.contains(Bare(parts.title)), qPrintable(parts.title));
+    for (int i = 0; i < parts.clues.size(); ++i) {
+        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]));
         QVERIFY2(text.count(clue) == 1, qPrintable(clue));
     }
     for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
@@ -114,13 +114,13 @@ void TstSheet::copies() {
     QFETCH(int, each);
     const QString out = dir_.filePath(QStringLiteral("copies%1.pdf").arg(copies));
     QCOMPARE(
-        Tarnwick({"--export", out, "--copies", QString::number(copies), Fixture("zebra")}).Status,
+        Tarnwick({"--export", out, "--copies", QString::number(copies), Fixture("zebra")}).status,
         0);
     QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = Bare(RunTool("pdftotext", {out, "-"}));
     const Parts parts = Read(Fixture("zebra"));
-    for (int i = 0; i < parts.Clues.size(); ++i)
-        QCOMPARE(text.count(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]))), each);
+    for (int i = 0; i < parts.clues.size(); ++i)
+        QCOMPARE(text.count(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))), each);
 }
 
 // A list longer than the first page holds goes on over the next: every
@@ -140,7 +140,7 @@ void TstSheet::longList() {
                     clues << QStringLiteral("%1%2 != %3%4").arg(cats[x]).arg(i).arg(cats[y]).arg(j);
     QCOMPARE(clues.size(), 240);
     WriteAll(in, (lines + clues).join('\n').toUtf8());
-    QCOMPARE(Tarnwick({"--export", out, in}).Status, 0);
+    QCOMPARE(Tarnwick({"--export", out, in}).status, 0);
     const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
     const int count = pages.match(RunTool("pdfinfo", {out})).captured(1).toInt();
     QVERIFY2(count >= 2, qPrintable(QString::number(count)));
@@ -167,8 +167,8 @@ void TstSheet::png() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(parts.Categories.join("\r\n").toLatin1());
     f.close();
-    QCOMPARE(Tarnwick({"--export", out, Fixture("zebra")}).Status, 0);
-    QCOMPARE(Tarnwick({"--export", plain, lines}).Status, 0);
+    QCOMPARE(Tarnwick({"--export", out, Fixture("zebra")}).status, 0);
+    QCOMPARE(Tarnwick({"--export", plain, lines}).status, 0);
     const QImage sheet(out), grid(plain);
     QVERIFY(!sheet.isNull() && !grid.isNull());
     const int at = FoundAt(sheet, grid);
@@ -182,12 +182,12 @@ void TstSheet::png() {
         bands += ink && !inked;
         inked = ink;
     }
-    QVERIFY2(bands >= parts.Clues.size(), qPrintable(QString::number(bands)));
+    QVERIFY2(bands >= parts.clues.size(), qPrintable(QString::number(bands)));
 }
 
 void TstSheet::svg() {
     const QString out = dir_.filePath("kinds.svg");
-    QCOMPARE(Tarnwick({"--export", out, Fixture("kinds")}).Status, 0);
+    QCOMPARE(Tarnwick({"--export", out, Fixture("kinds")}).status, 0);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
@@ -207,10 +207,10 @@ void TstSheet::svg() {
     QVERIFY(rects > 0);
     const Parts parts = Read(Fixture("kinds"));
     text = Bare(text);
-    QVERIFY(text.contains(Bare(parts.Title)));
-    for (int i = 0; i < parts.Clues.size(); ++i)
-        QVERIFY2(text.contains(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.Clues[i]))),
-                 qPrintable(parts.Clues[i]));
+    QVERIFY(text.contains(Bare(parts.title)));
+    for (int i = 0; i < parts.clues.size(); ++i)
+        QVERIFY2(text.contains(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))),
+                 qPrintable(parts.clues[i]));
     for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
         QVERIFY2(text.contains(Bare(item)), qPrintable(item));
 }
@@ -219,8 +219,8 @@ void TstSheet::svg() {
 void TstSheet::badClue() {
     const QString out = dir_.filePath("bad.pdf");
     const ProcessRun run = Tarnwick({"--export", out, Fixture("error-not-a-clue")});
-    QCOMPARE(run.Status, 1);
-    QVERIFY2(run.Err.contains("line 6: not a clue"), run.Err.constData());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("line 6: not a clue"), run.err.constData());
     QVERIFY(!QFile::exists(out));
 }
 

@@ -20,11 +20,11 @@ QStringList Clues(int n) {
 }
 
 bool Overlaps(const EdgeRect& a, const EdgeRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 EdgeRect Box(const SheetLine& l) {
-    return {l.X, l.Y, l.X + Pitch.Width(l.Text), l.Y + Pitch.LineHeight};
+    return {l.x, l.y, l.x + Pitch.width(l.text), l.y + Pitch.lineHeight};
 }
 
 // The clues read back from the lines in order: a new one at each number.
@@ -32,10 +32,10 @@ QStringList ReadBack(const std::vector<SheetLine>& lines) {
     QStringList read;
     static const QRegularExpression number(QStringLiteral("^[0-9]+\\. "));
     for (const SheetLine& l : lines) {
-        if (number.match(l.Text).hasMatch())
-            read << l.Text;
+        if (number.match(l.text).hasMatch())
+            read << l.text;
         else if (!read.isEmpty())
-            read.last() += QLatin1Char(' ') + l.Text;
+            read.last() += QLatin1Char(' ') + l.text;
     }
     return read;
 }
@@ -67,14 +67,14 @@ void TstSheetLayout::wrap() {
     QFETCH(QString, clue);
     QFETCH(int, width);
     const QStringList clues = QStringList(9, QStringLiteral("x")) << clue;
-    const std::vector<WrappedLine> lines = WrapClues(clues, width, Pitch.Width).back();
-    QCOMPARE(lines.front().Indent, 0);
-    QVERIFY(lines.front().Text.startsWith(QStringLiteral("10. ")));
+    const std::vector<WrappedLine> lines = WrapClues(clues, width, Pitch.width).back();
+    QCOMPARE(lines.front().indent, 0);
+    QVERIFY(lines.front().text.startsWith(QStringLiteral("10. ")));
     QString joined;
     for (const WrappedLine& l : lines) {
-        QVERIFY2(l.Indent + Pitch.Width(l.Text) <= width, qPrintable(l.Text));
-        if (&l != &lines.front()) QCOMPARE(l.Indent, Pitch.Width(QStringLiteral("10. ")));
-        joined += l.Text + QLatin1Char(' ');
+        QVERIFY2(l.indent + Pitch.width(l.text) <= width, qPrintable(l.text));
+        if (&l != &lines.front()) QCOMPARE(l.indent, Pitch.width(QStringLiteral("10. ")));
+        joined += l.text + QLatin1Char(' ');
     }
     const auto bare = [](QString s) { return s.remove(QLatin1Char(' ')); };
     QCOMPARE(bare(joined), bare(QStringLiteral("10. ") + clue));
@@ -112,32 +112,32 @@ void TstSheetLayout::page() {
         LayOutSheetPage(W, H, offset, offset, layout, copy, copy, "Title", list, Pitch, Pitch);
     // The copies go where Print Grid puts them.
     const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
-    QCOMPARE(s.Copies.size(), boxes.size());
+    QCOMPARE(s.copies.size(), boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const EdgeRect r = PrintRect(boxes[i].Left, boxes[i].Top, boxes[i].Side, boxes[i].Side,
+        const EdgeRect r = PrintRect(boxes[i].left, boxes[i].top, boxes[i].side, boxes[i].side,
                                      copy, copy, W, H, offset, offset);
-        QVERIFY(r.Left == s.Copies[i].Left && r.Bottom == s.Copies[i].Bottom);
+        QVERIFY(r.left == s.copies[i].left && r.bottom == s.copies[i].bottom);
     }
-    QCOMPARE(s.Pages, pages);
-    QCOMPARE(s.Title.size(), size_t(1));
-    QVERIFY(Box(s.Title[0]).Bottom <= s.Copies[0].Top);
-    std::vector<SheetLine> all = s.Clues;
-    all.push_back(s.Title[0]);
+    QCOMPARE(s.pages, pages);
+    QCOMPARE(s.title.size(), size_t(1));
+    QVERIFY(Box(s.title[0]).bottom <= s.copies[0].top);
+    std::vector<SheetLine> all = s.clues;
+    all.push_back(s.title[0]);
     for (size_t i = 0; i < all.size(); ++i) {
         const EdgeRect b = Box(all[i]);
-        const QString at = QStringLiteral("\"%1\" on page %2").arg(all[i].Text).arg(all[i].Page);
-        QVERIFY2(b.Left >= 0 && b.Top >= 0 && b.Right <= W && b.Bottom <= H, qPrintable(at));
-        QVERIFY2(all[i].Page < s.Pages, qPrintable(at));
-        for (const EdgeRect& c : s.Copies)
-            QVERIFY2(all[i].Page > 0 || !Overlaps(b, c), qPrintable(at));
+        const QString at = QStringLiteral("\"%1\" on page %2").arg(all[i].text).arg(all[i].page);
+        QVERIFY2(b.left >= 0 && b.top >= 0 && b.right <= W && b.bottom <= H, qPrintable(at));
+        QVERIFY2(all[i].page < s.pages, qPrintable(at));
+        for (const EdgeRect& c : s.copies)
+            QVERIFY2(all[i].page > 0 || !Overlaps(b, c), qPrintable(at));
         for (size_t j = 0; j < i; ++j)
-            QVERIFY2(all[j].Page != all[i].Page || !Overlaps(Box(all[j]), b), qPrintable(at));
+            QVERIFY2(all[j].page != all[i].page || !Overlaps(Box(all[j]), b), qPrintable(at));
     }
     QStringList want;
     for (int k = 0; k < std::max(1, copiesWithClues); ++k)
         for (int i = 0; i < clues; ++i)
             want << QStringLiteral("%1. %2").arg(i + 1).arg(list[i]);
-    QCOMPARE(ReadBack(s.Clues), want);
+    QCOMPARE(ReadBack(s.clues), want);
 }
 
 // A picture: the title, the grid under it, the clues under the grid, all
@@ -147,13 +147,13 @@ void TstSheetLayout::picture() {
     const SheetLayout s =
         LayOutSheetPicture(236, 236, 480, "Title", Clues(3), Pitch, Pitch, &w, &h);
     QCOMPARE(w, 480);
-    QCOMPARE(s.Copies.size(), size_t(1));
-    QVERIFY(Box(s.Title[0]).Bottom <= s.Copies[0].Top);
-    QCOMPARE(s.Copies[0].Right - s.Copies[0].Left, 236);
-    QCOMPARE(ReadBack(s.Clues).size(), 3);
-    for (const SheetLine& l : s.Clues) {
-        QVERIFY(l.Y >= s.Copies[0].Bottom);
-        QVERIFY(Box(l).Right <= w && Box(l).Bottom <= h);
+    QCOMPARE(s.copies.size(), size_t(1));
+    QVERIFY(Box(s.title[0]).bottom <= s.copies[0].top);
+    QCOMPARE(s.copies[0].right - s.copies[0].left, 236);
+    QCOMPARE(ReadBack(s.clues).size(), 3);
+    for (const SheetLine& l : s.clues) {
+        QVERIFY(l.y >= s.copies[0].bottom);
+        QVERIFY(Box(l).right <= w && Box(l).bottom <= h);
     }
 }
 
@@ -163,19 +163,19 @@ void TstSheetLayout::longTitle() {
     const QString title = QStringList(100, QStringLiteral("word")).join(' ');
     const SheetLayout s =
         LayOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title, Clues(1), Pitch, Pitch);
-    QVERIFY(s.Title.size() > 1);
-    for (const SheetLine& l : s.Title) {
-        QVERIFY(Box(l).Bottom <= s.Copies[0].Top);
-        QVERIFY(Box(l).Right <= 4792);
+    QVERIFY(s.title.size() > 1);
+    for (const SheetLine& l : s.title) {
+        QVERIFY(Box(l).bottom <= s.copies[0].top);
+        QVERIFY(Box(l).right <= 4792);
     }
     QString joined;
-    for (const SheetLine& l : s.Title)
-        joined += l.Text + ' ';
+    for (const SheetLine& l : s.title)
+        joined += l.text + ' ';
     QCOMPARE(joined.trimmed(), title);
     const SheetLayout cut = LayOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title.repeated(20),
                                             Clues(1), Pitch, Pitch);
-    QVERIFY(cut.Title.back().Text.endsWith(QStringLiteral("\u2026")));
-    QVERIFY(Box(cut.Title.back()).Bottom <= cut.Copies[0].Top);
+    QVERIFY(cut.title.back().text.endsWith(QStringLiteral("\u2026")));
+    QVERIFY(Box(cut.title.back()).bottom <= cut.copies[0].top);
 }
 
 QTEST_GUILESS_MAIN(TstSheetLayout)

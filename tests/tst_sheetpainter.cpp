@@ -24,10 +24,10 @@ GridPicture Built(const QStringList& lines, int n, int m, int ppi = 96) {
     const CaseGrid b = BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, ppi),
                                      GridFontMeasure(ppi), qRound(MaxCellPixels * ppi / 96.0));
     GridPicture g;
-    g.Cats = b.Cats;
-    g.Geometry = GridGeometry(n, m);
-    g.Sizes = b.Sizes;
-    g.PixelsPerInch = ppi;
+    g.cats = b.cats;
+    g.geometry = GridGeometry(n, m);
+    g.sizes = b.sizes;
+    g.pixelsPerInch = ppi;
     return g;
 }
 
@@ -49,13 +49,13 @@ CellMark Mixed(int col, int row) {
 
 // The bitmap a printer gets: the gray frame, the grid's pixels from (2, 2).
 QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
-    const int w = grid.Width() + 2, h = grid.Height() + 2;
+    const int w = grid.width() + 2, h = grid.height() + 2;
     QImage bitmap(w, h, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     QPainter p(&bitmap);
     p.drawImage(2, 2, GridImage(grid, marks));
-    p.fillRect(0, 0, 2, h, ToQColor(clGray));
-    p.fillRect(0, 0, w, 2, ToQColor(clGray));
+    p.fillRect(0, 0, 2, h, QColor(Qt::darkGray));
+    p.fillRect(0, 0, w, 2, QColor(Qt::darkGray));
     return bitmap;
 }
 
@@ -119,10 +119,10 @@ void TstSheetPainter::straightOnPaper() {
     const QImage drawn = MarkedCopy(grid, crosses, scale);
     const EdgeRect cell = grid.Cell(1, 1);
     // The cell's inside on paper, clear of its sides.
-    const int left = qCeil((cell.Left + 2 + 3) * scale),
-              right = qFloor((cell.Right + 2 - 3) * scale);
-    const int top = qCeil((cell.Top + 2 + 3) * scale),
-              mid = qFloor((cell.Top + cell.Bottom + 4) / 2.0 * scale) - 20;
+    const int left = qCeil((cell.left + 2 + 3) * scale),
+              right = qFloor((cell.right + 2 - 3) * scale);
+    const int top = qCeil((cell.top + 2 + 3) * scale),
+              mid = qFloor((cell.top + cell.bottom + 4) / 2.0 * scale) - 20;
     int rows = 0, worst = 0, last = -1;
     for (int y = top; y < mid; ++y) {
         int x = left;
@@ -154,43 +154,43 @@ void TstSheetPainter::answerKey() {
     QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const CleanCase clean = CleanCaseText(SplitPuzzleText(text).CaseText);
-    const GridPicture grid = Built(SplitCaseLines(clean.Text), clean.N, clean.M);
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(text).caseText);
+    const GridPicture grid = Built(SplitCaseLines(clean.text), clean.N, clean.M);
     const PuzzleResult parsed = ParsePuzzle(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     const Proof proof = Prove(parsed.puzzle);
     QCOMPARE(proof.verdict, Verdict::One);
     const AnswerKey key = MakeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
-    const GridGeometry& g = grid.Geometry;
-    QCOMPARE(key.Table.size(), size_t(g.Items() + 1));
+    const GridGeometry& g = grid.geometry;
+    QCOMPARE(key.table.size(), size_t(g.Items() + 1));
     // The table's row of each item, by its name.
     const auto rowOf = [&](const GridCellRef& ref) {
-        const QString name = grid.Cats[size_t(ref.Category)].Items[size_t(ref.Item)].trimmed();
-        for (size_t r = 1; r < key.Table.size(); ++r)
-            if (key.Table[r].value(ref.Category) == name) return int(r);
+        const QString name = grid.cats[size_t(ref.category)].items[size_t(ref.item)].trimmed();
+        for (size_t r = 1; r < key.table.size(); ++r)
+            if (key.table[r].value(ref.category) == name) return int(r);
         return -1;
     };
     for (int row = 1; row <= g.Last(); ++row)
         for (int col = 1; col <= g.Last(); ++col) {
             if (g.Kind(col, row) != CellKind::Staircase) continue;
             const GridGeometry::Pair at = g.At(col, row);
-            const int a = rowOf(at.Column), b = rowOf(at.Row);
+            const int a = rowOf(at.column), b = rowOf(at.row);
             QVERIFY(a > 0 && b > 0);
-            QCOMPARE(key.Marks(col, row).Shown, a == b ? Mark::O : Mark::X);
+            QCOMPARE(key.marks(col, row).shown, a == b ? Mark::O : Mark::X);
         }
-    QCOMPARE(inCorner, key.Width == grid.Width() && key.Height == grid.Height());
-    const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.Marks);
-    QCOMPARE(page.size(), QSize(key.Width, key.Height));
+    QCOMPARE(inCorner, key.width == grid.width() && key.height == grid.height());
+    const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.marks);
+    QCOMPARE(page.size(), QSize(key.width, key.height));
     for (int row = 0; row <= g.Last(); ++row)
         for (int col = 0; col <= g.Last(); ++col) {
             const CellKind kind = g.Kind(col, row);
             if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
             const EdgeRect r = grid.Cell(col, row);
-            const QRect cell(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+            const QRect cell(r.left, r.top, r.right - r.left, r.bottom - r.top);
             QVERIFY2(page.copy(cell) == plain.copy(cell),
                      qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
         }
-    QVERIFY(page.copy(0, 0, grid.Width(), grid.Height()) != plain || !inCorner);
+    QVERIFY(page.copy(0, 0, grid.width(), grid.height()) != plain || !inCorner);
 }
 
 void TstSheetPainter::headingsClearOfLines_data() {
@@ -216,21 +216,21 @@ void TstSheetPainter::headingsClearOfLines() {
     QFETCH(int, m);
     QFETCH(int, ppi);
     const GridPicture grid = Built(lines, n, m, ppi);
-    const QSize size(grid.Width(), grid.Height());
+    const QSize size(grid.width(), grid.height());
     QVERIFY(!size.isEmpty());
     QImage bare(size, QImage::Format_RGB32);
     std::vector<CanvasText> texts;
     {
         Canvas canvas(ppi);
-        canvas.SetDevice(&bare);
-        canvas.SetTextSink(&texts);
+        canvas.setDevice(&bare);
+        canvas.setTextSink(&texts);
         PaintGrid(canvas, grid);
     }
-    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.Geometry.Last()));
+    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.geometry.Last()));
     int inked = 0;
     const QString struck = StruckGlyph(bare, texts, GridImage(grid), &inked);
     QVERIFY2(struck.isEmpty(),
-             qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.Sizes.Cell)));
+             qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.sizes.cell)));
     QVERIFY(inked > 0);
 }
 

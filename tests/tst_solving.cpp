@@ -23,8 +23,8 @@ QPoint CellOf(MainWindow& f, const QString& a, const QString& b) {
     const Categories& cats = f.caseController()->categories();
     const auto find = [&](const QString& name) {
         for (size_t k = 0; k < cats.size(); ++k)
-            for (size_t i = 0; i < cats[k].Items.size(); ++i)
-                if (cats[k].Items[i].trimmed() == name) return GridCellRef{int(k), int(i)};
+            for (size_t i = 0; i < cats[k].items.size(); ++i)
+                if (cats[k].items[i].trimmed() == name) return GridCellRef{int(k), int(i)};
         qFatal("no item %s", qPrintable(name));
     };
     int col = 0, row = 0;
@@ -58,8 +58,8 @@ QString Marks(MainWindow& f) {
         const Mark m = board->userMarks()[cell];
         if (m == Mark::Blank) continue;
         const PairCell c = board->grid().cellAt(cell);
-        QString word = cats[c.catA].Items[c.itemA].trimmed() + "-" +
-                       cats[c.catB].Items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O");
+        QString word = cats[c.catA].items[c.itemA].trimmed() + "-" +
+                       cats[c.catB].items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O");
         if (!board->notes()[cell].isEmpty()) {
             int col = 0, row = 0;
             geometry.CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);

@@ -14,9 +14,9 @@ GridPicture Built(const QStringList& lines, int n, int m) {
     const CaseGrid built =
         BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
     GridPicture grid;
-    grid.Cats = built.Cats;
-    grid.Geometry = GridGeometry(n, m);
-    grid.Sizes = built.Sizes;
+    grid.cats = built.cats;
+    grid.geometry = GridGeometry(n, m);
+    grid.sizes = built.sizes;
     return grid;
 }
 
@@ -47,12 +47,12 @@ QImage PrintBitmap(const QImage& grid) {
     QImage bitmap(grid.width() + 2, grid.height() + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     Canvas canvas;
-    canvas.SetDevice(&bitmap);
-    canvas.Pen.Width = 2;
-    canvas.CopyRect({2, 2, grid.width() + 2, grid.height() + 2}, grid,
-                    {0, 0, grid.width(), grid.height()});
+    canvas.setDevice(&bitmap);
+    canvas.setPen({2, canvas.pen().color});
+    canvas.drawImage({2, 2, grid.width() + 2, grid.height() + 2}, grid,
+                     {0, 0, grid.width(), grid.height()});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
-    canvas.Flush();
+    canvas.flush();
     return bitmap;
 }
 } // namespace
@@ -112,7 +112,7 @@ void TstVector::samePicture() {
     const QImage bitmap = PrintBitmap(image), copyDrawn = Rasterised(copy);
     QVERIFY2(copyDrawn == bitmap, qPrintable(FirstDifference(copyDrawn, bitmap)));
 
-    const long long cells = (grid.Geometry.Last() + 1) * (grid.Geometry.Last() + 1);
+    const long long cells = (grid.geometry.Last() + 1) * (grid.geometry.Last() + 1);
     qDebug("%d rectangles for %lld cells, %d over texts", vectors.RectCount(), cells,
            vectors.CoverCount());
     // The texts are text, in place: at most a side line or two crosses a
@@ -121,7 +121,7 @@ void TstVector::samePicture() {
     QCOMPARE(copy.CoverCount(), vectors.CoverCount());
     QVERIFY2(vectors.RectCount() < cells / 2 + 50,
              qPrintable(QString::number(vectors.RectCount())));
-    QCOMPARE(vectors.TextCount(), int(2 * grid.Geometry.Last()));
+    QCOMPARE(vectors.TextCount(), int(2 * grid.geometry.Last()));
 }
 
 // A text that a later fill half covers, one the picture's edge cuts, and
@@ -137,27 +137,30 @@ void TstVector::coveredText() {
     QFETCH(bool, recorded);
     const QRect clip(0, 0, 80, 44);
     const auto draw = [](Canvas& canvas) {
-        canvas.Brush.Color = clSilver;
-        canvas.Font.Size = 20;
-        canvas.Font.Color = clRed;
-        canvas.TextOut(4, 4, QStringLiteral("Covered"));
-        canvas.TextOut(60, 30, QStringLiteral("Cut off at the edge"));
-        canvas.Brush.Color = clBlue;
-        canvas.FillRect({20, 0, 30, 40});
-        canvas.Font.Size = 8;
-        canvas.TextOut(34, 36, QStringLiteral("clipped"));
-        canvas.MoveTo(0, 20);
-        canvas.LineTo(80, 20);
+        canvas.setBrush({Qt::lightGray});
+        CanvasFont font = canvas.font();
+        font.size = 20;
+        font.color = Qt::red;
+        canvas.setFont(font);
+        canvas.drawText(4, 4, QStringLiteral("Covered"));
+        canvas.drawText(60, 30, QStringLiteral("Cut off at the edge"));
+        canvas.setBrush({Qt::blue});
+        canvas.fillRect({20, 0, 30, 40});
+        font.size = 8;
+        canvas.setFont(font);
+        canvas.drawText(34, 36, QStringLiteral("clipped"));
+        canvas.moveTo(0, 20);
+        canvas.lineTo(80, 20);
     };
     const auto paint = [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
-        canvas.SetPainter(&p);
-        canvas.SetTextSink(texts);
-        canvas.Brush.Color = clWhite;
-        canvas.FillRect({0, 0, 80, 50});
+        canvas.setPainter(&p);
+        canvas.setTextSink(texts);
+        canvas.setBrush({Qt::white});
+        canvas.fillRect({0, 0, 80, 50});
         p.setClipRect(clip);
         draw(canvas);
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
     };
     QImage expected(80, 50, QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -168,13 +171,13 @@ void TstVector::coveredText() {
     CanvasShapes shapes;
     {
         Canvas canvas;
-        canvas.SetRecording(&shapes);
-        canvas.Brush.Color = clWhite;
-        canvas.FillRect({0, 0, 80, 50});
-        shapes.Clip = clip;
+        canvas.setRecording(&shapes);
+        canvas.setBrush({Qt::white});
+        canvas.fillRect({0, 0, 80, 50});
+        shapes.clip = clip;
         draw(canvas);
     }
-    QVERIFY(shapes.Complete);
+    QVERIFY(shapes.complete);
     const VectorGrid v =
         recorded ? VectorGrid(expected.size(), shapes) : VectorGrid(expected.size(), paint);
     QCOMPARE(v.TextCount(), 3);
@@ -250,8 +253,8 @@ void TstVector::layersPaintExactly() {
         QPainter p(&painted);
         p.setPen(Qt::NoPen);
         for (const VectorGrid::Patch& patch : VectorGrid::Layers(target, open)) {
-            p.setBrush(QColor(patch.Colour));
-            p.drawRects(patch.Rects.data(), int(patch.Rects.size()));
+            p.setBrush(QColor(patch.colour));
+            p.drawRects(patch.rects.data(), int(patch.rects.size()));
         }
     }
     for (int y = 0; y < h; ++y)

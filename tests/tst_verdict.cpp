@@ -104,9 +104,11 @@ void TstVerdict::cluesNumbered() {
         item->setCheckState(list->item(i)->checkState());
         item->setFont(list->item(i)->font());
     }
-    oracle.resize(list->size());
     oracle.show();
     QVERIFY(QTest::qWaitForWindowExposed(&oracle));
+    // The panel may still settle its layout while the oracle shows.
+    oracle.resize(list->size());
+    QTRY_COMPARE(oracle.size(), list->size());
     QCOMPARE(list->grab().toImage().convertToFormat(QImage::Format_RGB32),
              oracle.grab().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(Clues(*form)->clues().constFirst(), QStringLiteral("Ann = Ayr"));

@@ -96,13 +96,16 @@ void TstWidgets::memoLines() {
 // Liberation Sans stands in for Arial with the same metrics.
 void TstWidgets::arialMetrics() {
     Canvas c(96);
-    c.Font.Name = QStringLiteral("Arial");
-    c.Font.Style = fsBold;
-    c.Font.Size = 11;
-    QCOMPARE(c.TextWidth(QStringLiteral("X")), 10);
-    QCOMPARE(c.TextHeight(QStringLiteral("X")), 17);
-    c.Font.Escapement = 2700;
-    QCOMPARE(c.TextHeight(QStringLiteral("X")), 17);
+    CanvasFont font;
+    font.name = QStringLiteral("Arial");
+    font.bold = true;
+    font.size = 11;
+    c.setFont(font);
+    QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
+    QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
+    font.escapement = 2700;
+    c.setFont(font);
+    QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
 }
 
 // Five columns of 30 px after a fixed one of 40: 160 px of cells. The border

@@ -40,11 +40,11 @@ void TstWindow::initialState() {
     QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
     // Prepared by the first activation.
     QVERIFY(form->grid()->labelFont().has_value());
-    const CanvasFont& f = Grid(*form)->canvas().Font;
-    QCOMPARE(f.Name, QStringLiteral("Arial"));
-    QCOMPARE(f.Size, 11);
-    QCOMPARE(f.Style, unsigned(fsBold));
-    QCOMPARE(Grid(*form)->canvas().Brush.Color, clBtnFace);
+    const CanvasFont& f = Grid(*form)->canvas().font();
+    QCOMPARE(f.name, QStringLiteral("Arial"));
+    QCOMPARE(f.size, 11);
+    QVERIFY(f.bold && !f.italic && !f.underline && !f.strikeOut);
+    QCOMPARE(Grid(*form)->canvas().brush().color, QPalette::Button);
     QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
     QCOMPARE(Grid(*form)->colCount(), 5);
@@ -53,7 +53,7 @@ void TstWindow::initialState() {
     // the face colour the grid's headings are drawn on.
     const QImage shown = form->grab().toImage();
     QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
-             ToQColor(Grid(*form)->canvas().Brush.Color));
+             Grid(*form)->canvas().brush().color.toQColor());
 }
 
 void TstWindow::controlTexts_data() {

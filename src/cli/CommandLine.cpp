@@ -102,25 +102,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     const auto usage = [&](const QString& why) {
         line.Mode = CommandLine::Usage;
-        line.Text = why;
+        line.text = why;
         return line;
     };
     if (!parser.parse(arguments)) return usage(parser.errorText());
     if (parser.isSet(help)) {
         line.Mode = CommandLine::Help;
-        line.Text = parser.helpText();
+        line.text = parser.helpText();
         // The first line names the program as it is known, not its path.
-        const qsizetype end = line.Text.indexOf(QLatin1Char('\n'));
-        const qsizetype options = line.Text.indexOf(QLatin1String(" [options]"));
+        const qsizetype end = line.text.indexOf(QLatin1Char('\n'));
+        const qsizetype options = line.text.indexOf(QLatin1String(" [options]"));
         if (options >= 0 && options < end)
-            line.Text.replace(0, options, QStringLiteral("Usage: tarnwick"));
+            line.text.replace(0, options, QStringLiteral("Usage: tarnwick"));
         return line;
     }
     if (parser.isSet(version)) {
         line.Mode = CommandLine::Version;
         return line;
     }
-    line.Files = parser.positionalArguments();
+    line.files = parser.positionalArguments();
     if (parser.isSet(steps) && !parser.isSet(solve))
         return usage(QStringLiteral("--steps goes with --solve"));
     if (parser.isSet(check) || parser.isSet(solve)) {
@@ -130,9 +130,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             if (parser.isSet(o))
                 return usage(QStringLiteral("--%1 does not go with --check or --solve")
                                  .arg(o.names().constFirst()));
-        if (line.Files.size() != 1) return usage(QStringLiteral("give one puzzle file"));
+        if (line.files.size() != 1) return usage(QStringLiteral("give one puzzle file"));
         line.Mode = parser.isSet(check) ? CommandLine::Check : CommandLine::Solve;
-        line.Steps = parser.isSet(steps);
+        line.steps = parser.isSet(steps);
         return line;
     }
     if (!parser.isSet(exportOpt)) {
@@ -140,11 +140,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return usage(QStringLiteral("--copies, --paper and --landscape go with --export"));
         if (parser.isSet(marks) || parser.isSet(answer))
             return usage(QStringLiteral("--marks and --answer go with --export"));
-        if (line.Files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
+        if (line.files.size() > 1) return usage(QStringLiteral("only one case file can be opened"));
         // The window's case belongs to a file: its title names it, Save
         // writes it back and its marks are kept beside it. A stream has none
         // of that, and a terminal would hold the window back unasked.
-        if (line.Files == QStringList{QStringLiteral("-")})
+        if (line.files == QStringList{QStringLiteral("-")})
             return usage(QStringLiteral("- reads standard input for --export, --check and "
                                         "--solve; the window opens a case file"));
         return line;
@@ -155,19 +155,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 : parser.isSet(answer) ? CommandLine::Answer
                                        : CommandLine::Blank;
     line.Mode = CommandLine::Export;
-    line.Out = parser.value(exportOpt);
-    const QString ext = QFileInfo(line.Out).suffix().toLower();
+    line.out = parser.value(exportOpt);
+    const QString ext = QFileInfo(line.out).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
         return usage(
-            QStringLiteral("%1: unknown output format; use .png, .svg or .pdf").arg(line.Out));
+            QStringLiteral("%1: unknown output format; use .png, .svg or .pdf").arg(line.out));
     const QString kind =
         line.Draw == CommandLine::Answer ? QStringLiteral("puzzle") : QStringLiteral("case");
-    if (line.Files.isEmpty()) return usage(QStringLiteral("no %1 file to export").arg(kind));
-    if (ext != QLatin1String("pdf") && line.Files.size() > 1)
+    if (line.files.isEmpty()) return usage(QStringLiteral("no %1 file to export").arg(kind));
+    if (ext != QLatin1String("pdf") && line.files.size() > 1)
         return usage(QStringLiteral("a PNG or SVG export takes one %1 file").arg(kind));
     bool ok = false;
-    line.Copies = parser.value(copies).toInt(&ok);
-    if (!ok || (line.Copies != 1 && line.Copies != 2 && line.Copies != 4))
+    line.copies = parser.value(copies).toInt(&ok);
+    if (!ok || (line.copies != 1 && line.copies != 2 && line.copies != 4))
         return usage(QStringLiteral("--copies takes 1, 2 or 4"));
     const auto named =
         std::find_if(PaperNames().begin(), PaperNames().end(), [&](const QString& p) {
@@ -176,6 +176,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (named == PaperNames().end())
         return usage(QStringLiteral("--paper takes A4, Letter, Legal, A3 or A5"));
     line.Paper = *named;
-    line.Landscape = parser.isSet(landscape);
+    line.landscape = parser.isSet(landscape);
     return line;
 }

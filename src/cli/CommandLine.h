@@ -9,13 +9,13 @@ struct CommandLine {
     // What an export draws on the grids: nothing, the kept marks of each
     // case, or the solution of each puzzle file.
     enum { Blank, Marks, Answer } Draw = Blank;
-    bool Steps = false; // --solve: the person's way after the solution
-    QString Out;
-    int Copies = 1;
+    bool steps = false; // --solve: the person's way after the solution
+    QString out;
+    int copies = 1;
     QString Paper = QStringLiteral("A4");
-    bool Landscape = false;
-    QStringList Files;
-    QString Text; // the help text, or what was wrong for Usage
+    bool landscape = false;
+    QStringList files;
+    QString text; // the help text, or what was wrong for Usage
 };
 
 // `arguments` starts with the program's name.

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -31,30 +32,30 @@ QPageSize PaperSize(const QString& name) {
 // A puzzle sheet as one picture at the grid's density: the title, the grid
 // and the clues below it.
 struct SheetPicture {
-    SheetFonts Fonts;
-    SheetLayout Layout;
-    int Width = 0, Height = 0;
+    SheetFonts fonts;
+    SheetLayout layout;
+    int width = 0, height = 0;
 };
 SheetPicture PictureOf(const Sheet& sheet) {
     SheetPicture pic;
-    const int ppi = sheet.Grid.PixelsPerInch;
-    pic.Fonts = SheetFontsAt(ppi);
+    const int ppi = sheet.grid.pixelsPerInch;
+    pic.fonts = SheetFontsAt(ppi);
     // Five inches at least, so that a small grid leaves the clues room.
-    pic.Layout = LayOutSheetPicture(sheet.Grid.Width(), sheet.Grid.Height(), 5 * ppi, sheet.Title,
-                                    sheet.Clues, Measured(pic.Fonts.Title),
-                                    Measured(pic.Fonts.Clue), &pic.Width, &pic.Height);
+    pic.layout = LayOutSheetPicture(sheet.grid.width(), sheet.grid.height(), 5 * ppi, sheet.title,
+                                    sheet.clues, Measured(pic.fonts.title),
+                                    Measured(pic.fonts.clue), &pic.width, &pic.height);
     return pic;
 }
 
 QImage PuzzleImage(const Sheet& sheet) {
     const SheetPicture pic = PictureOf(sheet);
-    const QImage grid = GridImage(sheet.Grid, sheet.Marks);
-    QImage image(pic.Width, pic.Height, QImage::Format_RGB32);
+    const QImage grid = GridImage(sheet.grid, sheet.marks);
+    QImage image(pic.width, pic.height, QImage::Format_RGB32);
     if (grid.isNull() || image.isNull()) return {};
-    image.fill(ToQColor(clWindow));
+    image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
-    DrawSheetPage(p, pic.Layout, 0, pic.Fonts,
-                  [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.Left, at.Top, grid); });
+    DrawSheetPage(p, pic.layout, 0, pic.fonts,
+                  [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.left, at.top, grid); });
     return image;
 }
 
@@ -73,42 +74,42 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(pic.Width, pic.Height));
-    svg.setViewBox(QRect(0, 0, pic.Width, pic.Height));
-    svg.setResolution(sheet.Grid.PixelsPerInch);
-    svg.setTitle(sheet.Title);
+    svg.setSize(QSize(pic.width, pic.height));
+    svg.setViewBox(QRect(0, 0, pic.width, pic.height));
+    svg.setResolution(sheet.grid.pixelsPerInch);
+    svg.setTitle(sheet.title);
     QPainter p(&svg);
-    p.fillRect(0, 0, pic.Width, pic.Height, ToQColor(clWindow));
-    const VectorGrid grid = TraceGrid(sheet.Grid);
-    DrawSheetPage(p, pic.Layout, 0, pic.Fonts, [&](QPainter& on, const EdgeRect& at) {
+    p.fillRect(0, 0, pic.width, pic.height, QGuiApplication::palette().color(QPalette::Base));
+    const VectorGrid grid = TraceGrid(sheet.grid);
+    DrawSheetPage(p, pic.layout, 0, pic.fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();
-        on.translate(at.Left, at.Top);
+        on.translate(at.left, at.top);
         grid.Draw(on);
-        DrawMarkShapes(on, sheet.Grid, sheet.Marks);
+        DrawMarkShapes(on, sheet.grid, sheet.marks);
         on.restore();
     });
     p.end();
-    return InPixels(buffer.data(), pic.Width, pic.Height);
+    return InPixels(buffer.data(), pic.width, pic.height);
 }
 
 QByteArray SvgOf(const Sheet& sheet, const QString& title) {
-    if (sheet.Puzzle) return PuzzleSvg(sheet);
-    const GridPicture& grid = sheet.Grid;
-    const int w = sheet.Width, h = sheet.Height;
+    if (sheet.puzzle) return PuzzleSvg(sheet);
+    const GridPicture& grid = sheet.grid;
+    const int w = sheet.width, h = sheet.height;
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(w, h));
     svg.setViewBox(QRect(0, 0, w, h));
-    svg.setResolution(grid.PixelsPerInch);
+    svg.setResolution(grid.pixelsPerInch);
     svg.setTitle(title);
     QPainter p(&svg);
-    if (!sheet.Key) {
+    if (!sheet.key) {
         // Few, large shapes: the grid traced once, its marks as strokes.
         TraceGrid(grid).Draw(p);
-        DrawMarkShapes(p, grid, sheet.Marks);
+        DrawMarkShapes(p, grid, sheet.marks);
     } else {
-        DrawAnswerKey(p, *sheet.Key);
+        DrawAnswerKey(p, *sheet.key);
     }
     p.end();
     return InPixels(buffer.data(), w, h);
@@ -119,37 +120,37 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
 int RunExport(const CommandLine& line) {
     // A device or a pipe is written through: a new file renamed onto it
     // would take its place.
-    const QFileInfo target(line.Out);
+    const QFileInfo target(line.out);
     const bool through = target.exists() && !target.isFile() && !target.isDir();
-    QSaveFile saved(line.Out);
-    QFile direct(line.Out);
+    QSaveFile saved(line.out);
+    QFile direct(line.out);
     QFileDevice& out = through ? static_cast<QFileDevice&>(direct) : saved;
-    if (!out.open(QIODevice::WriteOnly)) return Complain(line.Out, out.errorString());
-    const QString ext = QFileInfo(line.Out).suffix().toLower();
+    if (!out.open(QIODevice::WriteOnly)) return Complain(line.out, out.errorString());
+    const QString ext = QFileInfo(line.out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
     QPainter page;
     const QString marksFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                 QStringLiteral("/marks");
     CopyTracer copies;
-    for (const QString& file : line.Files) {
+    for (const QString& file : line.files) {
         const SheetBuild built = BuildSheet(line, file, marksFolder);
-        if (built.Status) {
-            Complain(file, built.Message);
-            return built.Status;
+        if (built.status) {
+            Complain(file, built.message);
+            return built.status;
         }
-        const Sheet& sheet = built.Built;
-        const int gw = sheet.Width, gh = sheet.Height;
+        const Sheet& sheet = built.built;
+        const int gw = sheet.width, gh = sheet.height;
         if (ext == QLatin1String("png")) {
-            const QImage image = sheet.Puzzle ? PuzzleImage(sheet) : SheetImage(sheet);
-            if (!image.save(&out, "PNG")) return Complain(line.Out, out.errorString());
+            const QImage image = sheet.puzzle ? PuzzleImage(sheet) : SheetImage(sheet);
+            if (!image.save(&out, "PNG")) return Complain(line.out, out.errorString());
         } else if (ext == QLatin1String("svg")) {
             const QByteArray xml = SvgOf(sheet, CaseTitle(file));
-            if (out.write(xml) != xml.size()) return Complain(line.Out, out.errorString());
+            if (out.write(xml) != xml.size()) return Complain(line.out, out.errorString());
         } else {
             if (!pdf) {
                 pdf = std::make_unique<QPdfWriter>(&out);
                 pdf->setResolution(600);
-                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.Landscape));
+                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.landscape));
                 pdf->setCreator(QStringLiteral("Tarnwick"));
                 page.begin(pdf.get());
             } else {
@@ -157,32 +158,32 @@ int RunExport(const CommandLine& line) {
             }
             const QRect area = pdf->pageLayout().paintRectPixels(pdf->resolution());
             const int W = area.width(), H = area.height();
-            const int layout = line.Copies == 1 ? 0 : line.Copies == 2 ? 1 : 2;
-            if (sheet.Puzzle) {
+            const int layout = line.copies == 1 ? 0 : line.copies == 2 ? 1 : 2;
+            if (sheet.puzzle) {
                 const PrintedSheet laid =
                     LayOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
-                                       QSize(gw + 2, gh + 2), sheet.Title, sheet.Clues);
-                const VectorGrid& copy = copies.Copy(sheet.Grid);
+                                       QSize(gw + 2, gh + 2), sheet.title, sheet.clues);
+                const VectorGrid& copy = copies.Copy(sheet.grid);
                 DrawPrintedSheet(
                     page, laid,
                     [&](QPainter& on, const EdgeRect& at) {
-                        DrawMarkedCopy(on, copy, sheet.Grid, sheet.Marks, at);
+                        DrawMarkedCopy(on, copy, sheet.grid, sheet.marks, at);
                     },
                     [&] { return pdf->newPage(); });
-            } else if (sheet.Key) {
-                DrawAnswerKeyPage(page, *sheet.Key, layout, W, H, area.left(), area.top());
+            } else if (sheet.key) {
+                DrawAnswerKeyPage(page, *sheet.key, layout, W, H, area.left(), area.top());
             } else {
                 // One trace of the blank copy serves every box, and every
                 // page of the same grid; the marks go over it as shapes.
-                const VectorGrid& copy = copies.Copy(sheet.Grid);
+                const VectorGrid& copy = copies.Copy(sheet.grid);
                 for (const PrintBox& b : PrintBoxes(layout, W, H))
-                    DrawMarkedCopy(page, copy, sheet.Grid, sheet.Marks,
-                                   PrintRect(b.Left, b.Top, b.Side, b.Side, gw + 2, gh + 2, W, H,
+                    DrawMarkedCopy(page, copy, sheet.grid, sheet.marks,
+                                   PrintRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,
                                              area.left(), area.top()));
             }
         }
     }
     if (page.isActive()) page.end();
-    if (through ? !direct.flush() : !saved.commit()) return Complain(line.Out, out.errorString());
+    if (through ? !direct.flush() : !saved.commit()) return Complain(line.out, out.errorString());
     return 0;
 }

@@ -26,13 +26,13 @@ int Usage(const QString& why) {
 PuzzleResult CaseCategories(const QString& file) {
     PuzzleResult result;
     const CaseRead read = ReadCase(file);
-    if (!read.Ok) {
-        result.error = read.Message;
+    if (!read.ok) {
+        result.error = read.message;
         return result;
     }
     // A puzzle file is a case too: its categories, not its clues. As in the
     // window, a line without a colon is no category.
-    QStringList lines = SplitCaseLines(SplitPuzzleText(read.Clean.Text).CaseText);
+    QStringList lines = SplitCaseLines(SplitPuzzleText(read.clean.text).caseText);
     lines.removeIf([](const QString& line) { return !line.contains(QLatin1Char(':')); });
     if (lines.size() < 2) {
         result.error = GenerateProblem({});
@@ -122,6 +122,6 @@ int RunGenerate(const QStringList& arguments) {
         return 0;
     }
     const WriteResult written = WriteFileAtomically(path, text.toUtf8());
-    if (written.Status != WriteResult::Ok) return Complain(path, written.Reason);
+    if (written.status != WriteResult::Ok) return Complain(path, written.reason);
     return 0;
 }

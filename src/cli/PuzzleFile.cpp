@@ -8,39 +8,39 @@
 
 PuzzleRead ReadPuzzle(const QString& path) {
     PuzzleRead r;
-    r.Message = NotAFile(path, QStringLiteral("puzzle"));
-    if (!r.Message.isEmpty()) return r;
+    r.message = NotAFile(path, QStringLiteral("puzzle"));
+    if (!r.message.isEmpty()) return r;
     const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == ReadResult::CannotOpen) {
-        r.Message = QStringLiteral("cannot open: %1").arg(read.Reason);
+    if (read.status == ReadResult::CannotOpen) {
+        r.message = QStringLiteral("cannot open: %1").arg(read.reason);
         return r;
     }
-    if (read.Status == ReadResult::TooLarge) {
-        r.Message = QStringLiteral("too large to be a puzzle file");
+    if (read.status == ReadResult::TooLarge) {
+        r.message = QStringLiteral("too large to be a puzzle file");
         return r;
     }
     QString text;
-    if (!DecodePuzzleBytes(read.Bytes, &text)) {
-        r.Message = QStringLiteral("not UTF-8 text");
+    if (!DecodePuzzleBytes(read.bytes, &text)) {
+        r.message = QStringLiteral("not UTF-8 text");
         return r;
     }
     PuzzleResult parsed = ParsePuzzle(text);
     if (!parsed.ok()) {
-        r.Message = parsed.error;
+        r.message = parsed.error;
         return r;
     }
-    r.Contents = std::move(parsed.puzzle);
-    r.Text = std::move(text);
-    r.Ok = true;
+    r.contents = std::move(parsed.puzzle);
+    r.text = std::move(text);
+    r.ok = true;
     return r;
 }
 
 int RunPuzzle(const CommandLine& line) {
-    const QString& file = line.Files.constFirst();
+    const QString& file = line.files.constFirst();
     const PuzzleRead read = ReadPuzzle(file);
-    if (!read.Ok) return Complain(file, read.Message);
-    const Report report = line.Mode == CommandLine::Check ? CheckReport(read.Contents)
-                                                          : SolveReport(read.Contents, line.Steps);
+    if (!read.ok) return Complain(file, read.message);
+    const Report report = line.Mode == CommandLine::Check ? CheckReport(read.contents)
+                                                          : SolveReport(read.contents, line.steps);
     PrintOut(report.text);
     return report.exitStatus;
 }

@@ -6,10 +6,10 @@
 #include "model/Puzzle.h"
 
 struct PuzzleRead {
-    bool Ok = false;
-    QString Message; // why not: the file's trouble, or "line N: ..."
-    Puzzle Contents;
-    QString Text; // the file as read, breaks as "\n"
+    bool ok = false;
+    QString message; // why not: the file's trouble, or "line N: ..."
+    Puzzle contents;
+    QString text; // the file as read, breaks as "\n"
 };
 // The puzzle in `path`, with the same size limit as a case file.
 PuzzleRead ReadPuzzle(const QString& path);

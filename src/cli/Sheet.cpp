@@ -15,8 +15,8 @@ constexpr int ExportPixelsPerInch = 96;
 
 SheetBuild Failed(const QString& why, int status = 1) {
     SheetBuild b;
-    b.Status = status;
-    b.Message = why;
+    b.status = status;
+    b.message = why;
     return b;
 }
 
@@ -27,72 +27,72 @@ SheetBuild FromLines(const QStringList& lines, int n, int m) {
     const CaseGrid built =
         BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, ExportPixelsPerInch),
                       GridFontMeasure(ExportPixelsPerInch));
-    if (built.Status != CaseGrid::Ok) return Failed(built.Message);
+    if (built.status != CaseGrid::Ok) return Failed(built.message);
     SheetBuild b;
-    GridPicture& g = b.Built.Grid;
-    g.Cats = built.Cats;
-    g.Geometry = GridGeometry(n, m);
-    g.Sizes = built.Sizes;
-    g.PixelsPerInch = ExportPixelsPerInch;
-    b.Built.Width = g.Width();
-    b.Built.Height = g.Height();
+    GridPicture& g = b.built.grid;
+    g.cats = built.cats;
+    g.geometry = GridGeometry(n, m);
+    g.sizes = built.sizes;
+    g.pixelsPerInch = ExportPixelsPerInch;
+    b.built.width = g.width();
+    b.built.height = g.height();
     return b;
 }
 
 CellMark Tone(const CellView& v) {
     CellMark mark{v.mark, CellMark::User};
     if (v.conflict)
-        mark.Tone = CellMark::Conflict;
+        mark.tone = CellMark::Conflict;
     else if (v.automatic)
-        mark.Tone = CellMark::Automatic;
+        mark.tone = CellMark::Automatic;
     return mark;
 }
 
 // The puzzle's grid as the window builds it from the file's case text, its
 // items as typed.
 SheetBuild PuzzleGrid(const PuzzleRead& read) {
-    const CleanCase clean = CleanCaseText(SplitPuzzleText(read.Text).CaseText);
-    SheetBuild b = FromLines(SplitCaseLines(clean.Text), clean.N, clean.M);
-    if (b.Status) return b;
+    const CleanCase clean = CleanCaseText(SplitPuzzleText(read.text).caseText);
+    SheetBuild b = FromLines(SplitCaseLines(clean.text), clean.N, clean.M);
+    if (b.status) return b;
     // The clues name the grid's categories in its order; a grid of other
     // counts would pair the wrong items.
-    const Categories& cats = read.Contents.categories;
-    const GridGeometry& g = b.Built.Grid.Geometry;
+    const Categories& cats = read.contents.categories;
+    const GridGeometry& g = b.built.grid.geometry;
     if (g.Categories() != static_cast<int>(cats.size()) || cats.empty() ||
-        g.Items() != static_cast<int>(cats[0].Items.size()))
+        g.Items() != static_cast<int>(cats[0].items.size()))
         return Failed(QStringLiteral("the category lines do not make the puzzle's grid"));
     return b;
 }
 
 SheetBuild Answer(const QString& file) {
     const PuzzleRead read = ReadPuzzle(file);
-    if (!read.Ok) return Failed(read.Message);
-    const Proof proof = Prove(read.Contents);
+    if (!read.ok) return Failed(read.message);
+    const Proof proof = Prove(read.contents);
     if (proof.verdict == Verdict::None) return Failed(QStringLiteral("no solution to draw"), 3);
     if (proof.verdict == Verdict::Several)
         return Failed(QStringLiteral("more than one solution; no single answer to draw"), 4);
     SheetBuild b = PuzzleGrid(read);
-    if (b.Status) return b;
-    Sheet& s = b.Built;
-    s.Key = MakeAnswerKey(s.Grid, read.Contents.categories, proof.solutions[0]);
-    s.Marks = s.Key->Marks;
-    s.Width = s.Key->Width;
-    s.Height = s.Key->Height;
+    if (b.status) return b;
+    Sheet& s = b.built;
+    s.key = MakeAnswerKey(s.grid, read.contents.categories, proof.solutions[0]);
+    s.marks = s.key->marks;
+    s.width = s.key->width;
+    s.height = s.key->height;
     return b;
 }
 
 // The puzzle's grid with its title and clues.
 SheetBuild PuzzleSheet(const QString& file, Puzzle* contents) {
     const PuzzleRead read = ReadPuzzle(file);
-    if (!read.Ok) return Failed(read.Message);
-    *contents = read.Contents;
+    if (!read.ok) return Failed(read.message);
+    *contents = read.contents;
     SheetBuild b = PuzzleGrid(read);
-    if (b.Status) return b;
-    b.Built.Puzzle = true;
-    b.Built.Title = PuzzleTitle(read.Text);
-    if (b.Built.Title.isEmpty()) b.Built.Title = CaseTitle(file);
-    for (const Clue& c : read.Contents.clues)
-        b.Built.Clues << c.text;
+    if (b.status) return b;
+    b.built.puzzle = true;
+    b.built.title = PuzzleTitle(read.text);
+    if (b.built.title.isEmpty()) b.built.title = CaseTitle(file);
+    for (const Clue& c : read.contents.clues)
+        b.built.clues << c.text;
     return b;
 }
 } // namespace
@@ -109,25 +109,25 @@ SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QStrin
         b = PuzzleSheet(file, &puzzle);
     } else {
         const CaseRead read = ReadCase(file);
-        if (!read.Ok) return Failed(read.Message);
-        b = FromLines(SplitCaseLines(read.Clean.Text), read.Clean.N, read.Clean.M);
+        if (!read.ok) return Failed(read.message);
+        b = FromLines(SplitCaseLines(read.clean.text), read.clean.N, read.clean.M);
     }
-    if (b.Status || line.Draw != CommandLine::Marks) return b;
+    if (b.status || line.Draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
-    const MarksLoad kept = MarksStore(marksFolder).load(b.Built.Grid.Cats);
+    const MarksLoad kept = MarksStore(marksFolder).load(b.built.grid.cats);
     if (!kept.message.isEmpty()) return Failed(kept.message);
-    const GridGeometry geometry = b.Built.Grid.Geometry;
+    const GridGeometry geometry = b.built.grid.geometry;
     // A puzzle's marks are red against its clues, as in the window.
     MarkBoard board = kept.board;
     board.setClues(puzzle);
-    b.Built.Marks = [geometry, board](int col, int row) {
+    b.built.marks = [geometry, board](int col, int row) {
         const GridGeometry::Pair at = geometry.At(col, row);
         return Tone(
-            board.view({at.Column.Category, at.Column.Item, at.Row.Category, at.Row.Item}, false));
+            board.view({at.column.category, at.column.item, at.row.category, at.row.item}, false));
     };
     return b;
 }
 
 QImage SheetImage(const Sheet& sheet) {
-    return sheet.Key ? AnswerKeyImage(*sheet.Key) : GridImage(sheet.Grid, sheet.Marks);
+    return sheet.key ? AnswerKeyImage(*sheet.key) : GridImage(sheet.grid, sheet.marks);
 }

@@ -10,20 +10,20 @@
 #include <optional>
 
 struct Sheet {
-    GridPicture Grid;
-    CellMarks Marks;              // empty: a blank grid
-    int Width = 0, Height = 0;    // the picture's, the answer's table included
-    std::optional<AnswerKey> Key; // a puzzle's answer: the grid solved, and the table
+    GridPicture grid;
+    CellMarks marks;              // empty: a blank grid
+    int width = 0, height = 0;    // the picture's, the answer's table included
+    std::optional<AnswerKey> key; // a puzzle's answer: the grid solved, and the table
     // A puzzle sheet: the grid with the puzzle's title and clues.
-    bool Puzzle = false;
-    QString Title;
-    QStringList Clues;
+    bool puzzle = false;
+    QString title;
+    QStringList clues;
 };
 
 struct SheetBuild {
-    int Status = 0; // 1 for a bad file; 3 or 4 for a puzzle with no single answer
-    QString Message;
-    Sheet Built;
+    int status = 0; // 1 for a bad file; 3 or 4 for a puzzle with no single answer
+    QString message;
+    Sheet built;
 };
 // The file read as `line.Draw` asks: a case or a puzzle's sheet (a .tnwp
 // file), blank or with the marks kept for it in `marksFolder`, or a

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct Category {
-    QString Name;
-    std::vector<QString> Items;
+    QString name;
+    std::vector<QString> items;
 };
 
 using Categories = std::vector<Category>;
@@ -16,6 +16,6 @@ using Categories = std::vector<Category>;
 inline bool SameCategories(const Categories& l, const Categories& r) {
     return std::equal(l.begin(), l.end(), r.begin(), r.end(),
                       [](const Category& a, const Category& b) {
-                          return a.Name == b.Name && a.Items == b.Items;
+                          return a.name == b.name && a.items == b.items;
                       });
 }

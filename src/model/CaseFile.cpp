@@ -38,19 +38,19 @@ CleanCase DecodeCase(const QByteArray& bytes) {
 
 CaseRead ReadCase(const QString& path) {
     CaseRead r;
-    r.Message = NotAFile(path, QStringLiteral("case"));
-    if (!r.Message.isEmpty()) return r;
+    r.message = NotAFile(path, QStringLiteral("case"));
+    if (!r.message.isEmpty()) return r;
     const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == ReadResult::CannotOpen) {
-        r.Message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason);
+    if (read.status == ReadResult::CannotOpen) {
+        r.message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason);
         return r;
     }
-    if (read.Status == ReadResult::TooLarge) {
-        r.Message = TooLargeMessage(path);
+    if (read.status == ReadResult::TooLarge) {
+        r.message = TooLargeMessage(path);
         return r;
     }
-    r.Clean = DecodeCase(read.Bytes);
-    r.Ok = true;
+    r.clean = DecodeCase(read.bytes);
+    r.ok = true;
     return r;
 }
 
@@ -73,19 +73,19 @@ CaseWrite WriteCase(const QString& path, const QString& text) {
     }
     // Only a broken surrogate pair fails to come back.
     if (DecodeCaseBytes(bytes) != crlf) {
-        w.Message = QStringLiteral("The case was not saved: it holds characters no file can keep");
+        w.message = QStringLiteral("The case was not saved: it holds characters no file can keep");
         return w;
     }
     const WriteResult written = WriteFileAtomically(path, bytes);
-    if (written.Status == WriteResult::CannotCreate) {
-        w.Message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason);
+    if (written.status == WriteResult::CannotCreate) {
+        w.message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.reason);
         return w;
     }
-    if (written.Status == WriteResult::WriteError) {
-        w.Message = QStringLiteral("Stream write error");
+    if (written.status == WriteResult::WriteError) {
+        w.message = QStringLiteral("Stream write error");
         return w;
     }
-    w.Ok = true;
-    w.Note = note;
+    w.ok = true;
+    w.note = note;
     return w;
 }

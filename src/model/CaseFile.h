@@ -20,18 +20,18 @@ QString DecodeCaseBytes(const QByteArray& bytes);
 CleanCase DecodeCase(const QByteArray& bytes);
 
 struct CaseRead {
-    bool Ok = false;
-    QString Message;
-    CleanCase Clean;
+    bool ok = false;
+    QString message;
+    CleanCase clean;
 };
 // The case in `path`: a file, or "-", a pipe or a terminal read as a stream,
 // all with the same size limit.
 CaseRead ReadCase(const QString& path);
 
 struct CaseWrite {
-    bool Ok = false;
-    QString Message;
-    QString Note; // one line for a case saved otherwise than the user may expect
+    bool ok = false;
+    QString message;
+    QString note; // one line for a case saved otherwise than the user may expect
 };
 // The case text (line breaks "\n") written as the file holds it, whole or
 // not at all: in Windows-1252, or in UTF-8 with its byte-order mark and a

@@ -5,8 +5,8 @@
 namespace {
 CaseGrid Refused(CaseGrid::Outcome status, const QString& message) {
     CaseGrid g;
-    g.Status = status;
-    g.Message = message;
+    g.status = status;
+    g.message = message;
     return g;
 }
 
@@ -34,16 +34,16 @@ CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
     const long long cells = static_cast<long long>(N - 1) * M;
     if (cells > gridWidth) return TooLarge(N, M);
     CaseGrid g;
-    g.Cats.resize(static_cast<size_t>(N));
+    g.cats.resize(static_cast<size_t>(N));
     int L = 0;
     for (int i = 0; i < N; ++i) {
         // A line without a category would leave an earlier parse's items.
-        if (!ParseCaseLine(lines[i], M, g.Cats[static_cast<size_t>(i)], L))
+        if (!ParseCaseLine(lines[i], M, g.cats[static_cast<size_t>(i)], L))
             return Refused(CaseGrid::NoColon, QStringLiteral("Line %1 has no colon (:), so it "
                                                              "names no category.")
                                                   .arg(i + 1));
     }
-    g.Sizes = SizeCells(measure, L, cells, gridWidth, maxCell);
-    if (g.Sizes.Cell < 1) return TooLarge(N, M);
+    g.sizes = SizeCells(measure, L, cells, gridWidth, maxCell);
+    if (g.sizes.cell < 1) return TooLarge(N, M);
     return g;
 }

@@ -8,10 +8,10 @@
 #include <QStringList>
 
 struct CaseGrid {
-    enum Outcome { Ok, BadCounts, TooFewLines, NoColon, TooLarge } Status = Ok;
-    QString Message; // for the user, when not Ok
-    Categories Cats;
-    CellSizes Sizes;
+    enum Outcome { Ok, BadCounts, TooFewLines, NoColon, TooLarge } status = Ok;
+    QString message; // for the user, when not Ok
+    Categories cats;
+    CellSizes sizes;
 };
 
 // `lines` are the case text's lines; the first N are read, M items each,

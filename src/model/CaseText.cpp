@@ -7,15 +7,15 @@ bool ParseCaseLine(const QString& line, int M, Category& entry, int& L) {
     const QString S = line + QLatin1Char(';');
     const qsizetype P = S.indexOf(QLatin1Char(':'));
     if (P < 0) return false;
-    entry.Name = S.left(P);
-    entry.Items.assign(static_cast<size_t>(M), QString());
+    entry.name = S.left(P);
+    entry.items.assign(static_cast<size_t>(M), QString());
     qsizetype from = P + 1;
     for (int j = 0; j < M; ++j) {
         const qsizetype Q = S.indexOf(QLatin1Char(';'), from);
         if (Q < 0) break; // the rest stay empty
-        entry.Items[j] = S.mid(from, Q - from);
+        entry.items[j] = S.mid(from, Q - from);
         from = Q + 1;
-        if (entry.Items[j].size() > L) L = static_cast<int>(entry.Items[j].size());
+        if (entry.items[j].size() > L) L = static_cast<int>(entry.items[j].size());
     }
     return true;
 }
@@ -55,8 +55,8 @@ CleanCase CleanCaseText(const QString& text) {
     // loses only its characters, so the break before it stays.
     for (int i = 0; i < count; ++i) {
         if (!keep[i]) continue;
-        clean.Text += lines[i];
-        if (i < count - 1 || endsWithBreak) clean.Text += QLatin1Char('\n');
+        clean.text += lines[i];
+        if (i < count - 1 || endsWithBreak) clean.text += QLatin1Char('\n');
         ++clean.N;
     }
     return clean;

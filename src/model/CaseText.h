@@ -19,7 +19,7 @@ QString CaseTitle(const QString& FileName);
 // dropped, every other line as it was; N is how many lines are left and M
 // the most ";"-separated items on one of them, a closing ";" optional.
 struct CleanCase {
-    QString Text;
+    QString text;
     int N = 0;
     int M = 0;
 };

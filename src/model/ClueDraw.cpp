@@ -37,7 +37,7 @@ private:
     // B's place in K from A's: values when K's items are numbers, else places.
     double Difference(int pa, int pb) const {
         const Category& k = a_.puzzle().categories[K_];
-        return IsNumeric(k) ? k.Items[pa].toDouble() - k.Items[pb].toDouble() : pa - pb;
+        return IsNumeric(k) ? k.items[pa].toDouble() - k.items[pb].toDouble() : pa - pb;
     }
     bool Plain(Clue& c);
     bool Ordered(Clue& c);

@@ -9,7 +9,7 @@ namespace {
 bool Fits(const Puzzle& puzzle, const PairGrid& grid) {
     if (static_cast<int>(puzzle.categories.size()) != grid.categories()) return false;
     return std::all_of(puzzle.categories.begin(), puzzle.categories.end(), [&](const Category& c) {
-        return static_cast<int>(c.Items.size()) == grid.items();
+        return static_cast<int>(c.items.size()) == grid.items();
     });
 }
 

@@ -100,7 +100,7 @@ Reading Reader::Item(QStringView raw) const {
     if (found.size() > 1) {
         const Category& c = cats_[found[0].cat];
         r.fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                   .arg(Quoted(text), c.Name, cats_[found[1].cat].Name, c.Items[found[0].item]));
+                   .arg(Quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
     }
     r.items.push_back(found[0]);
     return r;

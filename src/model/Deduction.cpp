@@ -78,7 +78,8 @@ struct Propagation {
             const int line = lines[k], first = g.lineFirst(line), stride = g.lineStride(line);
             if (d.m_marks[cell] == Mark::O) {
                 for (int t = 0, c = first; t < g.items(); ++t, c += stride)
-                    if (c != cell) put(c, Mark::X, {Rule::CrossedOut, {cell, -1}});
+                    if (c != cell && d.m_marks[c] != Mark::X)
+                        put(c, Mark::X, {Rule::CrossedOut, {cell, -1}});
                 continue;
             }
             const Rule only = k == 0 ? Rule::OnlyInRow : Rule::OnlyInColumn;
@@ -100,33 +101,53 @@ struct Propagation {
             put(c, Mark::O, {Rule::OnlyInRow});
     }
 
+    // Where the line of `x` across category `z` starts, and its step.
+    static void lineOf(const PairGrid& g, ItemRef x, int z, int& first, int& stride) {
+        const int m = g.items();
+        if (x.cat < z) {
+            first = (g.block(x.cat, z) * m + x.item) * m;
+            stride = 1;
+        } else {
+            first = g.block(z, x.cat) * m * m + x.item;
+            stride = m;
+        }
+    }
+
+    // A mark already there is passed over: putting it again does nothing.
     void across(int cell) {
         const PairGrid& g = d.m_grid;
         const PairCell pc = g.cellAt(cell);
         const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
         const bool isO = d.m_marks[cell] == Mark::O;
+        const Mark* marks = d.m_marks.data();
         for (int z = 0; z < g.categories(); ++z) {
             if (z == x.cat || z == y.cat) continue;
-            const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z);
-            const int xFirst = g.lineFirst(xLine), xStride = g.lineStride(xLine);
-            const int yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
+            int xFirst, xStride, yFirst, yStride;
             if (isO) {
+                lineOf(g, x, z, xFirst, xStride);
+                lineOf(g, y, z, yFirst, yStride);
                 // This O links x and y: what one knows of z's items, the other shares.
                 for (int k = 0; k < g.items(); ++k) {
                     const int xz = xFirst + k * xStride, yz = yFirst + k * yStride;
-                    if (d.m_marks[xz] != Mark::Blank)
-                        put(yz, d.m_marks[xz], {Rule::Chain, {cell, xz}});
-                    if (d.m_marks[yz] != Mark::Blank)
-                        put(xz, d.m_marks[yz], {Rule::Chain, {cell, yz}});
+                    if (marks[xz] != Mark::Blank && marks[yz] != marks[xz])
+                        put(yz, marks[xz], {Rule::Chain, {cell, xz}});
+                    if (marks[yz] != Mark::Blank && marks[xz] != marks[yz])
+                        put(xz, marks[yz], {Rule::Chain, {cell, yz}});
                 }
                 continue;
             }
             // x is not with y: the z item one of them is with cannot be with the other.
+            const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z);
+            if (d.m_os[xLine] == 0 && d.m_os[yLine] == 0) continue;
+            lineOf(g, x, z, xFirst, xStride);
+            lineOf(g, y, z, yFirst, yStride);
             d.forEachO(xLine, [&](int xz) {
-                put(yFirst + (xz - xFirst) / xStride * yStride, Mark::X, {Rule::Chain, {xz, cell}});
+                const int yz = yFirst + (xz - xFirst) / xStride * yStride;
+                if (marks[yz] != Mark::X) put(yz, Mark::X, {Rule::Chain, {xz, cell}});
             });
             d.forEachO(yLine, [&](int yz) {
-                put(xFirst + (yz - yFirst) / yStride * xStride, Mark::X, {Rule::Chain, {yz, cell}});
+                const int xz = xFirst + (yz - yFirst) / yStride * xStride;
+                if (marks[xz] != Mark::X) put(xz, Mark::X, {Rule::Chain, {yz, cell}});
             });
         }
     }

@@ -73,7 +73,7 @@ private:
 
 void Attempt::FillPool(const Answer& answer) {
     const int N = static_cast<int>(pool_.categories.size());
-    const int M = static_cast<int>(pool_.categories[0].Items.size());
+    const int M = static_cast<int>(pool_.categories[0].items.size());
     const int ordered = OrderedCategory(pool_.categories);
     // Enough of each kind to tell the answer from most others; "=" clues,
     // the fewest there are, tell it from all of them.
@@ -96,7 +96,7 @@ void Attempt::FillPool(const Answer& answer) {
 
 std::vector<Clue> Attempt::Run() {
     const int N = static_cast<int>(pool_.categories.size());
-    const int M = static_cast<int>(pool_.categories[0].Items.size());
+    const int M = static_cast<int>(pool_.categories[0].items.size());
     solution_ = RandomSolution(N, M, rng_);
     const Solution& solution = solution_;
     const Answer answer(pool_, solution);
@@ -169,7 +169,7 @@ std::vector<int> Weights(const GenerateRequest& request) {
 }
 
 QString Size(const Categories& categories) {
-    return QStringLiteral("%1 × %2").arg(categories.size()).arg(categories[0].Items.size());
+    return QStringLiteral("%1 × %2").arg(categories.size()).arg(categories[0].items.size());
 }
 
 } // namespace
@@ -227,7 +227,7 @@ ClueKindsRead ReadClueKinds(const QString& list) {
 
 QString GenerateProblem(const Categories& categories) {
     if (categories.size() < 2) return QStringLiteral("a puzzle needs two categories or more");
-    if (categories[0].Items.size() < 2)
+    if (categories[0].items.size() < 2)
         return QStringLiteral("a puzzle needs two items or more in each category");
     return {};
 }

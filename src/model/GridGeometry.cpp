@@ -22,14 +22,14 @@ CellKind GridGeometry::Kind(int col, int row) const {
 }
 
 bool GridGeometry::CellOf(GridCellRef a, GridCellRef b, int* col, int* row) const {
-    if (a.Category == b.Category) return false;
+    if (a.category == b.category) return false;
     // The lower category is the column, but category 1 is only ever a row.
-    if (b.Category < a.Category) std::swap(a, b);
-    if (a.Category == 1) std::swap(a, b);
-    const int colBlock = a.Category == 0 ? 0 : a.Category - 1;
-    const int rowBlock = b.Category == 1 ? 0 : n_ - b.Category;
-    *col = colBlock * m_ + a.Item + 1;
-    *row = rowBlock * m_ + b.Item + 1;
+    if (b.category < a.category) std::swap(a, b);
+    if (a.category == 1) std::swap(a, b);
+    const int colBlock = a.category == 0 ? 0 : a.category - 1;
+    const int rowBlock = b.category == 1 ? 0 : n_ - b.category;
+    *col = colBlock * m_ + a.item + 1;
+    *row = rowBlock * m_ + b.item + 1;
     return true;
 }
 
@@ -37,25 +37,25 @@ CellSides GridGeometry::Sides(int col, int row) const {
     CellSides s;
     switch (Kind(col, row)) {
     case CellKind::Heading:
-        s.Bottom = 2;
-        s.Left = Place(col) == 1 ? 3 : 1;
-        s.Right = Place(col) == 0 ? 2 : 1;
+        s.bottom = 2;
+        s.left = Place(col) == 1 ? 3 : 1;
+        s.right = Place(col) == 0 ? 2 : 1;
         break;
     case CellKind::RowLabel:
         // Only row 1 gets a heavy top; later block tops are thin.
-        s.Top = row == 1 ? 3 : 1;
-        s.Bottom = Place(row) == 0 ? 3 : 1;
+        s.top = row == 1 ? 3 : 1;
+        s.bottom = Place(row) == 0 ? 3 : 1;
         break;
     case CellKind::Rim:
         // Closes the staircase from outside.
-        if (Place(row) == 1) s.Top = 3;
-        if (Place(col) == 1) s.Left = 3;
+        if (Place(row) == 1) s.top = 3;
+        if (Place(col) == 1) s.left = 3;
         break;
     case CellKind::Staircase:
-        s.Left = Place(col) == 1 ? 3 : 1;
-        s.Right = Place(col) == 0 ? 3 : 1;
-        s.Top = Place(row) == 1 ? 3 : 1;
-        s.Bottom = Place(row) == 0 ? 3 : 1;
+        s.left = Place(col) == 1 ? 3 : 1;
+        s.right = Place(col) == 0 ? 3 : 1;
+        s.top = Place(row) == 1 ? 3 : 1;
+        s.bottom = Place(row) == 0 ? 3 : 1;
         break;
     case CellKind::Outside:
         break;
@@ -66,9 +66,9 @@ CellSides GridGeometry::Sides(int col, int row) const {
 QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row) {
     if ((row == 0) == (col == 0)) return {}; // the corner, or a body cell
     const GridCellRef ref = row == 0 ? g.Column(col) : g.Row(row);
-    if (ref.Category < 0 || ref.Category >= static_cast<int>(cats.size())) return {};
-    const auto& items = cats[static_cast<size_t>(ref.Category)].Items;
-    return ref.Item >= 0 && ref.Item < static_cast<int>(items.size())
-               ? items[static_cast<size_t>(ref.Item)]
+    if (ref.category < 0 || ref.category >= static_cast<int>(cats.size())) return {};
+    const auto& items = cats[static_cast<size_t>(ref.category)].items;
+    return ref.item >= 0 && ref.item < static_cast<int>(items.size())
+               ? items[static_cast<size_t>(ref.item)]
                : QString();
 }

@@ -13,15 +13,15 @@
 #include "Case.h"
 
 struct GridCellRef {
-    int Category = -1;
-    int Item = -1;
+    int category = -1;
+    int item = -1;
 };
 
 enum class CellKind { Heading, RowLabel, Staircase, Rim, Outside };
 
 // Side widths in pixels; 0 is not drawn.
 struct CellSides {
-    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
 };
 
 class GridGeometry {
@@ -42,7 +42,7 @@ public:
     CellKind Kind(int col, int row) const;
     // The two categories of a staircase cell's block, column's first.
     struct Pair {
-        GridCellRef Column, Row;
+        GridCellRef column, row;
     };
     Pair At(int col, int row) const { return {Column(col), Row(row)}; }
     // The body cell that shows a pair of items (a staircase cell); false

@@ -5,7 +5,7 @@
 bool PairOfCell(const GridGeometry& g, int col, int row, PairCell* pair) {
     if (g.Kind(col, row) != CellKind::Staircase) return false;
     const GridGeometry::Pair p = g.At(col, row);
-    *pair = {p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item};
+    *pair = {p.column.category, p.column.item, p.row.category, p.row.item};
     return true;
 }
 

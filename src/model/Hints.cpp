@@ -18,8 +18,8 @@ HintAnswer NextHint(const MarkBoard& board, const PersonsWay& way, const Solutio
         answer.mark = mine;
         answer.text = QStringLiteral("Your %1 on %2 and %3 is wrong.")
                           .arg(mine == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-                               cats[answer.cell.catA].Items[answer.cell.itemA].trimmed(),
-                               cats[answer.cell.catB].Items[answer.cell.itemB].trimmed());
+                               cats[answer.cell.catA].items[answer.cell.itemA].trimmed(),
+                               cats[answer.cell.catB].items[answer.cell.itemB].trimmed());
         return answer;
     }
     for (const Step& step : way.steps) {

@@ -3,12 +3,12 @@
 #include <QStringList>
 
 QString CategoryName(const Categories& cats, int cat) {
-    const QString name = cats[cat].Name.trimmed();
+    const QString name = cats[cat].name.trimmed();
     return name.isEmpty() ? QStringLiteral("category %1").arg(cat + 1) : name;
 }
 
 QString ItemName(const Categories& cats, ItemRef item) {
-    const QString name = cats[item.cat].Items[item.item].trimmed();
+    const QString name = cats[item.cat].items[item.item].trimmed();
     if (!name.isEmpty()) return name;
     return QStringLiteral("item %1 of %2").arg(item.item + 1).arg(CategoryName(cats, item.cat));
 }

@@ -7,9 +7,9 @@
 namespace {
 int ShortestItems(const Categories& cats) {
     if (cats.empty()) return 0;
-    size_t m = cats.front().Items.size();
+    size_t m = cats.front().items.size();
     for (const Category& c : cats)
-        m = std::min(m, c.Items.size());
+        m = std::min(m, c.items.size());
     return static_cast<int>(m);
 }
 } // namespace
@@ -19,7 +19,7 @@ MarkBoard::MarkBoard(Categories cats)
       m_user(static_cast<size_t>(m_grid.cellCount()), Mark::Blank),
       m_notes(static_cast<size_t>(m_grid.cellCount())), m_shown(m_grid) {
     for (Category& c : m_cats)
-        c.Items.resize(static_cast<size_t>(m_grid.items()));
+        c.items.resize(static_cast<size_t>(m_grid.items()));
     recompute();
 }
 
@@ -65,9 +65,9 @@ void MarkBoard::setClues(const Puzzle& puzzle) {
     const bool same =
         std::equal(m_cats.begin(), m_cats.end(), puzzle.categories.begin(), puzzle.categories.end(),
                    [](const Category& a, const Category& b) {
-                       return a.Name.trimmed() == b.Name.trimmed() &&
-                              std::equal(a.Items.begin(), a.Items.end(), b.Items.begin(),
-                                         b.Items.end(), [](const QString& x, const QString& y) {
+                       return a.name.trimmed() == b.name.trimmed() &&
+                              std::equal(a.items.begin(), a.items.end(), b.items.begin(),
+                                         b.items.end(), [](const QString& x, const QString& y) {
                                              return x.trimmed() == y.trimmed();
                                          });
                    });

@@ -20,9 +20,9 @@ QJsonArray CategoriesJson(const Categories& cats) {
     QJsonArray list;
     for (const Category& c : cats) {
         QJsonArray items;
-        for (const QString& item : c.Items)
+        for (const QString& item : c.items)
             items.append(item);
-        list.append(QJsonObject{{"name", c.Name}, {"items", items}});
+        list.append(QJsonObject{{"name", c.name}, {"items", items}});
     }
     return list;
 }
@@ -37,13 +37,13 @@ QString ReadCategories(const QJsonValue& value, Categories& cats) {
         Category cat{c.value("name").toString(), {}};
         for (const QJsonValue& item : c.value("items").toArray()) {
             if (!item.isString()) return QStringLiteral("an item is not text");
-            cat.Items.push_back(item.toString());
+            cat.items.push_back(item.toString());
         }
-        if (!cats.empty() && cat.Items.size() != cats.front().Items.size())
+        if (!cats.empty() && cat.items.size() != cats.front().items.size())
             return QStringLiteral("its categories have different numbers of items");
         cats.push_back(std::move(cat));
     }
-    if (cats.size() < 2 || cats.front().Items.empty())
+    if (cats.size() < 2 || cats.front().items.empty())
         return QStringLiteral("it has fewer than two categories or no items");
     return QString();
 }
@@ -200,14 +200,14 @@ MarksLoad MarksStore::load(const Categories& cats) const {
     const QString path = pathFor(result.board.categories());
     if (!QFile::exists(path)) return result;
     const ReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
-    if (read.Status == ReadResult::CannotOpen) {
+    if (read.status == ReadResult::CannotOpen) {
         result.message =
-            QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.Reason);
+            QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.reason);
         return result;
     }
-    MarksParse parsed = read.Status == ReadResult::TooLarge
+    MarksParse parsed = read.status == ReadResult::TooLarge
                             ? Damaged(QStringLiteral("it is larger than 1 MiB"))
-                            : ParseMarks(read.Bytes);
+                            : ParseMarks(read.bytes);
     if (parsed.ok && !SameCategories(parsed.board.categories(), result.board.categories()))
         parsed = Damaged(QStringLiteral("it was written for another case"));
     if (parsed.ok) {
@@ -238,7 +238,7 @@ MarksSave MarksStore::save(const MarkBoard& board) const {
         return {QStringLiteral("The folder for saved marks, %1, could not be made.")
                     .arg(QDir::toNativeSeparators(m_folder))};
     const WriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
-    if (written.Status != WriteResult::Ok)
-        return {QStringLiteral("The marks could not be saved: %1.").arg(written.Reason)};
+    if (written.status != WriteResult::Ok)
+        return {QStringLiteral("The marks could not be saved: %1.").arg(written.reason)};
     return {};
 }

@@ -5,7 +5,6 @@
 #include "WayWords.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -15,41 +14,64 @@ constexpr int ChainShown = 6;
 // supposition inside a supposition: some seconds on the largest grids.
 constexpr int NestedBudget = 20000;
 
-// Cells to suppose an O on, handed out best first; usually only the first
-// few are wanted, so they are kept as a heap rather than sorted.
+// Cells to suppose an O on, handed out best first. Usually only the first
+// few are wanted, so they are picked a few at a time, each time in one pass
+// over those not yet handed out, rather than all put in order.
 class Candidates {
 public:
     void add(int tried, int left, int cell) {
         keys_.push_back((quint64(tried + 1) << 42) | (quint64(left) << 21) | quint64(cell));
     }
-    void ready() { std::make_heap(keys_.begin(), keys_.end(), std::greater<>()); }
+    void reserve(size_t n) { keys_.reserve(n); }
     // The next cell, or -1.
     int next() {
-        if (keys_.empty()) return -1;
-        std::pop_heap(keys_.begin(), keys_.end(), std::greater<>());
-        const int cell = static_cast<int>(keys_.back() & ((quint64(1) << 21) - 1));
-        keys_.pop_back();
-        return cell;
+        if (at_ == count_) pick();
+        if (at_ == count_) return -1;
+        last_ = few_[at_++];
+        started_ = true;
+        return static_cast<int>(last_ & ((quint64(1) << 21) - 1));
     }
 
 private:
+    static constexpr int Few = 16;
+    // The Few least keys after the last handed out, least first. No two
+    // keys are the same: each holds its cell.
+    void pick() {
+        count_ = at_ = 0;
+        for (const quint64 key : keys_) {
+            if (started_ && key <= last_) continue;
+            if (count_ == Few && key >= few_[Few - 1]) continue;
+            int i = count_ < Few ? count_++ : Few - 1;
+            for (; i > 0 && few_[i - 1] > key; --i)
+                few_[i] = few_[i - 1];
+            few_[i] = key;
+        }
+    }
+
     std::vector<quint64> keys_;
+    quint64 few_[Few] = {};
+    int count_ = 0, at_ = 0;
+    quint64 last_ = 0;
+    bool started_ = false;
 };
 
 class Ladder {
 public:
     Ladder(const Puzzle& p, const Solution* solution)
         : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
-          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1) {
+          tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
+          pairStale_(rules_.pairs().size(), true) {
         if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
     }
     PersonsWay Run();
 
 private:
-    const Categories& cats() const { return rules_.puzzle().categories; }
+    const WayNames& names() const { return rules_.names(); }
     QString ClueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
+    // Marks the clues and pairs whose items gained a mark since last time.
+    void Touch();
     bool Facts();
     bool Grid(AutoLevel level, Technique t);
     bool Alone();
@@ -74,6 +96,10 @@ private:
     WayState s_;
     std::vector<int> weighed_; // per clue: how many steps it gave
     std::vector<int> tried_;   // per cell: when a supposition there last led nowhere
+    // Per clue and per pair: whether new marks on its items may let it give
+    // more; one that gave nothing gives nothing again until they change.
+    Flags stale_, pairStale_;
+    size_t touched_ = 0; // how far Touch() has read the marks' order
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
     std::vector<Mark> truth_;
@@ -92,13 +118,21 @@ void Ladder::Add(Technique t, QString text, std::vector<int> clues, size_t from)
     ++way_.uses[static_cast<int>(t)];
 }
 
+void Ladder::Touch() {
+    touched_ = rules_.touch(s_, touched_, stale_, pairStale_);
+}
+
 bool Ladder::Facts() {
+    Touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
-        if (!WayRules::IsFact(rules_.puzzle().clues[c])) continue;
+        if (!stale_[c] || !WayRules::IsFact(rules_.puzzle().clues[c])) continue;
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.weigh(s_, c, &said)) continue;
-        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c},
+        if (!rules_.weigh(s_, c, &said)) {
+            stale_.clear(c);
+            continue;
+        }
+        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c},
             from);
         return true;
     }
@@ -113,35 +147,45 @@ bool Ladder::Grid(AutoLevel level, Technique t) {
         s_.clashCell = progress.clashes.front().cell;
     }
     if (progress.added.empty()) return false;
-    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, cats(), progress.added), {}, from);
+    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, names(), progress.added), {}, from);
     return true;
 }
 
 bool Ladder::Alone() {
+    Touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
         const Clue& clue = rules_.puzzle().clues[c];
-        if (WayRules::IsFact(clue)) continue;
+        if (!stale_[c] || WayRules::IsFact(clue)) continue;
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.weigh(s_, c, &said)) continue;
+        if (!rules_.weigh(s_, c, &said)) {
+            stale_.clear(c);
+            continue;
+        }
         // An order clue narrowing again works on places other steps narrowed.
         const Technique t =
             WayRules::IsOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
         ++weighed_[c];
-        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(cats(), said), {c}, from);
+        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c}, from);
         return true;
     }
     return false;
 }
 
 bool Ladder::Together() {
-    for (const auto& pair : rules_.pairs()) {
+    Touch();
+    for (size_t i = 0; i < rules_.pairs().size(); ++i) {
+        if (!pairStale_[i]) continue;
+        const auto& pair = rules_.pairs()[i];
         const size_t from = s_.d.order().size();
         Said said;
-        if (!rules_.together(s_, pair, &said)) continue;
+        if (!rules_.together(s_, pair, &said)) {
+            pairStale_.clear(i);
+            continue;
+        }
         Add(Technique::CluesTogether,
             ClueWords(pair.first) + QStringLiteral(" and ") + ClueWords(pair.second) +
-                QStringLiteral(" together: ") + StatementWords(cats(), said.statements),
+                QStringLiteral(" together: ") + StatementWords(names(), said.statements),
             {pair.first, pair.second}, from);
         return true;
     }
@@ -154,14 +198,18 @@ bool Ladder::Together() {
 Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool inner) const {
     const PairGrid& g = rules_.grid();
     Candidates open;
-    for (int cell = 0; cell < g.cellCount(); ++cell) {
-        if (s.d.mark(cell) != Mark::Blank) continue;
-        if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
-        const int left =
-            std::min(g.items() - s.d.xs(g.rowOf(cell)), g.items() - s.d.xs(g.columnOf(cell)));
-        open.add(tried[cell], left, cell);
-    }
-    open.ready();
+    open.reserve(static_cast<size_t>(g.cellCount()));
+    // Block by block, row by row: cell, row and column counted along.
+    const int m = g.items();
+    for (int block = 0, cell = 0; block < g.blockCount(); ++block)
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j, ++cell) {
+                if (s.d.mark(cell) != Mark::Blank) continue;
+                if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
+                const int row = block * 2 * m + i, column = block * 2 * m + m + j;
+                const int left = std::min(m - s.d.xs(row), m - s.d.xs(column));
+                open.add(tried[cell], left, cell);
+            }
     return open;
 }
 
@@ -217,7 +265,7 @@ QString Ladder::Chain(const WayState& s, size_t from, int skip) const {
                   : QStringLiteral("nothing more follows");
     const int more = static_cast<int>(os.size()) - ChainShown;
     if (more > 0) os.resize(ChainShown);
-    text = StatementWords(cats(), os);
+    text = StatementWords(names(), os);
     if (more > 0) text += QStringLiteral("; and %1 more").arg(more);
     return text;
 }
@@ -226,17 +274,17 @@ QString Ladder::Contradiction(const WayState& s) const {
     if (s.clashCell < 0) return QStringLiteral("the marks contradict each other");
     const PairCell c = rules_.grid().cellAt(s.clashCell);
     return QStringLiteral("%1 would be both with and not with %2")
-        .arg(QualifiedName(cats(), {c.catA, c.itemA}), QualifiedName(cats(), {c.catB, c.itemB}));
+        .arg(names()({c.catA, c.itemA}), names()({c.catB, c.itemB}));
 }
 
-QString Supposed(const Categories& cats, const PairGrid& g, int cell) {
+QString Supposed(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
 }
 
-QString Denied(const Categories& cats, const PairGrid& g, int cell) {
+QString Denied(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(cats, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
 }
 
 // One supposition, followed by the rules to a contradiction.
@@ -249,8 +297,8 @@ bool Ladder::Trial() {
     s_.d.put(cell, Mark::X);
     Add(Technique::Trial,
         QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
-            .arg(Supposed(cats(), g, cell), Chain(t, from, cell), Contradiction(t),
-                 Denied(cats(), g, cell)),
+            .arg(Supposed(names(), g, cell), Chain(t, from, cell), Contradiction(t),
+                 Denied(names(), g, cell)),
         {}, from);
     return true;
 }
@@ -277,8 +325,8 @@ bool Ladder::Nested() {
             const int other = FindTrial(t, tried, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                         .arg(Supposed(cats(), g, other), Contradiction(u),
-                              Denied(cats(), g, other));
+                         .arg(Supposed(names(), g, other), Contradiction(u),
+                              Denied(names(), g, other));
             const size_t at = t.d.order().size();
             t.d.put(other, Mark::X);
             rules_.settle(t, at);
@@ -291,8 +339,8 @@ bool Ladder::Nested() {
         s_.d.put(cell, Mark::X);
         Add(Technique::NestedTrial,
             QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                .arg(Supposed(cats(), g, cell), first, inner.join(QStringLiteral("; ")),
-                     Chain(t, mid, -1), Contradiction(t), Denied(cats(), g, cell)),
+                .arg(Supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
+                     Chain(t, mid, -1), Contradiction(t), Denied(names(), g, cell)),
             {}, from);
         return true;
     }
@@ -358,13 +406,13 @@ QString RatingName(Rating r) {
 }
 
 PersonsWay SolveByRules(const Puzzle& puzzle) {
-    if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
+    if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
     return Ladder(puzzle, OnlySolution(puzzle, &only) ? &only : nullptr).Run();
 }
 
 PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution) {
-    if (puzzle.categories.size() < 2 || puzzle.categories[0].Items.empty()) return {};
+    if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     return Ladder(puzzle, &solution).Run();
 }
 

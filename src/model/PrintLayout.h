@@ -9,10 +9,10 @@ int MinInt(int A, int B);
 
 // One copy's square box on the page, in device units.
 struct PrintBox {
-    int Left, Top, Side;
+    int left, top, side;
 };
 inline bool operator==(const PrintBox& a, const PrintBox& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Side == b.Side;
+    return a.left == b.left && a.top == b.top && a.side == b.side;
 }
 // The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
 std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H);

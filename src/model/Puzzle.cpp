@@ -57,11 +57,11 @@ bool Skipped(const QString& line) {
 QString CategoryProblem(const Categories& cats, const std::vector<int>& lines) {
     for (size_t c = 0; c < cats.size(); ++c) {
         const Category& cat = cats[c];
-        QString why = NameProblem(cat.Name, true);
-        if (why.isEmpty() && FindCategory(cats, cat.Name) != static_cast<int>(c))
-            why = QStringLiteral("category %1 is listed twice").arg(Quoted(cat.Name));
-        for (size_t j = 0; j < cat.Items.size() && why.isEmpty(); ++j) {
-            const QString& item = cat.Items[j];
+        QString why = NameProblem(cat.name, true);
+        if (why.isEmpty() && FindCategory(cats, cat.name) != static_cast<int>(c))
+            why = QStringLiteral("category %1 is listed twice").arg(Quoted(cat.name));
+        for (size_t j = 0; j < cat.items.size() && why.isEmpty(); ++j) {
+            const QString& item = cat.items[j];
             why = NameProblem(item, false);
             if (why.isEmpty() && FindItem(cat, item) != static_cast<int>(j))
                 why = QStringLiteral("%1 is listed twice").arg(Quoted(item));
@@ -70,7 +70,7 @@ QString CategoryProblem(const Categories& cats, const std::vector<int>& lines) {
             if (why.isEmpty() && Qualified(cats, item, r) &&
                 !SameItem(r, {static_cast<int>(c), static_cast<int>(j)}))
                 why = QStringLiteral("%1 reads as %2 of %3")
-                          .arg(Quoted(item), cats[r.cat].Items[r.item], cats[r.cat].Name);
+                          .arg(Quoted(item), cats[r.cat].items[r.item], cats[r.cat].name);
         }
         if (!why.isEmpty()) return LineError(lines[c], why);
     }
@@ -125,14 +125,14 @@ PuzzleResult ParsePuzzle(const QString& text) {
         Category cat;
         int longest = 0;
         ParseCaseLine(line, M, cat, longest);
-        cat.Name = cat.Name.trimmed();
-        for (QString& item : cat.Items)
+        cat.name = cat.name.trimmed();
+        for (QString& item : cat.items)
             item = item.trimmed();
-        if (!cats.empty() && M != static_cast<int>(cats[0].Items.size())) {
+        if (!cats.empty() && M != static_cast<int>(cats[0].items.size())) {
             result.error = LineError(number, QStringLiteral("%1 items, but line %2 has %3")
                                                  .arg(M)
                                                  .arg(where[0])
-                                                 .arg(cats[0].Items.size()));
+                                                 .arg(cats[0].items.size()));
             return result;
         }
         if (M > MaxItems || static_cast<int>(cats.size()) == MaxCategories) {
@@ -165,8 +165,8 @@ PuzzleResult ParsePuzzle(const QString& text) {
 
 QString QualifiedName(const Categories& categories, ItemRef ref) {
     const Category& cat = categories[ref.cat];
-    const QString plain = cat.Items[ref.item];
+    const QString plain = cat.items[ref.item];
     const std::vector<ItemRef> found = Candidates(categories, plain);
     if (found.size() == 1 && SameItem(found[0], ref)) return plain;
-    return plain + QStringLiteral(" (") + cat.Name + QLatin1Char(')');
+    return plain + QStringLiteral(" (") + cat.name + QLatin1Char(')');
 }

@@ -15,12 +15,12 @@ PuzzleParts SplitPuzzleText(const QString& text) {
     QStringList categories;
     for (const QString& line : lines.mid(0, at))
         if (!line.trimmed().startsWith(QLatin1Char('#'))) categories << line;
-    parts.CaseText = categories.join(QLatin1Char('\n'));
+    parts.caseText = categories.join(QLatin1Char('\n'));
     if (at < lines.size()) {
-        parts.CaseText += QLatin1Char('\n');
-        parts.ClueLines = lines.mid(at + 1);
-        if (!parts.ClueLines.isEmpty() && parts.ClueLines.constLast().isEmpty())
-            parts.ClueLines.removeLast(); // the last line's break
+        parts.caseText += QLatin1Char('\n');
+        parts.clueLines = lines.mid(at + 1);
+        if (!parts.clueLines.isEmpty() && parts.clueLines.constLast().isEmpty())
+            parts.clueLines.removeLast(); // the last line's break
     }
     return parts;
 }

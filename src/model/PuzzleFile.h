@@ -9,8 +9,8 @@
 #include <QStringList>
 
 struct PuzzleParts {
-    QString CaseText;      // the lines before "Clues:" but comments, breaks as "\n"
-    QStringList ClueLines; // the lines after it, as written
+    QString caseText;      // the lines before "Clues:" but comments, breaks as "\n"
+    QStringList clueLines; // the lines after it, as written
 };
 // Split at the first line that reads "Clues:"; without one, all is case.
 PuzzleParts SplitPuzzleText(const QString& text);

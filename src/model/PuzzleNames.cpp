@@ -11,13 +11,13 @@ bool SameName(QStringView a, QStringView b) {
 
 int FindCategory(const Categories& cats, QStringView name) {
     for (size_t c = 0; c < cats.size(); ++c)
-        if (SameName(cats[c].Name, name)) return static_cast<int>(c);
+        if (SameName(cats[c].name, name)) return static_cast<int>(c);
     return -1;
 }
 
 int FindItem(const Category& cat, QStringView name) {
-    for (size_t j = 0; j < cat.Items.size(); ++j)
-        if (SameName(cat.Items[j], name)) return static_cast<int>(j);
+    for (size_t j = 0; j < cat.items.size(); ++j)
+        if (SameName(cat.items[j], name)) return static_cast<int>(j);
     return -1;
 }
 
@@ -100,12 +100,12 @@ QString Nearest(const QString& text, const std::vector<Offer>& offers) {
 QString NearestItems(const Categories& cats, const QString& text) {
     std::vector<Offer> offers;
     for (size_t c = 0; c < cats.size(); ++c)
-        for (size_t j = 0; j < cats[c].Items.size(); ++j) {
-            const QString& item = cats[c].Items[j];
+        for (size_t j = 0; j < cats[c].items.size(); ++j) {
+            const QString& item = cats[c].items[j];
             const QString shown = QualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)});
             offers.push_back({item, shown});
             offers.push_back(
-                {item + QStringLiteral(" (") + cats[c].Name + QLatin1Char(')'), shown});
+                {item + QStringLiteral(" (") + cats[c].name + QLatin1Char(')'), shown});
         }
     return Nearest(text, offers);
 }
@@ -113,6 +113,6 @@ QString NearestItems(const Categories& cats, const QString& text) {
 QString NearestCategories(const Categories& cats, const QString& text) {
     std::vector<Offer> offers;
     for (const Category& c : cats)
-        offers.push_back({c.Name, c.Name});
+        offers.push_back({c.name, c.name});
     return Nearest(text, offers);
 }

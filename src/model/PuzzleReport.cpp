@@ -60,8 +60,8 @@ Report FromText(const QString& text, Report (*report)(const Puzzle&, bool), bool
 QStringList SolutionTable(const Categories& categories, const Solution& solution) {
     std::vector<int> width;
     for (size_t k = 0; k < categories.size(); ++k) {
-        int w = static_cast<int>(categories[k].Name.size());
-        for (const QString& item : categories[k].Items)
+        int w = static_cast<int>(categories[k].name.size());
+        for (const QString& item : categories[k].items)
             w = std::max(w, static_cast<int>(item.size()));
         width.push_back(w);
     }
@@ -72,9 +72,9 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
             line += cell(k).leftJustified(width[k] + 2);
         rows << line.trimmed();
     };
-    row([&](size_t k) { return categories[k].Name; });
-    for (size_t i = 0; i < categories[0].Items.size(); ++i)
-        row([&](size_t k) { return categories[k].Items[solution[k][i]]; });
+    row([&](size_t k) { return categories[k].name; });
+    for (size_t i = 0; i < categories[0].items.size(); ++i)
+        row([&](size_t k) { return categories[k].items[solution[k][i]]; });
     return rows;
 }
 
@@ -85,7 +85,7 @@ VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
     d.redundant = Numbered(puzzle, proof.redundant);
     if (proof.verdict == Verdict::Several && proof.solutions.size() >= 2) {
         const PairGrid grid(static_cast<int>(puzzle.categories.size()),
-                            static_cast<int>(puzzle.categories[0].Items.size()));
+                            static_cast<int>(puzzle.categories[0].items.size()));
         const std::vector<Mark> one = SolutionMarks(grid, proof.solutions[0]);
         const std::vector<Mark> two = SolutionMarks(grid, proof.solutions[1]);
         for (int cell = 0; cell < grid.cellCount(); ++cell)
@@ -164,7 +164,7 @@ QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
             for (size_t i = 0; i < a[0].size(); ++i)
                 for (size_t k = 1; k < a.size(); ++k)
                     if (a[k][i] != b[k][i]) {
-                        rows << puzzle.categories[0].Items[i];
+                        rows << puzzle.categories[0].items[i];
                         break;
                     }
         }

@@ -237,7 +237,7 @@ Solution PuzzleSat::Impl::Model() const {
 PuzzleSat::PuzzleSat(const Puzzle& puzzle) : impl_(std::make_unique<Impl>(puzzle)) {
     Impl& d = *impl_;
     d.N = static_cast<int>(puzzle.categories.size());
-    d.M = d.N ? static_cast<int>(puzzle.categories[0].Items.size()) : 0;
+    d.M = d.N ? static_cast<int>(puzzle.categories[0].items.size()) : 0;
     d.base = BaseCategory(puzzle);
     d.AddPlaces();
     for (const Clue& clue : puzzle.clues) {

@@ -11,7 +11,7 @@ QString ClueText(const Categories& categories, const Clue& clue) {
         names << QualifiedName(categories, r);
     auto at = [&](int i) { return i < names.size() ? names[i] : QString(); };
     const QString in = clue.order >= 0 && clue.order < static_cast<int>(categories.size())
-                           ? QStringLiteral(" in ") + categories[clue.order].Name
+                           ? QStringLiteral(" in ") + categories[clue.order].name
                            : QString();
     switch (clue.kind) {
     case ClueKind::Same:
@@ -45,8 +45,8 @@ QString ClueText(const Categories& categories, const Clue& clue) {
 QString PuzzleText(const Puzzle& puzzle) {
     QString text;
     for (const Category& cat : puzzle.categories)
-        text += cat.Name + QStringLiteral(": ") +
-                QStringList(cat.Items.begin(), cat.Items.end()).join(QStringLiteral("; ")) +
+        text += cat.name + QStringLiteral(": ") +
+                QStringList(cat.items.begin(), cat.items.end()).join(QStringLiteral("; ")) +
                 QLatin1Char('\n');
     text += QStringLiteral("Clues:\n");
     for (const Clue& clue : puzzle.clues)
@@ -55,7 +55,7 @@ QString PuzzleText(const Puzzle& puzzle) {
 }
 
 bool IsNumeric(const Category& category) {
-    for (const QString& item : category.Items) {
+    for (const QString& item : category.items) {
         bool ok = false;
         const double v = item.toDouble(&ok);
         if (!ok || !std::isfinite(v)) return false;
@@ -66,8 +66,8 @@ bool IsNumeric(const Category& category) {
 std::vector<double> OrderValues(const Category& category) {
     const bool numeric = IsNumeric(category);
     std::vector<double> values;
-    for (size_t i = 0; i < category.Items.size(); ++i)
-        values.push_back(numeric ? category.Items[i].toDouble() : double(i));
+    for (size_t i = 0; i < category.items.size(); ++i)
+        values.push_back(numeric ? category.items[i].toDouble() : double(i));
     return values;
 }
 

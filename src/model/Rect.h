@@ -2,5 +2,5 @@
 // A rectangle by its edges, in pixels; Right and Bottom are exclusive.
 
 struct EdgeRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 int Area(const EdgeRect& r) {
-    return std::max(0, r.Right - r.Left) * std::max(0, r.Bottom - r.Top);
+    return std::max(0, r.right - r.left) * std::max(0, r.bottom - r.top);
 }
 
 // The part of the page each copy of a layout owns: its box stands a margin
@@ -61,17 +61,17 @@ QStringList TitleLines(const QString& title, int width, int most, const SheetFon
     QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
     while (!words.isEmpty())
-        lines << TakeLine(words, width, font.Width);
+        lines << TakeLine(words, width, font.width);
     if (lines.size() > most) {
-        lines[most - 1] = Elided(lines.mid(most - 1).join(QLatin1Char(' ')), width, font.Width);
+        lines[most - 1] = Elided(lines.mid(most - 1).join(QLatin1Char(' ')), width, font.width);
         lines = lines.mid(0, most);
     }
     return lines;
 }
 
 struct Frame {
-    int Page;
-    EdgeRect Area;
+    int page;
+    EdgeRect area;
 };
 
 // Places the clues frame after frame, a clue's lines kept together unless
@@ -79,8 +79,8 @@ struct Frame {
 // given ones. Returns the pages used.
 int Flow(const QStringList& clues, std::vector<Frame> frames, const std::function<Frame(int)>& more,
          const SheetFont& font, std::vector<SheetLine>& out) {
-    const int lh = std::max(1, font.LineHeight);
-    const int indent = ClueIndent(static_cast<int>(clues.size()), font.Width);
+    const int lh = std::max(1, font.lineHeight);
+    const int indent = ClueIndent(static_cast<int>(clues.size()), font.width);
     size_t f = 0;
     int y = 0, pages = 1;
     const auto frame = [&]() -> const Frame& {
@@ -91,22 +91,22 @@ int Flow(const QStringList& clues, std::vector<Frame> frames, const std::functio
     for (int c = 0; c < clues.size(); ++c) {
         for (;;) {
             const Frame& at = frame();
-            if (y == 0) y = at.Area.Top;
-            const int width = at.Area.Right - at.Area.Left;
+            if (y == 0) y = at.area.top;
+            const int width = at.area.right - at.area.left;
             const std::vector<WrappedLine> lines =
-                WrapClue(c + 1, clues[c], indent, width, font.Width);
-            const int room = (at.Area.Bottom - y) / lh;
+                WrapClue(c + 1, clues[c], indent, width, font.width);
+            const int room = (at.area.bottom - y) / lh;
             // An empty frame takes what it can of a clue taller than itself.
-            if (static_cast<int>(lines.size()) > room && y > at.Area.Top) {
+            if (static_cast<int>(lines.size()) > room && y > at.area.top) {
                 ++f, y = 0; // on to the next frame, with its own width
                 continue;
             }
             for (const WrappedLine& l : lines) {
                 const Frame& now = frame();
-                if (y + lh > now.Area.Bottom && y > now.Area.Top) ++f, y = frame().Area.Top;
+                if (y + lh > now.area.bottom && y > now.area.top) ++f, y = frame().area.top;
                 const Frame& in = frame();
-                out.push_back({in.Page, in.Area.Left + l.Indent, y, l.Text});
-                pages = std::max(pages, in.Page + 1);
+                out.push_back({in.page, in.area.left + l.indent, y, l.text});
+                pages = std::max(pages, in.page + 1);
                 y += lh;
             }
             break;
@@ -118,12 +118,12 @@ int Flow(const QStringList& clues, std::vector<Frame> frames, const std::functio
 // Whether the wrapped clues fit the room, which must also be wide enough
 // to read.
 bool Fits(const QStringList& clues, const EdgeRect& room, const SheetFont& font) {
-    const int width = room.Right - room.Left;
-    if (width < 8 * font.LineHeight || room.Bottom <= room.Top) return false;
+    const int width = room.right - room.left;
+    if (width < 8 * font.lineHeight || room.bottom <= room.top) return false;
     size_t lines = 0;
-    for (const std::vector<WrappedLine>& c : WrapClues(clues, width, font.Width))
+    for (const std::vector<WrappedLine>& c : WrapClues(clues, width, font.width))
         lines += c.size();
-    return static_cast<long long>(lines) * font.LineHeight <= room.Bottom - room.Top;
+    return static_cast<long long>(lines) * font.lineHeight <= room.bottom - room.top;
 }
 } // namespace
 
@@ -140,7 +140,7 @@ std::vector<WrappedLine> WrapClue(int number, const QString& clue, int indent, i
     QStringList words = clue.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return lines;
     const int room = std::max(1, width - indent);
-    lines.back().Text += TakeLine(words, room, measure);
+    lines.back().text += TakeLine(words, room, measure);
     while (!words.isEmpty())
         lines.push_back({indent, TakeLine(words, room, measure)});
     return lines;
@@ -162,19 +162,19 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
     const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
     const std::vector<EdgeRect> parts = Parts(layout, W, H);
     if (boxes.empty()) return s;
-    const int gap = clueFont.LineHeight;
+    const int gap = clueFont.lineHeight;
     // The larger room beside or below each copy that the clues fit, else
     // its larger room.
     std::vector<EdgeRect> fitting, largest;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const PrintBox& b = boxes[i];
         const EdgeRect dest =
-            PrintRect(b.Left, b.Top, b.Side, b.Side, copyW, copyH, W, H, offsetX, offsetY);
-        s.Copies.push_back(dest);
+            PrintRect(b.left, b.top, b.side, b.side, copyW, copyH, W, H, offsetX, offsetY);
+        s.copies.push_back(dest);
         const EdgeRect& part = parts[i];
-        const int m = b.Left - part.Left, right = part.Right - m, bottom = part.Bottom - m;
-        const EdgeRect beside{dest.Right + gap, dest.Top, right, bottom};
-        const EdgeRect below{part.Left + m, dest.Bottom + gap, right, bottom};
+        const int m = b.left - part.left, right = part.right - m, bottom = part.bottom - m;
+        const EdgeRect beside{dest.right + gap, dest.top, right, bottom};
+        const EdgeRect below{part.left + m, dest.bottom + gap, right, bottom};
         const EdgeRect& big = Area(beside) > Area(below) ? beside : below;
         largest.push_back(big);
         const EdgeRect& other = &big == &beside ? below : beside;
@@ -184,12 +184,12 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
             fitting.push_back(other);
     }
     // The title over the copies, on as many lines as the margin holds.
-    const int lh = std::max(1, titleFont.LineHeight);
+    const int lh = std::max(1, titleFont.lineHeight);
     const QStringList lines =
-        TitleLines(title, W - 2 * boxes[0].Left, std::max(1, boxes[0].Top / lh), titleFont);
-    const int top = std::max(0, (boxes[0].Top - static_cast<int>(lines.size()) * lh) / 2);
+        TitleLines(title, W - 2 * boxes[0].left, std::max(1, boxes[0].top / lh), titleFont);
+    const int top = std::max(0, (boxes[0].top - static_cast<int>(lines.size()) * lh) / 2);
     for (int i = 0; i < lines.size(); ++i)
-        s.Title.push_back({0, boxes[0].Left, top + i * lh, lines[i]});
+        s.title.push_back({0, boxes[0].left, top + i * lh, lines[i]});
     if (clues.isEmpty()) return s;
     // Further pages hold the clues alone in two columns, within one copy's
     // margins.
@@ -204,14 +204,14 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
     if (fitting.size() == boxes.size()) {
         // Each copy with its own clues.
         for (const EdgeRect& room : fitting)
-            Flow(clues, {{0, room}}, pagesAfter(1), clueFont, s.Clues);
+            Flow(clues, {{0, room}}, pagesAfter(1), clueFont, s.clues);
         return s;
     }
     std::vector<Frame> frames;
     for (const EdgeRect& room : largest)
-        if (room.Right - room.Left >= 8 * clueFont.LineHeight && room.Bottom > room.Top)
+        if (room.right - room.left >= 8 * clueFont.lineHeight && room.bottom > room.top)
             frames.push_back({0, room});
-    s.Pages = Flow(clues, frames, pagesAfter(static_cast<int>(frames.size())), clueFont, s.Clues);
+    s.pages = Flow(clues, frames, pagesAfter(static_cast<int>(frames.size())), clueFont, s.clues);
     return s;
 }
 
@@ -219,20 +219,20 @@ SheetLayout LayOutSheetPicture(int gridW, int gridH, int minWidth, const QString
                                const QStringList& clues, const SheetFont& titleFont,
                                const SheetFont& clueFont, int* width, int* height) {
     SheetLayout s;
-    const int w = std::max(gridW, minWidth), margin = std::max(4, clueFont.LineHeight / 2);
+    const int w = std::max(gridW, minWidth), margin = std::max(4, clueFont.lineHeight / 2);
     int y = 0;
     y = margin;
     for (const QString& line : TitleLines(title, w - 2 * margin, 3, titleFont)) {
-        s.Title.push_back({0, margin, y, line});
-        y += titleFont.LineHeight;
+        s.title.push_back({0, margin, y, line});
+        y += titleFont.lineHeight;
     }
-    y = s.Title.empty() ? 0 : y + margin;
-    s.Copies.push_back({0, y, gridW, y + gridH});
+    y = s.title.empty() ? 0 : y + margin;
+    s.copies.push_back({0, y, gridW, y + gridH});
     y += gridH + margin;
-    for (const std::vector<WrappedLine>& clue : WrapClues(clues, w - 2 * margin, clueFont.Width))
+    for (const std::vector<WrappedLine>& clue : WrapClues(clues, w - 2 * margin, clueFont.width))
         for (const WrappedLine& l : clue) {
-            s.Clues.push_back({0, margin + l.Indent, y, l.Text});
-            y += clueFont.LineHeight;
+            s.clues.push_back({0, margin + l.indent, y, l.text});
+            y += clueFont.lineHeight;
         }
     *width = w;
     *height = y + margin;

@@ -16,29 +16,29 @@
 using MeasureWidth = std::function<int(const QString& text)>;
 
 struct SheetFont {
-    MeasureWidth Width;
-    int LineHeight = 0;
+    MeasureWidth width;
+    int lineHeight = 0;
 };
 
 // One line of text: its page, the top-left of its line box, and the text.
 struct SheetLine {
-    int Page = 0;
-    int X = 0, Y = 0;
-    QString Text;
+    int page = 0;
+    int x = 0, y = 0;
+    QString text;
 };
 
 struct SheetLayout {
-    int Pages = 1;
-    std::vector<EdgeRect> Copies; // on the first page, where each copy's bitmap goes
-    std::vector<SheetLine> Title, Clues;
+    int pages = 1;
+    std::vector<EdgeRect> copies; // on the first page, where each copy's bitmap goes
+    std::vector<SheetLine> title, clues;
 };
 
 // "N. text" for each clue, wrapped at spaces to `width` (a word longer than
 // a line is cut), later lines indented past the widest number: each clue's
 // lines as (indent, text).
 struct WrappedLine {
-    int Indent = 0;
-    QString Text;
+    int indent = 0;
+    QString text;
 };
 std::vector<std::vector<WrappedLine>> WrapClues(const QStringList& clues, int width,
                                                 const MeasureWidth& measure);

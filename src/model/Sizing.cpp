@@ -8,21 +8,21 @@ int ScaleDesign(int designPx, int ppi) {
 
 CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
     CellSizes s;
-    TextMeasure x = measure(s.Points);
+    TextMeasure x = measure(s.points);
     const auto fit = [&] {
-        s.Heading = static_cast<long long>(x.Width) * L;
-        s.Cell = (gridWidth - s.Heading) / cells;
+        s.heading = static_cast<long long>(x.width) * L;
+        s.cell = (gridWidth - s.heading) / cells;
     };
     fit();
-    if (s.Cell > maxCell) s.Cell = maxCell;
+    if (s.cell > maxCell) s.cell = maxCell;
     // Entered while the text is taller than a cell, but goes on while it is
     // as tall: the cap does not apply once shrinking has begun.
-    if (x.Height > s.Cell) {
+    if (x.height > s.cell) {
         for (;;) {
-            x = measure(--s.Points);
+            x = measure(--s.points);
             fit();
-            if (x.Height < s.Cell) break;
-            if (s.Points <= GridFontFloorPoints) break;
+            if (x.height < s.cell) break;
+            if (s.points <= GridFontFloorPoints) break;
         }
     }
     return s;

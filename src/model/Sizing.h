@@ -20,8 +20,8 @@ int ScaleDesign(int designPx, int ppi);
 
 // The width and height of "X" in the grid's font at a point size.
 struct TextMeasure {
-    int Width = 0;
-    int Height = 0;
+    int width = 0;
+    int height = 0;
 };
 using MeasureX = std::function<TextMeasure(int points)>;
 
@@ -29,9 +29,9 @@ using MeasureX = std::function<TextMeasure(int points)>;
 // longest item is L characters, in `gridWidth` pixels, and the point size
 // the font shrank to while the cells were smaller than the text.
 struct CellSizes {
-    long long Heading = 0;
-    long long Cell = 0;
-    int Points = GridFontPoints;
+    long long heading = 0;
+    long long cell = 0;
+    int points = GridFontPoints;
 };
 CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
                     int maxCell = MaxCellPixels);

@@ -49,24 +49,24 @@ ReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
                             ? f.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
                             : (f.setFileName(path), f.open(QIODevice::ReadOnly));
     if (!opened) {
-        r.Status = ReadResult::CannotOpen;
-        r.Reason = f.errorString();
+        r.status = ReadResult::CannotOpen;
+        r.reason = f.errorString();
         return r;
     }
     // One byte more than allowed tells a long file from one exactly at the
     // limit, without reading the rest of it. A stream may come in pieces.
-    while (r.Bytes.size() <= maxBytes) {
-        const QByteArray piece = f.read(maxBytes + 1 - r.Bytes.size());
+    while (r.bytes.size() <= maxBytes) {
+        const QByteArray piece = f.read(maxBytes + 1 - r.bytes.size());
         if (piece.isEmpty()) break;
-        r.Bytes += piece;
+        r.bytes += piece;
     }
-    if (r.Bytes.size() > maxBytes) {
-        r.Status = ReadResult::TooLarge;
-        r.Bytes.clear();
+    if (r.bytes.size() > maxBytes) {
+        r.status = ReadResult::TooLarge;
+        r.bytes.clear();
     } else if (f.error() != QFileDevice::NoError) {
-        r.Status = ReadResult::CannotOpen;
-        r.Reason = f.errorString();
-        r.Bytes.clear();
+        r.status = ReadResult::CannotOpen;
+        r.reason = f.errorString();
+        r.bytes.clear();
     }
     return r;
 }
@@ -78,11 +78,11 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir()) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly)) {
-            r.Status = WriteResult::CannotCreate;
-            r.Reason = f.errorString();
+            r.status = WriteResult::CannotCreate;
+            r.reason = f.errorString();
         } else if (f.write(bytes) != bytes.size() || !f.flush()) {
-            r.Status = WriteResult::WriteError;
-            r.Reason = f.errorString();
+            r.status = WriteResult::WriteError;
+            r.reason = f.errorString();
         }
         return r;
     }
@@ -91,13 +91,13 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // as there is nowhere to put the new copy.
     f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) {
-        r.Status = WriteResult::CannotCreate;
-        r.Reason = f.errorString();
+        r.status = WriteResult::CannotCreate;
+        r.reason = f.errorString();
         return r;
     }
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        r.Status = WriteResult::WriteError;
-        r.Reason = f.errorString();
+        r.status = WriteResult::WriteError;
+        r.reason = f.errorString();
         f.cancelWriting(); // the temporary file goes, the old one stays
     }
     return r;

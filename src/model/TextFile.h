@@ -15,16 +15,16 @@ QByteArray EncodeAnsi(const QString& text);
 QStringList UnencodableChars(const QString& text);
 
 struct ReadResult {
-    enum { Ok, CannotOpen, TooLarge } Status = Ok;
-    QByteArray Bytes;
-    QString Reason; // the system's words, when it could not be opened
+    enum { Ok, CannotOpen, TooLarge } status = Ok;
+    QByteArray bytes;
+    QString reason; // the system's words, when it could not be opened
 };
 // Reads at most maxBytes; a longer file is TooLarge and nothing is kept.
 ReadResult ReadFileBytes(const QString& path, qint64 maxBytes);
 
 struct WriteResult {
-    enum { Ok, CannotCreate, WriteError } Status = Ok;
-    QString Reason;
+    enum { Ok, CannotCreate, WriteError } status = Ok;
+    QString reason;
 };
 // Either the whole new content is in place, or the old file is untouched
 // and nothing is left behind. A device or a pipe at `path` is written

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 WayRules::WayRules(const Puzzle& puzzle)
-    : p_(puzzle), grid_(static_cast<int>(puzzle.categories.size()),
-                        static_cast<int>(puzzle.categories[0].Items.size())),
+    : p_(puzzle), names_(puzzle.categories),
+      grid_(static_cast<int>(puzzle.categories.size()),
+            static_cast<int>(puzzle.categories[0].items.size())),
       orders_(puzzle) {
     const int n = grid_.categories();
     for (int a = 0; a < n; ++a)
@@ -25,21 +26,81 @@ WayRules::WayRules(const Puzzle& puzzle)
         }
     for (const Clue& c : clues)
         holds_.push_back(IsOrder(c) ? &orders_.Holds(c) : nullptr);
-    const size_t items = static_cast<size_t>(grid_.categories() * grid_.items());
-    itemClues_.resize(items);
-    itemPairs_.resize(items);
-    const auto add = [&](std::vector<std::vector<int>>& to, const Clue& c, int index) {
-        for (const ItemRef& x : c.items) {
-            std::vector<int>& list = to[x.cat * grid_.items() + x.item];
-            if (list.empty() || list.back() != index) list.push_back(index);
-        }
-    };
-    for (size_t c = 0; c < clues.size(); ++c)
-        add(itemClues_, clues[c], static_cast<int>(c));
-    for (size_t i = 0; i < pairs_.size(); ++i) {
-        add(itemPairs_, clues[pairs_[i].first], static_cast<int>(i));
-        add(itemPairs_, clues[pairs_[i].second], static_cast<int>(i));
+    const int m = grid_.items();
+    const size_t items = static_cast<size_t>(grid_.categories() * m);
+    const size_t lines = static_cast<size_t>(grid_.lineCount());
+    itemClues_.reset(items, clues.size());
+    lineClues_.reset(lines, clues.size());
+    itemPairs_.reset(items, pairs_.size());
+    linePairs_.reset(lines, pairs_.size());
+    for (size_t c = 0; c < clues.size(); ++c) {
+        for (const ItemRef& x : clues[c].items)
+            itemClues_.set(static_cast<size_t>(x.cat * m + x.item), c);
+        for (const int line : linesRead(clues[c]))
+            lineClues_.set(static_cast<size_t>(line), c);
     }
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        for (const int clue : {pairs_[i].first, pairs_[i].second})
+            for (const ItemRef& x : clues[clue].items)
+                itemPairs_.set(static_cast<size_t>(x.cat * m + x.item), i);
+        for (const int line : linesRead(pairs_[i]))
+            linePairs_.set(static_cast<size_t>(line), i);
+    }
+}
+
+// The lines holding the cells weighing the clue reads (and so those it
+// puts marks on): while they keep their marks, it gives nothing new.
+std::vector<int> WayRules::linesRead(const Clue& c) const {
+    std::vector<int> lines;
+    const auto cellOf = [&](ItemRef x, ItemRef y) {
+        if (x.cat != y.cat) lines.push_back(grid_.lineOf(x, y.cat));
+    };
+    const auto allOf = [&](ItemRef x) {
+        for (int k = 0; k < grid_.categories(); ++k)
+            if (k != x.cat) lines.push_back(grid_.lineOf(x, k));
+    };
+    const std::vector<ItemRef>& r = c.items;
+    switch (c.kind) {
+    case ClueKind::Same:
+    case ClueKind::Differ:
+        cellOf(r[0], r[1]);
+        break;
+    case ClueKind::AllDifferent:
+        for (size_t x = 0; x < r.size(); ++x)
+            for (size_t y = x + 1; y < r.size(); ++y)
+                cellOf(r[x], r[y]);
+        break;
+    case ClueKind::Either:
+    case ClueKind::Pairs:
+        for (const ItemRef& x : r)
+            allOf(x);
+        break;
+    case ClueKind::IfThen:
+        cellOf(r[0], r[1]);
+        cellOf(r[2], r[3]);
+        break;
+    default:
+        for (const ItemRef& x : r)
+            if (x.cat != c.order) lines.push_back(grid_.lineOf(x, c.order));
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+// Two clues together read their items' places and the cells between them.
+std::vector<int> WayRules::linesRead(const std::pair<int, int>& pair) const {
+    const Clue& c1 = p_.clues[pair.first];
+    const Clue& c2 = p_.clues[pair.second];
+    std::vector<int> lines = linesRead(c1), more = linesRead(c2);
+    lines.insert(lines.end(), more.begin(), more.end());
+    const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
+    for (const ItemRef& x : all)
+        for (const ItemRef& y : all)
+            if (x.cat != y.cat) lines.push_back(grid_.lineOf(x, y.cat));
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 bool WayRules::IsFact(const Clue& c) {
@@ -97,7 +158,7 @@ bool WayRules::order(WayState& s, int index, Said* said) const {
         const bool narrowed =
             std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
         if (here && said && narrowed)
-            said->because << PlacesWords(p_.categories, c.items[1 - side], c.order, can[1 - side]);
+            said->because << PlacesWords(names_, c.items[1 - side], c.order, can[1 - side]);
         any = any || here;
     }
     return any;
@@ -109,13 +170,28 @@ bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) c
     bool any = false;
     if (at(s, x, y) == Mark::X) any = put(s, x, z, Mark::O, said) || any;
     if (at(s, x, z) == Mark::X) any = put(s, x, y, Mark::O, said) || any;
+    const int M = grid_.items();
     for (int k = 0; k < grid_.categories(); ++k) {
         if (k == x.cat) continue;
-        for (int j = 0; j < grid_.items(); ++j) {
-            const ItemRef w{k, j};
-            if (at(s, x, w) == Mark::Blank && at(s, y, w) == Mark::X && at(s, z, w) == Mark::X)
-                any = put(s, x, w, Mark::X, said) || any;
-        }
+        // Each line read cell by cell; an item of k itself is with itself alone.
+        const auto line = [&](ItemRef v, int& first, int& stride) {
+            if (v.cat == k) return;
+            first = cell(v, {k, 0});
+            stride = v.cat < k ? 1 : M;
+        };
+        int xFirst = 0, xStride = 0, yFirst = 0, yStride = 0, zFirst = 0, zStride = 0;
+        line(x, xFirst, xStride);
+        line(y, yFirst, yStride);
+        line(z, zFirst, zStride);
+        const auto markOf = [&](ItemRef v, int first, int stride, int j) {
+            if (v.cat == k) return v.item == j ? Mark::O : Mark::X;
+            return s.d.mark(first + j * stride);
+        };
+        for (int j = 0; j < M; ++j)
+            if (s.d.mark(xFirst + j * xStride) == Mark::Blank &&
+                markOf(y, yFirst, yStride, j) == Mark::X &&
+                markOf(z, zFirst, zStride, j) == Mark::X)
+                any = put(s, x, {k, j}, Mark::X, said) || any;
     }
     return any;
 }
@@ -161,21 +237,23 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     const Clue& c1 = p_.clues[pair.first];
     const Clue& c2 = p_.clues[pair.second];
     const int M = grid_.items(), k = c1.order;
-    std::vector<ItemRef> items;
-    int slot[4];
+    ItemRef items[4];
+    int n = 0, slot[4];
     const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
     for (int i = 0; i < 4; ++i) {
-        const auto found = std::find_if(items.begin(), items.end(),
-                                        [&](ItemRef x) { return SameItem(x, all[i]); });
-        slot[i] = static_cast<int>(found - items.begin());
-        if (found == items.end()) items.push_back(all[i]);
+        slot[i] = static_cast<int>(
+            std::find_if(items, items + n, [&](ItemRef x) { return SameItem(x, all[i]); }) - items);
+        if (slot[i] == n) items[n++] = all[i];
     }
-    const int n = static_cast<int>(items.size());
-    std::vector<std::vector<bool>> can, seen(static_cast<size_t>(n), std::vector<bool>(M));
-    for (const ItemRef& x : items) {
-        can.emplace_back();
-        places(s, x, k, can.back());
-    }
+    // By item and place, in the weighing's own scratch: whether the marks
+    // leave it there, and whether a choice satisfying both clues put it there.
+    std::vector<char>& can = scratchCan_;
+    std::vector<char>& seen = scratchSeen_;
+    can.assign(static_cast<size_t>(n * M), 0);
+    seen.assign(static_cast<size_t>(n * M), 0);
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < M; ++a)
+            can[i * M + a] = at(s, items[i], {k, a}) != Mark::X;
     const std::vector<bool>& h1 = *holds_[pair.first];
     const std::vector<bool>& h2 = *holds_[pair.second];
     // Every choice of places, each item where it may be, two items on one
@@ -186,17 +264,19 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
         for (int j = 0; j < n; ++j)
             between[i][j] = at(s, items[i], items[j]);
     int place[4] = {0, 0, 0, 0};
+    // Each clue is looked at as soon as its two items have places, so a
+    // choice it rules out is not carried further.
+    const int ready1 = std::max(slot[0], slot[1]), ready2 = std::max(slot[2], slot[3]);
     const auto choose = [&](const auto& self, int i) -> void {
-        if (i == n) {
-            if (!h1[place[slot[0]] * M + place[slot[1]]] ||
-                !h2[place[slot[2]] * M + place[slot[3]]])
-                return;
+        if (i > 0 && ready1 == i - 1 && !h1[place[slot[0]] * M + place[slot[1]]]) return;
+        if (i > 0 && ready2 == i - 1 && !h2[place[slot[2]] * M + place[slot[3]]]) return;
+        if (i >= n) {
             for (int j = 0; j < n; ++j)
-                seen[j][place[j]] = true;
+                seen[j * M + place[j]] = 1;
             return;
         }
         for (int a = 0; a < M; ++a) {
-            if (!can[i][a]) continue;
+            if (!can[i * M + a]) continue;
             bool fits = true;
             for (int j = 0; j < i && fits; ++j) {
                 const Mark m = between[i][j];
@@ -211,27 +291,19 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     bool any = false;
     for (int i = 0; i < n; ++i)
         for (int a = 0; a < M; ++a)
-            if (can[i][a] && !seen[i][a]) any = put(s, items[i], {k, a}, Mark::X, said) || any;
+            if (can[i * M + a] && !seen[i * M + a])
+                any = put(s, items[i], {k, a}, Mark::X, said) || any;
     return any;
 }
 
-// Only the clues whose items gained a mark are weighed again: the rest
-// would find what they found before.
+// The clues whose items gained a mark are weighed again, round by round:
+// the rest would find what they found before. Of those, one none of whose
+// lines changed since it was last weighed would find nothing, and is passed
+// over; the rounds, and so the order of the marks, stay the same.
 void WayRules::settle(WayState& s, size_t from) const {
-    std::vector<char> dirty(p_.clues.size(), 0), pairDirty(pairs_.size(), 0);
-    size_t seen = from;
-    const auto touch = [&] {
-        for (; seen < s.d.order().size(); ++seen) {
-            const PairCell c = grid_.cellAt(s.d.order()[seen]);
-            for (const int item :
-                 {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
-                for (int clue : itemClues_[item])
-                    dirty[clue] = 1;
-                for (int pair : itemPairs_[item])
-                    pairDirty[pair] = 1;
-            }
-        }
-    };
+    Flags named(p_.clues.size()), pairNamed(pairs_.size());
+    Flags changed(p_.clues.size()), pairChanged(pairs_.size());
+    size_t seen = from, read = from;
     for (;;) {
         const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
         if (!progress.clashes.empty()) {
@@ -239,18 +311,49 @@ void WayRules::settle(WayState& s, size_t from) const {
             s.clashCell = progress.clashes.front().cell;
         }
         if (s.clash) return;
-        touch();
+        seen = name(s, seen, named, pairNamed);
         bool any = false;
-        for (size_t c = 0; c < dirty.size() && !s.clash; ++c)
-            if (dirty[c]) {
-                dirty[c] = 0;
+        for (size_t c = 0; c < p_.clues.size() && !s.clash; ++c)
+            if (named[c]) {
+                named.clear(c);
+                read = touch(s, read, changed, pairChanged);
+                if (!changed[c]) continue;
+                changed.clear(c);
                 any = weigh(s, static_cast<int>(c), nullptr) || any;
             }
         for (size_t i = 0; i < pairs_.size() && !any && !s.clash; ++i)
-            if (pairDirty[i]) {
-                pairDirty[i] = 0;
+            if (pairNamed[i]) {
+                pairNamed.clear(i);
+                read = touch(s, read, changed, pairChanged);
+                if (!pairChanged[i]) continue;
+                pairChanged.clear(i);
                 any = together(s, pairs_[i], nullptr);
             }
         if (!any || s.clash) return;
     }
+}
+
+size_t WayRules::name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
+    const std::vector<int>& order = s.d.order();
+    for (; from < order.size(); ++from) {
+        const PairCell c = grid_.cellAt(order[from]);
+        for (const int item :
+             {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
+            clues.add(itemClues_.row(static_cast<size_t>(item)));
+            pairs.add(itemPairs_.row(static_cast<size_t>(item)));
+        }
+    }
+    return from;
+}
+
+size_t WayRules::touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
+    const std::vector<int>& order = s.d.order();
+    for (; from < order.size(); ++from) {
+        const int cell = order[from];
+        for (const int line : {grid_.rowOf(cell), grid_.columnOf(cell)}) {
+            clues.add(lineClues_.row(static_cast<size_t>(line)));
+            pairs.add(linePairs_.row(static_cast<size_t>(line)));
+        }
+    }
+    return from;
 }

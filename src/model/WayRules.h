@@ -6,6 +6,7 @@
 #include "Deduction.h"
 #include "OrderTable.h"
 #include "Puzzle.h"
+#include "WayWords.h"
 
 #include <QStringList>
 #include <vector>
@@ -23,6 +24,39 @@ struct WayState {
     int clashCell = -1; // a cell that was wanted both ways, when known
 };
 
+// A flag for each clue, or for each pair of clues, kept as bits.
+class Flags {
+public:
+    explicit Flags(size_t count = 0, bool set = false)
+        : bits_((count + 63) / 64, set ? ~quint64(0) : 0) {}
+    bool operator[](size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
+    void clear(size_t i) { bits_[i / 64] &= ~(quint64(1) << (i % 64)); }
+    // Sets those set in `row`, a row of a FlagRows made for as many.
+    void add(const quint64* row) {
+        for (size_t w = 0; w < bits_.size(); ++w)
+            bits_[w] |= row[w];
+    }
+
+private:
+    std::vector<quint64> bits_;
+};
+
+// Flags by row, a row for each item or line.
+class FlagRows {
+public:
+    // Every flag of every row cleared.
+    void reset(size_t rows, size_t count) {
+        words_ = (count + 63) / 64;
+        bits_.assign(rows * words_, 0);
+    }
+    void set(size_t row, size_t i) { bits_[row * words_ + i / 64] |= quint64(1) << (i % 64); }
+    const quint64* row(size_t r) const { return bits_.data() + r * words_; }
+
+private:
+    size_t words_ = 0;
+    std::vector<quint64> bits_;
+};
+
 // What a rule put, in words: why, then the statements.
 struct Said {
     QStringList because;
@@ -36,6 +70,7 @@ public:
     WayRules(const WayRules&) = delete;
     WayRules& operator=(const WayRules&) = delete;
     const Puzzle& puzzle() const { return p_; }
+    const WayNames& names() const { return names_; }
     const PairGrid& grid() const { return grid_; }
     WayState start() const { return {Deduction(grid_)}; }
 
@@ -64,21 +99,32 @@ public:
     // more follows or the marks contradict. The marks before `from` (in
     // the order put) are settled already.
     void settle(WayState& s, size_t from) const;
+    // Flags the clues and pairs reading a line that gained a mark at or
+    // after `from`; returns where the marks end.
+    size_t touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
 
 private:
+    // Flags the clues and pairs naming an item of a mark put at or after
+    // `from`; returns where the marks end.
+    size_t name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
+    std::vector<int> linesRead(const Clue& c) const;
+    std::vector<int> linesRead(const std::pair<int, int>& pair) const;
     void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
     bool order(WayState& s, int clue, Said* said) const;
     bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
 
     const Puzzle& p_;
+    WayNames names_;
     PairGrid grid_;
     OrderTables orders_;
     std::vector<const std::vector<bool>*> holds_; // by clue: its table, for order clues
     // The places of an order clue's two items while it is weighed; one
     // instance weighs one clue at a time.
     mutable std::vector<bool> scratch_[2];
+    mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
-    // By item (category * items + item): the clues and the pairs naming it.
-    std::vector<std::vector<int>> itemClues_, itemPairs_;
+    // By item (category * items + item): the clues and the pairs naming it;
+    // by line, those reading it.
+    FlagRows itemClues_, itemPairs_, lineClues_, linePairs_;
 };

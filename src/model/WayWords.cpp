@@ -4,29 +4,37 @@
 
 #include <algorithm>
 
+WayNames::WayNames(const Categories& cats) : cats_(cats) {
+    for (size_t c = 0; c < cats.size(); ++c) {
+        offset_.push_back(static_cast<int>(names_.size()));
+        for (size_t j = 0; j < cats[c].items.size(); ++j)
+            names_.push_back(QualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)}));
+    }
+}
+
 QString ListWords(const QStringList& items, const QString& last) {
     if (items.size() < 2) return items.join(QString());
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') + last +
            QLatin1Char(' ') + items.last();
 }
 
-QString MarkSentence(const Categories& cats, ItemRef x, ItemRef y, Mark m) {
-    return QualifiedName(cats, x) +
+QString MarkSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m) {
+    return names(x) +
            (m == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
-           QualifiedName(cats, y);
+           names(y);
 }
 
-QString PlacesWords(const Categories& cats, ItemRef x, int k, const std::vector<bool>& can) {
-    QStringList names;
+QString PlacesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can) {
+    QStringList places;
     for (int a = 0; a < static_cast<int>(can.size()); ++a)
-        if (can[a]) names << QualifiedName(cats, {k, a});
-    if (names.isEmpty()) return QualifiedName(cats, x) + QStringLiteral(" has no place left");
-    if (names.size() == 1) return QualifiedName(cats, x) + QStringLiteral(" is with ") + names[0];
-    return QualifiedName(cats, x) + QStringLiteral(" can only be with ") +
-           ListWords(names, QStringLiteral("or"));
+        if (can[a]) places << names({k, a});
+    if (places.isEmpty()) return names(x) + QStringLiteral(" has no place left");
+    if (places.size() == 1) return names(x) + QStringLiteral(" is with ") + places[0];
+    return names(x) + QStringLiteral(" can only be with ") +
+           ListWords(places, QStringLiteral("or"));
 }
 
-QString StatementWords(const Categories& cats, const std::vector<Statement>& said, ItemRef lead) {
+QString StatementWords(const WayNames& names, const std::vector<Statement>& said, ItemRef lead) {
     // Groups of one subject and one mark, in the order first met; the
     // lead's first.
     std::vector<std::pair<const Statement*, QStringList>> groups;
@@ -40,7 +48,7 @@ QString StatementWords(const Categories& cats, const std::vector<Statement>& sai
             return SameItem(e.first->subject, s->subject) && e.first->mark == s->mark;
         });
         if (g == groups.end()) g = groups.insert(groups.end(), {s, {}});
-        g->second << QualifiedName(cats, s->object);
+        g->second << names(s->object);
     }
     QStringList parts;
     for (const auto& [s, objects] : groups) {
@@ -48,15 +56,14 @@ QString StatementWords(const Categories& cats, const std::vector<Statement>& sai
         const QString what =
             (with ? QStringLiteral("with ") : QStringLiteral("not with ")) +
             ListWords(objects, with ? QStringLiteral("and") : QStringLiteral("or"));
-        parts << (SameItem(s->subject, lead)
-                      ? what
-                      : QualifiedName(cats, s->subject) + QStringLiteral(" is ") + what);
+        parts << (SameItem(s->subject, lead) ? what
+                                             : names(s->subject) + QStringLiteral(" is ") + what);
     }
     return parts.join(QStringLiteral("; "));
 }
 
-QString SaidWords(const Categories& cats, const Said& said) {
-    const QString what = StatementWords(cats, said.statements);
+QString SaidWords(const WayNames& names, const Said& said) {
+    const QString what = StatementWords(names, said.statements);
     if (said.because.isEmpty()) return what;
     return ListWords(said.because, QStringLiteral("and")) + QStringLiteral(", so ") + what;
 }
@@ -79,11 +86,11 @@ std::pair<ItemRef, ItemRef> Shared(const PairCell& c, const PairCell& other) {
 // A step of the grid's rules comes from one mark: an O that crosses out
 // its lines or lends its items each other's marks, an X that closes a line
 // or parts what goes with its items. That mark leads; what it gives follows.
-QString GridWords(const Deduction& d, const Categories& cats, const std::vector<int>& added) {
+QString GridWords(const Deduction& d, const WayNames& names, const std::vector<int>& added) {
     const PairGrid& g = d.grid();
     const auto sentence = [&](int cell) {
         const PairCell c = g.cellAt(cell);
-        return MarkSentence(cats, EndA(c), EndB(c), d.mark(cell));
+        return MarkSentence(names, EndA(c), EndB(c), d.mark(cell));
     };
     const Derivation& first = d.derivation(added.front());
     int lead = -1; // the cell every added mark rests on, if one does
@@ -106,7 +113,7 @@ QString GridWords(const Deduction& d, const Categories& cats, const std::vector<
             const ItemRef other = why.rule == Rule::OnlyInRow ? EndB(c) : EndA(c);
             said.push_back({owner, other, d.mark(cell)});
             const QString left = QStringLiteral("no other %1 is left for %2")
-                                     .arg(cats[other.cat].Name, QualifiedName(cats, owner));
+                                     .arg(names.categories()[other.cat].name, names(owner));
             if (!because.contains(left)) because << left;
             continue;
         }
@@ -121,8 +128,8 @@ QString GridWords(const Deduction& d, const Categories& cats, const std::vector<
     }
     if (lead >= 0) {
         const PairCell l = g.cellAt(lead);
-        return sentence(lead) + QStringLiteral(", so ") + StatementWords(cats, said, EndA(l));
+        return sentence(lead) + QStringLiteral(", so ") + StatementWords(names, said, EndA(l));
     }
     return ListWords(because, QStringLiteral("and")) + QStringLiteral(", so ") +
-           StatementWords(cats, said);
+           StatementWords(names, said);
 }

@@ -2,77 +2,65 @@
 
 #include <QGuiApplication>
 #include <QPaintEngine>
-#include <QPalette>
 
-QColor ToQColor(CanvasColor c) {
-    if (c & 0x80000000u) {
-        const QPalette pal = QGuiApplication::palette();
-        switch (c) {
-        case clBtnFace:
-            return pal.color(QPalette::Button);
-        case clWindow:
-            return pal.color(QPalette::Base);
-        case clWindowText:
-            return pal.color(QPalette::Text);
-        default:
-            return Qt::black;
-        }
-    }
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+QColor CanvasColor::toQColor() const {
+    if (role_ == QPalette::NoRole) return QColor(rgb_);
+    return QGuiApplication::palette().color(role_);
 }
 
-int CanvasFont::PixelHeight(int ppi) const {
+int CanvasFont::pixelHeight(int ppi) const {
     // Half a pixel rounds away from zero.
-    const long long num = static_cast<long long>(Size) * ppi;
+    const long long num = static_cast<long long>(size) * ppi;
     return static_cast<int>((num >= 0 ? num + 36 : num - 36) / 72);
 }
 
-QFont CanvasFont::ToQFont(int ppi) const {
-    QFont f(Name);
-    f.setPixelSize(std::max(1, PixelHeight(ppi)));
-    f.setBold(Style & fsBold);
-    f.setItalic(Style & fsItalic);
-    f.setUnderline(Style & fsUnderline);
-    f.setStrikeOut(Style & fsStrikeOut);
+QFont CanvasFont::toQFont(int ppi) const {
+    QFont f(name);
+    f.setPixelSize(std::max(1, pixelHeight(ppi)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
     // Grids are checked and printed pixel for pixel: no grey fringes.
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
 bool operator==(const CanvasFont& a, const CanvasFont& b) {
-    return a.Name == b.Name && a.Size == b.Size && a.Style == b.Style && a.Color == b.Color &&
-           a.Escapement == b.Escapement;
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.strikeOut == b.strikeOut && a.color == b.color &&
+           a.escapement == b.escapement;
 }
 
 Canvas::~Canvas() {
-    Flush();
+    flush();
 }
 
-void Canvas::SetDevice(QPaintDevice* device) {
-    Flush();
+void Canvas::setDevice(QPaintDevice* device) {
+    flush();
     external_ = nullptr;
     device_ = device;
 }
 
-void Canvas::SetPainter(QPainter* painter) {
-    Flush();
+void Canvas::setPainter(QPainter* painter) {
+    flush();
     device_ = nullptr;
     external_ = painter;
 }
 
-void Canvas::Fill(QPainter* p, const QRect& r, const QColor& c) {
+void Canvas::fillRun(QPainter* p, const QRect& r, const QColor& c) {
     // Pixels are cheapest one by one.
     if (p->paintEngine()->type() == QPaintEngine::Raster) {
         p->fillRect(r, c);
         return;
     }
-    if (!pending_.empty() && (c != pendingColour_ || p != pendingPainter_)) DrawPending();
+    if (!pending_.empty() && (c != pendingColour_ || p != pendingPainter_)) drawPending();
     pendingColour_ = c;
     pendingPainter_ = p;
     pending_.push_back(r);
 }
 
-void Canvas::DrawPending() {
+void Canvas::drawPending() {
     if (pending_.empty()) return;
     pendingPainter_->setPen(Qt::NoPen);
     pendingPainter_->setBrush(pendingColour_);
@@ -80,17 +68,17 @@ void Canvas::DrawPending() {
     pending_.clear();
 }
 
-void Canvas::Flush() {
-    DrawPending();
+void Canvas::flush() {
+    drawPending();
     if (own_) {
         own_->end();
         own_.reset();
     }
 }
 
-QPainter* Canvas::Painter() {
+QPainter* Canvas::painter() {
     if (shapes_) {
-        shapes_->Complete = false; // whoever asks draws what no shape keeps
+        shapes_->complete = false; // whoever asks draws what no shape keeps
         return nullptr;
     }
     if (external_) return external_;
@@ -101,40 +89,40 @@ QPainter* Canvas::Painter() {
     return own_.get();
 }
 
-const QFont& Canvas::CurrentQFont() {
-    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == Font)) {
-        cachedFor_ = Font;
+const QFont& Canvas::currentQFont() {
+    if (!cachedMetrics_ || cachedPpi_ != ppi_ || !(cachedFor_ == font_)) {
+        cachedFor_ = font_;
         cachedPpi_ = ppi_;
-        cachedFont_ = Font.ToQFont(ppi_);
+        cachedFont_ = font_.toQFont(ppi_);
         cachedMetrics_ = std::make_unique<QFontMetrics>(cachedFont_);
     }
     return cachedFont_;
 }
 
-int Canvas::TextWidth(const QString& text) {
-    CurrentQFont();
+int Canvas::textWidth(const QString& text) {
+    currentQFont();
     return cachedMetrics_->horizontalAdvance(text);
 }
 
 // Measured across the line of text, so a turned font gives the same height.
-int Canvas::TextHeight(const QString&) {
-    CurrentQFont();
+int Canvas::textHeight(const QString&) {
+    currentQFont();
     return cachedMetrics_->height();
 }
 
-void Canvas::Record(QRect r, const QColor& c) {
-    r.translate(shapes_->Offset);
-    if (shapes_->Clip.isValid()) r &= shapes_->Clip;
-    if (!r.isEmpty()) shapes_->Fills.push_back({r, c.rgb()});
+void Canvas::record(QRect r, const QColor& c) {
+    r.translate(shapes_->offset);
+    if (shapes_->clip.isValid()) r &= shapes_->clip;
+    if (!r.isEmpty()) shapes_->fills.push_back({r, c.rgb()});
 }
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::lineTo(int x, int y) {
     const QPoint from = penPos_;
     penPos_ = {x, y};
-    QPainter* p = shapes_ ? nullptr : Painter();
+    QPainter* p = shapes_ ? nullptr : painter();
     if (!p && !shapes_) return;
-    const int w = std::max(1, Pen.Width);
-    const QColor colour = ToQColor(Pen.Color);
+    const int w = std::max(1, pen_.width);
+    const QColor colour = pen_.color.toQColor();
     // Axis-aligned lines are filled as rectangles so that the end point is
     // excluded exactly. Across the line, a pen of width w covers c - w/2 up to
     // c - w/2 + w - 1: 3 px take c-1..c+1, and 2 px take c-1 and c.
@@ -148,96 +136,96 @@ void Canvas::LineTo(int x, int y) {
         const int across = (horizontal ? y : x) - w / 2;
         const QRect r = horizontal ? QRect(lo, across, len, w) : QRect(across, lo, w, len);
         if (shapes_)
-            Record(r, colour);
+            record(r, colour);
         else
-            Fill(p, r, colour);
+            fillRun(p, r, colour);
         return;
     }
-    if (shapes_) p = Painter(); // no shape for a slanted line
+    if (shapes_) p = painter(); // no shape for a slanted line
     if (!p) return;
-    DrawPending();
-    QPen pen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    p->setPen(pen);
+    drawPending();
+    QPen stroke(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p->setPen(stroke);
     p->drawLine(from, QPoint(x, y));
 }
 
-void Canvas::FillRect(const EdgeRect& r) {
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    const QRect rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    if (shapes_) return Record(rect, ToQColor(Brush.Color));
-    QPainter* p = Painter();
-    if (p) Fill(p, rect, ToQColor(Brush.Color));
+void Canvas::fillRect(const EdgeRect& r) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (shapes_) return record(rect, brush_.color.toQColor());
+    QPainter* p = painter();
+    if (p) fillRun(p, rect, brush_.color.toQColor());
 }
 
 namespace {
 template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyphs glyphs) {
     p.save();
-    p.setWorldTransform(t.Base, true);
-    p.translate(t.At);
-    if (t.Angle != 0) p.rotate(t.Angle);
-    p.fillRect(0, 0, t.Width, t.Height, t.Back);
-    p.setPen(t.Ink);
+    p.setWorldTransform(t.base, true);
+    p.translate(t.at);
+    if (t.angle != 0) p.rotate(t.angle);
+    p.fillRect(0, 0, t.width, t.height, t.back);
+    p.setPen(t.ink);
     glyphs();
     p.restore();
 }
 } // namespace
 
-void DrawCanvasText(QPainter& p, const CanvasText& t) {
+void drawCanvasText(QPainter& p, const CanvasText& t) {
     DrawTextBox(p, t, [&] {
-        p.setFont(t.Font);
-        p.drawText(0, t.Ascent, t.Text);
+        p.setFont(t.font);
+        p.drawText(0, t.ascent, t.text);
     });
 }
 
-void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
+void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
                     qreal runsAscent) {
     DrawTextBox(p, t, [&] {
         for (const QGlyphRun& run : runs)
-            p.drawGlyphRun(QPointF(0, t.Ascent - runsAscent), run);
+            p.drawGlyphRun(QPointF(0, t.ascent - runsAscent), run);
     });
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
-    QPainter* p = shapes_ ? nullptr : Painter();
+void Canvas::drawText(int x, int y, const QString& text) {
+    QPainter* p = shapes_ ? nullptr : painter();
     if ((!p && !shapes_) || text.isEmpty()) return;
-    DrawPending();
+    drawPending();
     CanvasText t;
-    t.At = {x, y};
+    t.at = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
-    t.Angle = -Font.Escapement / 10.0;
-    t.Font = CurrentQFont();
-    t.Ascent = cachedMetrics_->ascent();
-    t.Width = cachedMetrics_->horizontalAdvance(text);
-    t.Height = cachedMetrics_->height();
-    t.Back = ToQColor(Brush.Color);
-    t.Ink = ToQColor(Font.Color);
-    t.Text = text;
+    t.angle = -font_.escapement / 10.0;
+    t.font = currentQFont();
+    t.ascent = cachedMetrics_->ascent();
+    t.width = cachedMetrics_->horizontalAdvance(text);
+    t.height = cachedMetrics_->height();
+    t.back = brush_.color.toQColor();
+    t.ink = font_.color.toQColor();
+    t.text = text;
     if (shapes_) {
-        t.Base = QTransform::fromTranslate(shapes_->Offset.x(), shapes_->Offset.y());
-        shapes_->Texts.push_back({std::move(t), shapes_->Fills.size(), shapes_->Clip});
+        t.base = QTransform::fromTranslate(shapes_->offset.x(), shapes_->offset.y());
+        shapes_->texts.push_back({std::move(t), shapes_->fills.size(), shapes_->clip});
     } else if (textSink_) {
-        t.Base = p->worldTransform();
+        t.base = p->worldTransform();
         textSink_->push_back(std::move(t));
     } else
-        DrawCanvasText(*p, t);
+        drawCanvasText(*p, t);
 }
 
-void Canvas::CopyRect(const EdgeRect& dest, const QImage& source, const EdgeRect& src) {
-    QPainter* p = Painter();
+void Canvas::drawImage(const EdgeRect& dest, const QImage& source, const EdgeRect& src) {
+    QPainter* p = painter();
     if (!p) return;
-    DrawPending();
-    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), source,
-                 QRect(src.Left, src.Top, src.Right - src.Left, src.Bottom - src.Top));
+    drawPending();
+    p->drawImage(QRect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top), source,
+                 QRect(src.left, src.top, src.right - src.left, src.bottom - src.top));
 }
 
-void Canvas::StretchDraw(const EdgeRect& dest, const QImage& image) {
-    QPainter* p = Painter();
+void Canvas::drawImage(const EdgeRect& dest, const QImage& image) {
+    QPainter* p = painter();
     if (!p) return;
-    DrawPending();
+    drawPending();
     p->save();
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Without this the PDF engine stores the image as JPEG and the lines blur.
     p->setRenderHint(QPainter::LosslessImageRendering, true);
-    p->drawImage(QRect(dest.Left, dest.Top, dest.Right - dest.Left, dest.Bottom - dest.Top), image);
+    p->drawImage(QRect(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top), image);
     p->restore();
 }

@@ -5,76 +5,75 @@
 
 #include "model/Rect.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QTransform>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-// Colours are 0x00BBGGRR values; the high byte 0x80 marks a system colour that
-// is looked up in the application palette when used.
-using CanvasColor = std::uint32_t;
-constexpr CanvasColor clBlack = 0x000000;
-constexpr CanvasColor clGray = 0x808080;
-constexpr CanvasColor clSilver = 0xC0C0C0;
-constexpr CanvasColor clBlue = 0xFF0000;
-constexpr CanvasColor clRed = 0x0000FF;
-constexpr CanvasColor clWhite = 0xFFFFFF;
-constexpr CanvasColor clBtnFace = 0x8000000F;
-constexpr CanvasColor clWindow = 0x80000005;
-constexpr CanvasColor clWindowText = 0x80000008;
+// A colour as the drawing asks for it: a fixed one, or a role of the
+// application's palette that is looked up each time it is drawn.
+class CanvasColor {
+public:
+    CanvasColor(Qt::GlobalColor color) : rgb_(QColor(color).rgb()) {}
+    constexpr CanvasColor(QPalette::ColorRole role) : role_(role) {}
+    QColor toQColor() const;
+    friend bool operator==(CanvasColor a, CanvasColor b) {
+        return a.rgb_ == b.rgb_ && a.role_ == b.role_;
+    }
 
-QColor ToQColor(CanvasColor c);
-
-enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+private:
+    QRgb rgb_ = 0;
+    QPalette::ColorRole role_ = QPalette::NoRole;
+};
 
 struct CanvasFont {
-    QString Name = QStringLiteral("Arial");
-    int Size = 10; // points
-    unsigned Style = 0;
-    CanvasColor Color = clWindowText;
-    int Escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
+    QString name = QStringLiteral("Arial");
+    int size = 10; // points
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+    CanvasColor color = QPalette::Text;
+    int escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
 
-    void Assign(const CanvasFont& other) { *this = other; }
-    // Pixel height for a device of `ppi` pixels per inch: Size * ppi / 72,
+    // Pixel height for a device of `ppi` pixels per inch: size * ppi / 72,
     // rounded half away from zero.
-    int PixelHeight(int ppi) const;
-    QFont ToQFont(int ppi) const;
+    int pixelHeight(int ppi) const;
+    QFont toQFont(int ppi) const;
 };
 bool operator==(const CanvasFont& a, const CanvasFont& b);
 
 struct CanvasPen {
-    int Width = 1;
-    CanvasColor Color = clBlack;
+    int width = 1;
+    CanvasColor color = Qt::black;
 };
 
 struct CanvasBrush {
-    CanvasColor Color = clWhite;
+    CanvasColor color = Qt::white;
 };
 
-// One TextOut as asked for: its place, turn, font and colours, enough to
+// One drawText as asked for: its place, turn, font and colours, enough to
 // draw it again on another painter at any scale.
 struct CanvasText {
-    QTransform Base; // the painter's, when recorded
-    QPoint At;
-    double Angle = 0; // degrees, clockwise as Qt turns
-    QFont Font;
-    int Ascent = 0, Width = 0, Height = 0;
-    QColor Back, Ink;
-    QString Text;
+    QTransform base; // the painter's, when recorded
+    QPoint at;
+    double angle = 0; // degrees, clockwise as Qt turns
+    QFont font;
+    int ascent = 0, width = 0, height = 0;
+    QColor back, ink;
+    QString text;
 };
-// The text's background box, then its glyphs, as TextOut draws them.
-void DrawCanvasText(QPainter& p, const CanvasText& t);
+// The text's background box, then its glyphs, as drawText draws them.
+void drawCanvasText(QPainter& p, const CanvasText& t);
 // The same from the text's glyphs laid out before, their baseline
 // `runsAscent` below their top: no shaping again for each copy.
-void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
+void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
                     qreal runsAscent);
 
 // What a canvas drew, kept as shapes instead of pixels: its fills in order,
@@ -83,19 +82,19 @@ void DrawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& ru
 // leaves the record incomplete.
 struct CanvasShapes {
     struct Fill {
-        QRect Rect;
-        QRgb Colour;
+        QRect rect;
+        QRgb colour;
     };
     struct Text {
-        CanvasText Shape;
-        size_t After = 0; // fills drawn before it
-        QRect Clip;       // where it shows; invalid for everywhere
+        CanvasText shape;
+        size_t after = 0; // fills drawn before it
+        QRect clip;       // where it shows; invalid for everywhere
     };
-    std::vector<Fill> Fills;
-    std::vector<Text> Texts;
-    QPoint Offset; // added to what is recorded from now on
-    QRect Clip;    // what is recorded is cut to it, when valid
-    bool Complete = true;
+    std::vector<Fill> fills;
+    std::vector<Text> texts;
+    QPoint offset; // added to what is recorded from now on
+    QRect clip;    // what is recorded is cut to it, when valid
+    bool complete = true;
 };
 
 class Canvas {
@@ -105,54 +104,60 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    CanvasFont Font;
-    CanvasPen Pen;
-    CanvasBrush Brush;
+    const CanvasFont& font() const { return font_; }
+    void setFont(const CanvasFont& font) { font_ = font; }
+    const CanvasPen& pen() const { return pen_; }
+    void setPen(const CanvasPen& pen) { pen_ = pen; }
+    const CanvasBrush& brush() const { return brush_; }
+    void setBrush(const CanvasBrush& brush) { brush_ = brush; }
 
-    void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
-    int PixelsPerInch() const { return ppi_; }
+    void setPixelsPerInch(int ppi) { ppi_ = ppi; }
+    int pixelsPerInch() const { return ppi_; }
 
     // Drawing goes to `device`; a painter is opened on it when first needed
-    // and kept open until Flush(), so a full repaint costs one begin/end.
-    void SetDevice(QPaintDevice* device);
+    // and kept open until flush(), so a full repaint costs one begin/end.
+    void setDevice(QPaintDevice* device);
     // Draw through a painter owned elsewhere (a printer job).
-    void SetPainter(QPainter* painter);
-    void Flush();
-    // While set, TextOut adds each text to `sink` and draws nothing.
-    void SetTextSink(std::vector<CanvasText>* sink) { textSink_ = sink; }
+    void setPainter(QPainter* painter);
+    void flush();
+    // While set, drawText adds each text to `sink` and draws nothing.
+    void setTextSink(std::vector<CanvasText>* sink) { textSink_ = sink; }
     // While set, fills, straight lines and texts go to `shapes` and nothing
     // is drawn.
-    void SetRecording(CanvasShapes* shapes) {
-        Flush();
+    void setRecording(CanvasShapes* shapes) {
+        flush();
         shapes_ = shapes;
     }
     // Draws the queued fills now, keeping the painter open: for drawing
     // that goes straight to the painter on top of them.
-    void DrawQueued() { DrawPending(); }
-    QPainter* Painter();
+    void drawQueued() { drawPending(); }
+    QPainter* painter();
 
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
+    int textWidth(const QString& text);
+    int textHeight(const QString& text);
 
-    void MoveTo(int x, int y) { penPos_ = {x, y}; }
-    void LineTo(int x, int y);
-    void FillRect(const EdgeRect& r);
-    void TextOut(int x, int y, const QString& text);
-    void CopyRect(const EdgeRect& dest, const QImage& source, const EdgeRect& src);
-    void StretchDraw(const EdgeRect& dest, const QImage& image);
+    void moveTo(int x, int y) { penPos_ = {x, y}; }
+    void lineTo(int x, int y);
+    void fillRect(const EdgeRect& r);
+    void drawText(int x, int y, const QString& text);
+    void drawImage(const EdgeRect& dest, const QImage& source, const EdgeRect& src);
+    void drawImage(const EdgeRect& dest, const QImage& image);
 
 private:
-    const QFont& CurrentQFont();
+    const QFont& currentQFont();
     // Runs of same-coloured rectangles go out as one call: a page then gets
     // one path per run instead of one per side, in the same order.
-    void Fill(QPainter* p, const QRect& r, const QColor& c);
-    void DrawPending();
-    void Record(QRect r, const QColor& c);
+    void fillRun(QPainter* p, const QRect& r, const QColor& c);
+    void drawPending();
+    void record(QRect r, const QColor& c);
     CanvasShapes* shapes_ = nullptr;
     std::vector<QRect> pending_;
     QColor pendingColour_;
     QPainter* pendingPainter_ = nullptr;
 
+    CanvasFont font_;
+    CanvasPen pen_;
+    CanvasBrush brush_;
     int ppi_;
     QPoint penPos_;
     std::vector<CanvasText>* textSink_ = nullptr;

@@ -11,35 +11,34 @@ namespace {
 void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const EdgeRect& r, char side,
               int width) {
     if (width == 0) return;
-    canvas.Pen.Width = width;
-    canvas.Pen.Color = width == 1 ? clSilver : clBlack;
+    canvas.setPen({width, width == 1 ? Qt::lightGray : Qt::black});
     const long long last = g.Last();
     QPoint from, to;
     switch (side) {
     case 'L':
-        from = {r.Left, r.Top}, to = {r.Left, r.Bottom};
+        from = {r.left, r.top}, to = {r.left, r.bottom};
         break;
     case 'R': { // the last column's right side stands two pixels in
-        const int x = col == last ? r.Right - 2 : r.Right;
-        from = {x, r.Top}, to = {x, r.Bottom};
+        const int x = col == last ? r.right - 2 : r.right;
+        from = {x, r.top}, to = {x, r.bottom};
         break;
     }
     case 'T':
-        from = {r.Left, r.Top}, to = {r.Right, r.Top};
+        from = {r.left, r.top}, to = {r.right, r.top};
         break;
     default: // the last row's bottom side only one pixel up, and to Right
         if (row == last)
-            from = {r.Left, r.Bottom - 1}, to = {r.Right, r.Bottom - 1};
+            from = {r.left, r.bottom - 1}, to = {r.right, r.bottom - 1};
         else
-            from = {r.Left, r.Bottom}, to = {r.Right - 1, r.Bottom};
+            from = {r.left, r.bottom}, to = {r.right - 1, r.bottom};
         break;
     }
-    canvas.MoveTo(from.x(), from.y());
-    canvas.LineTo(to.x(), to.y());
+    canvas.moveTo(from.x(), from.y());
+    canvas.lineTo(to.x(), to.y());
 }
 
 // A line `width` pixels wide along `at` covers at - width / 2 up to
-// at - width / 2 + width - 1, as Canvas::LineTo draws it.
+// at - width / 2 + width - 1, as Canvas::lineTo draws it.
 int LineStart(int at, int width) {
     return at - width / 2;
 }
@@ -57,10 +56,10 @@ struct Span {
 Span HeadingSpan(const GridGeometry& g, int col, const EdgeRect& r) {
     const CellSides s = g.Sides(col, 0);
     const bool last = col == g.Last();
-    Span span{LineEnd(r.Left, s.Left) + 2, LineStart(last ? r.Right - 2 : r.Right, s.Right) - 2};
+    Span span{LineEnd(r.left, s.left) + 2, LineStart(last ? r.right - 2 : r.right, s.right) - 2};
     // The neighbours' sides on the same edges: the block lines are wider.
-    if (col > 0) span.First = std::max(span.First, LineEnd(r.Left, g.Sides(col - 1, 0).Right) + 2);
-    if (!last) span.Last = std::min(span.Last, LineStart(r.Right, g.Sides(col + 1, 0).Left) - 2);
+    if (col > 0) span.First = std::max(span.First, LineEnd(r.left, g.Sides(col - 1, 0).right) + 2);
+    if (!last) span.Last = std::min(span.Last, LineStart(r.right, g.Sides(col + 1, 0).left) - 2);
     return span;
 }
 
@@ -68,8 +67,8 @@ Span LabelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
     const CellSides s = g.Sides(0, row);
     // The row above drew its bottom side first, and this cell's fill has
     // since covered what of it lay below Top.
-    return {LineEnd(r.Top, s.Top) + 2,
-            LineStart(row == g.Last() ? r.Bottom - 1 : r.Bottom, s.Bottom) - 2};
+    return {LineEnd(r.top, s.top) + 2,
+            LineStart(row == g.Last() ? r.bottom - 1 : r.bottom, s.bottom) - 2};
 }
 
 // The rows a line of text takes, from an ascender's top to a descender's
@@ -84,13 +83,14 @@ int InkRows(const QFontMetrics& fm) {
 // the size that still reads.
 constexpr int LegiblePoints = 6;
 int FittedPoints(const CanvasFont& font, int ppi, int room) {
-    static std::map<std::tuple<QString, unsigned, int, int, int>, int> known;
-    const auto [at, added] = known.try_emplace({font.Name, font.Style, font.Size, ppi, room});
+    static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int>, int> known;
+    const auto [at, added] = known.try_emplace(
+        {font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi, room});
     if (added) {
         CanvasFont f = font;
-        while (f.Size > LegiblePoints && InkRows(QFontMetrics(f.ToQFont(ppi))) > room)
-            --f.Size;
-        at->second = f.Size;
+        while (f.size > LegiblePoints && InkRows(QFontMetrics(f.toQFont(ppi))) > room)
+            --f.size;
+        at->second = f.size;
     }
     return at->second;
 }
@@ -107,16 +107,17 @@ int Cleared(int at, int first, int last, const Span& span) {
 // What placing a text needs of its font: the font's ascent and height, and
 // the text's ink from the baseline, measured once for each text and size.
 struct TextInk {
-    int Ascent = 0, Height = 0;
-    QRect Ink;
+    int ascent = 0, height = 0;
+    QRect ink;
 };
 
 const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
-    static std::map<std::tuple<QString, QString, unsigned, int, int>, TextInk> known;
+    static std::map<std::tuple<QString, QString, bool, bool, bool, bool, int, int>, TextInk> known;
     if (known.size() > 4096) known.clear(); // texts come and go as cases do
-    const auto [at, added] = known.try_emplace({text, font.Name, font.Style, font.Size, ppi});
+    const auto [at, added] = known.try_emplace(
+        {text, font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi});
     if (added) {
-        const QFontMetrics fm(font.ToQFont(ppi));
+        const QFontMetrics fm(font.toQFont(ppi));
         at->second = {fm.ascent(), fm.height(), fm.tightBoundingRect(text)};
     }
     return at->second;
@@ -126,64 +127,71 @@ const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
 // own size back after.
 class FittedFont {
 public:
-    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.Font.Size) {
-        canvas.Font.Size = FittedPoints(canvas.Font, canvas.PixelsPerInch(), room);
+    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.font().size) {
+        setSize(FittedPoints(canvas.font(), canvas.pixelsPerInch(), room));
     }
-    ~FittedFont() { canvas_.Font.Size = size_; }
+    ~FittedFont() { setSize(size_); }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
     const TextInk& Ink(const QString& text) const {
-        return InkOf(canvas_.Font, canvas_.PixelsPerInch(), text);
+        return InkOf(canvas_.font(), canvas_.pixelsPerInch(), text);
     }
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
     void FitLength(const QString& text, int length) {
-        while (canvas_.Font.Size > LegiblePoints && Ink(text).Ink.right() >= length)
-            --canvas_.Font.Size;
+        while (canvas_.font().size > LegiblePoints && Ink(text).ink.right() >= length)
+            setSize(canvas_.font().size - 1);
     }
 
 private:
+    void setSize(int points) {
+        CanvasFont f = canvas_.font();
+        f.size = points;
+        canvas_.setFont(f);
+    }
     Canvas& canvas_;
     int size_;
 };
 
 // A heading turned to read downward, clear of the lines across `span`.
 void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
-    canvas.Font.Escapement = 2700; // the corner's empty text too: the turned font stays
+    CanvasFont turned = canvas.font(); // the corner's empty text too: the turned font stays
+    turned.escapement = 2700;
+    canvas.setFont(turned);
     if (text.isEmpty()) return;
-    FittedFont fitted(canvas, rect.Right - rect.Left - 6);
+    FittedFont fitted(canvas, rect.right - rect.left - 6);
     // Down from Top + 2 to clear of the heading row's bottom side.
-    fitted.FitLength(text, LineStart(rect.Bottom, 2) - 1 - (rect.Top + 2));
+    fitted.FitLength(text, LineStart(rect.bottom, 2) - 1 - (rect.top + 2));
     const TextInk& t = fitted.Ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
     // X - 1 - r: the descenders come first, the tops face right.
-    int x = rect.Right - t.Height / 2;
-    if (!t.Ink.isEmpty()) {
-        const int from = x - 1 - t.Ascent - t.Ink.bottom(), to = x - 1 - t.Ascent - t.Ink.top();
+    int x = rect.right - t.height / 2;
+    if (!t.ink.isEmpty()) {
+        const int from = x - 1 - t.ascent - t.ink.bottom(), to = x - 1 - t.ascent - t.ink.top();
         x = Cleared(x, from, to, span);
     }
-    canvas.TextOut(x, rect.Top + 2, text);
+    canvas.drawText(x, rect.top + 2, text);
 }
 
 // A row label, clear of the lines across `span`.
 void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     if (text.isEmpty()) return;
-    FittedFont fitted(canvas, rect.Bottom - rect.Top - 6);
+    FittedFont fitted(canvas, rect.bottom - rect.top - 6);
     // Across from Left + 2 to clear of the first block's heavy left side.
-    fitted.FitLength(text, LineStart(rect.Right, 3) - 1 - (rect.Left + 2));
+    fitted.FitLength(text, LineStart(rect.right, 3) - 1 - (rect.left + 2));
     const TextInk& t = fitted.Ink(text);
-    int y = rect.Top + 2;
-    if (!t.Ink.isEmpty())
-        y = Cleared(y, y + t.Ascent + t.Ink.top(), y + t.Ascent + t.Ink.bottom(), span);
-    canvas.TextOut(rect.Left + 2, y, text);
+    int y = rect.top + 2;
+    if (!t.ink.isEmpty())
+        y = Cleared(y, y + t.ascent + t.ink.top(), y + t.ascent + t.ink.bottom(), span);
+    canvas.drawText(rect.left + 2, y, text);
 }
 
 CanvasFont GridFont(int points) {
     CanvasFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Style = fsBold;
-    f.Size = points;
+    f.name = QStringLiteral("Arial");
+    f.bold = true;
+    f.size = points;
     return f;
 }
 } // namespace
@@ -191,7 +199,7 @@ CanvasFont GridFont(int points) {
 void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
                   int row, const EdgeRect& rect, const QString& text) {
     if (g.Items() == 0) return; // before any division by M
-    canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+    canvas.fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
     const CellKind kind = g.Kind(col, row);
     // Headings and labels keep their places but where a line would strike
     // them, and all in one size: the largest that fits the narrowest span,
@@ -200,57 +208,57 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
     if (kind == CellKind::Heading) {
         DrawHeading(canvas, rect, HeadingSpan(g, col, rect), text);
     } else if (kind == CellKind::RowLabel) {
-        if (labelFont) canvas.Font.Assign(*labelFont);
+        if (labelFont) canvas.setFont(*labelFont);
         DrawLabel(canvas, rect, LabelSpan(g, row, rect), text);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
     // bottom.
     const CellSides s = g.Sides(col, row);
     if (kind == CellKind::Heading) {
-        DrawSide(canvas, g, col, row, rect, 'B', s.Bottom);
-        DrawSide(canvas, g, col, row, rect, 'L', s.Left);
-        DrawSide(canvas, g, col, row, rect, 'R', s.Right);
+        DrawSide(canvas, g, col, row, rect, 'B', s.bottom);
+        DrawSide(canvas, g, col, row, rect, 'L', s.left);
+        DrawSide(canvas, g, col, row, rect, 'R', s.right);
         return;
     }
-    DrawSide(canvas, g, col, row, rect, 'L', s.Left);
-    DrawSide(canvas, g, col, row, rect, 'R', s.Right);
-    DrawSide(canvas, g, col, row, rect, 'T', s.Top);
-    DrawSide(canvas, g, col, row, rect, 'B', s.Bottom);
+    DrawSide(canvas, g, col, row, rect, 'L', s.left);
+    DrawSide(canvas, g, col, row, rect, 'R', s.right);
+    DrawSide(canvas, g, col, row, rect, 'T', s.top);
+    DrawSide(canvas, g, col, row, rect, 'B', s.bottom);
 }
 
-int GridPicture::Width() const {
-    return static_cast<int>(Sizes.Heading + Geometry.Last() * Sizes.Cell);
+int GridPicture::width() const {
+    return static_cast<int>(sizes.heading + geometry.Last() * sizes.cell);
 }
 
-int GridPicture::Height() const {
-    return Width();
+int GridPicture::height() const {
+    return width();
 }
 
 CanvasFont GridPicture::Font() const {
-    return GridFont(Sizes.Points);
+    return GridFont(sizes.points);
 }
 
 void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
-    if (mark.Shown == Mark::Blank) return;
-    const CanvasColor colour = mark.Tone == CellMark::User        ? clBlack
-                               : mark.Tone == CellMark::Automatic ? clGray
-                                                                  : clRed;
+    if (mark.shown == Mark::Blank) return;
+    const CanvasColor colour = mark.tone == CellMark::User        ? Qt::black
+                               : mark.tone == CellMark::Automatic ? Qt::darkGray
+                                                                  : Qt::red;
     // The cell's inside, less its side lines: an odd span has one centre
     // pixel.
-    const int side = std::min(rect.Right - rect.Left, rect.Bottom - rect.Top);
+    const int side = std::min(rect.right - rect.left, rect.bottom - rect.top);
     const int inset = std::max(2, side / 5);
     const int width = std::max(1, side / 12);
     int span = side - 1 - 2 * inset;
     if (span % 2) --span;
     if (span < 2) return;
-    const int cx = rect.Left + (rect.Right - rect.Left - 1) / 2,
-              cy = rect.Top + (rect.Bottom - rect.Top - 1) / 2;
+    const int cx = rect.left + (rect.right - rect.left - 1) / 2,
+              cy = rect.top + (rect.bottom - rect.top - 1) / 2;
     const int h = span / 2;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    if (mark.Shown == Mark::X) {
+    p.setPen(QPen(colour.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    if (mark.shown == Mark::X) {
         p.drawLine(cx - h, cy - h, cx + h, cy + h);
         p.drawLine(cx + h, cy - h, cx - h, cy + h);
     } else {
@@ -262,42 +270,42 @@ void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
 }
 
 void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark) {
-    if (mark.Shown == Mark::Blank) return;
-    canvas.DrawQueued(); // fills queued before must stay below the mark
-    if (QPainter* p = canvas.Painter()) DrawMarkShape(*p, rect, mark);
+    if (mark.shown == Mark::Blank) return;
+    canvas.drawQueued(); // fills queued before must stay below the mark
+    if (QPainter* p = canvas.painter()) DrawMarkShape(*p, rect, mark);
 }
 
 void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
-    canvas.DrawQueued();
-    QPainter* p = canvas.Painter();
+    canvas.drawQueued();
+    QPainter* p = canvas.painter();
     if (!p) return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(ToQColor(clBlue), 1, Qt::DotLine));
-    p->drawRect(rect.Left + 3, rect.Top + 3, rect.Right - rect.Left - 7,
-                rect.Bottom - rect.Top - 7);
+    p->setPen(QPen(QColor(Qt::blue), 1, Qt::DotLine));
+    p->drawRect(rect.left + 3, rect.top + 3, rect.right - rect.left - 7,
+                rect.bottom - rect.top - 7);
     p->restore();
 }
 
 EdgeRect GridPicture::Cell(int col, int row) const {
-    const int H = static_cast<int>(Sizes.Heading), V = static_cast<int>(Sizes.Cell);
+    const int H = static_cast<int>(sizes.heading), V = static_cast<int>(sizes.cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
     return {start(col), start(row), start(col) + size(col), start(row) + size(row)};
 }
 
 void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) {
-    const GridGeometry& g = grid.Geometry;
+    const GridGeometry& g = grid.geometry;
     const int count = static_cast<int>(g.Last()) + 1;
     const CanvasFont label = grid.Font();
-    canvas.Font = label;
-    canvas.Brush.Color = clWindow;
-    canvas.FillRect({0, 0, grid.Width(), grid.Height()});
-    canvas.Brush.Color = clBtnFace;
+    canvas.setFont(label);
+    canvas.setBrush({QPalette::Base});
+    canvas.fillRect({0, 0, grid.width(), grid.height()});
+    canvas.setBrush({QPalette::Button});
     const auto draw = [&](int col, int row) {
         const EdgeRect r = grid.Cell(col, row);
-        DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.Cats, g, col, row));
+        DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.cats, g, col, row));
         if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
             DrawCellMark(canvas, r, marks(col, row));
     };
@@ -312,7 +320,7 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
 
 void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
     if (!marks) return;
-    const GridGeometry& g = grid.Geometry;
+    const GridGeometry& g = grid.geometry;
     const int count = static_cast<int>(g.Last()) + 1;
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
@@ -320,21 +328,21 @@ void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks
 }
 
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
-    QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
+    QImage image(grid.width(), grid.height(), QImage::Format_RGB32);
     if (image.isNull()) return image;
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetDevice(&image);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setDevice(&image);
     PaintGrid(canvas, grid, marks);
-    canvas.Flush();
+    canvas.flush();
     return image;
 }
 
 void DrawPrintFrame(Canvas& canvas, int w, int h) {
-    canvas.Pen.Color = clGray;
-    canvas.MoveTo(1, h);
-    canvas.LineTo(1, 0);
-    canvas.MoveTo(0, 1);
-    canvas.LineTo(w, 1);
+    canvas.setPen({canvas.pen().width, Qt::darkGray});
+    canvas.moveTo(1, h);
+    canvas.lineTo(1, 0);
+    canvas.moveTo(0, 1);
+    canvas.lineTo(w, 1);
 }
 
 MeasureX GridFontMeasure(int pixelsPerInch) {
@@ -345,9 +353,9 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
         const auto [at, added] = known.try_emplace({pixelsPerInch, points});
         if (added) {
             Canvas canvas(pixelsPerInch);
-            canvas.Font = GridFont(points);
+            canvas.setFont(GridFont(points));
             const QString X = QStringLiteral("X");
-            at->second = TextMeasure{canvas.TextWidth(X), canvas.TextHeight(X)};
+            at->second = TextMeasure{canvas.textWidth(X), canvas.textHeight(X)};
         }
         return at->second;
     };
@@ -357,8 +365,8 @@ CellMarks SolutionPicture(const GridGeometry& geometry, const Solution& solution
     const PairGrid pairs(geometry.Categories(), geometry.Items());
     return [geometry, pairs, marks = SolutionMarks(pairs, solution)](int col, int row) {
         const GridGeometry::Pair at = geometry.At(col, row);
-        return CellMark{marks[pairs.indexOf({at.Column.Category, at.Column.Item},
-                                            {at.Row.Category, at.Row.Item})],
+        return CellMark{marks[pairs.indexOf({at.column.category, at.column.item},
+                                            {at.row.category, at.row.item})],
                         CellMark::User};
     };
 }

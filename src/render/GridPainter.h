@@ -20,9 +20,9 @@
 // A mark to draw in a body cell, and whose it is: the user's own in black,
 // an automatic one in grey, one that conflicts in red.
 struct CellMark {
-    Mark Shown = Mark::Blank;
+    Mark shown = Mark::Blank;
     enum Whose { User, Automatic, Conflict };
-    Whose Tone = User;
+    Whose tone = User;
 };
 using CellMarks = std::function<CellMark(int col, int row)>;
 
@@ -43,20 +43,20 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
 
 // A built grid: its categories, counts and sizes, all a painter needs.
 struct GridPicture {
-    Categories Cats;
-    GridGeometry Geometry{0, 0};
-    CellSizes Sizes;
-    int PixelsPerInch = 96;
+    Categories cats;
+    GridGeometry geometry{0, 0};
+    CellSizes sizes;
+    int pixelsPerInch = 96;
 
-    int Width() const;
-    int Height() const;
+    int width() const;
+    int height() const;
     // Where cell (col, row) stands, in the grid's pixels.
     EdgeRect Cell(int col, int row) const;
     // The font the grid was sized to; headings start from it.
     CanvasFont Font() const;
 };
 
-// Every cell, in the fixed order, over a clWindow background, at the origin
+// Every cell, in the fixed order, over a QPalette::Base background, at the origin
 // of whatever the canvas draws on; staircase cells with their marks.
 void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
 QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});

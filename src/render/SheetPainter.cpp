@@ -5,14 +5,15 @@
 #include "model/PrintLayout.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
 QFont FontAt(int points, bool bold, int pixelsPerInch) {
     CanvasFont t;
-    t.Size = points;
-    QFont f(t.Name);
-    f.setPixelSize(std::max(1, t.PixelHeight(pixelsPerInch)));
+    t.size = points;
+    QFont f(t.name);
+    f.setPixelSize(std::max(1, t.pixelHeight(pixelsPerInch)));
     f.setBold(bold);
     return f;
 }
@@ -21,7 +22,7 @@ void DrawLines(QPainter& p, const std::vector<SheetLine>& lines, int page, const
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     for (const SheetLine& l : lines)
-        if (l.Page == page) p.drawText(l.X, l.Y + ascent, l.Text);
+        if (l.page == page) p.drawText(l.x, l.y + ascent, l.text);
 }
 } // namespace
 
@@ -37,12 +38,12 @@ SheetFont Measured(const QFont& font) {
 void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy) {
     if (page == 0)
-        for (const EdgeRect& dest : sheet.Copies)
+        for (const EdgeRect& dest : sheet.copies)
             copy(p, dest);
     p.save();
     p.setPen(Qt::black);
-    DrawLines(p, sheet.Title, page, fonts.Title);
-    DrawLines(p, sheet.Clues, page, fonts.Clue);
+    DrawLines(p, sheet.title, page, fonts.title);
+    DrawLines(p, sheet.clues, page, fonts.clue);
     p.restore();
 }
 
@@ -50,17 +51,17 @@ PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixe
                                 int layout, QSize copy, const QString& title,
                                 const QStringList& clues) {
     PrintedSheet s;
-    s.Fonts = SheetFontsAt(pixelsPerInch);
-    s.Layout = LayOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
-                               clues, Measured(s.Fonts.Title), Measured(s.Fonts.Clue));
+    s.fonts = SheetFontsAt(pixelsPerInch);
+    s.layout = LayOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
+                               clues, Measured(s.fonts.title), Measured(s.fonts.clue));
     return s;
 }
 
 bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
                       const std::function<bool()>& newPage) {
-    for (int n = 0; n < sheet.Layout.Pages; ++n) {
+    for (int n = 0; n < sheet.layout.pages; ++n) {
         if (n && !newPage()) return false;
-        DrawSheetPage(p, sheet.Layout, n, sheet.Fonts, copy);
+        DrawSheetPage(p, sheet.layout, n, sheet.fonts, copy);
     }
     return true;
 }
@@ -72,9 +73,9 @@ void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& gri
     blank.DrawInto(p, dest);
     if (!marks) return;
     p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / size.width(),
-            double(dest.Bottom - dest.Top) / size.height());
+    p.translate(dest.left, dest.top);
+    p.scale(double(dest.right - dest.left) / size.width(),
+            double(dest.bottom - dest.top) / size.height());
     p.translate(2, 2); // past the frame, where the grid's pixels start
     DrawMarkShapes(p, grid, marks);
     p.restore();
@@ -83,108 +84,108 @@ void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& gri
 namespace {
 // The table's font, column widths and size, in the grid's pixels.
 struct TableLayout {
-    QFont Font;
-    std::vector<int> Widths;
-    int Gap = 0; // between the columns, and around the table
-    int LineHeight = 0, Ascent = 0;
-    int Width = 0, Height = 0;
+    QFont font;
+    std::vector<int> widths;
+    int gap = 0; // between the columns, and around the table
+    int lineHeight = 0, ascent = 0;
+    int width = 0, height = 0;
 };
 
 TableLayout LayOutTable(const GridPicture& grid, const std::vector<QStringList>& table) {
     TableLayout t;
-    t.Font = grid.Font().ToQFont(grid.PixelsPerInch);
-    const QFontMetrics fm(t.Font);
+    t.font = grid.Font().toQFont(grid.pixelsPerInch);
+    const QFontMetrics fm(t.font);
     for (const QStringList& row : table)
         for (int k = 0; k < row.size(); ++k) {
-            if (static_cast<int>(t.Widths.size()) <= k) t.Widths.push_back(0);
-            t.Widths[k] = std::max(t.Widths[k], fm.horizontalAdvance(row[k]));
+            if (static_cast<int>(t.widths.size()) <= k) t.widths.push_back(0);
+            t.widths[k] = std::max(t.widths[k], fm.horizontalAdvance(row[k]));
         }
-    t.Gap = std::max(4, fm.height() / 2);
-    t.LineHeight = fm.height();
-    t.Ascent = fm.ascent();
-    for (int w : t.Widths)
-        t.Width += w + t.Gap;
-    t.Width -= t.Gap;
-    t.Height = static_cast<int>(table.size()) * t.LineHeight;
+    t.gap = std::max(4, fm.height() / 2);
+    t.lineHeight = fm.height();
+    t.ascent = fm.ascent();
+    for (int w : t.widths)
+        t.width += w + t.gap;
+    t.width -= t.gap;
+    t.height = static_cast<int>(table.size()) * t.lineHeight;
     return t;
 }
 
 // Puts the table where it reads best: the largest free corner of the
 // staircase that holds it, or else a strip below the grid.
 void PlaceTable(AnswerKey& key) {
-    const TableLayout t = LayOutTable(key.Grid, key.Table);
-    const int w = t.Width, h = t.Height, gap = t.Gap;
-    const GridPicture& g = key.Grid;
-    const int n = g.Geometry.Categories(), m = g.Geometry.Items();
-    const int H = static_cast<int>(g.Sizes.Heading), block = static_cast<int>(g.Sizes.Cell) * m;
-    key.Width = g.Width();
-    key.Height = g.Height();
+    const TableLayout t = LayOutTable(key.grid, key.table);
+    const int w = t.width, h = t.height, gap = t.gap;
+    const GridPicture& g = key.grid;
+    const int n = g.geometry.Categories(), m = g.geometry.Items();
+    const int H = static_cast<int>(g.sizes.heading), block = static_cast<int>(g.sizes.cell) * m;
+    key.width = g.width();
+    key.height = g.height();
     // Column block c and row block n-1-c start a rectangle of free blocks
     // reaching the far edges; the closing line runs along its top and left.
     int best = -1;
     for (int c = 1; c <= n - 2; ++c) {
         const int left = H + c * block + 3, top = H + (n - 1 - c) * block + 3;
-        const int freeW = g.Width() - left, freeH = g.Height() - top;
+        const int freeW = g.width() - left, freeH = g.height() - top;
         if (freeW < w + 2 * gap || freeH < h + 2 * gap) continue;
         const int room = std::min(freeW - w, freeH - h);
         if (room <= best) continue;
         best = room;
-        key.TableAt = QPoint(left + (freeW - w) / 2, top + (freeH - h) / 2);
+        key.tableAt = QPoint(left + (freeW - w) / 2, top + (freeH - h) / 2);
     }
     if (best >= 0) return;
-    key.TableAt = QPoint(gap, g.Height() + gap);
-    key.Width = std::max(g.Width(), w + 2 * gap);
-    key.Height = g.Height() + h + 2 * gap;
+    key.tableAt = QPoint(gap, g.height() + gap);
+    key.width = std::max(g.width(), w + 2 * gap);
+    key.height = g.height() + h + 2 * gap;
 }
 } // namespace
 
 AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution) {
     AnswerKey key;
-    key.Grid = grid;
-    key.Marks = SolutionPicture(grid.Geometry, solution);
+    key.grid = grid;
+    key.marks = SolutionPicture(grid.geometry, solution);
     QStringList names;
     for (const Category& c : categories)
-        names << c.Name;
-    key.Table.push_back(names);
-    for (size_t i = 0; !categories.empty() && i < categories[0].Items.size(); ++i) {
+        names << c.name;
+    key.table.push_back(names);
+    for (size_t i = 0; !categories.empty() && i < categories[0].items.size(); ++i) {
         QStringList row;
         for (size_t k = 0; k < categories.size(); ++k)
-            row << categories[k].Items[static_cast<size_t>(solution[k][i])];
-        key.Table.push_back(row);
+            row << categories[k].items[static_cast<size_t>(solution[k][i])];
+        key.table.push_back(row);
     }
     PlaceTable(key);
     return key;
 }
 
 void DrawAnswerTable(QPainter& p, const AnswerKey& key) {
-    if (key.Table.empty()) return;
-    const TableLayout t = LayOutTable(key.Grid, key.Table);
+    if (key.table.empty()) return;
+    const TableLayout t = LayOutTable(key.grid, key.table);
     p.save();
     // Clear of the faint lines of the empty corner.
-    const int g = t.Gap / 2;
-    p.fillRect(key.TableAt.x() - g, key.TableAt.y() - g, t.Width + 2 * g, t.Height + 2 * g,
-               ToQColor(clWindow));
-    p.setFont(t.Font);
+    const int g = t.gap / 2;
+    p.fillRect(key.tableAt.x() - g, key.tableAt.y() - g, t.width + 2 * g, t.height + 2 * g,
+               QGuiApplication::palette().color(QPalette::Base));
+    p.setFont(t.font);
     p.setPen(Qt::black);
-    int y = key.TableAt.y() + t.Ascent;
-    for (const QStringList& row : key.Table) {
-        int x = key.TableAt.x();
+    int y = key.tableAt.y() + t.ascent;
+    for (const QStringList& row : key.table) {
+        int x = key.tableAt.x();
         for (int k = 0; k < row.size(); ++k) {
             p.drawText(x, y, row[k]);
-            x += t.Widths[k] + t.Gap;
+            x += t.widths[k] + t.gap;
         }
-        y += t.LineHeight;
+        y += t.lineHeight;
     }
     p.restore();
 }
 
 QImage AnswerKeyImage(const AnswerKey& key) {
-    const QImage grid = GridImage(key.Grid, key.Marks);
+    const QImage grid = GridImage(key.grid, key.marks);
     if (grid.isNull()) return grid;
-    QImage image(key.Width, key.Height, QImage::Format_RGB32);
+    QImage image(key.width, key.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    image.fill(ToQColor(clWindow));
+    image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
     p.drawImage(0, 0, grid);
     DrawAnswerTable(p, key);
@@ -193,31 +194,31 @@ QImage AnswerKeyImage(const AnswerKey& key) {
 }
 
 void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
-    const GridPicture& grid = key.Grid;
+    const GridPicture& grid = key.grid;
     p.save();
-    if (key.Width > grid.Width() || key.Height > grid.Height())
-        p.fillRect(0, 0, key.Width, key.Height, ToQColor(clWindow));
-    p.setClipRect(0, 0, grid.Width(), grid.Height(), Qt::IntersectClip);
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    PaintGrid(canvas, grid, key.Marks);
-    canvas.SetPainter(nullptr);
+    if (key.width > grid.width() || key.height > grid.height())
+        p.fillRect(0, 0, key.width, key.height, QGuiApplication::palette().color(QPalette::Base));
+    p.setClipRect(0, 0, grid.width(), grid.height(), Qt::IntersectClip);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setPainter(&p);
+    PaintGrid(canvas, grid, key.marks);
+    canvas.setPainter(nullptr);
     p.restore();
     DrawAnswerTable(p, key);
 }
 
 void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) {
-    const GridPicture& grid = key.Grid;
-    const int bmpW = key.Width + 2, bmpH = key.Height + 2;
+    const GridPicture& grid = key.grid;
+    const int bmpW = key.width + 2, bmpH = key.height + 2;
     p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / bmpW, double(dest.Bottom - dest.Top) / bmpH);
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetPainter(&p);
-    canvas.Pen.Width = 2;
+    p.translate(dest.left, dest.top);
+    p.scale(double(dest.right - dest.left) / bmpW, double(dest.bottom - dest.top) / bmpH);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setPainter(&p);
+    canvas.setPen({2, canvas.pen().color});
     // The frame is the grid's alone; a table below it sits outside.
-    DrawPrintFrame(canvas, grid.Width() + 2, grid.Height() + 2);
-    canvas.SetPainter(nullptr);
+    DrawPrintFrame(canvas, grid.width() + 2, grid.height() + 2);
+    canvas.setPainter(nullptr);
     p.translate(2, 2);
     DrawAnswerKey(p, key);
     p.restore();
@@ -225,8 +226,8 @@ void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) 
 
 void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
                        int offsetY) {
-    const int bmpW = key.Width + 2, bmpH = key.Height + 2;
+    const int bmpW = key.width + 2, bmpH = key.height + 2;
     for (const PrintBox& b : PrintBoxes(layout, W, H))
         DrawAnswerKeyCopy(
-            p, key, PrintRect(b.Left, b.Top, b.Side, b.Side, bmpW, bmpH, W, H, offsetX, offsetY));
+            p, key, PrintRect(b.left, b.top, b.side, b.side, bmpW, bmpH, W, H, offsetX, offsetY));
 }

@@ -22,7 +22,7 @@
 // The sheet's fonts at a device's resolution: the title bold at 14 points,
 // the clues at 10.
 struct SheetFonts {
-    QFont Title, Clue;
+    QFont title, clue;
 };
 SheetFonts SheetFontsAt(int pixelsPerInch);
 // A font's measures for the layout, in the device units of its pixel size.
@@ -38,8 +38,8 @@ void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetF
 // or 2 for one, two or four copies of a bitmap of `copy` pixels (the grid
 // and its frame).
 struct PrintedSheet {
-    SheetFonts Fonts;
-    SheetLayout Layout;
+    SheetFonts fonts;
+    SheetLayout layout;
 };
 PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
                                 int layout, QSize copy, const QString& title,
@@ -58,12 +58,12 @@ void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& gri
 // font, in the staircase's largest empty corner that holds it, else below
 // the grid. The same key, the same page, whoever asks.
 struct AnswerKey {
-    GridPicture Grid;
-    CellMarks Marks; // O where two items go together, X elsewhere
+    GridPicture grid;
+    CellMarks marks; // O where two items go together, X elsewhere
     // The category names, then a row for each item of the first category.
-    std::vector<QStringList> Table;
-    QPoint TableAt;            // its top-left corner, in the grid's pixels
-    int Width = 0, Height = 0; // the grid and the table
+    std::vector<QStringList> table;
+    QPoint tableAt;            // its top-left corner, in the grid's pixels
+    int width = 0, height = 0; // the grid and the table
 };
 // The key for `grid`, which shows `categories` in their order; the table
 // names the items as `categories` does.

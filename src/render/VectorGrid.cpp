@@ -15,15 +15,15 @@ QImage White(QSize size) {
 int Count(const std::vector<VectorGrid::Patch>& patches) {
     size_t n = 0;
     for (const VectorGrid::Patch& patch : patches)
-        n += patch.Rects.size();
+        n += patch.rects.size();
     return static_cast<int>(n);
 }
 
 void DrawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
     p.setPen(Qt::NoPen);
     for (const VectorGrid::Patch& patch : patches) {
-        p.setBrush(QColor(patch.Colour));
-        p.drawRects(patch.Rects.data(), static_cast<int>(patch.Rects.size()));
+        p.setBrush(QColor(patch.colour));
+        p.drawRects(patch.rects.data(), static_cast<int>(patch.rects.size()));
     }
 }
 } // namespace
@@ -183,39 +183,39 @@ std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
 // What a text puts on the picture: its pixels over `area`, and `none`
 // wherever it leaves the picture alone.
 struct TextPixels {
-    QRect Area;
-    QImage Image;
-    QRgb None = 0;
+    QRect area;
+    QImage image;
+    QRgb none = 0;
     const QRgb& At(int x, int y) const {
-        return reinterpret_cast<const QRgb*>(Image.constScanLine(y - Area.top()))[x - Area.left()];
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y - area.top()))[x - area.left()];
     }
 };
 
 TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
                      qreal runsAscent) {
-    QTransform m = t.Base;
-    m.translate(t.At.x(), t.At.y());
-    if (t.Angle != 0) m.rotate(t.Angle);
+    QTransform m = t.base;
+    m.translate(t.at.x(), t.at.y());
+    if (t.angle != 0) m.rotate(t.angle);
     // The box and the glyphs' own bounds, with a margin for the rounding of
     // a turned text.
-    QRect local(0, 0, t.Width, t.Height);
-    if (runs.isEmpty()) local |= QFontMetrics(t.Font).boundingRect(t.Text).translated(0, t.Ascent);
+    QRect local(0, 0, t.width, t.height);
+    if (runs.isEmpty()) local |= QFontMetrics(t.font).boundingRect(t.text).translated(0, t.ascent);
     for (const QGlyphRun& run : runs)
-        local |= run.boundingRect().translated(0, t.Ascent - runsAscent).toAlignedRect();
+        local |= run.boundingRect().translated(0, t.ascent - runsAscent).toAlignedRect();
     TextPixels d;
-    d.Area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
-    if (d.Area.isEmpty()) return d;
-    d.None = qRgb(1, 2, 3);
-    while (d.None == t.Back.rgb() || d.None == t.Ink.rgb())
-        d.None += 0x010101;
-    d.Image = QImage(d.Area.size(), QImage::Format_RGB32);
-    d.Image.fill(d.None);
-    QPainter p(&d.Image);
-    p.translate(-d.Area.topLeft());
+    d.area = m.mapRect(QRectF(local)).toAlignedRect().adjusted(-1, -1, 1, 1) & picture;
+    if (d.area.isEmpty()) return d;
+    d.none = qRgb(1, 2, 3);
+    while (d.none == t.back.rgb() || d.none == t.ink.rgb())
+        d.none += 0x010101;
+    d.image = QImage(d.area.size(), QImage::Format_RGB32);
+    d.image.fill(d.none);
+    QPainter p(&d.image);
+    p.translate(-d.area.topLeft());
     if (runs.isEmpty())
-        DrawCanvasText(p, t);
+        drawCanvasText(p, t);
     else
-        DrawCanvasText(p, t, runs, runsAscent);
+        drawCanvasText(p, t, runs, runsAscent);
     return d;
 }
 } // namespace
@@ -243,9 +243,9 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     // the ground.
     std::vector<QRect> rects{picture};
     std::vector<QRgb> colour{qRgb(255, 255, 255)};
-    for (const CanvasShapes::Fill& f : shapes.Fills) {
-        rects.push_back(f.Rect & picture);
-        colour.push_back(f.Colour);
+    for (const CanvasShapes::Fill& f : shapes.fills) {
+        rects.push_back(f.rect & picture);
+        colour.push_back(f.colour);
     }
     // Bands between the fills' edges: within one band cell every pixel has
     // the same last fill.
@@ -283,15 +283,15 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
     std::vector<TextPixels> drawn;
-    for (const CanvasShapes::Text& t : shapes.Texts)
-        texts_.push_back(t.Shape);
+    for (const CanvasShapes::Text& t : shapes.texts)
+        texts_.push_back(t.shape);
     LayOutTexts();
     for (size_t i = 0; i < texts_.size(); ++i)
-        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].Runs, laid_[i].Ascent));
+        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
-        const QRect area = drawn[k].Area;
+        const QRect area = drawn[k].area;
         if (area.isEmpty()) continue;
         // Nothing to mend unless a fill over the area came after one of the
         // texts on it, or a clip cuts one of them.
@@ -302,10 +302,10 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
             for (int x = bandX[size_t(area.left())]; x <= bandX[size_t(area.right())]; ++x)
                 latest = std::max(latest, last[size_t(y) * bw + x]);
         for (size_t j = 0; j < drawn.size(); ++j)
-            if (drawn[j].Area.intersects(area)) {
+            if (drawn[j].area.intersects(area)) {
                 near.push_back(j);
-                const CanvasShapes::Text& t = shapes.Texts[j];
-                mend |= size_t(latest) > t.After || (t.Clip.isValid() && !t.Clip.contains(area));
+                const CanvasShapes::Text& t = shapes.texts[j];
+                mend |= size_t(latest) > t.after || (t.clip.isValid() && !t.clip.contains(area));
             }
         if (!mend) continue;
         // The picture and what the texts drawn last give, pixel by pixel.
@@ -319,19 +319,19 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
                 target[size_t(i)] = layered[size_t(i)] = colour[size_t(fill[size_t(i)])];
             }
         for (size_t j : near) {
-            const CanvasShapes::Text& t = shapes.Texts[j];
-            const QRect both = drawn[j].Area & area;
-            const QRect shows = t.Clip.isValid() ? t.Clip : picture;
+            const CanvasShapes::Text& t = shapes.texts[j];
+            const QRect both = drawn[j].area & area;
+            const QRect shows = t.clip.isValid() ? t.clip : picture;
             for (int y = both.top(); y <= both.bottom(); ++y) {
                 const QRgb* line = &drawn[j].At(both.left(), y);
                 const bool rowShows = y >= shows.top() && y <= shows.bottom();
                 for (int x = both.left(); x <= both.right(); ++x) {
                     const QRgb v = line[x - both.left()];
-                    if (v == drawn[j].None) continue;
+                    if (v == drawn[j].none) continue;
                     const size_t i = size_t(y - area.top()) * w + size_t(x - area.left());
                     layered[i] = v;
                     open[i] = 1;
-                    if (t.After + 1 > size_t(fill[i]) && rowShows && x >= shows.left() &&
+                    if (t.after + 1 > size_t(fill[i]) && rowShows && x >= shows.left() &&
                         x <= shows.right())
                         target[i] = v;
                 }
@@ -355,16 +355,16 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     std::vector<bool> alone(drawn.size(), true);
     for (size_t k = 0; k < drawn.size(); ++k) {
         for (size_t j = 0; j < drawn.size() && alone[k]; ++j)
-            alone[k] = j == k || !drawn[j].Area.intersects(drawn[k].Area);
+            alone[k] = j == k || !drawn[j].area.intersects(drawn[k].area);
         const CanvasText& t = texts_[k];
-        QTransform m = t.Base;
-        m.translate(t.At.x(), t.At.y());
-        if (t.Angle != 0) m.rotate(t.Angle);
-        const QRect box = m.mapRect(QRectF(0, 0, t.Width, t.Height)).toAlignedRect() & picture;
+        QTransform m = t.base;
+        m.translate(t.at.x(), t.at.y());
+        if (t.angle != 0) m.rotate(t.angle);
+        const QRect box = m.mapRect(QRectF(0, 0, t.width, t.height)).toAlignedRect() & picture;
         if (box.isEmpty()) continue;
         for (int y = bandY[size_t(box.top())]; y <= bandY[size_t(box.bottom())] && alone[k]; ++y)
             for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
-                alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.Back.rgb();
+                alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.back.rgb();
     }
     JoinTexts(alone);
 }
@@ -386,7 +386,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     {
         QPainter p(&layered);
         for (const CanvasText& t : texts_)
-            DrawCanvasText(p, t);
+            drawCanvasText(p, t);
     }
     std::vector<unsigned char> wrong(size_t(size.width()) * size.height());
     for (int y = 0, i = 0; y < size.height(); ++y) {
@@ -403,9 +403,9 @@ void VectorGrid::LayOutTexts() {
     laid_.assign(texts_.size(), {});
     isJoined_.assign(texts_.size(), false);
     for (size_t i = 0; i < texts_.size(); ++i) {
-        const QFont& f = texts_[i].Font;
+        const QFont& f = texts_[i].font;
         if (f.underline() || f.strikeOut() || f.overline()) continue;
-        QTextLayout layout(texts_[i].Text, f);
+        QTextLayout layout(texts_[i].text, f);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
@@ -416,30 +416,30 @@ void VectorGrid::LayOutTexts() {
 void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
     for (size_t i = 0; i < texts_.size(); ++i) {
         const CanvasText& t = texts_[i];
-        const QFont& f = t.Font;
-        if (!alone[i] || laid_[i].Runs.size() != 1) continue;
-        const QGlyphRun& run = laid_[i].Runs.constFirst();
+        const QFont& f = t.font;
+        if (!alone[i] || laid_[i].runs.size() != 1) continue;
+        const QGlyphRun& run = laid_[i].runs.constFirst();
         auto j = std::find_if(joined_.begin(), joined_.end(), [&](const Joined& g) {
-            return g.Base == t.Base && g.Angle == t.Angle && g.Ink == t.Ink && g.Font == f &&
-                   g.Run.rawFont() == run.rawFont();
+            return g.base == t.base && g.angle == t.angle && g.ink == t.ink && g.font == f &&
+                   g.run.rawFont() == run.rawFont();
         });
         if (j == joined_.end()) {
-            joined_.push_back({t.Base, t.Angle, t.Ink, f, {}});
+            joined_.push_back({t.base, t.angle, t.ink, f, {}});
             j = joined_.end() - 1;
-            j->Run.setRawFont(run.rawFont());
+            j->run.setRawFont(run.rawFont());
         }
         // The text's place in the turned frame: exact for quarter turns.
         QTransform turn;
-        turn.rotate(t.Angle);
+        turn.rotate(t.angle);
         const QPointF at =
-            turn.inverted().map(QPointF(t.At)) + QPointF(0, t.Ascent - laid_[i].Ascent);
-        QList<quint32> glyphs = j->Run.glyphIndexes();
-        QList<QPointF> positions = j->Run.positions();
+            turn.inverted().map(QPointF(t.at)) + QPointF(0, t.ascent - laid_[i].ascent);
+        QList<quint32> glyphs = j->run.glyphIndexes();
+        QList<QPointF> positions = j->run.positions();
         glyphs += run.glyphIndexes();
         for (const QPointF& q : run.positions())
             positions.push_back(q + at);
-        j->Run.setGlyphIndexes(glyphs);
-        j->Run.setPositions(positions);
+        j->run.setGlyphIndexes(glyphs);
+        j->run.setPositions(positions);
         isJoined_[i] = true;
     }
 }
@@ -456,19 +456,19 @@ void VectorGrid::Draw(QPainter& p) const {
     if (glyphs)
         for (const Joined& j : joined_) {
             p.save();
-            p.setWorldTransform(j.Base, true);
-            if (j.Angle != 0) p.rotate(j.Angle);
-            p.setPen(j.Ink);
-            p.drawGlyphRun(QPointF(0, 0), j.Run);
+            p.setWorldTransform(j.base, true);
+            if (j.angle != 0) p.rotate(j.angle);
+            p.setPen(j.ink);
+            p.drawGlyphRun(QPointF(0, 0), j.run);
             p.restore();
         }
     for (size_t i = 0; i < texts_.size(); ++i) {
         const CanvasText& t = texts_[i];
         if (glyphs && isJoined_[i]) continue;
-        if (!glyphs || laid_[i].Runs.isEmpty())
-            DrawCanvasText(p, t);
+        if (!glyphs || laid_[i].runs.isEmpty())
+            drawCanvasText(p, t);
         else
-            DrawCanvasText(p, t, laid_[i].Runs, laid_[i].Ascent);
+            drawCanvasText(p, t, laid_[i].runs, laid_[i].ascent);
     }
     DrawPatches(p, above_);
     p.restore();
@@ -477,9 +477,9 @@ void VectorGrid::Draw(QPainter& p) const {
 void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
-    p.translate(dest.Left, dest.Top);
-    p.scale(double(dest.Right - dest.Left) / size_.width(),
-            double(dest.Bottom - dest.Top) / size_.height());
+    p.translate(dest.left, dest.top);
+    p.scale(double(dest.right - dest.left) / size_.width(),
+            double(dest.bottom - dest.top) / size_.height());
     Draw(p);
     p.restore();
 }
@@ -494,11 +494,11 @@ int VectorGrid::CoverCount() const {
 
 PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
     return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
-        Canvas canvas(grid.PixelsPerInch);
-        canvas.SetPainter(&p);
-        canvas.SetTextSink(texts);
+        Canvas canvas(grid.pixelsPerInch);
+        canvas.setPainter(&p);
+        canvas.setTextSink(texts);
         PaintGrid(canvas, grid, marks);
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
     };
 }
 
@@ -506,16 +506,16 @@ namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
 bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
-    Canvas canvas(grid.PixelsPerInch);
-    canvas.SetRecording(&shapes);
+    Canvas canvas(grid.pixelsPerInch);
+    canvas.setRecording(&shapes);
     PaintGrid(canvas, grid, marks);
-    canvas.SetRecording(nullptr);
-    return shapes.Complete;
+    canvas.setRecording(nullptr);
+    return shapes.complete;
 }
 } // namespace
 
 VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
-    const QSize size(grid.Width(), grid.Height());
+    const QSize size(grid.width(), grid.height());
     CanvasShapes shapes;
     if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
     return VectorGrid(size, GridPaint(grid, marks));
@@ -525,10 +525,10 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
     return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
-        canvas.SetPainter(&p);
-        canvas.Pen.Width = 2;
+        canvas.setPainter(&p);
+        canvas.setPen({2, canvas.pen().color});
         DrawPrintFrame(canvas, copy.width(), copy.height());
-        canvas.SetPainter(nullptr);
+        canvas.setPainter(nullptr);
         p.save();
         p.translate(2, 2);
         p.setClipRect(QRect(QPoint(0, 0), grid));
@@ -539,11 +539,11 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 
 namespace {
 bool SameGrid(const GridPicture& a, const GridPicture& b) {
-    return a.PixelsPerInch == b.PixelsPerInch &&
-           a.Geometry.Categories() == b.Geometry.Categories() &&
-           a.Geometry.Items() == b.Geometry.Items() && a.Sizes.Heading == b.Sizes.Heading &&
-           a.Sizes.Cell == b.Sizes.Cell && a.Sizes.Points == b.Sizes.Points &&
-           SameCategories(a.Cats, b.Cats);
+    return a.pixelsPerInch == b.pixelsPerInch &&
+           a.geometry.Categories() == b.geometry.Categories() &&
+           a.geometry.Items() == b.geometry.Items() && a.sizes.heading == b.sizes.heading &&
+           a.sizes.cell == b.sizes.cell && a.sizes.points == b.sizes.points &&
+           SameCategories(a.cats, b.cats);
 }
 } // namespace
 
@@ -557,17 +557,17 @@ const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
 }
 
 VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
-    const QSize size(grid.Width(), grid.Height()), copy = size + QSize(2, 2);
+    const QSize size(grid.width(), grid.height()), copy = size + QSize(2, 2);
     CanvasShapes shapes;
     {
         Canvas frame;
-        frame.SetRecording(&shapes);
-        frame.Pen.Width = 2;
+        frame.setRecording(&shapes);
+        frame.setPen({2, frame.pen().color});
         DrawPrintFrame(frame, copy.width(), copy.height());
-        frame.SetRecording(nullptr);
+        frame.setRecording(nullptr);
     }
-    shapes.Offset = {2, 2};
-    shapes.Clip = QRect(QPoint(2, 2), size);
+    shapes.offset = {2, 2};
+    shapes.clip = QRect(QPoint(2, 2), size);
     if (RecordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
     return TracePrintCopy(size, GridPaint(grid, marks));
 }

@@ -43,8 +43,8 @@ public:
 
     // Each colour's rectangles, drawn as one path.
     struct Patch {
-        QRgb Colour;
-        std::vector<QRect> Rects;
+        QRgb colour;
+        std::vector<QRect> rects;
     };
     // Rectangles over every pixel whose `code` is 2 and none whose code is
     // 0 (1: either), row by row in a `width`-pixel image: tall ones from
@@ -68,16 +68,16 @@ private:
     std::vector<Patch> below_, above_;
     std::vector<CanvasText> texts_;
     struct Laid {
-        QList<QGlyphRun> Runs;
-        qreal Ascent = 0;
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
     };
     std::vector<Laid> laid_;
     struct Joined {
-        QTransform Base;
-        double Angle = 0;
-        QColor Ink;
-        QFont Font;
-        QGlyphRun Run;
+        QTransform base;
+        double angle = 0;
+        QColor ink;
+        QFont font;
+        QGlyphRun run;
     };
     std::vector<Joined> joined_;
     std::vector<bool> isJoined_;

@@ -73,22 +73,22 @@ void CaseController::setUpGrid() {
     const CaseGrid built =
         BuildCaseGrid(lines, n, m, gridRoom_, GridFontMeasure(grid->pixelsPerInch()),
                       static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio())));
-    if (built.Status == CaseGrid::BadCounts || built.Status == CaseGrid::TooLarge) {
-        ShowMessage(built.Message); // a refused grid changes nothing
+    if (built.status == CaseGrid::BadCounts || built.status == CaseGrid::TooLarge) {
+        ShowMessage(built.message); // a refused grid changes nothing
         return;
     }
     setCounts(n, m);
-    if (built.Status != CaseGrid::Ok) {
+    if (built.status != CaseGrid::Ok) {
         // No grid from items the text no longer names.
-        if (built.Status == CaseGrid::NoColon) grid->setVisible(false);
-        ShowMessage(built.Message);
+        if (built.status == CaseGrid::NoColon) grid->setVisible(false);
+        ShowMessage(built.message);
         return;
     }
-    categories_ = built.Cats;
+    categories_ = built.cats;
     setUpLines_ = lines;
     setUpCategories_ = n;
     setUpItems_ = m;
-    grid->setCellSizes(built.Sizes);
+    grid->setCellSizes(built.sizes);
     grid->setVisible(false); // the focus leaves it, as for any new grid
     fillGrid();
     if (zoomStep_ != 0) sizeCells();
@@ -119,8 +119,8 @@ void CaseController::sizeCells() {
         setUpLines_, setUpCategories_, setUpItems_, static_cast<int>(std::lround(gridRoom_ * z)),
         GridFontMeasure(grid->pixelsPerInch()),
         static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio() * z)));
-    if (built.Status != CaseGrid::Ok) return;
-    grid->setCellSizes(built.Sizes);
+    if (built.status != CaseGrid::Ok) return;
+    grid->setCellSizes(built.sizes);
     grid->fitToCells();
     // The designed room at most; the rest scrolls.
     const int room = gridRoom_ + (grid->deviceWidth() - grid->gridWidth());
@@ -218,15 +218,15 @@ bool CaseController::save() {
 bool CaseController::saveAs(const QString& path, QString* note) {
     if (!path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive)) {
         const CaseWrite written = WriteCase(path, c_.text->text());
-        if (!written.Ok) ShowError(written.Message);
-        *note = written.Note;
-        return written.Ok;
+        if (!written.ok) ShowError(written.message);
+        *note = written.note;
+        return written.ok;
     }
     const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
     const WriteResult written = WriteFileAtomically(path, bytes);
-    if (written.Status == WriteResult::Ok) return true;
-    ShowError(written.Status == WriteResult::CannotCreate
-                  ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.Reason)
+    if (written.status == WriteResult::Ok) return true;
+    ShowError(written.status == WriteResult::CannotCreate
+                  ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.reason)
                   : QStringLiteral("Stream write error"));
     return false;
 }
@@ -254,11 +254,11 @@ void CaseController::loadCase(const QString& path) {
     setFilePath(path);
     setModified(false);
     const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
-    if (read.Status == ReadResult::CannotOpen) {
-        ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.Reason));
+    if (read.status == ReadResult::CannotOpen) {
+        ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason));
         return;
     }
-    if (read.Status == ReadResult::TooLarge) { // it grew since we looked
+    if (read.status == ReadResult::TooLarge) { // it grew since we looked
         ShowMessage(tooLarge);
         return;
     }
@@ -267,14 +267,14 @@ void CaseController::loadCase(const QString& path) {
     // puzzle's clues go to the clue panel; a case file has none.
     const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
     QString puzzleText;
-    if (puzzle && !DecodePuzzleBytes(read.Bytes, &puzzleText)) {
+    if (puzzle && !DecodePuzzleBytes(read.bytes, &puzzleText)) {
         ShowError(QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path));
         return;
     }
     const PuzzleParts parts = SplitPuzzleText(puzzleText);
-    const CleanCase clean = puzzle ? CleanCaseText(parts.CaseText) : DecodeCase(read.Bytes);
-    c_.clues->setClues(parts.ClueLines);
-    c_.text->setText(clean.Text);
+    const CleanCase clean = puzzle ? CleanCaseText(parts.caseText) : DecodeCase(read.bytes);
+    c_.clues->setClues(parts.clueLines);
+    c_.text->setText(clean.text);
     loading_ = true;
     c_.categories->setValue(c_.text->lineCount());
     c_.items->setValue(clean.M);

@@ -3,6 +3,7 @@
 #include "GridAccessible.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include "Scaling.h"
 
@@ -20,7 +21,7 @@
 // Alike when they draw alike: a blank mark draws nothing, whoever's it is.
 bool operator==(const CellOverlay& a, const CellOverlay& b) {
     const auto shown = [](const CellOverlay& o) {
-        return o.mark && o.mark->Shown != Mark::Blank ? std::make_pair(o.mark->Shown, o.mark->Tone)
+        return o.mark && o.mark->shown != Mark::Blank ? std::make_pair(o.mark->shown, o.mark->tone)
                                                       : std::make_pair(Mark::Blank, CellMark::User);
     };
     return shown(a) == shown(b) && a.cursor == b.cursor && a.framed == b.framed;
@@ -35,7 +36,7 @@ GridView::GridView(QWidget* parent, int pixelsPerInch)
     viewport()->setAutoFillBackground(false);
     static const bool accessible = (QAccessible::installFactory(GridAccessibleFactory), true);
     Q_UNUSED(accessible);
-    canvas_.SetDevice(&image_);
+    canvas_.setDevice(&image_);
     resizeCells(5, 5);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         leftCol_ = v + 1;
@@ -66,27 +67,31 @@ void GridView::setCellHint(std::function<QString(int, int)> hint) {
 void GridView::prepareFont() {
     if (labelFont_) return;
     labelFont_.emplace();
-    canvas_.Font.Name = QStringLiteral("Arial");
-    canvas_.Font.Style = fsBold;
-    canvas_.Brush.Color = clBtnFace;
-    canvas_.Font.Size = GridFontPoints;
-    labelFont_->Assign(canvas_.Font);
+    CanvasFont f = canvas_.font();
+    f.name = QStringLiteral("Arial");
+    f.bold = true;
+    f.size = GridFontPoints;
+    canvas_.setFont(f);
+    canvas_.setBrush({QPalette::Button});
+    *labelFont_ = f;
 }
 
 void GridView::setCellSizes(const CellSizes& sizes) {
     // The designed font at the size that fits, whatever an earlier sizing
     // or a repaint left on the canvas.
-    canvas_.Font.Name = QStringLiteral("Arial");
-    canvas_.Font.Style = fsBold;
-    canvas_.Font.Size = sizes.Points;
-    canvas_.Font.Escapement = 0;
-    const int cellSide = static_cast<int>(sizes.Cell);
+    CanvasFont f = canvas_.font();
+    f.name = QStringLiteral("Arial");
+    f.bold = true;
+    f.size = sizes.points;
+    f.escapement = 0;
+    canvas_.setFont(f);
+    const int cellSide = static_cast<int>(sizes.cell);
     setDefaultColWidth(cellSide);
     setDefaultRowHeight(cellSide);
-    setRowHeight(0, static_cast<int>(sizes.Heading));
+    setRowHeight(0, static_cast<int>(sizes.heading));
     setColWidth(0, rowHeight(0));
     if (!labelFont_) labelFont_.emplace();
-    labelFont_->Assign(canvas_.Font);
+    *labelFont_ = canvas_.font();
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {
@@ -98,14 +103,14 @@ void GridView::paintCell(int col, int row, const EdgeRect& rect, const CellOverl
                  col, row, rect, cell(col, row));
     if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
     if (o.framed) {
-        canvas_.DrawQueued();
-        if (QPainter* p = canvas_.Painter()) {
+        canvas_.drawQueued();
+        if (QPainter* p = canvas_.painter()) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing, false);
             p->setBrush(Qt::NoBrush);
             p->setPen(QPen(QColor(230, 120, 0), 2));
-            p->drawRect(rect.Left + 2, rect.Top + 2, rect.Right - rect.Left - 5,
-                        rect.Bottom - rect.Top - 5);
+            p->drawRect(rect.left + 2, rect.top + 2, rect.right - rect.left - 5,
+                        rect.bottom - rect.top - 5);
             p->restore();
         }
     }
@@ -337,27 +342,27 @@ QImage GridView::shownImage() {
     if (dirty_ || !stale_.isEmpty()) render();
     if (!isHidden()) return image_;
     QImage blank(image_.size(), QImage::Format_RGB32);
-    blank.fill(ToQColor(clWindow));
+    blank.fill(QGuiApplication::palette().color(QPalette::Base));
     blank.setDevicePixelRatio(ratio_);
     return blank;
 }
 
 void GridView::render() {
     const Client l = client();
-    canvas_.Flush();
+    canvas_.flush();
     if (!dirty_ && image_.width() == l.width && image_.height() == l.height) {
         // Only what changed, over what the image already shows.
         const QRegion stale = stale_ & QRect(0, 0, l.width, l.height);
         stale_ = QRegion();
         if (stale.isEmpty()) return;
         image_.setDevicePixelRatio(1);
-        if (QPainter* p = canvas_.Painter()) {
+        if (QPainter* p = canvas_.painter()) {
             p->setClipRegion(stale);
             for (const QRect& r : stale)
-                p->fillRect(r, ToQColor(clWindow));
+                p->fillRect(r, QGuiApplication::palette().color(QPalette::Base));
         }
         drawCells(l.width, l.height, &stale, true);
-        canvas_.Flush();
+        canvas_.flush();
         image_.setDevicePixelRatio(ratio_);
         return;
     }
@@ -367,10 +372,10 @@ void GridView::render() {
         image_ = QImage(l.width, l.height, QImage::Format_RGB32);
     // Drawn in device pixels; only the screen is told the ratio.
     image_.setDevicePixelRatio(1);
-    image_.fill(ToQColor(clWindow));
+    image_.fill(QGuiApplication::palette().color(QPalette::Base));
     if (image_.isNull()) return;
     drawCells(l.width, l.height, nullptr, true);
-    canvas_.Flush();
+    canvas_.flush();
     image_.setDevicePixelRatio(ratio_);
 }
 
@@ -378,12 +383,13 @@ void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
     const Client l = client();
     painter->save();
     painter->setClipRect(0, 0, gridWidth(), gridHeight());
-    painter->fillRect(0, 0, gridWidth(), gridHeight(), ToQColor(clWindow));
-    canvas_.SetPainter(painter);
-    canvas_.SetTextSink(texts);
+    painter->fillRect(0, 0, gridWidth(), gridHeight(),
+                      QGuiApplication::palette().color(QPalette::Base));
+    canvas_.setPainter(painter);
+    canvas_.setTextSink(texts);
     drawCells(l.width, l.height);
-    canvas_.SetTextSink(nullptr);
-    canvas_.SetDevice(&image_);
+    canvas_.setTextSink(nullptr);
+    canvas_.setDevice(&image_);
     painter->restore();
 }
 
@@ -457,7 +463,7 @@ void GridView::paintEvent(QPaintEvent* e) {
     if (dirty_ || !stale_.isEmpty()) render();
     QPainter p(viewport());
     p.setClipRegion(e->region());
-    p.fillRect(e->rect(), ToQColor(clWindow));
+    p.fillRect(e->rect(), QGuiApplication::palette().color(QPalette::Base));
     p.drawImage(0, 0, image_);
 }
 

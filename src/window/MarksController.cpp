@@ -144,7 +144,7 @@ bool MarksController::isMarkCell(int col, int row) const {
 PairCell MarksController::pairAt(int col, int row) const {
     const GridGeometry::Pair p =
         GridGeometry(case_->categoryCount(), case_->itemCount()).At(col, row);
-    return Normalised({p.Column.Category, p.Column.Item, p.Row.Category, p.Row.Item});
+    return Normalised({p.column.category, p.column.item, p.row.category, p.row.item});
 }
 
 void MarksController::cellPressed(int col, int row, Qt::MouseButton button) {

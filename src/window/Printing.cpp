@@ -5,6 +5,7 @@
 #include "render/SheetPainter.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -32,11 +33,11 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     if (bitmap.isNull()) return bitmap;
     bitmap.fill(Qt::white);
     Canvas canvas;
-    canvas.SetDevice(&bitmap);
-    canvas.Pen.Width = 2;
-    canvas.CopyRect({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
+    canvas.setDevice(&bitmap);
+    canvas.setPen({2, canvas.pen().color});
+    canvas.drawImage({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
     DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
-    canvas.Flush();
+    canvas.flush();
     return bitmap;
 }
 } // namespace
@@ -50,7 +51,7 @@ VectorGrid PrintCopy(GridView* grid) {
         if (visible)
             grid->paintTo(&p, texts);
         else
-            p.fillRect(QRect(QPoint(0, 0), size), ToQColor(clWindow));
+            p.fillRect(QRect(QPoint(0, 0), size), QGuiApplication::palette().color(QPalette::Base));
     });
 }
 
@@ -77,7 +78,7 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    canvas_.SetPixelsPerInch(printer()->resolution());
+    canvas_.setPixelsPerInch(printer()->resolution());
     if (!confirmed) return;
     const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
     if (!begin()) {
@@ -94,21 +95,21 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
 
 bool Printing::begin() {
     if (printing() || !painter_.begin(printer())) return false;
-    canvas_.SetPixelsPerInch(printer()->resolution());
-    canvas_.SetPainter(&painter_);
+    canvas_.setPixelsPerInch(printer()->resolution());
+    canvas_.setPainter(&painter_);
     failAt_ = std::exchange(nextFailAt_, -1);
     asked_ = 0;
     return true;
 }
 
 void Printing::end() {
-    canvas_.SetPainter(nullptr);
+    canvas_.setPainter(nullptr);
     if (painter_.isActive()) painter_.end();
 }
 
 // A half-written file is removed.
 void Printing::abort() {
-    canvas_.SetPainter(nullptr);
+    canvas_.setPainter(nullptr);
     printer()->abort();
     if (painter_.isActive()) painter_.end();
     const QString file = printer()->outputFileName();
@@ -131,7 +132,7 @@ bool Printing::takesVectors() const {
 
 EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) const {
     const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
-    return PrintRect(box.Left, box.Top, box.Side, box.Side, bitmapW, bitmapH, area.width(),
+    return PrintRect(box.left, box.top, box.side, box.side, bitmapW, bitmapH, area.width(),
                      area.height(), area.left(), area.top());
 }
 
@@ -154,30 +155,30 @@ bool Printing::printCopy(GridView* grid, const PrintBox& box) {
     if (takesVectors()) {
         const VectorGrid& copy = cachedCopy(grid);
         if (copy.Size().isEmpty()) return false;
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         copy.DrawInto(painter_, dest);
     } else {
         const QImage bitmap = FramedBitmap(grid->shownImage(), gw, gh);
         if (bitmap.isNull()) return false;
-        canvas_.StretchDraw(dest, bitmap);
+        canvas_.drawImage(dest, bitmap);
     }
     return !failed();
 }
 
 bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
-    return drawCopy(grid, marks, destination(box, grid.Width() + 2, grid.Height() + 2));
+    return drawCopy(grid, marks, destination(box, grid.width() + 2, grid.height() + 2));
 }
 
 // The marks go over the blank copy as shapes, sharp at the printer's
 // resolution.
 bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest) {
     if (takesVectors()) {
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         DrawMarkedCopy(painter_, blankCopies_.Copy(grid), grid, marks, dest);
     } else {
-        const QImage bitmap = FramedBitmap(GridImage(grid, marks), grid.Width(), grid.Height());
+        const QImage bitmap = FramedBitmap(GridImage(grid, marks), grid.width(), grid.height());
         if (bitmap.isNull()) return false;
-        canvas_.StretchDraw(dest, bitmap);
+        canvas_.drawImage(dest, bitmap);
     }
     return !failed();
 }
@@ -196,9 +197,9 @@ void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         const PrintedSheet sheet =
             LayOutPrintedSheet(w, h, area.left(), area.top(), printer()->resolution(), layout,
-                               QSize(grid.Width() + 2, grid.Height() + 2), title, clues);
+                               QSize(grid.width() + 2, grid.height() + 2), title, clues);
         bool ok = true;
-        canvas_.DrawQueued();
+        canvas_.drawQueued();
         const bool drawn = DrawPrintedSheet(
             painter_, sheet,
             [&](QPainter&, const EdgeRect& dest) { ok = ok && drawCopy(grid, marks, dest); },
@@ -211,7 +212,7 @@ void Printing::printKey(const AnswerKey& key, int layout) {
     runJob([&](int w, int h) {
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         if (takesVectors()) {
-            canvas_.DrawQueued();
+            canvas_.drawQueued();
             DrawAnswerKeyPage(painter_, key, layout, w, h, area.left(), area.top());
             return !failed();
         }
@@ -219,7 +220,7 @@ void Printing::printKey(const AnswerKey& key, int layout) {
         if (image.isNull()) return false;
         const QImage bitmap = FramedBitmap(image, image.width(), image.height());
         for (const PrintBox& box : PrintBoxes(layout, w, h)) {
-            canvas_.StretchDraw(destination(box, bitmap.width(), bitmap.height()), bitmap);
+            canvas_.drawImage(destination(box, bitmap.width(), bitmap.height()), bitmap);
             if (failed()) return false;
         }
         return true;

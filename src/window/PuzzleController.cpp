@@ -161,9 +161,9 @@ bool PuzzleController::puzzleMatchesGrid() const {
     const Categories& shown = p_.kase->categories();
     if (cats.size() != shown.size()) return false;
     for (size_t k = 0; k < cats.size(); ++k) {
-        if (cats[k].Items.size() != shown[k].Items.size()) return false;
-        for (size_t i = 0; i < cats[k].Items.size(); ++i)
-            if (cats[k].Items[i] != shown[k].Items[i].trimmed()) return false;
+        if (cats[k].items.size() != shown[k].items.size()) return false;
+        for (size_t i = 0; i < cats[k].items.size(); ++i)
+            if (cats[k].items[i] != shown[k].items[i].trimmed()) return false;
     }
     return true;
 }
@@ -224,10 +224,10 @@ namespace {
 // draws at.
 GridPicture Picture(const PuzzleControls& p) {
     GridPicture picture;
-    picture.Cats = p.kase->categories();
-    picture.Geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
-    picture.Sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->Size};
-    picture.PixelsPerInch = p.grid->pixelsPerInch();
+    picture.cats = p.kase->categories();
+    picture.geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
+    picture.sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->size};
+    picture.pixelsPerInch = p.grid->pixelsPerInch();
     return picture;
 }
 

@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lastKept >= 0 && (lastKept + 1 < input.size() || text.endsWith(QLatin1Char('\n')));
 
     const CleanCase clean = CleanCaseText(text);
-    FUZZ_CHECK(clean.Text.isEmpty() == kept.isEmpty());
-    FUZZ_CHECK(Lines(clean.Text) == kept);
-    FUZZ_CHECK(clean.Text.endsWith(QLatin1Char('\n')) == breakAfterLast);
+    FUZZ_CHECK(clean.text.isEmpty() == kept.isEmpty());
+    FUZZ_CHECK(Lines(clean.text) == kept);
+    FUZZ_CHECK(clean.text.endsWith(QLatin1Char('\n')) == breakAfterLast);
     FUZZ_CHECK(clean.N == kept.size());
     FUZZ_CHECK(clean.M == most);
-    const CleanCase again = CleanCaseText(clean.Text);
-    FUZZ_CHECK(again.Text == clean.Text && again.N == clean.N && again.M == clean.M);
+    const CleanCase again = CleanCaseText(clean.text);
+    FUZZ_CHECK(again.text == clean.text && again.N == clean.N && again.M == clean.M);
     return 0;
 }

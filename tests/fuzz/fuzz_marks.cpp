@@ -14,9 +14,9 @@ namespace {
 Categories Case(int n, int m) {
     Categories cats(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
-        cats[c].Name = QStringLiteral("C%1").arg(c);
+        cats[c].name = QStringLiteral("C%1").arg(c);
         for (int i = 0; i < m; ++i)
-            cats[c].Items.push_back(QStringLiteral(" %1").arg(i));
+            cats[c].items.push_back(QStringLiteral(" %1").arg(i));
     }
     return cats;
 }

@@ -21,23 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         FUZZ_CHECK(parsed == (colon >= 0));
         if (!parsed) {
-            FUZZ_CHECK(entry.Name == before.Name && entry.Items == before.Items && L == oldL);
+            FUZZ_CHECK(entry.name == before.name && entry.items == before.items && L == oldL);
             continue;
         }
-        FUZZ_CHECK(entry.Name == line.left(colon));
+        FUZZ_CHECK(entry.name == line.left(colon));
         const QString rest = line.mid(colon + 1);
         const QStringList pieces = rest.split(QLatin1Char(';'));
-        FUZZ_CHECK(entry.Items.size() == size_t(M));
+        FUZZ_CHECK(entry.items.size() == size_t(M));
         int longest = oldL;
         for (int j = 0; j < M; ++j) {
             const QString expected = j < pieces.size() ? pieces[j] : QString();
-            FUZZ_CHECK(entry.Items[size_t(j)] == expected);
+            FUZZ_CHECK(entry.items[size_t(j)] == expected);
             longest = std::max(longest, int(expected.size()));
         }
         FUZZ_CHECK(L == longest);
         // With room for every item, they join back into the line's rest.
         if (pieces.size() <= M) {
-            const QStringList taken(entry.Items.begin(), entry.Items.begin() + pieces.size());
+            const QStringList taken(entry.items.begin(), entry.items.begin() + pieces.size());
             FUZZ_CHECK(taken.join(QLatin1Char(';')) == rest);
         }
     }

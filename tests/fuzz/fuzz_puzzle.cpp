@@ -27,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(again.ok());
     FUZZ_CHECK(again.puzzle.categories.size() == p.categories.size());
     for (size_t c = 0; c < p.categories.size(); ++c) {
-        FUZZ_CHECK(again.puzzle.categories[c].Name == p.categories[c].Name);
-        FUZZ_CHECK(again.puzzle.categories[c].Items == p.categories[c].Items);
+        FUZZ_CHECK(again.puzzle.categories[c].name == p.categories[c].name);
+        FUZZ_CHECK(again.puzzle.categories[c].items == p.categories[c].items);
     }
     FUZZ_CHECK(again.puzzle.clues.size() == p.clues.size());
     for (size_t i = 0; i < p.clues.size(); ++i)
         FUZZ_CHECK(SameClue(again.puzzle.clues[i], p.clues[i]));
 
     const PairGrid grid(static_cast<int>(p.categories.size()),
-                        static_cast<int>(p.categories[0].Items.size()));
+                        static_cast<int>(p.categories[0].items.size()));
     std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));
     for (size_t c = 0; c < marks.size(); ++c)
         marks[c] = Mark(data[c % size] % 3);

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
     }
-    FUZZ_CHECK(s.Points == expected);
-    FUZZ_CHECK(s.Heading == (long long)widths[expected] * L);
-    FUZZ_CHECK(s.Cell == (expected == 11 ? std::min<long long>(cellAt(11), 36) : cellAt(expected)));
+    FUZZ_CHECK(s.points == expected);
+    FUZZ_CHECK(s.heading == (long long)widths[expected] * L);
+    FUZZ_CHECK(s.cell == (expected == 11 ? std::min<long long>(cellAt(11), 36) : cellAt(expected)));
     return 0;
 }

@@ -2,6 +2,9 @@
 //   screengrab WID OUT.png [X Y W H]   a window (0: the screen), or a part of it
 //   screengrab --same A.png B.png      exit 0 when the two are pixel-identical
 //   screengrab --pixel A.png X Y       prints the pixel's colour as #rrggbb
+//   screengrab --runs A.png Y          prints the runs of dark pixels along
+//                                      row Y as START+WIDTH, one a line
+//   screengrab --column-runs A.png X   the same down column X
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -31,6 +34,22 @@ int main(int argc, char* argv[]) {
         const QImage x(a[2]);
         if (x.isNull() || !x.valid(a[3].toInt(), a[4].toInt())) return 1;
         std::printf("%s\n", qPrintable(x.pixelColor(a[3].toInt(), a[4].toInt()).name()));
+        return 0;
+    }
+    const bool rows = a.size() == 4 && a[1] == QLatin1String("--runs");
+    if (rows || (a.size() == 4 && a[1] == QLatin1String("--column-runs"))) {
+        const QImage x = QImage(a[2]).convertToFormat(QImage::Format_RGB32);
+        const int at = a[3].toInt(), length = rows ? x.width() : x.height();
+        if (x.isNull() || at < 0 || at >= (rows ? x.height() : x.width())) return 1;
+        int start = -1;
+        for (int i = 0; i <= length; ++i) {
+            const bool dark = i < length && qGray(rows ? x.pixel(i, at) : x.pixel(at, i)) < 200;
+            if (dark && start < 0) start = i;
+            if (!dark && start >= 0) {
+                std::printf("%d+%d\n", start, i - start);
+                start = -1;
+            }
+        }
         return 0;
     }
     if (a.size() != 3 && a.size() != 7) return 2;
