@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -18,6 +19,27 @@ bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Sets the program's icon once the window has painted its first frame:
+// the icon is an SVG, whose renderer the frame has no need of.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Posted, so that the frame reaches the screen first.
+            QTimer::singleShot(0, this, [] {
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
+            });
+        }
+        return false;
+    }
+};
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int argc, char* argv[]) {
@@ -36,9 +58,9 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
         std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarnwick.svg")));
     MainWindow window(line.files.value(0));
     CloseOnTerminate(&window);
+    new IconAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }
