@@ -34,12 +34,39 @@ Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
     m_marks[cell] = mark;
     m_why[cell] = why;
     m_order.push_back(cell);
+    count(cell, mark);
+    return Put::Added;
+}
+
+void Deduction::count(int cell, Mark mark) {
     std::vector<int>& count = mark == Mark::O ? m_os : m_xs;
     for (const int line : {m_grid.rowOf(cell), m_grid.columnOf(cell)}) {
         ++count[line];
         if (mark == Mark::O) m_lastO[line] = cell;
     }
-    return Put::Added;
+}
+
+bool Deduction::resume(size_t at, const std::vector<std::pair<int, Mark>>& known) {
+    for (const auto& [cell, mark] : known)
+        if (m_marks[cell] != Mark::Blank && m_marks[cell] != mark) return false;
+    // Those put after `at` that `known` holds too move to the worked part.
+    std::vector<bool> moved(m_marks.size(), false);
+    std::vector<int> later(m_order.begin() + static_cast<std::ptrdiff_t>(at), m_order.end());
+    m_order.resize(at);
+    for (const auto& [cell, mark] : known) {
+        m_order.push_back(cell);
+        if (m_marks[cell] != Mark::Blank) {
+            moved[cell] = true;
+            continue;
+        }
+        m_marks[cell] = mark;
+        m_why[cell] = Derivation();
+        count(cell, mark);
+    }
+    m_inBlocksDone = m_acrossDone = m_order.size();
+    for (const int cell : later)
+        if (!moved[cell]) m_order.push_back(cell);
+    return true;
 }
 
 Deduction::Put Deduction::putNote(int cell, Mark mark, const QString& text) {

@@ -21,6 +21,7 @@
 #include "MarkGrid.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 enum class Rule : quint8 {
@@ -81,9 +82,15 @@ public:
     Put put(int cell, Mark mark, const Derivation& why = {});
     // A mark of the caller's own rule, with its words.
     Put putNote(int cell, Mark mark, const QString& text);
+    // `known`, cells and their marks that the rules worked out before from
+    // the first `at` marks put, join those as worked through already (with
+    // no reasons kept); the marks put after `at` wait to be worked through
+    // again. False, changing nothing, when one of `known` contradicts a mark.
+    bool resume(size_t at, const std::vector<std::pair<int, Mark>>& known);
 
 private:
     friend struct Propagation;
+    void count(int cell, Mark mark);
 
     PairGrid m_grid;
     std::vector<Mark> m_marks;

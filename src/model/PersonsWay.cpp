@@ -55,12 +55,23 @@ private:
     bool started_ = false;
 };
 
+// Where a supposition led without a contradiction: the marks it added to
+// the first `at` marks of its line of reasoning. A line only gains marks,
+// so supposed again later it leads at least as far, and only what the line
+// gained since needs following.
+struct Followed {
+    size_t at = 0;
+    bool known = false;
+    std::vector<std::pair<int, Mark>> marks;
+};
+
 class Ladder {
 public:
     Ladder(const Puzzle& p, const Solution* solution)
         : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
           tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
-          pairStale_(rules_.pairs().size(), true) {
+          pairStale_(rules_.pairs().size(), true), followed_(tried_.size()),
+          seen_(tried_.size(), Mark::Blank) {
         if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
     }
     PersonsWay Run();
@@ -83,12 +94,15 @@ private:
     Candidates Open(const WayState& s, const std::vector<int>& tried, bool inner) const;
     // A copy of `base` with an O at `cell`, and what follows from it.
     WayState Suppose(const WayState& base, int cell) const;
+    // Whether what `base` gained since `f` was followed may take it to a
+    // contradiction; if not, `f` is brought up to `base`.
+    bool Leads(const WayState& base, Followed& f) const;
     // A cell whose O leads `base` to a contradiction (that world in
-    // `found`), or -1. `tried`: by cell, when it last led nowhere.
-    // `budget`, when given, counts down one a supposition; none are tried
-    // once it is spent.
-    int FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
-                  int* budget = nullptr) const;
+    // `found`), or -1. `tried`: by cell, when it last led nowhere;
+    // `followed`, where it led then. `budget`, when given, counts down one
+    // a supposition; none are tried once it is spent.
+    int FindTrial(const WayState& base, std::vector<int>& tried, std::vector<Followed>& followed,
+                  bool inner, WayState* found, int* budget = nullptr) const;
     QString Chain(const WayState& s, size_t from, int skip) const;
     QString Contradiction(const WayState& s) const;
 
@@ -103,7 +117,9 @@ private:
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
     std::vector<Mark> truth_;
-    int nestedLeft_ = NestedBudget; // suppositions inside suppositions still allowed
+    std::vector<Followed> followed_; // per cell: where its supposition led, by tried_
+    mutable std::vector<Mark> seen_; // per cell, blank between uses
+    int nestedLeft_ = NestedBudget;  // suppositions inside suppositions still allowed
     PersonsWay way_;
 };
 
@@ -220,9 +236,53 @@ WayState Ladder::Suppose(const WayState& base, int cell) const {
     return t;
 }
 
+// The rules reach the same marks whatever order they meet them in, so
+// the world a supposition led to, with the marks `base` gained since, is
+// followed from there rather than from the start.
+bool Ladder::Leads(const WayState& base, Followed& f) const {
+    const std::vector<int>& order = base.d.order();
+    const size_t from = order.size();
+    for (const auto& [cell, mark] : f.marks)
+        seen_[cell] = mark;
+    bool more = false, clash = false;
+    for (size_t i = f.at; i < from && !clash; ++i) {
+        const Mark was = seen_[order[i]];
+        if (was == base.d.mark(order[i])) continue;
+        clash = was != Mark::Blank;
+        more = true;
+    }
+    for (const auto& [cell, mark] : f.marks)
+        seen_[cell] = Mark::Blank;
+    if (clash) return true;
+    if (!more) {
+        // The world holds all the base gained: it is where it led before.
+        f.marks.erase(std::remove_if(f.marks.begin(), f.marks.end(),
+                                     [&](const std::pair<int, Mark>& m) {
+                                         return base.d.mark(m.first) != Mark::Blank;
+                                     }),
+                      f.marks.end());
+        f.at = from;
+        return false;
+    }
+    WayState t = base;
+    if (!t.d.resume(f.at, f.marks)) return true;
+    rules_.settle(t, f.at + f.marks.size());
+    if (t.clash) return true;
+    f.marks.clear();
+    for (size_t i = f.at; i < t.d.order().size(); ++i) {
+        const int cell = t.d.order()[i];
+        if (base.d.mark(cell) == Mark::Blank) f.marks.emplace_back(cell, t.d.mark(cell));
+    }
+    f.at = from;
+    return false;
+}
+
 // Every O a supposition led to without a contradiction would, supposed in
 // its place, lead to no more than it did: those need no trial of their own.
-int Ladder::FindTrial(const WayState& base, std::vector<int>& tried, bool inner, WayState* found,
+// One that may now lead to a contradiction is followed again from the
+// start, for the words of its chain.
+int Ladder::FindTrial(const WayState& base, std::vector<int>& tried,
+                      std::vector<Followed>& followed, bool inner, WayState* found,
                       int* budget) const {
     const size_t from = base.d.order().size();
     std::vector<bool> skip(tried.size(), false);
@@ -230,14 +290,23 @@ int Ladder::FindTrial(const WayState& base, std::vector<int>& tried, bool inner,
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
         if (budget && --*budget < 0) return -1;
-        WayState t = Suppose(base, cell);
-        if (t.clash) {
-            *found = std::move(t);
-            return cell;
+        Followed& f = followed[cell];
+        // Following on from where it led pays only while the base gained
+        // little since; past that it is quicker from the start.
+        if (!f.known || from - f.at > f.marks.size() / 8 || Leads(base, f)) {
+            WayState t = Suppose(base, cell);
+            if (t.clash) {
+                *found = std::move(t);
+                return cell;
+            }
+            f.known = true;
+            f.at = from;
+            f.marks.clear();
+            for (size_t i = from; i < t.d.order().size(); ++i)
+                f.marks.emplace_back(t.d.order()[i], t.d.mark(t.d.order()[i]));
         }
-        for (size_t i = from; i < t.d.order().size(); ++i) {
-            const int o = t.d.order()[i];
-            if (t.d.mark(o) != Mark::O) continue;
+        for (const auto& [o, mark] : f.marks) {
+            if (mark != Mark::O) continue;
             skip[o] = true;
             tried[o] = static_cast<int>(from);
         }
@@ -291,7 +360,7 @@ QString Denied(const WayNames& names, const PairGrid& g, int cell) {
 bool Ladder::Trial() {
     const PairGrid& g = rules_.grid();
     WayState t;
-    const int cell = FindTrial(s_, tried_, false, &t);
+    const int cell = FindTrial(s_, tried_, followed_, false, &t);
     if (cell < 0) return false;
     const size_t from = s_.d.order().size();
     s_.d.put(cell, Mark::X);
@@ -320,9 +389,10 @@ bool Ladder::Nested() {
         const size_t mid = t.d.order().size();
         QStringList inner;
         std::vector<int> tried(tried_.size(), -1);
+        std::vector<Followed> followed(tried_.size());
         while (!t.clash) {
             WayState u;
-            const int other = FindTrial(t, tried, true, &u, &nestedLeft_);
+            const int other = FindTrial(t, tried, followed, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
                          .arg(Supposed(names(), g, other), Contradiction(u),
