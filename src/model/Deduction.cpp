@@ -22,6 +22,20 @@ void Deduction::reset() {
     m_singleItemsDone = false;
 }
 
+Deduction Deduction::withoutReasons() const {
+    Deduction d;
+    d.m_grid = m_grid;
+    d.m_marks = m_marks;
+    d.m_order = m_order;
+    d.m_os = m_os;
+    d.m_xs = m_xs;
+    d.m_lastO = m_lastO;
+    d.m_inBlocksDone = m_inBlocksDone;
+    d.m_acrossDone = m_acrossDone;
+    d.m_singleItemsDone = m_singleItemsDone;
+    return d;
+}
+
 QString Deduction::noteText(int cell) const {
     const Derivation& why = m_why[cell];
     return why.rule == Rule::Note ? m_notes[why.note] : QString();
@@ -32,7 +46,7 @@ Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
     if (now == mark || mark == Mark::Blank) return Put::Known;
     if (now != Mark::Blank) return Put::Clash;
     m_marks[cell] = mark;
-    m_why[cell] = why;
+    if (!m_why.empty()) m_why[cell] = why;
     m_order.push_back(cell);
     count(cell, mark);
     return Put::Added;
@@ -60,7 +74,7 @@ bool Deduction::resume(size_t at, const std::vector<std::pair<int, Mark>>& known
             continue;
         }
         m_marks[cell] = mark;
-        m_why[cell] = Derivation();
+        if (!m_why.empty()) m_why[cell] = Derivation();
         count(cell, mark);
     }
     m_inBlocksDone = m_acrossDone = m_order.size();
@@ -153,6 +167,12 @@ struct Propagation {
             if (isO) {
                 lineOf(g, x, z, xFirst, xStride);
                 lineOf(g, y, z, yFirst, yStride);
+                // Two full lines with their O on the same item agree already.
+                const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z), m = g.items();
+                if (d.m_os[xLine] == 1 && d.m_xs[xLine] == m - 1 && d.m_os[yLine] == 1 &&
+                    d.m_xs[yLine] == m - 1 &&
+                    (d.m_lastO[xLine] - xFirst) / xStride == (d.m_lastO[yLine] - yFirst) / yStride)
+                    continue;
                 // This O links x and y: what one knows of z's items, the other shares.
                 for (int k = 0; k < g.items(); ++k) {
                     const int xz = xFirst + k * xStride, yz = yFirst + k * yStride;

@@ -56,6 +56,10 @@ public:
     explicit Deduction(const PairGrid& grid);
     // Everything blank again, keeping the grid (and the memory).
     void reset();
+    // A copy that keeps no reasons, from here on or before: derivation()
+    // and noteText() are not to be asked of it. Cheaper to make and to mark,
+    // for a line of reasoning read only for its marks.
+    Deduction withoutReasons() const;
 
     const PairGrid& grid() const { return m_grid; }
     Mark mark(int cell) const { return m_marks[cell]; }

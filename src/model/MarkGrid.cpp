@@ -22,6 +22,15 @@ PairGrid::PairGrid(int categories, int items)
             m_blockOf[a * m_n + b] = m_blockOf[b * m_n + a] = blockCount();
             m_blockCats.emplace_back(a, b);
         }
+    m_lineOf.assign(static_cast<size_t>(m_n * m_m * m_n), -1);
+    for (int cat = 0; cat < m_n; ++cat)
+        for (int item = 0; item < m_m; ++item)
+            for (int across = 0; across < m_n; ++across) {
+                if (across == cat) continue;
+                const int blk = m_blockOf[cat * m_n + across] * 2 * m_m;
+                m_lineOf[(cat * m_m + item) * m_n + across] =
+                    cat < across ? blk + item : blk + m_m + item;
+            }
 }
 
 bool PairGrid::contains(const PairCell& c) const {

@@ -78,8 +78,7 @@ public:
     int lineStride(int line) const { return line % (2 * m_m) < m_m ? 1 : m_m; }
     // The line of `item` across the items of category `across`.
     int lineOf(ItemRef item, int across) const {
-        const int blk = m_blockOf[item.cat * m_n + across] * 2 * m_m;
-        return item.cat < across ? blk + item.item : blk + m_m + item.item;
+        return m_lineOf[(item.cat * m_m + item.item) * m_n + across];
     }
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
@@ -89,4 +88,7 @@ private:
     int m_n = 0, m_m = 0;
     std::vector<std::pair<int, int>> m_blockCats;
     std::vector<int> m_blockOf; // m_n * m_n, -1 on the diagonal
+    // By item (category * items + item) and category: lineOf(), looked up
+    // often enough by the rules to be worth a table.
+    std::vector<int> m_lineOf;
 };

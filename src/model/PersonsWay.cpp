@@ -92,7 +92,8 @@ private:
     void Add(Technique t, QString text, std::vector<int> clues, size_t from);
     // `inner`: inside a supposition, where the solution is no guide.
     Candidates Open(const WayState& s, const std::vector<int>& tried, bool inner) const;
-    // A copy of `base` with an O at `cell`, and what follows from it.
+    // A copy of `base` with an O at `cell`, and what follows from it (the
+    // marks alone: their reasons are never put in words).
     WayState Suppose(const WayState& base, int cell) const;
     // Whether what `base` gained since `f` was followed may take it to a
     // contradiction; if not, `f` is brought up to `base`.
@@ -230,7 +231,7 @@ Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool i
 }
 
 WayState Ladder::Suppose(const WayState& base, int cell) const {
-    WayState t = base;
+    WayState t{base.d.withoutReasons(), base.clash, base.clashCell};
     t.d.put(cell, Mark::O);
     rules_.settle(t, base.d.order().size());
     return t;
@@ -264,7 +265,7 @@ bool Ladder::Leads(const WayState& base, Followed& f) const {
         f.at = from;
         return false;
     }
-    WayState t = base;
+    WayState t{base.d.withoutReasons(), base.clash, base.clashCell};
     if (!t.d.resume(f.at, f.marks)) return true;
     rules_.settle(t, f.at + f.marks.size());
     if (t.clash) return true;

@@ -171,8 +171,14 @@ bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) c
     if (at(s, x, y) == Mark::X) any = put(s, x, z, Mark::O, said) || any;
     if (at(s, x, z) == Mark::X) any = put(s, x, y, Mark::O, said) || any;
     const int M = grid_.items();
+    // A line without an X of y's or z's, or without a blank of x's, gives nothing.
+    const auto noX = [&](ItemRef v, int k) {
+        return v.cat != k && s.d.xs(grid_.lineOf(v, k)) == 0;
+    };
     for (int k = 0; k < grid_.categories(); ++k) {
-        if (k == x.cat) continue;
+        if (k == x.cat || noX(y, k) || noX(z, k)) continue;
+        const int xLine = grid_.lineOf(x, k);
+        if (s.d.xs(xLine) + s.d.os(xLine) == M) continue;
         // Each line read cell by cell; an item of k itself is with itself alone.
         const auto line = [&](ItemRef v, int& first, int& stride) {
             if (v.cat == k) return;
