@@ -29,22 +29,41 @@ WayRules::WayRules(const Puzzle& puzzle)
     const int m = grid_.items();
     const size_t items = static_cast<size_t>(grid_.categories() * m);
     const size_t lines = static_cast<size_t>(grid_.lineCount());
-    itemClues_.reset(items, clues.size());
-    lineClues_.reset(lines, clues.size());
-    itemPairs_.reset(items, pairs_.size());
-    linePairs_.reset(lines, pairs_.size());
+    // By item (category * items + item) and by line first, then by cell.
+    FlagRows itemClues, itemPairs, lineClues, linePairs;
+    itemClues.reset(items, clues.size());
+    lineClues.reset(lines, clues.size());
+    itemPairs.reset(items, pairs_.size());
+    linePairs.reset(lines, pairs_.size());
     for (size_t c = 0; c < clues.size(); ++c) {
         for (const ItemRef& x : clues[c].items)
-            itemClues_.set(static_cast<size_t>(x.cat * m + x.item), c);
+            itemClues.set(static_cast<size_t>(x.cat * m + x.item), c);
         for (const int line : linesRead(clues[c]))
-            lineClues_.set(static_cast<size_t>(line), c);
+            lineClues.set(static_cast<size_t>(line), c);
     }
     for (size_t i = 0; i < pairs_.size(); ++i) {
         for (const int clue : {pairs_[i].first, pairs_[i].second})
             for (const ItemRef& x : clues[clue].items)
-                itemPairs_.set(static_cast<size_t>(x.cat * m + x.item), i);
+                itemPairs.set(static_cast<size_t>(x.cat * m + x.item), i);
         for (const int line : linesRead(pairs_[i]))
-            linePairs_.set(static_cast<size_t>(line), i);
+            linePairs.set(static_cast<size_t>(line), i);
+    }
+    const size_t cells = static_cast<size_t>(grid_.cellCount());
+    cellClues_.reset(cells, clues.size());
+    cellPairs_.reset(cells, pairs_.size());
+    cellClueLines_.reset(cells, clues.size());
+    cellPairLines_.reset(cells, pairs_.size());
+    for (size_t cell = 0; cell < cells; ++cell) {
+        const PairCell c = grid_.cellAt(static_cast<int>(cell));
+        for (const int item : {c.catA * m + c.itemA, c.catB * m + c.itemB}) {
+            cellClues_.add(cell, itemClues, static_cast<size_t>(item));
+            cellPairs_.add(cell, itemPairs, static_cast<size_t>(item));
+        }
+        for (const int line :
+             {grid_.rowOf(static_cast<int>(cell)), grid_.columnOf(static_cast<int>(cell))}) {
+            cellClueLines_.add(cell, lineClues, static_cast<size_t>(line));
+            cellPairLines_.add(cell, linePairs, static_cast<size_t>(line));
+        }
     }
 }
 
@@ -342,12 +361,8 @@ void WayRules::settle(WayState& s, size_t from) const {
 size_t WayRules::name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
     const std::vector<int>& order = s.d.order();
     for (; from < order.size(); ++from) {
-        const PairCell c = grid_.cellAt(order[from]);
-        for (const int item :
-             {c.catA * grid_.items() + c.itemA, c.catB * grid_.items() + c.itemB}) {
-            clues.add(itemClues_.row(static_cast<size_t>(item)));
-            pairs.add(itemPairs_.row(static_cast<size_t>(item)));
-        }
+        clues.add(cellClues_.row(static_cast<size_t>(order[from])));
+        pairs.add(cellPairs_.row(static_cast<size_t>(order[from])));
     }
     return from;
 }
@@ -355,11 +370,8 @@ size_t WayRules::name(const WayState& s, size_t from, Flags& clues, Flags& pairs
 size_t WayRules::touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const {
     const std::vector<int>& order = s.d.order();
     for (; from < order.size(); ++from) {
-        const int cell = order[from];
-        for (const int line : {grid_.rowOf(cell), grid_.columnOf(cell)}) {
-            clues.add(lineClues_.row(static_cast<size_t>(line)));
-            pairs.add(linePairs_.row(static_cast<size_t>(line)));
-        }
+        clues.add(cellClueLines_.row(static_cast<size_t>(order[from])));
+        pairs.add(cellPairLines_.row(static_cast<size_t>(order[from])));
     }
     return from;
 }

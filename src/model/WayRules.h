@@ -50,6 +50,11 @@ public:
         bits_.assign(rows * words_, 0);
     }
     void set(size_t row, size_t i) { bits_[row * words_ + i / 64] |= quint64(1) << (i % 64); }
+    // Sets in `row` those set in `other`'s row `from`, made for as many.
+    void add(size_t row, const FlagRows& other, size_t from) {
+        for (size_t w = 0; w < words_; ++w)
+            bits_[row * words_ + w] |= other.bits_[from * words_ + w];
+    }
     const quint64* row(size_t r) const { return bits_.data() + r * words_; }
 
 private:
@@ -124,7 +129,7 @@ private:
     mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
-    // By item (category * items + item): the clues and the pairs naming it;
-    // by line, those reading it.
-    FlagRows itemClues_, itemPairs_, lineClues_, linePairs_;
+    // By cell: the clues and the pairs naming either of its items, and
+    // those reading either of its lines.
+    FlagRows cellClues_, cellPairs_, cellClueLines_, cellPairLines_;
 };
