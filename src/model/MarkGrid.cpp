@@ -15,22 +15,34 @@ PairCell Normalised(PairCell c) {
 }
 
 PairGrid::PairGrid(int categories, int items)
-    : m_n(std::max(categories, 0)), m_m(std::max(items, 0)),
-      m_blockOf(static_cast<size_t>(m_n * m_n), -1) {
+    : m_n(std::max(categories, 0)), m_m(std::max(items, 0)) {
+    auto t = std::make_shared<Tables>();
+    t->blockOf.assign(static_cast<size_t>(m_n * m_n), -1);
     for (int a = 0; a < m_n; ++a)
         for (int b = a + 1; b < m_n; ++b) {
-            m_blockOf[a * m_n + b] = m_blockOf[b * m_n + a] = blockCount();
-            m_blockCats.emplace_back(a, b);
+            t->blockOf[a * m_n + b] = t->blockOf[b * m_n + a] =
+                static_cast<int>(t->blockCats.size());
+            t->blockCats.emplace_back(a, b);
         }
-    m_lineOf.assign(static_cast<size_t>(m_n * m_m * m_n), -1);
+    t->lineOf.assign(static_cast<size_t>(m_n * m_m * m_n), -1);
     for (int cat = 0; cat < m_n; ++cat)
         for (int item = 0; item < m_m; ++item)
             for (int across = 0; across < m_n; ++across) {
                 if (across == cat) continue;
-                const int blk = m_blockOf[cat * m_n + across] * 2 * m_m;
-                m_lineOf[(cat * m_m + item) * m_n + across] =
+                const int blk = t->blockOf[cat * m_n + across] * 2 * m_m;
+                t->lineOf[(cat * m_m + item) * m_n + across] =
                     cat < across ? blk + item : blk + m_m + item;
             }
+    for (size_t block = 0; block < t->blockCats.size(); ++block)
+        for (int a = 0; a < m_m; ++a)
+            for (int b = 0; b < m_m; ++b) {
+                const auto [catA, catB] = t->blockCats[block];
+                t->cells.push_back({catA, a, catB, b});
+                const int first = static_cast<int>(block) * 2 * m_m;
+                t->lines.push_back(first + a);
+                t->lines.push_back(first + m_m + b);
+            }
+    m_t = std::move(t);
 }
 
 bool PairGrid::contains(const PairCell& c) const {
@@ -47,12 +59,12 @@ std::vector<int> PairGrid::lineCells(int line) const {
 }
 
 ItemRef PairGrid::lineItem(int line) const {
-    const auto [a, b] = m_blockCats[line / (2 * m_m)];
+    const auto [a, b] = m_t->blockCats[line / (2 * m_m)];
     const int k = line % (2 * m_m);
     return k < m_m ? ItemRef{a, k} : ItemRef{b, k - m_m};
 }
 
 int PairGrid::lineAcross(int line) const {
-    const auto [a, b] = m_blockCats[line / (2 * m_m)];
+    const auto [a, b] = m_t->blockCats[line / (2 * m_m)];
     return line % (2 * m_m) < m_m ? b : a;
 }

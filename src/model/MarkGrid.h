@@ -3,6 +3,7 @@
 // each unordered pair of categories, numbered as one flat range of cells.
 
 #include <QtGlobal>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,37 +39,27 @@ public:
 
     int categories() const { return m_n; }
     int items() const { return m_m; }
-    int blockCount() const { return static_cast<int>(m_blockCats.size()); }
+    int blockCount() const { return m_t ? static_cast<int>(m_t->blockCats.size()) : 0; }
     int cellCount() const { return blockCount() * m_m * m_m; }
     int lineCount() const { return blockCount() * 2 * m_m; }
 
     // Both categories different and in range, both items in range; either
     // order of the categories.
     bool contains(const PairCell& c) const;
-    int block(int catA, int catB) const { return m_blockOf[catA * m_n + catB]; } // catA < catB
-    std::pair<int, int> blockCategories(int block) const { return m_blockCats[block]; }
+    int block(int catA, int catB) const { return m_t->blockOf[catA * m_n + catB]; } // catA < catB
+    std::pair<int, int> blockCategories(int block) const { return m_t->blockCats[block]; }
     int indexOf(const PairCell& c) const { // c normalised and contained
         return (block(c.catA, c.catB) * m_m + c.itemA) * m_m + c.itemB;
     }
     int indexOf(ItemRef x, ItemRef y) const {
         return indexOf(Normalised({x.cat, x.item, y.cat, y.item}));
     }
-    PairCell cellAt(int index) const {
-        const int perBlock = m_m * m_m, inBlock = index % perBlock;
-        const std::pair<int, int>& cats = m_blockCats[index / perBlock];
-        return {cats.first, inBlock / m_m, cats.second, inBlock % m_m};
-    }
+    PairCell cellAt(int index) const { return m_t->cells[index]; }
 
     // The line holding it across catB's items.
-    int rowOf(int index) const {
-        const int perBlock = m_m * m_m;
-        return index / perBlock * 2 * m_m + index % perBlock / m_m;
-    }
+    int rowOf(int index) const { return m_t->lines[2 * index]; }
     // The line holding it across catA's items.
-    int columnOf(int index) const {
-        const int perBlock = m_m * m_m;
-        return index / perBlock * 2 * m_m + m_m + index % m_m;
-    }
+    int columnOf(int index) const { return m_t->lines[2 * index + 1]; }
     // The line's cells in item order: lineFirst + t * lineStride.
     std::vector<int> lineCells(int line) const;
     int lineFirst(int line) const {
@@ -78,17 +69,22 @@ public:
     int lineStride(int line) const { return line % (2 * m_m) < m_m ? 1 : m_m; }
     // The line of `item` across the items of category `across`.
     int lineOf(ItemRef item, int across) const {
-        return m_lineOf[(item.cat * m_m + item.item) * m_n + across];
+        return m_t->lineOf[(item.cat * m_m + item.item) * m_n + across];
     }
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
     int lineAcross(int line) const;
 
 private:
+    // The numbering worked out once for a size, looked up often enough by
+    // the rules to be worth tables; copies of the grid share them.
+    struct Tables {
+        std::vector<std::pair<int, int>> blockCats;
+        std::vector<int> blockOf; // m_n * m_n, -1 on the diagonal
+        std::vector<int> lineOf;  // by item (category * items + item) and category
+        std::vector<PairCell> cells;
+        std::vector<int> lines; // by cell: its row, then its column
+    };
     int m_n = 0, m_m = 0;
-    std::vector<std::pair<int, int>> m_blockCats;
-    std::vector<int> m_blockOf; // m_n * m_n, -1 on the diagonal
-    // By item (category * items + item) and category: lineOf(), looked up
-    // often enough by the rules to be worth a table.
-    std::vector<int> m_lineOf;
+    std::shared_ptr<const Tables> m_t;
 };
