@@ -142,18 +142,6 @@ struct Propagation {
             put(c, Mark::O, {Rule::OnlyInRow});
     }
 
-    // Where the line of `x` across category `z` starts, and its step.
-    static void lineOf(const PairGrid& g, ItemRef x, int z, int& first, int& stride) {
-        const int m = g.items();
-        if (x.cat < z) {
-            first = (g.block(x.cat, z) * m + x.item) * m;
-            stride = 1;
-        } else {
-            first = g.block(z, x.cat) * m * m + x.item;
-            stride = m;
-        }
-    }
-
     // A mark already there is passed over: putting it again does nothing.
     void across(int cell) {
         const PairGrid& g = d.m_grid;
@@ -161,14 +149,16 @@ struct Propagation {
         const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
         const bool isO = d.m_marks[cell] == Mark::O;
         const Mark* marks = d.m_marks.data();
+        const int *xLines = g.linesOf(x), *yLines = g.linesOf(y);
         for (int z = 0; z < g.categories(); ++z) {
             if (z == x.cat || z == y.cat) continue;
             int xFirst, xStride, yFirst, yStride;
+            const int xLine = xLines[z], yLine = yLines[z];
             if (isO) {
-                lineOf(g, x, z, xFirst, xStride);
-                lineOf(g, y, z, yFirst, yStride);
+                xFirst = g.lineFirst(xLine), xStride = g.lineStride(xLine);
+                yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
                 // Two full lines with their O on the same item agree already.
-                const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z), m = g.items();
+                const int m = g.items();
                 if (d.m_os[xLine] == 1 && d.m_xs[xLine] == m - 1 && d.m_os[yLine] == 1 &&
                     d.m_xs[yLine] == m - 1 &&
                     (d.m_lastO[xLine] - xFirst) / xStride == (d.m_lastO[yLine] - yFirst) / yStride)
@@ -184,10 +174,9 @@ struct Propagation {
                 continue;
             }
             // x is not with y: the z item one of them is with cannot be with the other.
-            const int xLine = g.lineOf(x, z), yLine = g.lineOf(y, z);
             if (d.m_os[xLine] == 0 && d.m_os[yLine] == 0) continue;
-            lineOf(g, x, z, xFirst, xStride);
-            lineOf(g, y, z, yFirst, yStride);
+            xFirst = g.lineFirst(xLine), xStride = g.lineStride(xLine);
+            yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
             d.forEachO(xLine, [&](int xz) {
                 const int yz = yFirst + (xz - xFirst) / xStride * yStride;
                 if (marks[yz] != Mark::X) put(yz, Mark::X, {Rule::Chain, {xz, cell}});

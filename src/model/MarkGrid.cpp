@@ -42,6 +42,12 @@ PairGrid::PairGrid(int categories, int items)
                 t->lines.push_back(first + a);
                 t->lines.push_back(first + m_m + b);
             }
+    for (size_t block = 0; block < t->blockCats.size(); ++block)
+        for (int k = 0; k < 2 * m_m; ++k) {
+            const int first = static_cast<int>(block) * m_m * m_m;
+            t->lineStarts.push_back(k < m_m ? first + k * m_m : first + k - m_m);
+            t->lineStarts.push_back(k < m_m ? 1 : m_m);
+        }
     m_t = std::move(t);
 }
 

@@ -62,14 +62,13 @@ public:
     int columnOf(int index) const { return m_t->lines[2 * index + 1]; }
     // The line's cells in item order: lineFirst + t * lineStride.
     std::vector<int> lineCells(int line) const;
-    int lineFirst(int line) const {
-        const int blk = line / (2 * m_m), k = line % (2 * m_m);
-        return blk * m_m * m_m + (k < m_m ? k * m_m : k - m_m);
-    }
-    int lineStride(int line) const { return line % (2 * m_m) < m_m ? 1 : m_m; }
+    int lineFirst(int line) const { return m_t->lineStarts[2 * line]; }
+    int lineStride(int line) const { return m_t->lineStarts[2 * line + 1]; }
     // The line of `item` across the items of category `across`.
-    int lineOf(ItemRef item, int across) const {
-        return m_t->lineOf[(item.cat * m_m + item.item) * m_n + across];
+    int lineOf(ItemRef item, int across) const { return linesOf(item)[across]; }
+    // The lines of `item`, by the category they run across (-1 at its own).
+    const int* linesOf(ItemRef item) const {
+        return m_t->lineOf.data() + (item.cat * m_m + item.item) * m_n;
     }
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
@@ -83,7 +82,8 @@ private:
         std::vector<int> blockOf; // m_n * m_n, -1 on the diagonal
         std::vector<int> lineOf;  // by item (category * items + item) and category
         std::vector<PairCell> cells;
-        std::vector<int> lines; // by cell: its row, then its column
+        std::vector<int> lines;      // by cell: its row, then its column
+        std::vector<int> lineStarts; // by line: its first cell, then its stride
     };
     int m_n = 0, m_m = 0;
     std::shared_ptr<const Tables> m_t;
