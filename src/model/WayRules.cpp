@@ -7,8 +7,7 @@
 WayRules::WayRules(const Puzzle& puzzle)
     : p_(puzzle), names_(puzzle.categories),
       grid_(static_cast<int>(puzzle.categories.size()),
-            static_cast<int>(puzzle.categories[0].items.size())),
-      orders_(puzzle) {
+            static_cast<int>(puzzle.categories[0].items.size())) {
     const int n = grid_.categories();
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b)
@@ -24,8 +23,14 @@ WayRules::WayRules(const Puzzle& puzzle)
                     shared = shared || SameItem(a, b);
             if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
         }
+    OrderTables orders(puzzle);
     for (const Clue& c : clues)
-        holds_.push_back(IsOrder(c) ? &orders_.Holds(c) : nullptr);
+        if (IsOrder(c)) {
+            const std::vector<bool>& holds = orders.Holds(c);
+            holds_.emplace_back(holds.begin(), holds.end());
+        } else {
+            holds_.emplace_back();
+        }
     const int m = grid_.items();
     const size_t items = static_cast<size_t>(grid_.categories() * m);
     const size_t lines = static_cast<size_t>(grid_.lineCount());
@@ -148,7 +153,7 @@ bool WayRules::put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const 
 }
 
 // Where x may still be in category k: the places not crossed out for it.
-void WayRules::places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const {
+void WayRules::places(const WayState& s, ItemRef x, int k, std::vector<char>& can) const {
     can.resize(static_cast<size_t>(grid_.items()));
     for (int a = 0; a < grid_.items(); ++a)
         can[a] = at(s, x, {k, a}) != Mark::X;
@@ -159,8 +164,8 @@ void WayRules::places(const WayState& s, ItemRef x, int k, std::vector<bool>& ca
 bool WayRules::order(WayState& s, int index, Said* said) const {
     const Clue& c = p_.clues[index];
     const int M = grid_.items();
-    const std::vector<bool>& holds = *holds_[index];
-    std::vector<bool>* can = scratch_;
+    const std::vector<char>& holds = holds_[index];
+    std::vector<char>* can = scratch_;
     places(s, c.items[0], c.order, can[0]);
     places(s, c.items[1], c.order, can[1]);
     bool any = false;
@@ -175,9 +180,11 @@ bool WayRules::order(WayState& s, int index, Said* said) const {
         }
         // The other's places are the reason only once they have narrowed.
         const bool narrowed =
-            std::find(can[1 - side].begin(), can[1 - side].end(), false) != can[1 - side].end();
+            std::find(can[1 - side].begin(), can[1 - side].end(), 0) != can[1 - side].end();
         if (here && said && narrowed)
-            said->because << PlacesWords(names_, c.items[1 - side], c.order, can[1 - side]);
+            said->because << PlacesWords(
+                names_, c.items[1 - side], c.order,
+                std::vector<bool>(can[1 - side].begin(), can[1 - side].end()));
         any = any || here;
     }
     return any;
@@ -279,8 +286,8 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     for (int i = 0; i < n; ++i)
         for (int a = 0; a < M; ++a)
             can[i * M + a] = at(s, items[i], {k, a}) != Mark::X;
-    const std::vector<bool>& h1 = *holds_[pair.first];
-    const std::vector<bool>& h2 = *holds_[pair.second];
+    const std::vector<char>& h1 = holds_[pair.first];
+    const std::vector<char>& h2 = holds_[pair.second];
     // Every choice of places, each item where it may be, two items on one
     // place only when they may go together.
     // What the marks say of each two of them, looked up once.
@@ -341,7 +348,7 @@ void WayRules::settle(WayState& s, size_t from) const {
         for (size_t c = 0; c < p_.clues.size() && !s.clash; ++c)
             if (named[c]) {
                 named.clear(c);
-                read = touch(s, read, changed, pairChanged);
+                if (read < s.d.order().size()) read = touch(s, read, changed, pairChanged);
                 if (!changed[c]) continue;
                 changed.clear(c);
                 any = weigh(s, static_cast<int>(c), nullptr) || any;
@@ -349,7 +356,7 @@ void WayRules::settle(WayState& s, size_t from) const {
         for (size_t i = 0; i < pairs_.size() && !any && !s.clash; ++i)
             if (pairNamed[i]) {
                 pairNamed.clear(i);
-                read = touch(s, read, changed, pairChanged);
+                if (read < s.d.order().size()) read = touch(s, read, changed, pairChanged);
                 if (!pairChanged[i]) continue;
                 pairChanged.clear(i);
                 any = together(s, pairs_[i], nullptr);

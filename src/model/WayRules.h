@@ -114,18 +114,19 @@ private:
     size_t name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
     std::vector<int> linesRead(const Clue& c) const;
     std::vector<int> linesRead(const std::pair<int, int>& pair) const;
-    void places(const WayState& s, ItemRef x, int k, std::vector<bool>& can) const;
+    void places(const WayState& s, ItemRef x, int k, std::vector<char>& can) const;
     bool order(WayState& s, int clue, Said* said) const;
     bool oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const;
 
     const Puzzle& p_;
     WayNames names_;
     PairGrid grid_;
-    OrderTables orders_;
-    std::vector<const std::vector<bool>*> holds_; // by clue: its table, for order clues
+    // By clue, for order clues: its table, a byte a pair of places since
+    // the rules read it so often.
+    std::vector<std::vector<char>> holds_;
     // The places of an order clue's two items while it is weighed; one
     // instance weighs one clue at a time.
-    mutable std::vector<bool> scratch_[2];
+    mutable std::vector<char> scratch_[2];
     mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
