@@ -303,6 +303,7 @@ int Ladder::FindTrial(const WayState& base, std::vector<int>& tried,
             f.known = true;
             f.at = from;
             f.marks.clear();
+            f.marks.reserve(t.d.order().size() - from);
             for (size_t i = from; i < t.d.order().size(); ++i)
                 f.marks.emplace_back(t.d.order()[i], t.d.mark(t.d.order()[i]));
         }
