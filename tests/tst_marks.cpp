@@ -84,6 +84,7 @@ private slots:
     void cellsEitherWayRound();
     void stepByStep();
     void notesAndClashes();
+    void resumedWorldSettlesAsAFreshOne();
     void undoRedo();
     void history_data();
     void history();
@@ -422,6 +423,51 @@ void TestMarks::notesAndClashes() {
     QCOMPARE(p.clashes.size(), size_t(1));
     QCOMPARE(p.clashes[0].wanted, Mark::O);
     QCOMPARE(p.clashes[0].why.rule, Rule::OnlyInColumn);
+}
+
+// A supposition's world from before, joined by the marks the base gained
+// since and worked on from there, settles where the supposition put on the
+// grown base does, or contradicts where that does.
+void TestMarks::resumedWorldSettlesAsAFreshOne() {
+    QRandomGenerator rng(11);
+    const auto settled = [](Deduction& d) {
+        return Propagate(d, AutoLevel::AcrossBlocks).clashes.empty();
+    };
+    const auto putSome = [&](Deduction& d, int count) {
+        for (int k = 0; k < count; ++k)
+            d.put(rng.bounded(d.grid().cellCount()), rng.bounded(3) == 0 ? Mark::O : Mark::X);
+    };
+    int agreed = 0;
+    for (int round = 0; round < 600; ++round) {
+        const PairGrid grid(rng.bounded(3, 6), rng.bounded(2, 6));
+        Deduction base(grid);
+        putSome(base, rng.bounded(0, 4));
+        if (!settled(base)) continue;
+        const size_t at = base.order().size();
+        const int cell = rng.bounded(grid.cellCount());
+        if (base.mark(cell) != Mark::Blank) continue;
+        Deduction world = base;
+        world.put(cell, Mark::O);
+        if (!settled(world)) continue;
+        std::vector<std::pair<int, Mark>> known;
+        for (size_t i = at; i < world.order().size(); ++i)
+            known.emplace_back(world.order()[i], world.mark(world.order()[i]));
+        putSome(base, rng.bounded(1, 8));
+        // Only an open cell is supposed.
+        if (!settled(base) || base.mark(cell) != Mark::Blank) continue;
+        Deduction fresh = base;
+        fresh.put(cell, Mark::O);
+        const bool freshSettles = settled(fresh);
+        Deduction resumed = base.withoutReasons();
+        const bool resumedSettles = resumed.resume(at, known) && settled(resumed);
+        QCOMPARE(resumedSettles, freshSettles);
+        if (!freshSettles) continue;
+        ++agreed;
+        for (int c = 0; c < grid.cellCount(); ++c)
+            QCOMPARE(resumed.mark(c), fresh.mark(c));
+        QCOMPARE(resumed.order().size(), fresh.order().size());
+    }
+    QVERIFY(agreed > 100); // the random worlds were not all contradictory
 }
 
 void TestMarks::undoRedo() {
