@@ -5,6 +5,7 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
+#include "model/MarksFile.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -87,10 +88,20 @@ std::unique_ptr<MainWindow> Opened(const QString& path) {
     return form;
 }
 
+// The marks, their hints' words and the level on disk are those shown.
+bool Kept(MainWindow& f) {
+    const MarkBoard* shown = f.marks()->board();
+    const MarkBoard kept =
+        MarksStore(MarksController::folder()).load(f.caseController()->categories()).board;
+    return kept.userMarks() == shown->userMarks() && kept.notes() == shown->notes() &&
+           kept.level() == shown->level();
+}
+
 // Acts as the user: "hint", "undo", "redo", "level N" (by the keyboard on
 // the level box), "left A B" or "right A B" (a click on the cell of items A
-// and B: from blank, left puts an X and right an O), "type CLUE", "delete N" (the Nth clue, from
-// 1).
+// and B: from blank, left puts an X and right an O), "type CLUE", "delete N"
+// (the Nth clue, from 1), "pause" (until what the grid shows is on disk, so
+// the next change has no write still waiting to carry it).
 void Act(MainWindow& f, const QString& action) {
     const QString verb = action.section(' ', 0, 0), rest = action.section(' ', 1);
     GridView* g = Grid(f);
@@ -114,6 +125,8 @@ void Act(MainWindow& f, const QString& action) {
     } else if (verb == "type") {
         Clues(f)->newClue()->setText(rest);
         QTest::keyClick(Clues(f)->newClue(), Qt::Key_Return);
+    } else if (verb == "pause") {
+        QTRY_VERIFY_WITH_TIMEOUT(Kept(f), 3000);
     } else if (verb == "delete") {
         QListWidget* list = Clues(f)->list();
         list->setFocus();
@@ -260,6 +273,14 @@ void TstSolving::keptAcrossWindows_data() {
     QTest::newRow("across blocks") << QStringList{"level 2"} << "" << 2;
     QTest::newRow("across blocks, with a mark")
         << QStringList{"right Ann Ayr", "level 2"} << "Ann-Ayr:O" << 2;
+    // Each change after the last write, which took the ones before it.
+    QTest::newRow("an undo after a pause")
+        << QStringList{"left Ann Ayr", "left Bob Bath", "pause", "undo"} << "Ann-Ayr:X" << 1;
+    QTest::newRow("a hint undone after a pause") << QStringList{"hint", "pause", "undo"} << "" << 1;
+    QTest::newRow("a redo after a pause")
+        << QStringList{"left Ann Ayr", "undo", "pause", "redo"} << "Ann-Ayr:X" << 1;
+    QTest::newRow("a level after a pause")
+        << QStringList{"right Ann Ayr", "pause", "level 2"} << "Ann-Ayr:O" << 2;
 }
 
 // A window closed and a new one opened on the same puzzle: the marks as
