@@ -14,8 +14,8 @@
 extern char** environ;
 
 struct ProcessTime {
-    double Ms = 0;    // wall time
-    long PeakKiB = 0; // largest resident set
+    double ms = 0;    // wall time
+    long peakKiB = 0; // largest resident set
     int status = -1;  // exit status; -1 when it did not start or crashed
 };
 
@@ -45,8 +45,8 @@ inline ProcessTime TimeProcess(const QStringList& command, const QString& out = 
     wait4(pid, &status, 0, &usage);
     clock_gettime(CLOCK_MONOTONIC, &t1);
     t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    t.PeakKiB = usage.ru_maxrss;
-    t.Ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
+    t.peakKiB = usage.ru_maxrss;
+    t.ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
     return t;
 }
 

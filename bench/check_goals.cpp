@@ -19,9 +19,9 @@
 namespace {
 struct Entry {
     QString name;
-    QString puzzle, Facts; // paths
+    QString puzzle, facts; // paths
     int clues = 0;
-    double Goal = 1; // clingo's time over ours, at least
+    double goal = 1; // clingo's time over ours, at least
 };
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     const auto add = [&](const QString& name, const Puzzle& p, double goal) {
         Entry e{name, dir.filePath(name + ".tnwp"), dir.filePath(name + ".lp"), int(p.clues.size()),
                 goal};
-        if (Write(e.puzzle, PuzzleText(p).toUtf8()) && Write(e.Facts, AspFacts(p)))
+        if (Write(e.puzzle, PuzzleText(p).toUtf8()) && Write(e.facts, AspFacts(p)))
             entries.push_back(e);
     };
     const QDir fixtures(QStringLiteral(PUZZLE_DIR));
@@ -67,15 +67,15 @@ int main(int argc, char* argv[]) {
     }
     QRandomGenerator rng(20261223);
     struct Size {
-        int N, M, Count;
+        int n, m, count;
     };
     const std::vector<Size> sizes =
         quick ? std::vector<Size>{{4, 4, 1}, {5, 5, 1}}
               : std::vector<Size>{{4, 4, 3}, {5, 5, 3}, {6, 8, 3}, {8, 10, 4}};
     for (const Size& s : sizes)
-        for (int i = 0; i < s.Count; ++i)
-            add(QStringLiteral("random-%1x%2-%3").arg(s.N).arg(s.M).arg(i + 1),
-                MinimalPuzzle(s.N, s.M, rng), s.N == 8 && s.M == 10 ? 2 : 1);
+        for (int i = 0; i < s.count; ++i)
+            add(QStringLiteral("random-%1x%2-%3").arg(s.n).arg(s.m).arg(i + 1),
+                MinimalPuzzle(s.n, s.m, rng), s.n == 8 && s.m == 10 ? 2 : 1);
 
     const QString lp = QStringLiteral(BENCH_DIR "/puzzle.lp");
     const QString out = dir.filePath(QStringLiteral("clingo.out"));
@@ -89,11 +89,11 @@ int main(int argc, char* argv[]) {
         for (int r = 0; r < runs; ++r) {
             const ProcessTime t = TimeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.puzzle});
             status = t.status;
-            ours.push_back(t.Ms);
+            ours.push_back(t.ms);
             if (clingo.isEmpty()) continue;
             const ProcessTime c =
-                TimeProcess({clingo, "2", "--quiet=2", "--warn=none", lp, e.Facts}, out);
-            theirs.push_back(c.Ms);
+                TimeProcess({clingo, "2", "--quiet=2", "--warn=none", lp, e.facts}, out);
+            theirs.push_back(c.ms);
             verdict = ClingoVerdict(out);
         }
         // Both say the same, or the comparison means nothing.
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
             std::printf("%-22s %5d %12.1f\n", qPrintable(e.name), e.clues, mine);
         else
             std::printf("%-22s %5d %12.1f %10.1f %7.2f  >= %g%s\n", qPrintable(e.name), e.clues,
-                        mine, other, other / mine, e.Goal, agree ? "" : "  (VERDICTS DIFFER)");
+                        mine, other, other / mine, e.goal, agree ? "" : "  (VERDICTS DIFFER)");
     }
     return ok ? 0 : 1;
 }

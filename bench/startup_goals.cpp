@@ -32,8 +32,8 @@ double MsSince(Clock::time_point t0) {
 }
 
 struct Spawned {
-    pid_t Pid = -1;
-    int ReadFd = -1; // Xvfb's display number comes down this pipe
+    pid_t pid = -1;
+    int readFd = -1; // Xvfb's display number comes down this pipe
 };
 
 // Starts `command` with `env`; its output goes nowhere. `displayFd` asks
@@ -74,8 +74,8 @@ Spawned Spawn(const QStringList& command, const std::vector<QByteArray>& env,
         if (displayFd) close(fds[0]);
         return s;
     }
-    s.Pid = pid;
-    s.ReadFd = fds[0];
+    s.pid = pid;
+    s.readFd = fds[0];
     return s;
 }
 
@@ -102,17 +102,17 @@ public:
     bool start(const QString& xvfb) {
         const Spawned s = Spawn({xvfb, "-displayfd", "3", "-screen", "0", "1920x1200x24", "-br",
                                  "-nolisten", "tcp", "-noreset"},
-                                Environment(), true);
-        if (s.Pid < 0) return false;
-        server_ = s.Pid;
+                                environment(), true);
+        if (s.pid < 0) return false;
+        server_ = s.pid;
         QByteArray number;
-        pollfd p{s.ReadFd, POLLIN, 0};
+        pollfd p{s.readFd, POLLIN, 0};
         while (!number.endsWith('\n') && poll(&p, 1, 10000) > 0) {
             char c;
-            if (read(s.ReadFd, &c, 1) != 1) break;
+            if (read(s.readFd, &c, 1) != 1) break;
             number += c;
         }
-        close(s.ReadFd);
+        close(s.readFd);
         if (!number.endsWith('\n')) return false;
         display_ = ":" + number.trimmed();
         conn_ = xcb_connect(display_.constData(), nullptr);
@@ -181,7 +181,7 @@ public:
     }
 
     // The environment a program sees, on this screen.
-    std::vector<QByteArray> Environment() const {
+    std::vector<QByteArray> environment() const {
         std::vector<QByteArray> env;
         for (char** e = environ; *e; ++e) {
             const QByteArray kv(*e);
@@ -221,9 +221,9 @@ private:
 };
 
 struct Run {
-    double Ms = 0;
-    double CpuMs = 0; // on a processor, all its threads
-    bool Ok = false;
+    double ms = 0;
+    double cpuMs = 0; // on a processor, all its threads
+    bool ok = false;
 };
 
 // The time a process's threads have spent on a processor so far, which a
@@ -244,21 +244,21 @@ Run TimeFirstPixels(Screen& screen, const QStringList& command,
     Run run;
     const auto t0 = Clock::now();
     const Spawned s = Spawn(command, env);
-    if (s.Pid < 0) return run;
+    if (s.pid < 0) return run;
     QRect where;
     if (screen.waitForMap(&where, 20000)) {
-        while (MsSince(t0) < 20000 && waitpid(s.Pid, nullptr, WNOHANG) == 0) {
+        while (MsSince(t0) < 20000 && waitpid(s.pid, nullptr, WNOHANG) == 0) {
             if (screen.painted(where)) {
-                run.Ms = MsSince(t0);
-                run.CpuMs = CpuMs(s.Pid);
-                run.Ok = true;
+                run.ms = MsSince(t0);
+                run.cpuMs = CpuMs(s.pid);
+                run.ok = true;
                 break;
             }
             // The server serves the program too: leave it the time.
             std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
     }
-    Stop(s.Pid);
+    Stop(s.pid);
     screen.settle();
     return run;
 }
@@ -290,13 +290,13 @@ int main(int argc, char* argv[]) {
     }
     // Settings and marks of their own, the same for every run.
     QTemporaryDir home;
-    std::vector<QByteArray> env = screen.Environment();
+    std::vector<QByteArray> env = screen.environment();
     env.push_back("XDG_CONFIG_HOME=" + home.filePath("config").toLocal8Bit());
     env.push_back("XDG_DATA_HOME=" + home.filePath("data").toLocal8Bit());
 
     struct Goal {
-        const char* Name;
-        QStringList Args;
+        const char* name;
+        QStringList args;
     };
     const Goal goals[] = {
         {"sample case", {}},
@@ -307,7 +307,7 @@ int main(int argc, char* argv[]) {
     std::vector<QStringList> commands{{QStringLiteral(BARE_WINDOW_BIN)}};
     for (const Goal& g : goals)
         for (const QString& bin : builds)
-            commands.push_back(QStringList{bin} + g.Args);
+            commands.push_back(QStringList{bin} + g.args);
     // A first run of each, not counted, fills the caches and the settings.
     for (const QStringList& c : commands)
         TimeFirstPixels(screen, c, env);
@@ -317,10 +317,10 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c) {
             const Run run = TimeFirstPixels(screen, commands[c], env);
-            ok &= run.Ok;
-            if (run.Ok) {
-                times[c].push_back(run.Ms);
-                cpu[c].push_back(run.CpuMs);
+            ok &= run.ok;
+            if (run.ok) {
+                times[c].push_back(run.ms);
+                cpu[c].push_back(run.cpuMs);
             }
         }
     const double bareMs = Median(times[0]);
@@ -335,7 +335,7 @@ int main(int argc, char* argv[]) {
         for (const QString& bin : builds) {
             const std::vector<double>& t = times[c];
             const double ms = Median(t), cpuMs = Median(cpu[c++]);
-            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.Name,
+            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.name,
                         bin == before ? "before" : "after", ms, Quantile(t, 0.25),
                         Quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
                         bareCpu > 0 ? cpuMs / bareCpu : 0,

@@ -34,7 +34,7 @@ int RunDrawingCommand(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    switch (line.Mode) {
+    switch (line.mode) {
     case CommandLine::Help:
         std::fputs(qPrintable(line.text), stdout);
         return 0;

@@ -54,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int arg
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     const CommandLine line = ParseCommandLine(QApplication::arguments());
     // Only Qt's options and one case file get here.
-    if (line.Mode != CommandLine::Window) {
+    if (line.mode != CommandLine::Window) {
         std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     }

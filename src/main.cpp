@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     QStringList early;
     for (int i = 0; i < argc; ++i)
         early << QString::fromLocal8Bit(argv[i]);
-    switch (ParseCommandLine(early).Mode) {
+    switch (ParseCommandLine(early).mode) {
     case CommandLine::Export:
         return RunModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
     case CommandLine::Usage:
@@ -71,11 +71,11 @@ int main(int argc, char* argv[]) {
     QuietQtRemarks();
     const QCoreApplication core(argc, argv);
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    if (line.Mode == CommandLine::Help) {
+    if (line.mode == CommandLine::Help) {
         std::fputs(qPrintable(line.text), stdout);
         return 0;
     }
-    if (line.Mode == CommandLine::Version) {
+    if (line.mode == CommandLine::Version) {
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     }

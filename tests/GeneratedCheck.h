@@ -65,7 +65,7 @@ inline bool IsOrder(ClueKind k) {
 // every assignment by the proof's tests.
 inline int Solutions(const Puzzle& p, int off, bool denied) {
     if (p.categories.size() * p.categories[0].items.size() <= 36)
-        return int(SearchOracle(p, AllBut(p, off), denied ? off : -1).Find(2).size());
+        return int(SearchOracle(p, AllBut(p, off), denied ? off : -1).find(2).size());
     // Without a clue and with it denied: the count without, less the one
     // solution with it.
     const int without = CountSolutions(p, AllBut(p, off), 3);

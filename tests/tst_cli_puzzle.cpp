@@ -58,7 +58,7 @@ std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solv
 struct Layout {
     GridGeometry geometry{0, 0};
     int heading = 0, cell = 0;
-    QRect Cell(int col, int row) const {
+    QRect cellAt(int col, int row) const {
         return QRect(heading + (col - 1) * cell, heading + (row - 1) * cell, cell, cell);
     }
 };
@@ -325,17 +325,17 @@ void TstCliPuzzle::answerPng() {
     const QImage blank = Png(blankPng), answer = Png(answerPng);
     QVERIFY(answer.width() >= blank.width() && answer.height() >= blank.height());
     const Layout layout = LayoutOf(lines, n, m);
-    QCOMPARE(layout.Cell(int(layout.geometry.Last()), 1).right() + 1, blank.width());
+    QCOMPARE(layout.cellAt(int(layout.geometry.last()), 1).right() + 1, blank.width());
     int rings = 0;
-    for (int row = 1; row <= layout.geometry.Last(); ++row)
-        for (int col = 1; col <= layout.geometry.Last(); ++col) {
-            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = layout.geometry.At(col, row);
+    for (int row = 1; row <= layout.geometry.last(); ++row)
+        for (int col = 1; col <= layout.geometry.last(); ++col) {
+            if (layout.geometry.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.at(col, row);
             const int a = rows[at.column.category][at.column.item],
                       b = rows[at.row.category][at.row.item];
             QVERIFY(a > 0 && b > 0);
             const Seen expected{a == b ? 'o' : 'x', 0};
-            const Seen seen = Look(answer, blank, layout.Cell(col, row));
+            const Seen seen = Look(answer, blank, layout.cellAt(col, row));
             QVERIFY2(seen == expected, qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
                                                       .arg(col)
                                                       .arg(row)
@@ -430,22 +430,22 @@ void TstCliPuzzle::marks() {
     const QHash<char, Seen> looks{{'o', {'o', 0}},        {'x', {'x', 0}},
                                   {'O', {'o', 0x808080}}, {'X', {'x', 0x808080}},
                                   {'r', {'o', 0xff0000}}, {'.', {}}};
-    for (int row = 1; row <= layout.geometry.Last(); ++row)
-        for (int col = 1; col <= layout.geometry.Last(); ++col) {
-            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = layout.geometry.At(col, row);
+    for (int row = 1; row <= layout.geometry.last(); ++row)
+        for (int col = 1; col <= layout.geometry.last(); ++col) {
+            if (layout.geometry.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.at(col, row);
             const PairCell cell =
                 Normalised({at.column.category, at.column.item, at.row.category, at.row.item});
             char want = '.';
             for (const auto& s : shown)
                 if (Normalised(s.first) == cell) want = s.second;
-            const Seen seen = Look(m, b, layout.Cell(col, row));
+            const Seen seen = Look(m, b, layout.cellAt(col, row));
             QVERIFY2(seen == looks[want], qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
                                                          .arg(col)
                                                          .arg(row)
                                                          .arg(Text(seen), Text(looks[want]))));
             if (want == '.')
-                QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
+                QVERIFY(m.copy(layout.cellAt(col, row)) == b.copy(layout.cellAt(col, row)));
         }
     // In vectors each X is two strokes and each O a ring, not traced pixels.
     const QString svg = dir_.filePath("marked.svg");

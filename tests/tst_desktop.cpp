@@ -30,7 +30,7 @@ void Click(MainWindow& f, int col, int row) {
 Mark UserMark(MainWindow& f, int col, int row) {
     const GridGeometry::Pair p =
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-            .At(col, row);
+            .at(col, row);
     return f.marks()->board()->userMark(
         Normalised({p.column.category, p.column.item, p.row.category, p.row.item}));
 }

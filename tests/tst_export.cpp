@@ -473,7 +473,7 @@ void TstExport::puzzleMarksAgainstClues() {
     WriteAll(plain, "Name: Ann; Bob\r\nPet: Dog; Cat\r\n");
     const QString folder = dir_.filePath("kept marks");
     CommandLine line;
-    line.Mode = CommandLine::Export;
+    line.mode = CommandLine::Export;
     line.Draw = CommandLine::Marks;
     for (const QString& file : {puzzle, plain}) {
         SheetBuild blank = BuildSheet(CommandLine{}, file, folder);
@@ -487,8 +487,8 @@ void TstExport::puzzleMarksAgainstClues() {
         QCOMPARE(b.status, 0);
         const GridGeometry& g = b.built.grid.geometry;
         int annDog[2], bobCat[2];
-        QVERIFY(g.CellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
-        QVERIFY(g.CellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
+        QVERIFY(g.cellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
+        QVERIFY(g.cellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
         const CellMark against = b.built.marks(annDog[0], annDog[1]);
         const CellMark other = b.built.marks(bobCat[0], bobCat[1]);
         QCOMPARE(against.shown, Mark::X);

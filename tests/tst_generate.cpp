@@ -32,7 +32,7 @@ int CountEvery(const Puzzle& p) {
                 pinned.clues.push_back(c);
             }
         count +=
-            int(SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).size());
+            int(SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).find(1).size());
         int k = n - 1;
         while (k >= 1 && !std::next_permutation(perm[size_t(k)].begin(), perm[size_t(k)].end()))
             --k;
@@ -122,14 +122,14 @@ void TstGenerate::searchAgainstEveryAssignment() {
         }
         const int every = CountEvery(p);
         const int found =
-            int(SearchOracle(p, std::vector<bool>(p.clues.size(), true)).Find(100000).size());
+            int(SearchOracle(p, std::vector<bool>(p.clues.size(), true)).find(100000).size());
         QCOMPARE(found, every);
         // A clue denied: the others' solutions where it is false.
         if (p.clues.empty()) continue;
         std::vector<bool> others(p.clues.size(), true);
         others[0] = false;
-        QCOMPARE(int(SearchOracle(p, others, 0).Find(100000).size()),
-                 int(SearchOracle(p, others).Find(100000).size()) - every);
+        QCOMPARE(int(SearchOracle(p, others, 0).find(100000).size()),
+                 int(SearchOracle(p, others).find(100000).size()) - every);
     }
 }
 
@@ -184,7 +184,7 @@ void TstGenerate::drawnCluesHold() {
                 pinned.clues.push_back(same);
             }
         QVERIFY2(
-            !SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).empty(),
+            !SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).find(1).empty(),
             where.constData());
         QVERIFY(answer.holds(c));
     }
@@ -263,7 +263,7 @@ void TstGenerate::clueKinds() {
         for (const Clue& c : g.puzzle.clues)
             QVERIFY2(std::find(read.kinds.begin(), read.kinds.end(), c.kind) != read.kinds.end(),
                      qPrintable(c.text));
-        QCOMPARE(SearchOracle(g.puzzle, AllBut(g.puzzle, -1)).Find(2).size(), size_t(1));
+        QCOMPARE(SearchOracle(g.puzzle, AllBut(g.puzzle, -1)).find(2).size(), size_t(1));
     }
 }
 

@@ -35,7 +35,7 @@ QImage Shown(MainWindow& f) {
 QString Shows(MainWindow& f, int col, int row) {
     const GridGeometry::Pair p =
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-            .At(col, row);
+            .at(col, row);
     const CellView v = f.marks()->board()->view(
         {p.column.category, p.column.item, p.row.category, p.row.item}, false);
     QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
@@ -50,7 +50,7 @@ QString AllShown(MainWindow& f) {
     const GridGeometry g(3, 2);
     for (int row = 1; row < 5; ++row)
         for (int col = 1; col < 5; ++col)
-            if (g.Kind(col, row) == CellKind::Staircase) {
+            if (g.kind(col, row) == CellKind::Staircase) {
                 const QString s = Shows(f, col, row);
                 cells << (s.isEmpty() ? "." : s);
             }
@@ -256,7 +256,7 @@ void TstMarking::levels() {
     form->marks()->markCell(3, 1, Mark::O);
     QTEST(Shows(*form, 2, 1), "sameBlock");
     int col = 0, row = 0;
-    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
+    GridGeometry(3, 2).cellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
     QTEST(Shows(*form, col, row), "acrossBlocks");
 }
 
@@ -272,7 +272,7 @@ void TstMarking::statusLine() {
     AutoMarks(*form)->setCurrentIndex(2);
     emit AutoMarks(*form)->activated(2);
     int col = 0, row = 0;
-    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row);
+    GridGeometry(3, 2).cellOf({0, 0}, {2, 0}, &col, &row);
     form->marks()->markCell(col, row, Mark::O); // Bob is Blonde
     form->marks()->markCell(3, 1, Mark::X);     // Betty is not Blonde
     QVERIFY(Label(*form, "MarksStatus")

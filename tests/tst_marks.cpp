@@ -674,7 +674,7 @@ void TestMarks::cellWords() {
     const GridGeometry g(3, 3);
     QTEST(GridCellWords(board, g, col, row), "words");
     PairCell pair;
-    QCOMPARE(PairOfCell(g, col, row, &pair), g.Kind(col, row) == CellKind::Staircase);
+    QCOMPARE(PairOfCell(g, col, row, &pair), g.kind(col, row) == CellKind::Staircase);
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

@@ -136,13 +136,13 @@ void TstPrint::copySamePicture() {
         p.fillRect(0, 0, gw + 2, 2, QColor(Qt::darkGray));
     }
     const VectorGrid copy = PrintCopy(g);
-    QCOMPARE(copy.Size(), bitmap.size());
-    QCOMPARE(copy.CoverCount(), 0); // the texts are drawn as text, in place
-    QImage drawn(copy.Size(), QImage::Format_RGB32);
+    QCOMPARE(copy.size(), bitmap.size());
+    QCOMPARE(copy.coverCount(), 0); // the texts are drawn as text, in place
+    QImage drawn(copy.size(), QImage::Format_RGB32);
     drawn.fill(Qt::magenta);
     {
         QPainter p(&drawn);
-        copy.DrawInto(p, {0, 0, drawn.width(), drawn.height()});
+        copy.drawInto(p, {0, 0, drawn.width(), drawn.height()});
     }
     QVERIFY(drawn == bitmap);
 }

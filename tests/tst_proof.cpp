@@ -27,13 +27,13 @@ namespace {
 class Assignment {
 public:
     Assignment(const Puzzle& p, const Solution& perm) : p_(p), perm_(perm) {}
-    int Row(ItemRef r) const {
+    int rowOf(ItemRef r) const {
         const std::vector<int>& k = perm_[r.cat];
         return int(std::find(k.begin(), k.end(), r.item) - k.begin());
     }
-    bool With(ItemRef a, ItemRef b) const { return Row(a) == Row(b); }
-    int At(ItemRef a, int k) const { return perm_[k][Row(a)]; }
-    double Value(int k, int place) const {
+    bool with(ItemRef a, ItemRef b) const { return rowOf(a) == rowOf(b); }
+    int at(ItemRef a, int k) const { return perm_[k][rowOf(a)]; }
+    double value(int k, int place) const {
         for (const QString& item : p_.categories[k].items) {
             bool ok = false;
             item.toDouble(&ok);
@@ -41,29 +41,29 @@ public:
         }
         return p_.categories[k].items[place].toDouble();
     }
-    bool Holds(const Clue& c) const {
+    bool holds(const Clue& c) const {
         const std::vector<ItemRef>& r = c.items;
         switch (c.kind) {
         case ClueKind::Same:
-            return With(r[0], r[1]);
+            return with(r[0], r[1]);
         case ClueKind::Differ:
-            return !With(r[0], r[1]);
+            return !with(r[0], r[1]);
         case ClueKind::Either:
-            return With(r[0], r[1]) || With(r[0], r[2]);
+            return with(r[0], r[1]) || with(r[0], r[2]);
         case ClueKind::AllDifferent:
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y)
-                    if (With(r[x], r[y])) return false;
+                    if (with(r[x], r[y])) return false;
             return true;
         case ClueKind::Pairs:
-            return (With(r[0], r[2]) && With(r[1], r[3])) || (With(r[0], r[3]) && With(r[1], r[2]));
+            return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
         case ClueKind::IfThen:
-            return !With(r[0], r[1]) || With(r[2], r[3]);
+            return !with(r[0], r[1]) || with(r[2], r[3]);
         default:
             break;
         }
-        const int a = At(r[0], c.order), b = At(r[1], c.order);
-        const double d = Value(c.order, a) - Value(c.order, b);
+        const int a = at(r[0], c.order), b = at(r[1], c.order);
+        const double d = value(c.order, a) - value(c.order, b);
         switch (c.kind) {
         case ClueKind::Before:
             return a < b;
@@ -97,7 +97,7 @@ std::vector<Solution> BruteForce(const Puzzle& p, const std::vector<bool>& on) {
         const Assignment a(p, perm);
         bool all = true;
         for (size_t c = 0; c < p.clues.size() && all; ++c)
-            all = !on[c] || a.Holds(p.clues[c]);
+            all = !on[c] || a.holds(p.clues[c]);
         if (all) found.push_back(perm);
         int k = 1;
         while (k < N && !std::next_permutation(perm[k].begin(), perm[k].end()))
@@ -138,7 +138,7 @@ Puzzle RandomPuzzle(QRandomGenerator& rng) {
         if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart)
             c.n = c.order == 1 ? int(rng.bounded(4)) * 5 : int(rng.bounded(3));
         c.text = ClueText(p.categories, c);
-        if (rng.bounded(8) == 0 || Assignment(p, hidden).Holds(c)) p.clues.push_back(c);
+        if (rng.bounded(8) == 0 || Assignment(p, hidden).holds(c)) p.clues.push_back(c);
     }
     return p;
 }
@@ -568,7 +568,7 @@ void TstProof::marksAgainstCluesBruteForce() {
                 continue;
             std::vector<const Solution*> holding;
             for (const Solution& s : every)
-                if (Assignment(p, s).Holds(clue)) holding.push_back(&s);
+                if (Assignment(p, s).holds(clue)) holding.push_back(&s);
             if (holding.empty()) continue;
             const std::vector<ItemRef>& r = clue.items;
             for (size_t x = 0; x < r.size(); ++x)
@@ -576,7 +576,7 @@ void TstProof::marksAgainstCluesBruteForce() {
                     if (r[x].cat == r[y].cat) continue;
                     const int cell = grid.indexOf(r[x], r[y]);
                     const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
-                        return Assignment(p, *s).With(r[x], r[y]);
+                        return Assignment(p, *s).with(r[x], r[y]);
                     });
                     const Mark forced = with == qsizetype(holding.size()) ? Mark::O
                                         : with == 0                       ? Mark::X
@@ -794,7 +794,7 @@ void TstProof::orderWeighedBothSides() {
                             ++next;
                         perm[1][row] = next;
                     }
-                    kept = Assignment(p, perm).Holds(c);
+                    kept = Assignment(p, perm).holds(c);
                 }
                 const Mark shown = rules.at(s, {0, side}, {1, a});
                 QVERIFY2((shown != Mark::X) == kept,

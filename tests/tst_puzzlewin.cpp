@@ -335,7 +335,7 @@ void TstPuzzleWin::undoGivesBackTheHintsWords() {
     const QString words = Clues(*form)->hintText()->text();
     QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
     int col = 0, row = 0;
-    GridGeometry(3, 3).CellOf({0, 0}, {1, 0}, &col, &row);
+    GridGeometry(3, 3).cellOf({0, 0}, {1, 0}, &col, &row);
     GridView* g = Grid(*form);
     QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
     for (int c = 0; c < col; ++c)
@@ -355,7 +355,7 @@ void TstPuzzleWin::hintFindsTheWrongMark() {
     QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
     Checked(*form);
     int col = 0, row = 0;
-    GridGeometry(3, 3).CellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
+    GridGeometry(3, 3).cellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
     form->marks()->markCell(col, row, Mark::O);
     form->puzzle()->hint();
     QCOMPARE(Clues(*form)->hintText()->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));

@@ -61,7 +61,7 @@ QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
 
 QImage MarkedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
     const VectorGrid blank = TracePrintCopy(grid);
-    const QSize size = blank.Size() * scale;
+    const QSize size = blank.size() * scale;
     QImage drawn(size, QImage::Format_RGB32);
     drawn.fill(Qt::magenta);
     QPainter p(&drawn);
@@ -117,7 +117,7 @@ void TstSheetPainter::straightOnPaper() {
     const double scale = 600.0 / 96;
     const CellMarks crosses = [](int, int) { return CellMark{Mark::X, CellMark::User}; };
     const QImage drawn = MarkedCopy(grid, crosses, scale);
-    const EdgeRect cell = grid.Cell(1, 1);
+    const EdgeRect cell = grid.cell(1, 1);
     // The cell's inside on paper, clear of its sides.
     const int left = qCeil((cell.left + 2 + 3) * scale),
               right = qFloor((cell.right + 2 - 3) * scale);
@@ -155,14 +155,14 @@ void TstSheetPainter::answerKey() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     const CleanCase clean = CleanCaseText(SplitPuzzleText(text).caseText);
-    const GridPicture grid = Built(SplitCaseLines(clean.text), clean.N, clean.M);
+    const GridPicture grid = Built(SplitCaseLines(clean.text), clean.n, clean.m);
     const PuzzleResult parsed = ParsePuzzle(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     const Proof proof = Prove(parsed.puzzle);
     QCOMPARE(proof.verdict, Verdict::One);
     const AnswerKey key = MakeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
     const GridGeometry& g = grid.geometry;
-    QCOMPARE(key.table.size(), size_t(g.Items() + 1));
+    QCOMPARE(key.table.size(), size_t(g.items() + 1));
     // The table's row of each item, by its name.
     const auto rowOf = [&](const GridCellRef& ref) {
         const QString name = grid.cats[size_t(ref.category)].items[size_t(ref.item)].trimmed();
@@ -170,10 +170,10 @@ void TstSheetPainter::answerKey() {
             if (key.table[r].value(ref.category) == name) return int(r);
         return -1;
     };
-    for (int row = 1; row <= g.Last(); ++row)
-        for (int col = 1; col <= g.Last(); ++col) {
-            if (g.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = g.At(col, row);
+    for (int row = 1; row <= g.last(); ++row)
+        for (int col = 1; col <= g.last(); ++col) {
+            if (g.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = g.at(col, row);
             const int a = rowOf(at.column), b = rowOf(at.row);
             QVERIFY(a > 0 && b > 0);
             QCOMPARE(key.marks(col, row).shown, a == b ? Mark::O : Mark::X);
@@ -181,11 +181,11 @@ void TstSheetPainter::answerKey() {
     QCOMPARE(inCorner, key.width == grid.width() && key.height == grid.height());
     const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.marks);
     QCOMPARE(page.size(), QSize(key.width, key.height));
-    for (int row = 0; row <= g.Last(); ++row)
-        for (int col = 0; col <= g.Last(); ++col) {
-            const CellKind kind = g.Kind(col, row);
+    for (int row = 0; row <= g.last(); ++row)
+        for (int col = 0; col <= g.last(); ++col) {
+            const CellKind kind = g.kind(col, row);
             if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
-            const EdgeRect r = grid.Cell(col, row);
+            const EdgeRect r = grid.cell(col, row);
             const QRect cell(r.left, r.top, r.right - r.left, r.bottom - r.top);
             QVERIFY2(page.copy(cell) == plain.copy(cell),
                      qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
@@ -226,7 +226,7 @@ void TstSheetPainter::headingsClearOfLines() {
         canvas.setTextSink(&texts);
         PaintGrid(canvas, grid);
     }
-    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.geometry.Last()));
+    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.geometry.last()));
     int inked = 0;
     const QString struck = StruckGlyph(bare, texts, GridImage(grid), &inked);
     QVERIFY2(struck.isEmpty(),

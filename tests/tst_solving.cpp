@@ -29,7 +29,7 @@ QPoint CellOf(MainWindow& f, const QString& a, const QString& b) {
     };
     int col = 0, row = 0;
     GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-        .CellOf(find(a), find(b), &col, &row);
+        .cellOf(find(a), find(b), &col, &row);
     return {col, row};
 }
 
@@ -62,7 +62,7 @@ QString Marks(MainWindow& f) {
                        cats[c.catB].items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O");
         if (!board->notes()[cell].isEmpty()) {
             int col = 0, row = 0;
-            geometry.CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+            geometry.cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
             const QRegularExpressionMatch said = clue.match(Grid(f)->cellHint(col, row));
             word += "+" + (said.hasMatch() ? said.captured(1) : QStringLiteral("?"));
         }

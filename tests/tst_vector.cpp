@@ -21,10 +21,10 @@ GridPicture Built(const QStringList& lines, int n, int m) {
 }
 
 QImage Rasterised(const VectorGrid& v) {
-    QImage image(v.Size(), QImage::Format_RGB32);
+    QImage image(v.size(), QImage::Format_RGB32);
     image.fill(Qt::magenta); // shows any pixel the shapes leave out
     QPainter p(&image);
-    v.Draw(p);
+    v.draw(p);
     return image;
 }
 
@@ -96,7 +96,7 @@ void TstVector::samePicture() {
     const GridPicture grid = Built(lines, n, m);
     const QImage image = GridImage(grid);
     const VectorGrid vectors = TraceGrid(grid);
-    QCOMPARE(vectors.Size(), image.size());
+    QCOMPARE(vectors.size(), image.size());
     const QImage drawn = Rasterised(vectors);
     QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
     // And the window's grid after "Setup Grid" on a 96 dpi screen.
@@ -112,16 +112,16 @@ void TstVector::samePicture() {
     const QImage bitmap = PrintBitmap(image), copyDrawn = Rasterised(copy);
     QVERIFY2(copyDrawn == bitmap, qPrintable(FirstDifference(copyDrawn, bitmap)));
 
-    const long long cells = (grid.geometry.Last() + 1) * (grid.geometry.Last() + 1);
-    qDebug("%d rectangles for %lld cells, %d over texts", vectors.RectCount(), cells,
-           vectors.CoverCount());
+    const long long cells = (grid.geometry.last() + 1) * (grid.geometry.last() + 1);
+    qDebug("%d rectangles for %lld cells, %d over texts", vectors.rectCount(), cells,
+           vectors.coverCount());
     // The texts are text, in place: at most a side line or two crosses a
     // text's box when the cells are small; no glyph comes back as pixels.
-    QVERIFY(vectors.CoverCount() <= 2 * vectors.TextCount());
-    QCOMPARE(copy.CoverCount(), vectors.CoverCount());
-    QVERIFY2(vectors.RectCount() < cells / 2 + 50,
-             qPrintable(QString::number(vectors.RectCount())));
-    QCOMPARE(vectors.TextCount(), int(2 * grid.geometry.Last()));
+    QVERIFY(vectors.coverCount() <= 2 * vectors.textCount());
+    QCOMPARE(copy.coverCount(), vectors.coverCount());
+    QVERIFY2(vectors.rectCount() < cells / 2 + 50,
+             qPrintable(QString::number(vectors.rectCount())));
+    QCOMPARE(vectors.textCount(), int(2 * grid.geometry.last()));
 }
 
 // A text that a later fill half covers, one the picture's edge cuts, and
@@ -180,7 +180,7 @@ void TstVector::coveredText() {
     QVERIFY(shapes.complete);
     const VectorGrid v =
         recorded ? VectorGrid(expected.size(), shapes) : VectorGrid(expected.size(), paint);
-    QCOMPARE(v.TextCount(), 3);
+    QCOMPARE(v.textCount(), 3);
     const QImage drawn = Rasterised(v);
     QVERIFY2(drawn == expected, qPrintable(FirstDifference(drawn, expected)));
     // Drawn larger, the covering fill still shows over the text.
@@ -188,7 +188,7 @@ void TstVector::coveredText() {
     big.fill(Qt::white);
     {
         QPainter p(&big);
-        v.DrawInto(p, {0, 0, 240, 150});
+        v.drawInto(p, {0, 0, 240, 150});
     }
     for (int y = 0; y < 120; y += 7)
         QCOMPARE(big.pixel(75, y), qRgb(0, 0, 255));
@@ -252,7 +252,7 @@ void TstVector::layersPaintExactly() {
     {
         QPainter p(&painted);
         p.setPen(Qt::NoPen);
-        for (const VectorGrid::Patch& patch : VectorGrid::Layers(target, open)) {
+        for (const VectorGrid::Patch& patch : VectorGrid::layers(target, open)) {
             p.setBrush(QColor(patch.colour));
             p.drawRects(patch.rects.data(), int(patch.rects.size()));
         }
@@ -262,7 +262,7 @@ void TstVector::layersPaintExactly() {
             QCOMPARE(painted.pixel(x, y), target.pixel(x, y));
 
     std::vector<int> hits(code.size());
-    for (const QRect& r : VectorGrid::Cover(w, code)) {
+    for (const QRect& r : VectorGrid::cover(w, code)) {
         QVERIFY(QRect(0, 0, w, h).contains(r));
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

@@ -35,7 +35,7 @@ QStringList VerdictMarks(MainWindow& f) {
 QPoint Cell(MainWindow& f, int catA, int itemA, int catB, int itemB) {
     int col = 0, row = 0;
     GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-        .CellOf({catA, itemA}, {catB, itemB}, &col, &row);
+        .cellOf({catA, itemA}, {catB, itemB}, &col, &row);
     return {col, row};
 }
 

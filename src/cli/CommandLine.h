@@ -5,14 +5,14 @@
 #include <QStringList>
 
 struct CommandLine {
-    enum { Window, Export, Check, Solve, Help, Version, Usage } Mode = Window;
+    enum { Window, Export, Check, Solve, Help, Version, Usage } mode = Window;
     // What an export draws on the grids: nothing, the kept marks of each
     // case, or the solution of each puzzle file.
     enum { Blank, Marks, Answer } Draw = Blank;
     bool steps = false; // --solve: the person's way after the solution
     QString out;
     int copies = 1;
-    QString Paper = QStringLiteral("A4");
+    QString paper = QStringLiteral("A4");
     bool landscape = false;
     QStringList files;
     QString text; // the help text, or what was wrong for Usage

@@ -84,7 +84,7 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     DrawSheetPage(p, pic.layout, 0, pic.fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();
         on.translate(at.left, at.top);
-        grid.Draw(on);
+        grid.draw(on);
         DrawMarkShapes(on, sheet.grid, sheet.marks);
         on.restore();
     });
@@ -106,7 +106,7 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     QPainter p(&svg);
     if (!sheet.key) {
         // Few, large shapes: the grid traced once, its marks as strokes.
-        TraceGrid(grid).Draw(p);
+        TraceGrid(grid).draw(p);
         DrawMarkShapes(p, grid, sheet.marks);
     } else {
         DrawAnswerKey(p, *sheet.key);
@@ -150,7 +150,7 @@ int RunExport(const CommandLine& line) {
             if (!pdf) {
                 pdf = std::make_unique<QPdfWriter>(&out);
                 pdf->setResolution(600);
-                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.landscape));
+                pdf->setPageLayout(PdfPageLayout(PaperSize(line.paper), line.landscape));
                 pdf->setCreator(QStringLiteral("Tarnwick"));
                 page.begin(pdf.get());
             } else {
@@ -163,7 +163,7 @@ int RunExport(const CommandLine& line) {
                 const PrintedSheet laid =
                     LayOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
                                        QSize(gw + 2, gh + 2), sheet.title, sheet.clues);
-                const VectorGrid& copy = copies.Copy(sheet.grid);
+                const VectorGrid& copy = copies.copy(sheet.grid);
                 DrawPrintedSheet(
                     page, laid,
                     [&](QPainter& on, const EdgeRect& at) {
@@ -175,7 +175,7 @@ int RunExport(const CommandLine& line) {
             } else {
                 // One trace of the blank copy serves every box, and every
                 // page of the same grid; the marks go over it as shapes.
-                const VectorGrid& copy = copies.Copy(sheet.grid);
+                const VectorGrid& copy = copies.copy(sheet.grid);
                 for (const PrintBox& b : PrintBoxes(layout, W, H))
                     DrawMarkedCopy(page, copy, sheet.grid, sheet.marks,
                                    PrintRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,

@@ -39,7 +39,7 @@ int RunPuzzle(const CommandLine& line) {
     const QString& file = line.files.constFirst();
     const PuzzleRead read = ReadPuzzle(file);
     if (!read.ok) return Complain(file, read.message);
-    const Report report = line.Mode == CommandLine::Check ? CheckReport(read.contents)
+    const Report report = line.mode == CommandLine::Check ? CheckReport(read.contents)
                                                           : SolveReport(read.contents, line.steps);
     PrintOut(report.text);
     return report.exitStatus;

@@ -52,14 +52,14 @@ CellMark Tone(const CellView& v) {
 // items as typed.
 SheetBuild PuzzleGrid(const PuzzleRead& read) {
     const CleanCase clean = CleanCaseText(SplitPuzzleText(read.text).caseText);
-    SheetBuild b = FromLines(SplitCaseLines(clean.text), clean.N, clean.M);
+    SheetBuild b = FromLines(SplitCaseLines(clean.text), clean.n, clean.m);
     if (b.status) return b;
     // The clues name the grid's categories in its order; a grid of other
     // counts would pair the wrong items.
     const Categories& cats = read.contents.categories;
     const GridGeometry& g = b.built.grid.geometry;
-    if (g.Categories() != static_cast<int>(cats.size()) || cats.empty() ||
-        g.Items() != static_cast<int>(cats[0].items.size()))
+    if (g.categories() != static_cast<int>(cats.size()) || cats.empty() ||
+        g.items() != static_cast<int>(cats[0].items.size()))
         return Failed(QStringLiteral("the category lines do not make the puzzle's grid"));
     return b;
 }
@@ -110,7 +110,7 @@ SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QStrin
     } else {
         const CaseRead read = ReadCase(file);
         if (!read.ok) return Failed(read.message);
-        b = FromLines(SplitCaseLines(read.clean.text), read.clean.N, read.clean.M);
+        b = FromLines(SplitCaseLines(read.clean.text), read.clean.n, read.clean.m);
     }
     if (b.status || line.Draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
@@ -121,7 +121,7 @@ SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QStrin
     MarkBoard board = kept.board;
     board.setClues(puzzle);
     b.built.marks = [geometry, board](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
+        const GridGeometry::Pair at = geometry.at(col, row);
         return Tone(
             board.view({at.column.category, at.column.item, at.row.category, at.row.item}, false));
     };

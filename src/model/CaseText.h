@@ -9,7 +9,7 @@
 // Parses one case line into `entry`, taking exactly M items (missing ones
 // empty). Returns false, leaving `entry` alone, when the line has no ":".
 // L grows to the longest item met; names do not count.
-bool ParseCaseLine(const QString& line, int M, Category& entry, int& L);
+bool ParseCaseLine(const QString& line, int m, Category& entry, int& L);
 
 // The case title of a file name: the name part without its last extension;
 // a "." in the last place does not count.
@@ -20,8 +20,8 @@ QString CaseTitle(const QString& FileName);
 // the most ";"-separated items on one of them, a closing ";" optional.
 struct CleanCase {
     QString text;
-    int N = 0;
-    int M = 0;
+    int n = 0;
+    int m = 0;
 };
 CleanCase CleanCaseText(const QString& text);
 

@@ -70,18 +70,18 @@ struct Sign {
 class Reader {
 public:
     explicit Reader(const Categories& cats) : cats_(cats) {}
-    Reading Read(QStringView t) const;
-    Reading Item(QStringView text) const;
+    Reading read(QStringView t) const;
+    Reading item(QStringView text) const;
 
 private:
-    Reading Order(QStringView text) const;
-    Reading Pair(QStringView text, std::initializer_list<Sign> signs) const;
-    Reading Apart(QStringView head) const;
-    static Reading Choose(const std::vector<Reading>& ways, QStringView text);
+    Reading order(QStringView text) const;
+    Reading pair(QStringView text, std::initializer_list<Sign> signs) const;
+    Reading apart(QStringView head) const;
+    static Reading choose(const std::vector<Reading>& ways, QStringView text);
     const Categories& cats_;
 };
 
-Reading Reader::Item(QStringView raw) const {
+Reading Reader::item(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
     if (text.isEmpty()) {
@@ -106,7 +106,7 @@ Reading Reader::Item(QStringView raw) const {
     return r;
 }
 
-Reading Reader::Order(QStringView raw) const {
+Reading Reader::order(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
     r.order = FindCategory(cats_, text);
@@ -123,7 +123,7 @@ Reading Reader::Order(QStringView raw) const {
 
 // "A sign B", at every place one of the signs stands. A sign starting with
 // a space is a word and always has spaces round it.
-Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const {
+Reading Reader::pair(QStringView text, std::initializer_list<Sign> signs) const {
     std::vector<Reading> ways;
     const bool searched = text.size() <= SearchedLength;
     for (const Sign& s : signs) {
@@ -134,7 +134,7 @@ Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const 
             const bool spaced = sign.startsWith(QLatin1Char(' ')) ||
                                 (left.endsWith(u' ') && right.startsWith(u' '));
             if (!searched && !spaced) continue;
-            Reading r = Item(left) + Item(right);
+            Reading r = item(left) + item(right);
             r.kind = s.kind;
             r.spaced = spaced;
             ways.push_back(r);
@@ -143,11 +143,11 @@ Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const 
     // Long and spaced: names hold no spaced sign, so only one place can be
     // right, and the last reads as before.
     if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
-    return Choose(ways, text);
+    return choose(ways, text);
 }
 
 // "A = B + n", "A = B - n", "A = B ± n" (or "+-").
-Reading Reader::Apart(QStringView head) const {
+Reading Reader::apart(QStringView head) const {
     static const QRegularExpression spacedTail(QStringLiteral("^(.*) (\\+-|±|\\+|-) (\\S*)$"));
     static const QRegularExpression tail(QStringLiteral("^(.*?)\\s*(\\+-|±|\\+|-)\\s*([0-9]+)$"));
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
@@ -165,19 +165,19 @@ Reading Reader::Apart(QStringView head) const {
         if (!digits.match(m.capturedView(3)).hasMatch())
             r.fail(Quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
         r.n = m.capturedView(3).toInt();
-        r = r + Item(left) + Item(m.capturedView(1));
+        r = r + item(left) + item(m.capturedView(1));
         const QStringView sign = m.capturedView(2);
         r.kind = sign == u"+" ? ClueKind::Plus : sign == u"-" ? ClueKind::Minus : ClueKind::Apart;
         r.spaced = spaced;
         ways.push_back(r);
     }
     if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
-    return Choose(ways, head);
+    return choose(ways, head);
 }
 
 // The reading meant: one with spaces round its signs, as clues are written
 // out; else the one meaning the names allow; else the nearest miss.
-Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
+Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
     for (const Reading& w : ways)
         if (w.ok() && w.spaced) return w;
     const Reading* valid = nullptr;
@@ -203,36 +203,36 @@ Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
     return none;
 }
 
-Reading Reader::Read(QStringView t) const {
+Reading Reader::read(QStringView t) const {
     std::vector<Reading> ways;
     auto lastWord = [&](const char* word) {
         return t.lastIndexOf(QLatin1String(word), -1, Qt::CaseInsensitive);
     };
     const qsizetype then = lastWord(" then ");
     if (t.startsWith(QLatin1String("if "), Qt::CaseInsensitive) && then > 2) {
-        Reading r = Pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
-                    Pair(t.mid(then + 6), {{"=", ClueKind::Same}});
+        Reading r = pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
+                    pair(t.mid(then + 6), {{"=", ClueKind::Same}});
         r.kind = ClueKind::IfThen;
         ways.push_back(r);
     }
     const qsizetype in = lastWord(" in ");
     if (in >= 0) {
         const QStringView head = t.left(in);
-        const Reading k = Order(t.mid(in + 4));
-        ways.push_back(Pair(head, {{"<", ClueKind::Before},
+        const Reading k = order(t.mid(in + 4));
+        ways.push_back(pair(head, {{"<", ClueKind::Before},
                                    {">", ClueKind::After},
                                    {" next to ", ClueKind::NextTo}}) +
                        k);
-        ways.push_back(Apart(head) + k);
+        ways.push_back(apart(head) + k);
     }
     const qsizetype orAt = lastWord(" or ");
     if (orAt >= 0) {
-        Reading r = Pair(t.left(orAt), {{"=", ClueKind::Same}}) + Item(t.mid(orAt + 4));
+        Reading r = pair(t.left(orAt), {{"=", ClueKind::Same}}) + item(t.mid(orAt + 4));
         r.kind = ClueKind::Either;
         ways.push_back(r);
     }
-    ways.push_back(Pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
-    return Choose(ways, t);
+    ways.push_back(pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
+    return choose(ways, t);
 }
 
 } // namespace
@@ -254,18 +254,18 @@ bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& 
         }
         Reading all;
         for (const QStringView name : names)
-            all = all + reader.Item(name);
+            all = all + reader.item(name);
         all.kind = ClueKind::AllDifferent;
         r = all;
     } else if (t.startsWith(QLatin1Char('{'))) {
         r.form = false;
         if ((m = pairs.match(t)).hasMatch()) {
-            r = reader.Item(m.capturedView(1)) + reader.Item(m.capturedView(2)) +
-                reader.Item(m.capturedView(3)) + reader.Item(m.capturedView(4));
+            r = reader.item(m.capturedView(1)) + reader.item(m.capturedView(2)) +
+                reader.item(m.capturedView(3)) + reader.item(m.capturedView(4));
             r.kind = ClueKind::Pairs;
         }
     } else {
-        r = reader.Read(t);
+        r = reader.read(t);
     }
     if (!r.form) {
         error = QStringLiteral("not a clue: ") + Quoted(t);

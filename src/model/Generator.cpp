@@ -55,13 +55,13 @@ public:
         : rng_(seed), weights_(weights), cancel_(cancel) {
         pool_.categories = categories;
     }
-    std::vector<Clue> Run();
+    std::vector<Clue> run();
     // The answer Run drew, the one solution of its clues.
     const Solution& solution() const { return solution_; }
 
 private:
-    void FillPool(const Answer& answer);
-    bool Cancelled() const { return cancel_ && cancel_->load(); }
+    void fillPool(const Answer& answer);
+    bool cancelled() const { return cancel_ && cancel_->load(); }
 
     SeededRandom rng_;
     const std::vector<int>& weights_;
@@ -71,7 +71,7 @@ private:
     std::vector<std::vector<int>> byKind_; // indexes into the pool, per kind
 };
 
-void Attempt::FillPool(const Answer& answer) {
+void Attempt::fillPool(const Answer& answer) {
     const int N = static_cast<int>(pool_.categories.size());
     const int M = static_cast<int>(pool_.categories[0].items.size());
     const int ordered = OrderedCategory(pool_.categories);
@@ -94,20 +94,20 @@ void Attempt::FillPool(const Answer& answer) {
     }
 }
 
-std::vector<Clue> Attempt::Run() {
+std::vector<Clue> Attempt::run() {
     const int N = static_cast<int>(pool_.categories.size());
     const int M = static_cast<int>(pool_.categories[0].items.size());
     solution_ = RandomSolution(N, M, rng_);
     const Solution& solution = solution_;
     const Answer answer(pool_, solution);
-    FillPool(answer);
+    fillPool(answer);
     PuzzleSat sat(pool_);
     std::vector<int> on;
     std::vector<bool> used(pool_.clues.size(), false);
     Solution other;
     // Each clue added rules out the other solution the proof found last.
-    while (sat.Solve(on, {solution}, &other, nullptr)) {
-        if (Cancelled()) return {};
+    while (sat.solve(on, {solution}, &other, nullptr)) {
+        if (cancelled()) return {};
         const Answer alternative(pool_, other);
         std::vector<int> weights = weights_;
         int chosen = -1;
@@ -136,11 +136,11 @@ std::vector<Clue> Attempt::Run() {
         return wa != wb ? wa < wb : a.second < b.second;
     });
     for (const auto& [c, key] : order) {
-        if (Cancelled()) return {};
+        if (cancelled()) return {};
         std::vector<int> without;
         for (int d : on)
             if (d != c) without.push_back(d);
-        if (!sat.Solve(without, {solution}, nullptr, nullptr)) on = without;
+        if (!sat.solve(without, {solution}, nullptr, nullptr)) on = without;
     }
     std::vector<Clue> clues;
     for (int c : on)
@@ -280,7 +280,7 @@ Generated Generate(const GenerateRequest& request) {
             return result;
         }
         Attempt attempt(request.categories, weights, seed, request.cancel);
-        Puzzle puzzle{request.categories, attempt.Run()};
+        Puzzle puzzle{request.categories, attempt.run()};
         result.attempts = tries;
         if (request.progress) request.progress(tries);
         // Never a puzzle of "!=" alone when other kinds could have come.

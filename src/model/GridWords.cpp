@@ -3,8 +3,8 @@
 #include "MarkWords.h"
 
 bool PairOfCell(const GridGeometry& g, int col, int row, PairCell* pair) {
-    if (g.Kind(col, row) != CellKind::Staircase) return false;
-    const GridGeometry::Pair p = g.At(col, row);
+    if (g.kind(col, row) != CellKind::Staircase) return false;
+    const GridGeometry::Pair p = g.at(col, row);
     *pair = {p.column.category, p.column.item, p.row.category, p.row.item};
     return true;
 }

@@ -1,6 +1,6 @@
 #include "OrderTable.h"
 
-const std::vector<bool>& OrderTables::Holds(const Clue& clue) {
+const std::vector<bool>& OrderTables::holds(const Clue& clue) {
     std::vector<bool>& holds = tables_[{clue.kind, clue.order, clue.n}];
     if (holds.empty()) {
         const std::vector<double> values = OrderValues(puzzle_.categories[clue.order]);

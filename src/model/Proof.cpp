@@ -24,7 +24,7 @@ std::vector<int> Shrink(PuzzleSat& sat, std::vector<int> rest) {
         rest.pop_back();
         std::vector<int> trial = needed, core;
         trial.insert(trial.end(), rest.begin(), rest.end());
-        if (sat.Solve(trial, {}, nullptr, &core)) {
+        if (sat.solve(trial, {}, nullptr, &core)) {
             needed.push_back(clue);
             continue;
         }
@@ -85,7 +85,7 @@ std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
     OrderTables tables(puzzle);
     std::vector<const std::vector<bool>*> holds(static_cast<size_t>(clues), nullptr);
     for (int c = 0; c < clues; ++c)
-        if (puzzle.clues[c].order >= 0) holds[c] = &tables.Holds(puzzle.clues[c]);
+        if (puzzle.clues[c].order >= 0) holds[c] = &tables.holds(puzzle.clues[c]);
     // Rows a and b swapped can change only the clues with an item in one of them.
     std::vector<std::vector<bool>> inRow(static_cast<size_t>(M), needed);
     for (int c = 0; c < clues; ++c)
@@ -126,23 +126,23 @@ std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
 Proof Prove(const Puzzle& puzzle) {
     Proof proof;
     PuzzleSat sat(puzzle);
-    proof.variables = sat.Variables();
-    proof.clauses = sat.Clauses();
+    proof.variables = sat.variables();
+    proof.clauses = sat.clauses();
     const std::vector<int> all = AllClues(puzzle);
     Solution first, second;
     std::vector<int> conflict;
-    if (!sat.Solve(all, {}, &first, &conflict)) {
+    if (!sat.solve(all, {}, &first, &conflict)) {
         proof.conflict = Shrink(sat, conflict);
         return proof;
     }
     proof.solutions.push_back(first);
-    if (sat.Solve(all, {first}, &second, nullptr)) {
+    if (sat.solve(all, {first}, &second, nullptr)) {
         proof.verdict = Verdict::Several;
         proof.solutions.push_back(second);
         return proof;
     }
     proof.verdict = Verdict::One;
-    proof.redundant = sat.Redundant(first, NeededNearby(puzzle, first));
+    proof.redundant = sat.redundant(first, NeededNearby(puzzle, first));
     return proof;
 }
 
@@ -153,7 +153,7 @@ int CountSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit)
         if (c < static_cast<int>(on.size()) && on[c]) clues.push_back(c);
     std::vector<Solution> seen;
     Solution s;
-    while (static_cast<int>(seen.size()) < limit && sat.Solve(clues, seen, &s, nullptr))
+    while (static_cast<int>(seen.size()) < limit && sat.solve(clues, seen, &s, nullptr))
         seen.push_back(s);
     return static_cast<int>(seen.size());
 }
@@ -176,7 +176,7 @@ bool OnlySolution(const Puzzle& puzzle, Solution* solution) {
     PuzzleSat sat(puzzle);
     const std::vector<int> all = AllClues(puzzle);
     Solution first;
-    if (!sat.Solve(all, {}, &first, nullptr) || sat.Solve(all, {first}, nullptr, nullptr))
+    if (!sat.solve(all, {}, &first, nullptr) || sat.solve(all, {first}, nullptr, nullptr))
         return false;
     *solution = std::move(first);
     return true;

@@ -16,7 +16,7 @@ WayRules::WayRules(const Puzzle& puzzle)
     const std::vector<Clue>& clues = p_.clues;
     for (size_t i = 0; i < clues.size(); ++i)
         for (size_t j = i + 1; j < clues.size(); ++j) {
-            if (!IsOrder(clues[i]) || !IsOrder(clues[j]) || clues[i].order != clues[j].order)
+            if (!isOrder(clues[i]) || !isOrder(clues[j]) || clues[i].order != clues[j].order)
                 continue;
             bool shared = false;
             for (const ItemRef& a : clues[i].items)
@@ -25,7 +25,7 @@ WayRules::WayRules(const Puzzle& puzzle)
             if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
         }
     for (const Clue& c : clues)
-        holds_.push_back(IsOrder(c) ? &orders_.Holds(c) : nullptr);
+        holds_.push_back(isOrder(c) ? &orders_.holds(c) : nullptr);
     const int m = grid_.items();
     const size_t items = static_cast<size_t>(grid_.categories() * m);
     const size_t lines = static_cast<size_t>(grid_.lineCount());
@@ -103,12 +103,12 @@ std::vector<int> WayRules::linesRead(const std::pair<int, int>& pair) const {
     return lines;
 }
 
-bool WayRules::IsFact(const Clue& c) {
+bool WayRules::isFact(const Clue& c) {
     return c.kind == ClueKind::Same || c.kind == ClueKind::Differ ||
            c.kind == ClueKind::AllDifferent;
 }
 
-bool WayRules::IsOrder(const Clue& c) {
+bool WayRules::isOrder(const Clue& c) {
     return c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart;
 }
 

@@ -12,7 +12,7 @@ void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const Edg
               int width) {
     if (width == 0) return;
     canvas.setPen({width, width == 1 ? Qt::lightGray : Qt::black});
-    const long long last = g.Last();
+    const long long last = g.last();
     QPoint from, to;
     switch (side) {
     case 'L':
@@ -49,26 +49,26 @@ int LineEnd(int at, int width) {
 // The pixels across a heading's column, or a label's row, that no line
 // covers or touches.
 struct Span {
-    int First = 0, Last = -1;
-    int Size() const { return Last - First + 1; }
+    int first = 0, last = -1;
+    int size() const { return last - first + 1; }
 };
 
 Span HeadingSpan(const GridGeometry& g, int col, const EdgeRect& r) {
-    const CellSides s = g.Sides(col, 0);
-    const bool last = col == g.Last();
+    const CellSides s = g.sides(col, 0);
+    const bool last = col == g.last();
     Span span{LineEnd(r.left, s.left) + 2, LineStart(last ? r.right - 2 : r.right, s.right) - 2};
     // The neighbours' sides on the same edges: the block lines are wider.
-    if (col > 0) span.First = std::max(span.First, LineEnd(r.left, g.Sides(col - 1, 0).right) + 2);
-    if (!last) span.Last = std::min(span.Last, LineStart(r.right, g.Sides(col + 1, 0).left) - 2);
+    if (col > 0) span.first = std::max(span.first, LineEnd(r.left, g.sides(col - 1, 0).right) + 2);
+    if (!last) span.last = std::min(span.last, LineStart(r.right, g.sides(col + 1, 0).left) - 2);
     return span;
 }
 
 Span LabelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
-    const CellSides s = g.Sides(0, row);
+    const CellSides s = g.sides(0, row);
     // The row above drew its bottom side first, and this cell's fill has
     // since covered what of it lay below Top.
     return {LineEnd(r.top, s.top) + 2,
-            LineStart(row == g.Last() ? r.bottom - 1 : r.bottom, s.bottom) - 2};
+            LineStart(row == g.last() ? r.bottom - 1 : r.bottom, s.bottom) - 2};
 }
 
 // The rows a line of text takes, from an ascender's top to a descender's
@@ -99,7 +99,7 @@ int FittedPoints(const CanvasFont& font, int ppi, int room) {
 // then from `first` to `last`), moved only as far as it takes to clear the
 // lines, or into the middle when it cannot clear them.
 int Cleared(int at, int first, int last, const Span& span) {
-    const int lowest = span.First - first, highest = span.Last - last;
+    const int lowest = span.first - first, highest = span.last - last;
     if (lowest > highest) return at + (lowest + highest) / 2;
     return at + std::clamp(0, lowest, highest);
 }
@@ -133,13 +133,13 @@ public:
     ~FittedFont() { setSize(size_); }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
-    const TextInk& Ink(const QString& text) const {
+    const TextInk& ink(const QString& text) const {
         return InkOf(canvas_.font(), canvas_.pixelsPerInch(), text);
     }
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
-    void FitLength(const QString& text, int length) {
-        while (canvas_.font().size > LegiblePoints && Ink(text).ink.right() >= length)
+    void fitLength(const QString& text, int length) {
+        while (canvas_.font().size > LegiblePoints && ink(text).ink.right() >= length)
             setSize(canvas_.font().size - 1);
     }
 
@@ -161,8 +161,8 @@ void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const Q
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.right - rect.left - 6);
     // Down from Top + 2 to clear of the heading row's bottom side.
-    fitted.FitLength(text, LineStart(rect.bottom, 2) - 1 - (rect.top + 2));
-    const TextInk& t = fitted.Ink(text);
+    fitted.fitLength(text, LineStart(rect.bottom, 2) - 1 - (rect.top + 2));
+    const TextInk& t = fitted.ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
     // X - 1 - r: the descenders come first, the tops face right.
@@ -179,8 +179,8 @@ void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QSt
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.bottom - rect.top - 6);
     // Across from Left + 2 to clear of the first block's heavy left side.
-    fitted.FitLength(text, LineStart(rect.right, 3) - 1 - (rect.left + 2));
-    const TextInk& t = fitted.Ink(text);
+    fitted.fitLength(text, LineStart(rect.right, 3) - 1 - (rect.left + 2));
+    const TextInk& t = fitted.ink(text);
     int y = rect.top + 2;
     if (!t.ink.isEmpty())
         y = Cleared(y, y + t.ascent + t.ink.top(), y + t.ascent + t.ink.bottom(), span);
@@ -198,9 +198,9 @@ CanvasFont GridFont(int points) {
 
 void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
                   int row, const EdgeRect& rect, const QString& text) {
-    if (g.Items() == 0) return; // before any division by M
+    if (g.items() == 0) return; // before any division by M
     canvas.fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
-    const CellKind kind = g.Kind(col, row);
+    const CellKind kind = g.kind(col, row);
     // Headings and labels keep their places but where a line would strike
     // them, and all in one size: the largest that fits the narrowest span,
     // the last column's, whose right side stands two pixels in (six pixels
@@ -213,7 +213,7 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
     }
     // Headings draw bottom, left, right; everything else left, right, top,
     // bottom.
-    const CellSides s = g.Sides(col, row);
+    const CellSides s = g.sides(col, row);
     if (kind == CellKind::Heading) {
         DrawSide(canvas, g, col, row, rect, 'B', s.bottom);
         DrawSide(canvas, g, col, row, rect, 'L', s.left);
@@ -227,14 +227,14 @@ void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
 }
 
 int GridPicture::width() const {
-    return static_cast<int>(sizes.heading + geometry.Last() * sizes.cell);
+    return static_cast<int>(sizes.heading + geometry.last() * sizes.cell);
 }
 
 int GridPicture::height() const {
     return width();
 }
 
-CanvasFont GridPicture::Font() const {
+CanvasFont GridPicture::font() const {
     return GridFont(sizes.points);
 }
 
@@ -288,7 +288,7 @@ void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
     p->restore();
 }
 
-EdgeRect GridPicture::Cell(int col, int row) const {
+EdgeRect GridPicture::cell(int col, int row) const {
     const int H = static_cast<int>(sizes.heading), V = static_cast<int>(sizes.cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
@@ -297,16 +297,16 @@ EdgeRect GridPicture::Cell(int col, int row) const {
 
 void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) {
     const GridGeometry& g = grid.geometry;
-    const int count = static_cast<int>(g.Last()) + 1;
-    const CanvasFont label = grid.Font();
+    const int count = static_cast<int>(g.last()) + 1;
+    const CanvasFont label = grid.font();
     canvas.setFont(label);
     canvas.setBrush({QPalette::Base});
     canvas.fillRect({0, 0, grid.width(), grid.height()});
     canvas.setBrush({QPalette::Button});
     const auto draw = [&](int col, int row) {
-        const EdgeRect r = grid.Cell(col, row);
+        const EdgeRect r = grid.cell(col, row);
         DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.cats, g, col, row));
-        if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
+        if (marks && col > 0 && row > 0 && g.kind(col, row) == CellKind::Staircase)
             DrawCellMark(canvas, r, marks(col, row));
     };
     for (int c = 0; c < count; ++c)
@@ -321,10 +321,10 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
 void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
     if (!marks) return;
     const GridGeometry& g = grid.geometry;
-    const int count = static_cast<int>(g.Last()) + 1;
+    const int count = static_cast<int>(g.last()) + 1;
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
-            if (g.Kind(c, r) == CellKind::Staircase) DrawMarkShape(p, grid.Cell(c, r), marks(c, r));
+            if (g.kind(c, r) == CellKind::Staircase) DrawMarkShape(p, grid.cell(c, r), marks(c, r));
 }
 
 QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
@@ -362,9 +362,9 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
 }
 
 CellMarks SolutionPicture(const GridGeometry& geometry, const Solution& solution) {
-    const PairGrid pairs(geometry.Categories(), geometry.Items());
+    const PairGrid pairs(geometry.categories(), geometry.items());
     return [geometry, pairs, marks = SolutionMarks(pairs, solution)](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
+        const GridGeometry::Pair at = geometry.at(col, row);
         return CellMark{marks[pairs.indexOf({at.column.category, at.column.item},
                                             {at.row.category, at.row.item})],
                         CellMark::User};

@@ -51,9 +51,9 @@ struct GridPicture {
     int width() const;
     int height() const;
     // Where cell (col, row) stands, in the grid's pixels.
-    EdgeRect Cell(int col, int row) const;
+    EdgeRect cell(int col, int row) const;
     // The font the grid was sized to; headings start from it.
-    CanvasFont Font() const;
+    CanvasFont font() const;
 };
 
 // Every cell, in the fixed order, over a QPalette::Base background, at the origin

@@ -68,9 +68,9 @@ bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCop
 
 void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const EdgeRect& dest) {
-    const QSize size = blank.Size();
+    const QSize size = blank.size();
     if (size.isEmpty()) return;
-    blank.DrawInto(p, dest);
+    blank.drawInto(p, dest);
     if (!marks) return;
     p.save();
     p.translate(dest.left, dest.top);
@@ -93,7 +93,7 @@ struct TableLayout {
 
 TableLayout LayOutTable(const GridPicture& grid, const std::vector<QStringList>& table) {
     TableLayout t;
-    t.font = grid.Font().toQFont(grid.pixelsPerInch);
+    t.font = grid.font().toQFont(grid.pixelsPerInch);
     const QFontMetrics fm(t.font);
     for (const QStringList& row : table)
         for (int k = 0; k < row.size(); ++k) {
@@ -116,7 +116,7 @@ void PlaceTable(AnswerKey& key) {
     const TableLayout t = LayOutTable(key.grid, key.table);
     const int w = t.width, h = t.height, gap = t.gap;
     const GridPicture& g = key.grid;
-    const int n = g.geometry.Categories(), m = g.geometry.Items();
+    const int n = g.geometry.categories(), m = g.geometry.items();
     const int H = static_cast<int>(g.sizes.heading), block = static_cast<int>(g.sizes.cell) * m;
     key.width = g.width();
     key.height = g.height();

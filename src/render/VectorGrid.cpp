@@ -37,7 +37,7 @@ template <class Make>
 void Runs(const std::vector<unsigned char>& code, int lines, int count, int stride, int step,
           Make make) {
     struct Open {
-        int From, To, Line;
+        int From, To, line;
     };
     std::vector<Open> open, next;
     for (int line = 0; line <= lines; ++line) {
@@ -95,21 +95,21 @@ std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsi
     // Columns first, keeping only what stands taller than wide: the lines
     // that cross the whole grid.
     struct Band {
-        int X0, Y0, X1, Y1;
+        int X0, Y0, X1, y1;
     };
     std::vector<Band> tall;
     Runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
-        if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.Line])
-            tall.push_back({o.Line, o.From, endColumn, o.To});
+        if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.line])
+            tall.push_back({o.line, o.From, endColumn, o.To});
     });
     for (const Band& t : tall) {
-        for (int y = t.Y0; y < t.Y1; ++y)
+        for (int y = t.Y0; y < t.y1; ++y)
             for (int x = t.X0; x < t.X1; ++x)
                 code[size_t(y) * width + x] = 1;
-        rects.push_back(pixels(t.X0, t.Y0, t.X1, t.Y1));
+        rects.push_back(pixels(t.X0, t.Y0, t.X1, t.y1));
     }
     Runs(code, height, width, width, 1,
-         [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.Line, o.To, endRow)); });
+         [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.line, o.To, endRow)); });
     return rects;
 }
 
@@ -186,7 +186,7 @@ struct TextPixels {
     QRect area;
     QImage image;
     QRgb none = 0;
-    const QRgb& At(int x, int y) const {
+    const QRgb& at(int x, int y) const {
         return reinterpret_cast<const QRgb*>(image.constScanLine(y - area.top()))[x - area.left()];
     }
 };
@@ -220,13 +220,13 @@ TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGly
 }
 } // namespace
 
-std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code) {
+std::vector<QRect> VectorGrid::cover(int width, std::vector<unsigned char> code) {
     if (width <= 0) return {};
     const int height = int(code.size() / width);
     return CoverBands(Pixels(width), Pixels(height), std::move(code));
 }
 
-std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
+std::vector<VectorGrid::Patch> VectorGrid::layers(const QImage& target,
                                                   const std::vector<unsigned char>& open) {
     const int w = target.width(), h = target.height();
     std::vector<QRgb> colours(size_t(w) * h);
@@ -285,7 +285,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     std::vector<TextPixels> drawn;
     for (const CanvasShapes::Text& t : shapes.texts)
         texts_.push_back(t.shape);
-    LayOutTexts();
+    layOutTexts();
     for (size_t i = 0; i < texts_.size(); ++i)
         drawn.push_back(DrawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
     // A pixel one text's covers mend is closed to the next one's.
@@ -323,7 +323,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
             const QRect both = drawn[j].area & area;
             const QRect shows = t.clip.isValid() ? t.clip : picture;
             for (int y = both.top(); y <= both.bottom(); ++y) {
-                const QRgb* line = &drawn[j].At(both.left(), y);
+                const QRgb* line = &drawn[j].at(both.left(), y);
                 const bool rowShows = y >= shows.top() && y <= shows.bottom();
                 for (int x = both.left(); x <= both.right(); ++x) {
                     const QRgb v = line[x - both.left()];
@@ -366,7 +366,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
             for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
                 alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.back.rgb();
     }
-    JoinTexts(alone);
+    joinTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
@@ -380,7 +380,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         QPainter p(&bare);
         paint(p, &texts_);
     }
-    below_ = Layers(bare, std::vector<unsigned char>(size_t(size.width()) * size.height(), 1));
+    below_ = layers(bare, std::vector<unsigned char>(size_t(size.width()) * size.height(), 1));
     // What the texts drawn last would get wrong: shapes that covered them.
     QImage layered = bare;
     {
@@ -395,11 +395,11 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         for (int x = 0; x < size.width(); ++x, ++i)
             wrong[i] = a[x] != b[x];
     }
-    above_ = Layers(picture, wrong);
-    LayOutTexts();
+    above_ = layers(picture, wrong);
+    layOutTexts();
 }
 
-void VectorGrid::LayOutTexts() {
+void VectorGrid::layOutTexts() {
     laid_.assign(texts_.size(), {});
     isJoined_.assign(texts_.size(), false);
     for (size_t i = 0; i < texts_.size(); ++i) {
@@ -413,7 +413,7 @@ void VectorGrid::LayOutTexts() {
     }
 }
 
-void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
+void VectorGrid::joinTexts(const std::vector<bool>& alone) {
     for (size_t i = 0; i < texts_.size(); ++i) {
         const CanvasText& t = texts_[i];
         const QFont& f = t.font;
@@ -444,7 +444,7 @@ void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
     }
 }
 
-void VectorGrid::Draw(QPainter& p) const {
+void VectorGrid::draw(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // A text may reach past the picture, whose edge cut it.
@@ -474,21 +474,21 @@ void VectorGrid::Draw(QPainter& p) const {
     p.restore();
 }
 
-void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
+void VectorGrid::drawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
     p.translate(dest.left, dest.top);
     p.scale(double(dest.right - dest.left) / size_.width(),
             double(dest.bottom - dest.top) / size_.height());
-    Draw(p);
+    draw(p);
     p.restore();
 }
 
-int VectorGrid::RectCount() const {
+int VectorGrid::rectCount() const {
     return Count(below_) + Count(above_);
 }
 
-int VectorGrid::CoverCount() const {
+int VectorGrid::coverCount() const {
     return Count(above_);
 }
 
@@ -540,14 +540,14 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 namespace {
 bool SameGrid(const GridPicture& a, const GridPicture& b) {
     return a.pixelsPerInch == b.pixelsPerInch &&
-           a.geometry.Categories() == b.geometry.Categories() &&
-           a.geometry.Items() == b.geometry.Items() && a.sizes.heading == b.sizes.heading &&
+           a.geometry.categories() == b.geometry.categories() &&
+           a.geometry.items() == b.geometry.items() && a.sizes.heading == b.sizes.heading &&
            a.sizes.cell == b.sizes.cell && a.sizes.points == b.sizes.points &&
            SameCategories(a.cats, b.cats);
 }
 } // namespace
 
-const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
+const VectorGrid& CopyTracer::copy(const GridPicture& grid) {
     if (!traced_ || !SameGrid(grid, grid_)) {
         copy_ = TracePrintCopy(grid);
         grid_ = grid;

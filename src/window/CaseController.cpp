@@ -277,7 +277,7 @@ void CaseController::loadCase(const QString& path) {
     c_.text->setText(clean.text);
     loading_ = true;
     c_.categories->setValue(c_.text->lineCount());
-    c_.items->setValue(clean.M);
+    c_.items->setValue(clean.m);
     loading_ = false;
     emit caseLoaded(puzzle);
 }

@@ -137,13 +137,13 @@ bool MarksController::isMarkCell(int col, int row) const {
     const GridView* g = c_.grid;
     return board_ && !g->isHidden() && col > 0 && row > 0 && col < g->colCount() &&
            row < g->rowCount() &&
-           GridGeometry(case_->categoryCount(), case_->itemCount()).Kind(col, row) ==
+           GridGeometry(case_->categoryCount(), case_->itemCount()).kind(col, row) ==
                CellKind::Staircase;
 }
 
 PairCell MarksController::pairAt(int col, int row) const {
     const GridGeometry::Pair p =
-        GridGeometry(case_->categoryCount(), case_->itemCount()).At(col, row);
+        GridGeometry(case_->categoryCount(), case_->itemCount()).at(col, row);
     return Normalised({p.column.category, p.column.item, p.row.category, p.row.item});
 }
 

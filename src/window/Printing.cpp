@@ -154,9 +154,9 @@ bool Printing::printCopy(GridView* grid, const PrintBox& box) {
     const EdgeRect dest = destination(box, gw + 2, gh + 2);
     if (takesVectors()) {
         const VectorGrid& copy = cachedCopy(grid);
-        if (copy.Size().isEmpty()) return false;
+        if (copy.size().isEmpty()) return false;
         canvas_.drawQueued();
-        copy.DrawInto(painter_, dest);
+        copy.drawInto(painter_, dest);
     } else {
         const QImage bitmap = FramedBitmap(grid->shownImage(), gw, gh);
         if (bitmap.isNull()) return false;
@@ -174,7 +174,7 @@ bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, con
 bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest) {
     if (takesVectors()) {
         canvas_.drawQueued();
-        DrawMarkedCopy(painter_, blankCopies_.Copy(grid), grid, marks, dest);
+        DrawMarkedCopy(painter_, blankCopies_.copy(grid), grid, marks, dest);
     } else {
         const QImage bitmap = FramedBitmap(GridImage(grid, marks), grid.width(), grid.height());
         if (bitmap.isNull()) return false;

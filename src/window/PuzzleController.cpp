@@ -176,7 +176,7 @@ bool PuzzleController::solvable() const {
 void PuzzleController::pointAt(const PairCell& c) {
     int col = 0, row = 0;
     GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
-        .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+        .cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
     p_.marks->pointAt(col, row);
 }
 

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(clean.text.isEmpty() == kept.isEmpty());
     FUZZ_CHECK(Lines(clean.text) == kept);
     FUZZ_CHECK(clean.text.endsWith(QLatin1Char('\n')) == breakAfterLast);
-    FUZZ_CHECK(clean.N == kept.size());
-    FUZZ_CHECK(clean.M == most);
+    FUZZ_CHECK(clean.n == kept.size());
+    FUZZ_CHECK(clean.m == most);
     const CleanCase again = CleanCaseText(clean.text);
-    FUZZ_CHECK(again.text == clean.text && again.N == clean.N && again.M == clean.M);
+    FUZZ_CHECK(again.text == clean.text && again.n == clean.n && again.m == clean.m);
     return 0;
 }
