@@ -20,7 +20,7 @@ struct ProcessTime {
 };
 
 // Runs `command` to its end; its standard output goes to `out` (or nowhere).
-inline ProcessTime TimeProcess(const QStringList& command, const QString& out = QString()) {
+inline ProcessTime timeProcess(const QStringList& command, const QString& out = QString()) {
     std::vector<QByteArray> args;
     for (const QString& a : command)
         args.push_back(a.toLocal8Bit());
@@ -50,7 +50,7 @@ inline ProcessTime TimeProcess(const QStringList& command, const QString& out = 
     return t;
 }
 
-inline double Median(std::vector<double> v) {
+inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }

@@ -36,7 +36,7 @@ struct Maker {
         c.items = {a, b};
         const int u = at[c.order][rowOf(a)], v = at[c.order][rowOf(b)];
         const Category& k = p.categories[c.order];
-        const double d = IsNumeric(k) ? k.items[u].toDouble() - k.items[v].toDouble() : u - v;
+        const double d = isNumeric(k) ? k.items[u].toDouble() - k.items[v].toDouble() : u - v;
         switch (rng.bounded(4)) {
         case 0:
             c.kind = u < v ? ClueKind::Before : ClueKind::After;
@@ -115,7 +115,7 @@ struct Maker {
 
 } // namespace
 
-Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng) {
+Puzzle minimalPuzzle(int categories, int items, QRandomGenerator& rng) {
     Puzzle p;
     for (int k = 0; k < categories; ++k) {
         Category c{QStringLiteral("Cat%1").arg(k), {}};
@@ -138,22 +138,22 @@ Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng) {
             Clue c;
             if (!m.next(c)) continue;
             if (std::any_of(p.clues.begin(), p.clues.end(),
-                            [&](const Clue& d) { return SameClue(c, d); }))
+                            [&](const Clue& d) { return sameClue(c, d); }))
                 continue;
-            c.text = ClueText(p.categories, c);
+            c.text = clueText(p.categories, c);
             p.clues.push_back(c);
             ++added;
         }
-        proof = Prove(p);
+        proof = prove(p);
     } while (proof.verdict != Verdict::One);
     while (!proof.redundant.empty()) {
         p.clues.erase(p.clues.begin() + proof.redundant[rng.bounded(int(proof.redundant.size()))]);
-        proof = Prove(p);
+        proof = prove(p);
     }
     return p;
 }
 
-QByteArray AspFacts(const Puzzle& p) {
+QByteArray aspFacts(const Puzzle& p) {
     QByteArray out;
     const auto item = [](ItemRef x) {
         return QByteArray::number(x.cat) + ',' + QByteArray::number(x.item);
@@ -205,7 +205,7 @@ QByteArray AspFacts(const Puzzle& p) {
             const int m = int(p.categories[c.order].items.size());
             for (int u = 0; u < m; ++u)
                 for (int v = 0; v < m; ++v)
-                    if (OrderHolds(p, c, u, v))
+                    if (orderHolds(p, c, u, v))
                         fact("ok", {id, QByteArray::number(u), QByteArray::number(v)});
         }
         }

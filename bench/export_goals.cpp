@@ -23,7 +23,7 @@ struct Measure {
     }
 };
 
-void Write(const QString& path, const QByteArray& bytes) {
+void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir dir;
     const QByteArray sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
-    Write(dir.filePath("sample.tnw"), sample);
+    write(dir.filePath("sample.tnw"), sample);
     QByteArray ten;
     for (int i = 0; i < 10; ++i) {
         ten += "Cat" + QByteArray::number(i) + ":";
@@ -48,11 +48,11 @@ int main(int argc, char* argv[]) {
             ten += (j ? "; Item" : " Item") + QByteArray::number(j);
         ten += "\r\n";
     }
-    Write(dir.filePath("ten.tnw"), ten);
+    write(dir.filePath("ten.tnw"), ten);
     QStringList hundred;
     for (int i = 0; i < 100; ++i) {
         hundred << dir.filePath(QStringLiteral("case%1.tnw").arg(i));
-        Write(hundred.last(), sample);
+        write(hundred.last(), sample);
     }
     const QString out = dir.filePath("out.pdf");
     struct Goal {
@@ -79,9 +79,9 @@ int main(int argc, char* argv[]) {
     std::vector<Measure> measures(commands.size());
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c)
-            measures[c].add(TimeProcess(commands[c]));
+            measures[c].add(timeProcess(commands[c]));
     const Measure& bare = measures[0];
-    const double bareMs = Median(bare.times);
+    const double bareMs = median(bare.times);
     std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d interleaved runs)\n", bareMs,
                 bare.peakKiB / 1024.0, runs);
     std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
             const QString goal =
                 g.peakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.ratio).arg(g.peakMiB)
                           : QStringLiteral("<= %1 x").arg(g.ratio);
-            const double ms = Median(m.times);
+            const double ms = median(m.times);
             std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.name,
                         bin == before ? "before" : "after", ms, ms / bareMs, m.peakKiB / 1024.0,
                         qPrintable(goal), m.ok ? "" : "  (FAILED)");

@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Skip = 77;
 
-double MsSince(Clock::time_point t0) {
+double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
@@ -38,7 +38,7 @@ struct Spawned {
 
 // Starts `command` with `env`; its output goes nowhere. `displayFd` asks
 // for a pipe whose write end the child sees as fd 3.
-Spawned Spawn(const QStringList& command, const std::vector<QByteArray>& env,
+Spawned spawn(const QStringList& command, const std::vector<QByteArray>& env,
               bool displayFd = false) {
     std::vector<QByteArray> args;
     for (const QString& a : command)
@@ -79,7 +79,7 @@ Spawned Spawn(const QStringList& command, const std::vector<QByteArray>& env,
     return s;
 }
 
-void Stop(pid_t pid) {
+void stop(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 500; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) return;
@@ -95,12 +95,12 @@ class Screen {
 public:
     ~Screen() {
         if (conn_) xcb_disconnect(conn_);
-        if (server_ > 0) Stop(server_);
+        if (server_ > 0) stop(server_);
     }
 
     // Starts the server; false when it could not be started or reached.
     bool start(const QString& xvfb) {
-        const Spawned s = Spawn({xvfb, "-displayfd", "3", "-screen", "0", "1920x1200x24", "-br",
+        const Spawned s = spawn({xvfb, "-displayfd", "3", "-screen", "0", "1920x1200x24", "-br",
                                  "-nolisten", "tcp", "-noreset"},
                                 environment(), true);
         if (s.pid < 0) return false;
@@ -134,7 +134,7 @@ public:
     // `timeoutMs`.
     bool waitForMap(QRect* where, int timeoutMs) {
         const auto t0 = Clock::now();
-        while (MsSince(t0) < timeoutMs) {
+        while (msSince(t0) < timeoutMs) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
                 const bool mapped =
                     (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
@@ -228,7 +228,7 @@ struct Run {
 
 // The time a process's threads have spent on a processor so far, which a
 // busy machine stretches less than the wall time.
-double CpuMs(pid_t pid) {
+double cpuMs(pid_t pid) {
     double ns = 0;
     QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -239,18 +239,18 @@ double CpuMs(pid_t pid) {
 }
 
 // One process from its start to its window's first pixels on the screen.
-Run TimeFirstPixels(Screen& screen, const QStringList& command,
+Run timeFirstPixels(Screen& screen, const QStringList& command,
                     const std::vector<QByteArray>& env) {
     Run run;
     const auto t0 = Clock::now();
-    const Spawned s = Spawn(command, env);
+    const Spawned s = spawn(command, env);
     if (s.pid < 0) return run;
     QRect where;
     if (screen.waitForMap(&where, 20000)) {
-        while (MsSince(t0) < 20000 && waitpid(s.pid, nullptr, WNOHANG) == 0) {
+        while (msSince(t0) < 20000 && waitpid(s.pid, nullptr, WNOHANG) == 0) {
             if (screen.painted(where)) {
-                run.ms = MsSince(t0);
-                run.cpuMs = CpuMs(s.pid);
+                run.ms = msSince(t0);
+                run.cpuMs = cpuMs(s.pid);
                 run.ok = true;
                 break;
             }
@@ -258,12 +258,12 @@ Run TimeFirstPixels(Screen& screen, const QStringList& command,
             std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
     }
-    Stop(s.pid);
+    stop(s.pid);
     screen.settle();
     return run;
 }
 
-double Quantile(std::vector<double> v, double q) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(q * v.size()))];
 }
@@ -310,21 +310,21 @@ int main(int argc, char* argv[]) {
             commands.push_back(QStringList{bin} + g.args);
     // A first run of each, not counted, fills the caches and the settings.
     for (const QStringList& c : commands)
-        TimeFirstPixels(screen, c, env);
+        timeFirstPixels(screen, c, env);
     // Interleaved run by run, so that a busy spell weighs on all alike.
     std::vector<std::vector<double>> times(commands.size()), cpu(commands.size());
     bool ok = true;
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c) {
-            const Run run = TimeFirstPixels(screen, commands[c], env);
+            const Run run = timeFirstPixels(screen, commands[c], env);
             ok &= run.ok;
             if (run.ok) {
                 times[c].push_back(run.ms);
                 cpu[c].push_back(run.cpuMs);
             }
         }
-    const double bareMs = Median(times[0]);
-    const double bareCpu = Median(cpu[0]);
+    const double bareMs = median(times[0]);
+    const double bareCpu = median(cpu[0]);
     std::printf("start to first pixels; bare program: %.1f ms, %.1f ms on a processor (medians of "
                 "%d interleaved runs)\n",
                 bareMs, bareCpu, runs);
@@ -334,10 +334,10 @@ int main(int argc, char* argv[]) {
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
             const std::vector<double>& t = times[c];
-            const double ms = Median(t), cpuMs = Median(cpu[c++]);
+            const double ms = median(t), cpuMs = median(cpu[c++]);
             std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.name,
-                        bin == before ? "before" : "after", ms, Quantile(t, 0.25),
-                        Quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
+                        bin == before ? "before" : "after", ms, quantile(t, 0.25),
+                        quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
                         bareCpu > 0 ? cpuMs / bareCpu : 0,
                         t.size() == size_t(runs) ? "" : "  (FAILED)");
         }

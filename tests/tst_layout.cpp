@@ -61,7 +61,7 @@ void TstLayout::layouts() {
     QFETCH(int, W);
     QFETCH(int, H);
     QFETCH(Boxes, boxes);
-    QVERIFY(PrintBoxes(layout, W, H) == boxes);
+    QVERIFY(printBoxes(layout, W, H) == boxes);
 }
 
 void TstLayout::printRect_data() {
@@ -92,8 +92,8 @@ void TstLayout::printRect_data() {
 void TstLayout::printRect() {
     QFETCH(QList<int>, args);
     QFETCH(QRect, dest);
-    const EdgeRect r = PrintRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
-                                 args[7], args[8], args[9]);
+    const EdgeRect r = ::printRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                                   args[7], args[8], args[9]);
     QCOMPARE(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), dest);
 }
 
@@ -111,7 +111,7 @@ void TstLayout::scaling_data() {
 void TstLayout::scaling() {
     QFETCH(int, design);
     QFETCH(int, ppi);
-    QTEST(ScaleDesign(design, ppi), "expected");
+    QTEST(scaleDesign(design, ppi), "expected");
 }
 
 // Columns hold categories 0, 2 ... N-1 and rows 1, N-1 ... 2, M items each.

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <iterator>
 
-const QStringList& PaperNames() {
+const QStringList& paperNames() {
     static const QStringList names = {"A4", "Letter", "Legal", "A3", "A5"};
     return names;
 }
 
-bool RunsHeadless(int argc, char** argv) {
+bool runsHeadless(int argc, char** argv) {
     // Qt's own options for the window; any other option is ours, and a
     // mistaken one must be reported without a display too.
     static const char* const windowOptions[] = {"-platform",
@@ -50,7 +50,7 @@ bool RunsHeadless(int argc, char** argv) {
     return files > 1;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prepares blank solving grids for logic-grid puzzles."));
@@ -170,10 +170,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!ok || (line.copies != 1 && line.copies != 2 && line.copies != 4))
         return usage(QStringLiteral("--copies takes 1, 2 or 4"));
     const auto named =
-        std::find_if(PaperNames().begin(), PaperNames().end(), [&](const QString& p) {
+        std::find_if(paperNames().begin(), paperNames().end(), [&](const QString& p) {
             return p.compare(parser.value(paper), Qt::CaseInsensitive) == 0;
         });
-    if (named == PaperNames().end())
+    if (named == paperNames().end())
         return usage(QStringLiteral("--paper takes A4, Letter, Legal, A3 or A5"));
     line.paper = *named;
     line.landscape = parser.isSet(landscape);

@@ -19,12 +19,12 @@ struct CommandLine {
 };
 
 // `arguments` starts with the program's name.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const QStringList& arguments);
 
 // True when the arguments ask for no window at all, so that no display is
 // needed: an export, help, an option that is not one of Qt's window
 // options, or more case files than a window opens.
-bool RunsHeadless(int argc, char** argv);
+bool runsHeadless(int argc, char** argv);
 
 // The papers an export can use, as named in the help.
-const QStringList& PaperNames();
+const QStringList& paperNames();

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-bool ParseCaseLine(const QString& line, int m, Category& entry, int& L) {
+bool parseCaseLine(const QString& line, int m, Category& entry, int& L) {
     // The closing ";" lets the last item end like the others.
     const QString S = line + QLatin1Char(';');
     const qsizetype P = S.indexOf(QLatin1Char(':'));
@@ -20,7 +20,7 @@ bool ParseCaseLine(const QString& line, int m, Category& entry, int& L) {
     return true;
 }
 
-QString CaseTitle(const QString& FileName) {
+QString caseTitle(const QString& FileName) {
     // The name part follows the last folder separator.
     const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
     // Look from the next-to-last character back; the last is never looked at.
@@ -29,7 +29,7 @@ QString CaseTitle(const QString& FileName) {
     return name;
 }
 
-CleanCase CleanCaseText(const QString& text) {
+CleanCase cleanCaseText(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     const bool endsWithBreak = text.endsWith(QLatin1Char('\n'));
     if (text.isEmpty() || endsWithBreak) lines.removeLast(); // not a line
@@ -62,13 +62,13 @@ CleanCase CleanCaseText(const QString& text) {
     return clean;
 }
 
-QString WithLineBreaks(QString text) {
+QString withLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
-QStringList SplitCaseLines(const QString& text) {
+QStringList splitCaseLines(const QString& text) {
     if (text.isEmpty()) return {};
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.constLast().isEmpty()) lines.removeLast();

@@ -9,14 +9,14 @@ namespace {
 constexpr int Tries = 24;
 
 // Two different numbers below n.
-std::pair<int, int> TwoOf(SeededRandom& rng, int n) {
+std::pair<int, int> twoOf(SeededRandom& rng, int n) {
     const int a = rng.below(n);
     const int b = (a + 1 + rng.below(n - 1)) % n;
     return {a, b};
 }
 
 // A category other than those in `not1` and `not2`, or -1.
-int OtherCategory(SeededRandom& rng, int N, int not1, int not2) {
+int otherCategory(SeededRandom& rng, int N, int not1, int not2) {
     std::vector<int> rest;
     for (int k = 0; k < N; ++k)
         if (k != not1 && k != not2) rest.push_back(k);
@@ -33,11 +33,11 @@ public:
 private:
     ItemRef at(int cat, int row) const { return a_.at(cat, row); }
     // The item of the row in a category other than the ordered one.
-    ItemRef unordered(int row) { return at(OtherCategory(rng_, N_, k_, -1), row); }
+    ItemRef unordered(int row) { return at(otherCategory(rng_, N_, k_, -1), row); }
     // B's place in K from A's: values when K's items are numbers, else places.
     double difference(int pa, int pb) const {
         const Category& k = a_.puzzle().categories[k_];
-        return IsNumeric(k) ? k.items[pa].toDouble() - k.items[pb].toDouble() : pa - pb;
+        return isNumeric(k) ? k.items[pa].toDouble() - k.items[pb].toDouble() : pa - pb;
     }
     bool plain(Clue& c);
     bool ordered(Clue& c);
@@ -49,8 +49,8 @@ private:
 };
 
 bool Drawer::plain(Clue& c) {
-    const auto [p, q] = TwoOf(rng_, N_);
-    const auto [r1, r2] = TwoOf(rng_, m_);
+    const auto [p, q] = twoOf(rng_, N_);
+    const auto [r1, r2] = twoOf(rng_, m_);
     switch (c.kind) {
     case ClueKind::Same:
         c.items = {at(p, r1), at(q, r1)};
@@ -79,7 +79,7 @@ bool Drawer::plain(Clue& c) {
     }
     case ClueKind::Pairs: { // A and B of the rows, C and D from other categories
         const int b = rng_.below(2) ? p : q;
-        const int s = OtherCategory(rng_, N_, p, b), t = OtherCategory(rng_, N_, p, b);
+        const int s = otherCategory(rng_, N_, p, b), t = otherCategory(rng_, N_, p, b);
         if (s < 0) return false;
         c.items = {at(p, r1), at(b, r2), at(s, r1), at(t, r2)};
         if (rng_.below(2)) std::swap(c.items[2], c.items[3]);
@@ -87,14 +87,14 @@ bool Drawer::plain(Clue& c) {
     }
     case ClueKind::IfThen: { // "A = B" false here; "C = D" either way
         c.items = {at(p, r1), at(q, r2)};
-        const auto [s, t] = TwoOf(rng_, N_);
+        const auto [s, t] = twoOf(rng_, N_);
         const int r3 = rng_.below(m_), r4 = rng_.below(2) ? r3 : rng_.below(m_);
         c.items.push_back(at(s, r3));
         c.items.push_back(at(t, r4));
         // Four items, each named once: "if A = B then A = D" reads as a slip.
         for (size_t x = 0; x < 4; ++x)
             for (size_t y = x + 1; y < 4; ++y)
-                if (SameItem(c.items[x], c.items[y])) return false;
+                if (sameItem(c.items[x], c.items[y])) return false;
         return true;
     }
     default:
@@ -106,7 +106,7 @@ bool Drawer::ordered(Clue& c) {
     c.order = k_;
     for (int t = 0; t < Tries; ++t) {
         // Places in K, and the rows that hold them.
-        const auto [pa, pb0] = TwoOf(rng_, m_);
+        const auto [pa, pb0] = twoOf(rng_, m_);
         int pb = pb0;
         if (c.kind == ClueKind::NextTo) {
             pb = pa + (rng_.below(2) ? 1 : -1);
@@ -174,11 +174,11 @@ bool Answer::holds(const Clue& clue) const {
     case ClueKind::IfThen:
         return !with(r[0], r[1]) || with(r[2], r[3]);
     default:
-        return OrderHolds(puzzle_, clue, at_[clue.order][row(r[0])], at_[clue.order][row(r[1])]);
+        return orderHolds(puzzle_, clue, at_[clue.order][row(r[0])], at_[clue.order][row(r[1])]);
     }
 }
 
-Solution RandomSolution(int categories, int items, SeededRandom& rng) {
+Solution randomSolution(int categories, int items, SeededRandom& rng) {
     Solution s(static_cast<size_t>(categories), std::vector<int>(static_cast<size_t>(items)));
     for (size_t k = 0; k < s.size(); ++k) {
         for (int i = 0; i < items; ++i)
@@ -188,13 +188,13 @@ Solution RandomSolution(int categories, int items, SeededRandom& rng) {
     return s;
 }
 
-int OrderedCategory(const Categories& categories) {
+int orderedCategory(const Categories& categories) {
     for (size_t k = 0; k < categories.size(); ++k)
-        if (IsNumeric(categories[k])) return static_cast<int>(k);
+        if (isNumeric(categories[k])) return static_cast<int>(k);
     return static_cast<int>(categories.size()) - 1;
 }
 
-bool DrawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue) {
+bool drawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue) {
     clue->kind = kind;
     return Drawer(answer, ordered, rng).draw(*clue);
 }

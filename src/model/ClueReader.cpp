@@ -15,12 +15,12 @@ namespace {
 // places to try grow with it, and no one types names that long unspaced.
 constexpr qsizetype SearchedLength = 300;
 
-QString Quoted(QStringView s) {
+QString quoted(QStringView s) {
     return QLatin1Char('"') + s.toString() + QLatin1Char('"');
 }
 
 // A sign with nothing on one side; the whole clue shows where.
-QString Missing() {
+QString missing() {
     return QStringLiteral("an item is missing");
 }
 
@@ -57,9 +57,9 @@ Reading operator+(Reading a, const Reading& b) {
     return a;
 }
 
-bool SameMeaning(const Reading& a, const Reading& b) {
+bool sameMeaning(const Reading& a, const Reading& b) {
     return a.kind == b.kind && a.order == b.order && a.n == b.n &&
-           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem);
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), sameItem);
 }
 
 struct Sign {
@@ -85,13 +85,13 @@ Reading Reader::item(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
     if (text.isEmpty()) {
-        r.fail(Missing());
+        r.fail(missing());
         r.items.push_back({});
         return r;
     }
-    const std::vector<ItemRef> found = Candidates(cats_, text);
+    const std::vector<ItemRef> found = itemsNamed(cats_, text);
     if (found.empty()) {
-        r.fail(QStringLiteral("unknown item ") + Quoted(text));
+        r.fail(QStringLiteral("unknown item ") + quoted(text));
         r.unknown = text.toString();
         r.items.push_back({});
         return r;
@@ -100,7 +100,7 @@ Reading Reader::item(QStringView raw) const {
     if (found.size() > 1) {
         const Category& c = cats_[found[0].cat];
         r.fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                   .arg(Quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
+                   .arg(quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
     }
     r.items.push_back(found[0]);
     return r;
@@ -109,11 +109,11 @@ Reading Reader::item(QStringView raw) const {
 Reading Reader::order(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
-    r.order = FindCategory(cats_, text);
+    r.order = findCategory(cats_, text);
     if (r.order >= 0) {
         ++r.named;
     } else {
-        r.fail(QStringLiteral("unknown category ") + Quoted(text));
+        r.fail(QStringLiteral("unknown category ") + quoted(text));
         r.unknown = text.toString();
         r.category = true;
         r.order = 0; // a place holder; the reading is refused
@@ -163,7 +163,7 @@ Reading Reader::apart(QStringView head) const {
         if (!m.hasMatch()) continue;
         Reading r;
         if (!digits.match(m.capturedView(3)).hasMatch())
-            r.fail(Quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
+            r.fail(quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
         r.n = m.capturedView(3).toInt();
         r = r + item(left) + item(m.capturedView(1));
         const QStringView sign = m.capturedView(2);
@@ -185,9 +185,9 @@ Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
     for (const Reading& w : ways) {
         if (!w.form) continue;
         if (w.ok()) {
-            if (valid && !SameMeaning(*valid, w)) {
+            if (valid && !sameMeaning(*valid, w)) {
                 Reading two = w;
-                two.error = Quoted(text) +
+                two.error = quoted(text) +
                             QStringLiteral(" reads two ways; write spaces round the sign meant");
                 return two;
             }
@@ -237,7 +237,7 @@ Reading Reader::read(QStringView t) const {
 
 } // namespace
 
-bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& error) {
+bool readClue(const Categories& cats, const QString& text, Clue& clue, QString& error) {
     static const QRegularExpression allDifferent(QStringLiteral("^all different:(.*)$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression pairs(QStringLiteral("^\\{([^;{}]*);([^;{}]*)\\}\\s*=\\s*"
@@ -268,15 +268,15 @@ bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& 
         r = reader.read(t);
     }
     if (!r.form) {
-        error = QStringLiteral("not a clue: ") + Quoted(t);
+        error = QStringLiteral("not a clue: ") + quoted(t);
         return false;
     }
     if (!r.error.isEmpty()) {
         error = r.error;
-        if (error == Missing()) error += QStringLiteral(": ") + Quoted(t);
+        if (error == missing()) error += QStringLiteral(": ") + quoted(t);
         if (!r.unknown.isEmpty())
             error +=
-                r.category ? NearestCategories(cats, r.unknown) : NearestItems(cats, r.unknown);
+                r.category ? nearestCategories(cats, r.unknown) : nearestItems(cats, r.unknown);
         return false;
     }
     clue = Clue();

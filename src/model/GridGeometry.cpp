@@ -63,7 +63,7 @@ CellSides GridGeometry::sides(int col, int row) const {
     return s;
 }
 
-QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row) {
+QString headingText(const Categories& cats, const GridGeometry& g, int col, int row) {
     if ((row == 0) == (col == 0)) return {}; // the corner, or a body cell
     const GridCellRef ref = row == 0 ? g.columnItem(col) : g.rowItem(row);
     if (ref.category < 0 || ref.category >= static_cast<int>(cats.size())) return {};

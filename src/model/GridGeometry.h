@@ -56,4 +56,4 @@ private:
 };
 
 // The heading text of a column or row: its item as written in the case.
-QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row);
+QString headingText(const Categories& cats, const GridGeometry& g, int col, int row);

@@ -61,7 +61,7 @@ public:
         : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
           tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
           pairStale_(rules_.pairs().size(), true) {
-        if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
+        if (solution) truth_ = solutionMarks(rules_.grid(), *solution);
     }
     PersonsWay run();
 
@@ -132,7 +132,7 @@ bool Ladder::facts() {
             stale_.clear(c);
             continue;
         }
-        add(Technique::Facts, clueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c},
+        add(Technique::Facts, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c},
             from);
         return true;
     }
@@ -141,13 +141,13 @@ bool Ladder::facts() {
 
 bool Ladder::grid(AutoLevel level, Technique t) {
     const size_t from = s_.d.order().size();
-    const Progress progress = Propagate(s_.d, level, Until::OneStep);
+    const Progress progress = propagate(s_.d, level, Until::OneStep);
     if (!progress.clashes.empty()) {
         s_.clash = true;
         s_.clashCell = progress.clashes.front().cell;
     }
     if (progress.added.empty()) return false;
-    add(t, QStringLiteral("grid: ") + GridWords(s_.d, names(), progress.added), {}, from);
+    add(t, QStringLiteral("grid: ") + gridWords(s_.d, names(), progress.added), {}, from);
     return true;
 }
 
@@ -166,7 +166,7 @@ bool Ladder::alone() {
         const Technique t =
             WayRules::isOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
         ++weighed_[c];
-        add(t, clueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c}, from);
+        add(t, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c}, from);
         return true;
     }
     return false;
@@ -185,7 +185,7 @@ bool Ladder::together() {
         }
         add(Technique::CluesTogether,
             clueWords(pair.first) + QStringLiteral(" and ") + clueWords(pair.second) +
-                QStringLiteral(" together: ") + StatementWords(names(), said.statements),
+                QStringLiteral(" together: ") + statementWords(names(), said.statements),
             {pair.first, pair.second}, from);
         return true;
     }
@@ -265,7 +265,7 @@ QString Ladder::chain(const WayState& s, size_t from, int skip) const {
                   : QStringLiteral("nothing more follows");
     const int more = static_cast<int>(os.size()) - ChainShown;
     if (more > 0) os.resize(ChainShown);
-    text = StatementWords(names(), os);
+    text = statementWords(names(), os);
     if (more > 0) text += QStringLiteral("; and %1 more").arg(more);
     return text;
 }
@@ -277,14 +277,14 @@ QString Ladder::contradiction(const WayState& s) const {
         .arg(names()({c.catA, c.itemA}), names()({c.catB, c.itemB}));
 }
 
-QString Supposed(const WayNames& names, const PairGrid& g, int cell) {
+QString supposed(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
 }
 
-QString Denied(const WayNames& names, const PairGrid& g, int cell) {
+QString denied(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
 }
 
 // One supposition, followed by the rules to a contradiction.
@@ -297,8 +297,8 @@ bool Ladder::trial() {
     s_.d.put(cell, Mark::X);
     add(Technique::Trial,
         QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
-            .arg(Supposed(names(), g, cell), chain(t, from, cell), contradiction(t),
-                 Denied(names(), g, cell)),
+            .arg(supposed(names(), g, cell), chain(t, from, cell), contradiction(t),
+                 denied(names(), g, cell)),
         {}, from);
     return true;
 }
@@ -325,8 +325,8 @@ bool Ladder::nested() {
             const int other = findTrial(t, tried, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                         .arg(Supposed(names(), g, other), contradiction(u),
-                              Denied(names(), g, other));
+                         .arg(supposed(names(), g, other), contradiction(u),
+                              denied(names(), g, other));
             const size_t at = t.d.order().size();
             t.d.put(other, Mark::X);
             rules_.settle(t, at);
@@ -339,8 +339,8 @@ bool Ladder::nested() {
         s_.d.put(cell, Mark::X);
         add(Technique::NestedTrial,
             QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                .arg(Supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
-                     chain(t, mid, -1), contradiction(t), Denied(names(), g, cell)),
+                .arg(supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
+                     chain(t, mid, -1), contradiction(t), denied(names(), g, cell)),
             {}, from);
         return true;
     }
@@ -359,13 +359,13 @@ PersonsWay Ladder::run() {
     way_.solved = !s_.clash;
     for (int line = 0; line < rules_.grid().lineCount() && way_.solved; ++line)
         way_.solved = s_.d.os(line) == 1;
-    way_.difficulty = RatingName(RateWay(way_, truth_.empty() ? 0 : 1));
+    way_.difficulty = ratingName(rateWay(way_, truth_.empty() ? 0 : 1));
     return way_;
 }
 
 } // namespace
 
-QString TechniqueName(Technique t) {
+QString techniqueName(Technique t) {
     switch (t) {
     case Technique::Facts:
         return QStringLiteral("facts from a clue");
@@ -387,7 +387,7 @@ QString TechniqueName(Technique t) {
     return {};
 }
 
-QString RatingName(Rating r) {
+QString ratingName(Rating r) {
     switch (r) {
     case Rating::None:
         return QStringLiteral("not rated");
@@ -405,18 +405,18 @@ QString RatingName(Rating r) {
     return {};
 }
 
-PersonsWay SolveByRules(const Puzzle& puzzle) {
+PersonsWay solveByRules(const Puzzle& puzzle) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
-    return Ladder(puzzle, OnlySolution(puzzle, &only) ? &only : nullptr).run();
+    return Ladder(puzzle, onlySolution(puzzle, &only) ? &only : nullptr).run();
 }
 
-PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution) {
+PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     return Ladder(puzzle, &solution).run();
 }
 
-Rating RateWay(const PersonsWay& way, int solutions) {
+Rating rateWay(const PersonsWay& way, int solutions) {
     if (solutions != 1) return Rating::None;
     if (!way.solved) return Rating::NeedsGuessing;
     const auto used = [&](Technique t) { return way.uses[static_cast<int>(t)] > 0; };
@@ -426,9 +426,9 @@ Rating RateWay(const PersonsWay& way, int solutions) {
     return Rating::Easy;
 }
 
-PuzzleRating RatePuzzle(const Puzzle& puzzle) {
+PuzzleRating ratePuzzle(const Puzzle& puzzle) {
     Solution only;
-    if (puzzle.categories.size() < 2 || !OnlySolution(puzzle, &only)) return {};
-    const PersonsWay way = SolveByRules(puzzle, only);
-    return {RateWay(way, 1), way.uses};
+    if (puzzle.categories.size() < 2 || !onlySolution(puzzle, &only)) return {};
+    const PersonsWay way = solveByRules(puzzle, only);
+    return {rateWay(way, 1), way.uses};
 }

@@ -38,7 +38,7 @@ struct Term {
 
 // The category that order clues compare most often: with it as the base,
 // they read places directly.
-int BaseCategory(const Puzzle& puzzle) {
+int baseCategory(const Puzzle& puzzle) {
     std::vector<int> uses(puzzle.categories.size(), 0);
     for (const Clue& clue : puzzle.clues)
         if (clue.order >= 0) ++uses[static_cast<size_t>(clue.order)];
@@ -238,7 +238,7 @@ PuzzleSat::PuzzleSat(const Puzzle& puzzle) : impl_(std::make_unique<Impl>(puzzle
     Impl& d = *impl_;
     d.n = static_cast<int>(puzzle.categories.size());
     d.m = d.n ? static_cast<int>(puzzle.categories[0].items.size()) : 0;
-    d.base = BaseCategory(puzzle);
+    d.base = baseCategory(puzzle);
     d.addPlaces();
     for (const Clue& clue : puzzle.clues) {
         d.selector.push_back(d.solver.newVar());

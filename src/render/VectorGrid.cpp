@@ -6,20 +6,20 @@
 #include <numeric>
 
 namespace {
-QImage White(QSize size) {
+QImage white(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-int Count(const std::vector<VectorGrid::Patch>& patches) {
+int patchCount(const std::vector<VectorGrid::Patch>& patches) {
     size_t n = 0;
     for (const VectorGrid::Patch& patch : patches)
         n += patch.rects.size();
     return static_cast<int>(n);
 }
 
-void DrawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
+void drawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
     p.setPen(Qt::NoPen);
     for (const VectorGrid::Patch& patch : patches) {
         p.setBrush(QColor(patch.colour));
@@ -34,7 +34,7 @@ namespace {
 // equal runs on the neighbouring lines; `make` gets each joined run and the
 // line it ended before.
 template <class Make>
-void Runs(const std::vector<unsigned char>& code, int lines, int count, int stride, int step,
+void runs(const std::vector<unsigned char>& code, int lines, int count, int stride, int step,
           Make make) {
     struct Open {
         int From, To, line;
@@ -76,7 +76,7 @@ namespace {
 // at[i + 1]. A picture traced pixel by pixel has a band a pixel.
 using Edges = std::vector<int>;
 
-Edges Pixels(int n) {
+Edges pixels(int n) {
     Edges e(size_t(std::max(n, 0)) + 1);
     std::iota(e.begin(), e.end(), 0);
     return e;
@@ -85,7 +85,7 @@ Edges Pixels(int n) {
 // Cover on a grid of bands: `code` has one value a band cell, row by row.
 // Taller than wide is measured in pixels, so that bands give the same
 // rectangles as their pixels would.
-std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsigned char> code) {
+std::vector<QRect> coverBands(const Edges& xs, const Edges& ys, std::vector<unsigned char> code) {
     std::vector<QRect> rects;
     const int width = int(xs.size()) - 1, height = int(ys.size()) - 1;
     if (width <= 0 || height <= 0) return rects;
@@ -98,7 +98,7 @@ std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsi
         int X0, Y0, X1, y1;
     };
     std::vector<Band> tall;
-    Runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
+    runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
         if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.line])
             tall.push_back({o.line, o.From, endColumn, o.To});
     });
@@ -108,13 +108,13 @@ std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsi
                 code[size_t(y) * width + x] = 1;
         rects.push_back(pixels(t.X0, t.Y0, t.X1, t.y1));
     }
-    Runs(code, height, width, width, 1,
+    runs(code, height, width, width, 1,
          [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.line, o.To, endRow)); });
     return rects;
 }
 
 // Layers on a grid of bands, `target` and `open` one value a band cell.
-std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
+std::vector<VectorGrid::Patch> layerBands(const Edges& xs, const Edges& ys,
                                           const std::vector<QRgb>& target,
                                           const std::vector<unsigned char>& open) {
     // Each cell's colour as an index, the open ones counted by their
@@ -175,7 +175,7 @@ std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
         closedCode[order[k]] = 1;
         for (size_t i = 0; i < open.size(); ++i)
             code[i] = index[i] & Closed ? closedCode[index[i] - Closed] : openCode[index[i]];
-        patches.push_back({colours[order[k]], CoverBands(xs, ys, code)});
+        patches.push_back({colours[order[k]], coverBands(xs, ys, code)});
     }
     return patches;
 }
@@ -191,7 +191,7 @@ struct TextPixels {
     }
 };
 
-TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
+TextPixels drawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
                      qreal runsAscent) {
     QTransform m = t.base;
     m.translate(t.at.x(), t.at.y());
@@ -223,7 +223,7 @@ TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGly
 std::vector<QRect> VectorGrid::cover(int width, std::vector<unsigned char> code) {
     if (width <= 0) return {};
     const int height = int(code.size() / width);
-    return CoverBands(Pixels(width), Pixels(height), std::move(code));
+    return coverBands(pixels(width), pixels(height), std::move(code));
 }
 
 std::vector<VectorGrid::Patch> VectorGrid::layers(const QImage& target,
@@ -233,7 +233,7 @@ std::vector<VectorGrid::Patch> VectorGrid::layers(const QImage& target,
     for (int y = 0; y < h; ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(target.constScanLine(y)), w,
                     colours.begin() + size_t(y) * w);
-    return LayerBands(Pixels(w), Pixels(h), colours, open);
+    return layerBands(pixels(w), pixels(h), colours, open);
 }
 
 VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
@@ -278,7 +278,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     std::vector<QRgb> bare(last.size());
     for (size_t i = 0; i < last.size(); ++i)
         bare[i] = colour[size_t(last[i])];
-    below_ = LayerBands(xs, ys, bare, std::vector<unsigned char>(bare.size(), 1));
+    below_ = layerBands(xs, ys, bare, std::vector<unsigned char>(bare.size(), 1));
 
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
@@ -287,7 +287,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
         texts_.push_back(t.shape);
     layOutTexts();
     for (size_t i = 0; i < texts_.size(); ++i)
-        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
+        drawn.push_back(drawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
@@ -347,7 +347,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
         Edges ax(size_t(area.width()) + 1), ay(size_t(area.height()) + 1);
         std::iota(ax.begin(), ax.end(), area.left());
         std::iota(ay.begin(), ay.end(), area.top());
-        for (Patch& patch : LayerBands(ax, ay, target, open))
+        for (Patch& patch : layerBands(ax, ay, target, open))
             above_.push_back(std::move(patch));
     }
     // A text whose box lies on its own background, near no other text,
@@ -371,7 +371,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     if (size.isEmpty()) return;
-    QImage picture = White(size), bare = White(size);
+    QImage picture = white(size), bare = white(size);
     {
         QPainter p(&picture);
         paint(p, nullptr);
@@ -449,7 +449,7 @@ void VectorGrid::draw(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     // A text may reach past the picture, whose edge cut it.
     p.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
-    DrawPatches(p, below_);
+    drawPatches(p, below_);
     // An SVG keeps its texts as text only when given the text itself.
     const QPaintEngine::Type engine = p.paintEngine()->type();
     const bool glyphs = engine == QPaintEngine::Pdf || engine == QPaintEngine::Raster;
@@ -470,7 +470,7 @@ void VectorGrid::draw(QPainter& p) const {
         else
             drawCanvasText(p, t, laid_[i].runs, laid_[i].ascent);
     }
-    DrawPatches(p, above_);
+    drawPatches(p, above_);
     p.restore();
 }
 
@@ -485,19 +485,19 @@ void VectorGrid::drawInto(QPainter& p, const EdgeRect& dest) const {
 }
 
 int VectorGrid::rectCount() const {
-    return Count(below_) + Count(above_);
+    return patchCount(below_) + patchCount(above_);
 }
 
 int VectorGrid::coverCount() const {
-    return Count(above_);
+    return patchCount(above_);
 }
 
-PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
+PicturePaint gridPaint(const GridPicture& grid, const CellMarks& marks) {
     return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas(grid.pixelsPerInch);
         canvas.setPainter(&p);
         canvas.setTextSink(texts);
-        PaintGrid(canvas, grid, marks);
+        paintGrid(canvas, grid, marks);
         canvas.setPainter(nullptr);
     };
 }
@@ -505,29 +505,29 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
 namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
-bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+bool recordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
     Canvas canvas(grid.pixelsPerInch);
     canvas.setRecording(&shapes);
-    PaintGrid(canvas, grid, marks);
+    paintGrid(canvas, grid, marks);
     canvas.setRecording(nullptr);
     return shapes.complete;
 }
 } // namespace
 
-VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
+VectorGrid traceGrid(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.width(), grid.height());
     CanvasShapes shapes;
-    if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
-    return VectorGrid(size, GridPaint(grid, marks));
+    if (recordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
+    return VectorGrid(size, gridPaint(grid, marks));
 }
 
-VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
+VectorGrid tracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
     return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
         canvas.setPainter(&p);
         canvas.setPen({2, canvas.pen().color});
-        DrawPrintFrame(canvas, copy.width(), copy.height());
+        drawPrintFrame(canvas, copy.width(), copy.height());
         canvas.setPainter(nullptr);
         p.save();
         p.translate(2, 2);
@@ -538,36 +538,36 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 }
 
 namespace {
-bool SameGrid(const GridPicture& a, const GridPicture& b) {
+bool sameGrid(const GridPicture& a, const GridPicture& b) {
     return a.pixelsPerInch == b.pixelsPerInch &&
            a.geometry.categories() == b.geometry.categories() &&
            a.geometry.items() == b.geometry.items() && a.sizes.heading == b.sizes.heading &&
            a.sizes.cell == b.sizes.cell && a.sizes.points == b.sizes.points &&
-           SameCategories(a.cats, b.cats);
+           sameCategories(a.cats, b.cats);
 }
 } // namespace
 
 const VectorGrid& CopyTracer::copy(const GridPicture& grid) {
-    if (!traced_ || !SameGrid(grid, grid_)) {
-        copy_ = TracePrintCopy(grid);
+    if (!traced_ || !sameGrid(grid, grid_)) {
+        copy_ = tracePrintCopy(grid);
         grid_ = grid;
         traced_ = true;
     }
     return copy_;
 }
 
-VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
+VectorGrid tracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.width(), grid.height()), copy = size + QSize(2, 2);
     CanvasShapes shapes;
     {
         Canvas frame;
         frame.setRecording(&shapes);
         frame.setPen({2, frame.pen().color});
-        DrawPrintFrame(frame, copy.width(), copy.height());
+        drawPrintFrame(frame, copy.width(), copy.height());
         frame.setRecording(nullptr);
     }
     shapes.offset = {2, 2};
     shapes.clip = QRect(QPoint(2, 2), size);
-    if (RecordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
-    return TracePrintCopy(size, GridPaint(grid, marks));
+    if (recordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
+    return tracePrintCopy(size, gridPaint(grid, marks));
 }

@@ -85,11 +85,11 @@ private:
 
 // The grid alone, as the export draws it; recorded as shapes, or traced
 // from its pixels when it has marks no shape keeps.
-VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
+VectorGrid traceGrid(const GridPicture& grid, const CellMarks& marks = {});
 // One printed copy: the gray two-pixel frame on the left and top over white,
 // and the grid's `grid` pixels from (2, 2).
-VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid);
-VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
+VectorGrid tracePrintCopy(QSize grid, const PicturePaint& paintGrid);
+VectorGrid tracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
 // The printed copy of the grid last asked for, traced again only when the
 // grid differs: an export of cases that repeat one grid traces it once.
 class CopyTracer {
@@ -103,4 +103,4 @@ private:
 };
 
 // Paints a built grid through a canvas of its own.
-PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks = {});
+PicturePaint gridPaint(const GridPicture& grid, const CellMarks& marks = {});
