@@ -14,13 +14,13 @@
 extern char** environ;
 
 struct ProcessTime {
-    double Ms = 0;    // wall time
-    long PeakKiB = 0; // largest resident set
+    double ms = 0;    // wall time
+    long peakKiB = 0; // largest resident set
     int status = -1;  // exit status; -1 when it did not start or crashed
 };
 
 // Runs `command` to its end; its standard output goes to `out` (or nowhere).
-inline ProcessTime TimeProcess(const QStringList& command, const QString& out = QString()) {
+inline ProcessTime timeProcess(const QStringList& command, const QString& out = QString()) {
     std::vector<QByteArray> args;
     for (const QString& a : command)
         args.push_back(a.toLocal8Bit());
@@ -45,12 +45,12 @@ inline ProcessTime TimeProcess(const QStringList& command, const QString& out = 
     wait4(pid, &status, 0, &usage);
     clock_gettime(CLOCK_MONOTONIC, &t1);
     t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    t.PeakKiB = usage.ru_maxrss;
-    t.Ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
+    t.peakKiB = usage.ru_maxrss;
+    t.ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
     return t;
 }
 
-inline double Median(std::vector<double> v) {
+inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }

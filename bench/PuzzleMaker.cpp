@@ -10,33 +10,33 @@ namespace {
 struct Maker {
     Puzzle& p;
     QRandomGenerator& rng;
-    int N, M;
+    int N, m;
     Solution at; // at[k][row]: the item of k in that row; row = item of category 0
 
-    int Row(ItemRef x) const {
+    int rowOf(ItemRef x) const {
         const std::vector<int>& k = at[x.cat];
         return int(std::find(k.begin(), k.end(), x.item) - k.begin());
     }
-    ItemRef Any() { return {int(rng.bounded(N)), int(rng.bounded(M))}; }
-    ItemRef InRow(int row, int notCat) {
+    ItemRef any() { return {int(rng.bounded(N)), int(rng.bounded(m))}; }
+    ItemRef inRow(int row, int notCat) {
         int k = int(rng.bounded(N - 1));
         if (k >= notCat) ++k;
         return {k, at[k][row]};
     }
-    ItemRef OtherRow(ItemRef x) {
+    ItemRef otherRow(ItemRef x) {
         for (;;) {
-            const ItemRef y = Any();
-            if (y.cat != x.cat && Row(y) != Row(x)) return y;
+            const ItemRef y = any();
+            if (y.cat != x.cat && rowOf(y) != rowOf(x)) return y;
         }
     }
-    bool Order(Clue& c) {
+    bool order(Clue& c) {
         c.order = rng.bounded(4) ? N - 1 : int(rng.bounded(N));
-        const ItemRef a = Any(), b = OtherRow(a);
+        const ItemRef a = any(), b = otherRow(a);
         if (a.cat == c.order || b.cat == c.order) return false;
         c.items = {a, b};
-        const int u = at[c.order][Row(a)], v = at[c.order][Row(b)];
+        const int u = at[c.order][rowOf(a)], v = at[c.order][rowOf(b)];
         const Category& k = p.categories[c.order];
-        const double d = IsNumeric(k) ? k.items[u].toDouble() - k.items[v].toDouble() : u - v;
+        const double d = isNumeric(k) ? k.items[u].toDouble() - k.items[v].toDouble() : u - v;
         switch (rng.bounded(4)) {
         case 0:
             c.kind = u < v ? ClueKind::Before : ClueKind::After;
@@ -55,24 +55,24 @@ struct Maker {
         }
     }
     // A clue that holds on the answer, or false to try again.
-    bool Next(Clue& c) {
-        const ItemRef a = Any();
-        const int row = Row(a);
+    bool next(Clue& c) {
+        const ItemRef a = any();
+        const int row = rowOf(a);
         switch (rng.bounded(12)) {
         case 0:
             c.kind = ClueKind::Same;
-            c.items = {a, InRow(row, a.cat)};
+            c.items = {a, inRow(row, a.cat)};
             return rng.bounded(3) == 0; // strong; seldom
         case 1:
         case 2:
         case 3:
             c.kind = ClueKind::Differ;
-            c.items = {a, OtherRow(a)};
+            c.items = {a, otherRow(a)};
             return true;
         case 4:
         case 5: {
             c.kind = ClueKind::Either;
-            ItemRef b = InRow(row, a.cat), other = OtherRow(a);
+            ItemRef b = inRow(row, a.cat), other = otherRow(a);
             if (other.cat == b.cat) return false;
             if (rng.bounded(2)) std::swap(b, other);
             c.items = {a, b, other};
@@ -83,17 +83,17 @@ struct Maker {
             c.items = {a};
             std::vector<int> rows{row};
             while (c.items.size() < 3) {
-                const ItemRef x = Any();
-                if (std::count(rows.begin(), rows.end(), Row(x))) continue;
-                rows.push_back(Row(x));
+                const ItemRef x = any();
+                if (std::count(rows.begin(), rows.end(), rowOf(x))) continue;
+                rows.push_back(rowOf(x));
                 c.items.push_back(x);
             }
             return true;
         }
         case 7: {
             c.kind = ClueKind::Pairs;
-            const ItemRef b = OtherRow(a);
-            ItemRef x = InRow(row, a.cat), y = InRow(Row(b), b.cat);
+            const ItemRef b = otherRow(a);
+            ItemRef x = inRow(row, a.cat), y = inRow(rowOf(b), b.cat);
             if (rng.bounded(2)) std::swap(x, y);
             c.items = {a, b, x, y};
             return true;
@@ -101,21 +101,21 @@ struct Maker {
         case 8: {
             c.kind = ClueKind::IfThen;
             const bool holds = rng.bounded(2);
-            const ItemRef b = holds ? InRow(row, a.cat) : OtherRow(a);
-            const ItemRef x = Any();
-            const ItemRef y = holds ? InRow(Row(x), x.cat) : OtherRow(x);
+            const ItemRef b = holds ? inRow(row, a.cat) : otherRow(a);
+            const ItemRef x = any();
+            const ItemRef y = holds ? inRow(rowOf(x), x.cat) : otherRow(x);
             c.items = {a, b, x, y};
             return true;
         }
         default:
-            return Order(c);
+            return order(c);
         }
     }
 };
 
 } // namespace
 
-Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng) {
+Puzzle minimalPuzzle(int categories, int items, QRandomGenerator& rng) {
     Puzzle p;
     for (int k = 0; k < categories; ++k) {
         Category c{QStringLiteral("Cat%1").arg(k), {}};
@@ -136,24 +136,24 @@ Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng) {
     do {
         for (int added = 0; added < 4;) {
             Clue c;
-            if (!m.Next(c)) continue;
+            if (!m.next(c)) continue;
             if (std::any_of(p.clues.begin(), p.clues.end(),
-                            [&](const Clue& d) { return SameClue(c, d); }))
+                            [&](const Clue& d) { return sameClue(c, d); }))
                 continue;
-            c.text = ClueText(p.categories, c);
+            c.text = clueText(p.categories, c);
             p.clues.push_back(c);
             ++added;
         }
-        proof = Prove(p);
+        proof = prove(p);
     } while (proof.verdict != Verdict::One);
     while (!proof.redundant.empty()) {
         p.clues.erase(p.clues.begin() + proof.redundant[rng.bounded(int(proof.redundant.size()))]);
-        proof = Prove(p);
+        proof = prove(p);
     }
     return p;
 }
 
-QByteArray AspFacts(const Puzzle& p) {
+QByteArray aspFacts(const Puzzle& p) {
     QByteArray out;
     const auto item = [](ItemRef x) {
         return QByteArray::number(x.cat) + ',' + QByteArray::number(x.item);
@@ -205,7 +205,7 @@ QByteArray AspFacts(const Puzzle& p) {
             const int m = int(p.categories[c.order].items.size());
             for (int u = 0; u < m; ++u)
                 for (int v = 0; v < m; ++v)
-                    if (OrderHolds(p, c, u, v))
+                    if (orderHolds(p, c, u, v))
                         fact("ok", {id, QByteArray::number(u), QByteArray::number(v)});
         }
         }

@@ -9,7 +9,7 @@
 // `categories` of `items` each, the last one numbered; clues of every kind
 // that hold on a hidden answer, added until it is the only solution, then
 // dropped while one can go alone.
-Puzzle MinimalPuzzle(int categories, int items, QRandomGenerator& rng);
+Puzzle minimalPuzzle(int categories, int items, QRandomGenerator& rng);
 
 // The puzzle as clingo facts: cat/1, item/2, base/1 and one fact a clue.
-QByteArray AspFacts(const Puzzle& puzzle);
+QByteArray aspFacts(const Puzzle& puzzle);

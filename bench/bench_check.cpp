@@ -23,7 +23,7 @@ void BenchCheck::check_data() {
 
 void BenchCheck::check() {
     QFETCH(QString, file);
-    const QStringList args{"--check", PuzzleDir() + QLatin1Char('/') + file};
+    const QStringList args{"--check", puzzleDir() + QLatin1Char('/') + file};
     // Minutes, not one: the sanitizer build's person's way on 8 x 10 is slow.
     const int limitMs = 240000;
     QBENCHMARK {

@@ -19,16 +19,16 @@ void BenchDraw::repaint_data() {
     QTest::newRow("sample 3 x 2") << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
                                                  "Hair: Blonde; Brunette"}
                                   << 3 << 2;
-    QTest::newRow("10 x 10, 91 x 91 cells") << CaseLines(10, 10) << 10 << 10;
+    QTest::newRow("10 x 10, 91 x 91 cells") << caseLines(10, 10) << 10 << 10;
 }
 
 void BenchDraw::repaint() {
     QFETCH(QStringList, lines);
     QFETCH(int, N);
     QFETCH(int, M);
-    auto form = ShownForm();
-    SetUp(*form, lines, N, M);
-    GridView* g = Grid(*form);
+    auto form = shownForm();
+    setUp(*form, lines, N, M);
+    GridView* g = gridView(*form);
     QCOMPARE(g->colCount(), (N - 1) * M + 1);
     QBENCHMARK {
         g->invalidate();
@@ -46,13 +46,13 @@ void BenchDraw::markClick_data() {
 
 void BenchDraw::markClick() {
     QFETCH(int, N);
-    auto form = ShownForm();
-    SetUp(*form, CaseLines(N, N), N, N);
-    AutoMarks(*form)->setCurrentIndex(2);
-    emit AutoMarks(*form)->activated(2);
+    auto form = shownForm();
+    setUp(*form, caseLines(N, N), N, N);
+    autoMarks(*form)->setCurrentIndex(2);
+    emit autoMarks(*form)->activated(2);
     for (int i = 1; i < N; ++i) // a board part solved: O along the diagonal
         form->marks()->markCell(i, i, Mark::O);
-    GridView* g = Grid(*form);
+    GridView* g = gridView(*form);
     QCoreApplication::processEvents();
     const QPoint cell = g->cellRect(20, 30).center();
     QVERIFY(!cell.isNull());

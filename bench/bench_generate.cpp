@@ -10,7 +10,7 @@
 Q_DECLARE_METATYPE(Difficulty)
 
 namespace {
-Categories Case(int n, int m) {
+Categories makeCase(int n, int m) {
     Categories cats;
     for (int k = 0; k < n; ++k) {
         Category c;
@@ -38,7 +38,7 @@ void BenchGenerate::generate_data() {
     for (int m : {5, 6}) {
         QTest::addRow("2 x %d easy", m) << 2 << m << Difficulty::Easy;
         for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard})
-            QTest::addRow("%d x %d %s", m, m, qPrintable(DifficultyName(d))) << m << m << d;
+            QTest::addRow("%d x %d %s", m, m, qPrintable(difficultyName(d))) << m << m << d;
     }
 }
 
@@ -47,13 +47,13 @@ void BenchGenerate::generate() {
     QFETCH(int, m);
     QFETCH(Difficulty, difficulty);
     GenerateRequest request;
-    request.categories = Case(n, m);
+    request.categories = makeCase(n, m);
     request.difficulty = difficulty;
     static quint32 seed = 0;
     Generated made;
     QBENCHMARK {
         request.seed = ++seed;
-        made = Generate(request);
+        made = generatePuzzle(request);
     }
     QVERIFY2(made.ok(), qPrintable(made.error));
 }

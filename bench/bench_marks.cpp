@@ -10,7 +10,7 @@ namespace {
 constexpr int N = 10, M = 10;
 
 // Item i of the first category goes with item (i + c) % M of category c.
-Mark Truth(const PairCell& c) {
+Mark truthOf(const PairCell& c) {
     return (c.itemA + c.catB - c.catA) % M == c.itemB % M ? Mark::O : Mark::X;
 }
 } // namespace
@@ -36,7 +36,7 @@ void BenchMarks::oneMark_data() {
 
 namespace {
 // The first `given` of the solution's O marks in `os`, put on a board.
-MarkBoard Board(int given, std::vector<PairCell>& os) {
+MarkBoard makeBoard(int given, std::vector<PairCell>& os) {
     Categories cats(N);
     for (int c = 0; c < N; ++c) {
         cats[c].name = QStringLiteral("Category %1").arg(c);
@@ -58,7 +58,7 @@ MarkBoard Board(int given, std::vector<PairCell>& os) {
 // The board's categories with, for every item of every block's lower
 // category, an "=" clue to its partner and a "!=" clue to the next item: 900
 // clues the solution keeps.
-Puzzle Clues(const MarkBoard& board) {
+Puzzle cluesOf(const MarkBoard& board) {
     Puzzle p;
     p.categories = board.categories();
     for (Category& c : p.categories)
@@ -84,10 +84,10 @@ void BenchMarks::oneMark() {
     QFETCH(int, given);
     QFETCH(bool, clues);
     std::vector<PairCell> os;
-    MarkBoard board = Board(given, os);
-    if (clues) board.setClues(Clues(board));
+    MarkBoard board = makeBoard(given, os);
+    if (clues) board.setClues(cluesOf(board));
     const PairCell click = os[given];
-    QCOMPARE(Truth(click), Mark::O);
+    QCOMPARE(truthOf(click), Mark::O);
     bool on = false;
     QBENCHMARK {
         on = !on;
@@ -112,7 +112,7 @@ void BenchMarks::everyCell_data() {
 void BenchMarks::everyCell() {
     QFETCH(bool, words);
     std::vector<PairCell> os;
-    const MarkBoard board = Board(int(N - 1) * M, os);
+    const MarkBoard board = makeBoard(int(N - 1) * M, os);
     const PairGrid& g = board.grid();
     int shown = 0;
     QBENCHMARK {
@@ -126,8 +126,8 @@ void BenchMarks::everyCell() {
 // Giving the board a verdict's clues, as after each check.
 void BenchMarks::settingClues() {
     std::vector<PairCell> os;
-    MarkBoard board = Board(30, os);
-    const Puzzle clues = Clues(board);
+    MarkBoard board = makeBoard(30, os);
+    const Puzzle clues = cluesOf(board);
     QBENCHMARK {
         board.setClues(clues);
     }

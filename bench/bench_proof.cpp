@@ -28,11 +28,11 @@ void BenchProof::prove_data() {
 
 void BenchProof::prove() {
     QFETCH(QString, file);
-    const PuzzleResult r = ParsePuzzle(PuzzleFile(file));
+    const PuzzleResult r = parsePuzzle(puzzleFile(file));
     QVERIFY2(r.ok(), qPrintable(r.error));
     Proof proof;
     QBENCHMARK {
-        proof = Prove(r.puzzle);
+        proof = ::prove(r.puzzle);
     }
     QCOMPARE(proof.verdict, Verdict::One);
     qInfo("%s: %d variables, %d clauses, %zu clues", qPrintable(file), proof.variables,
@@ -41,10 +41,10 @@ void BenchProof::prove() {
 
 void BenchProof::rules() {
     QFETCH(QString, file);
-    const Puzzle puzzle = ParsePuzzle(PuzzleFile(file)).puzzle;
+    const Puzzle puzzle = parsePuzzle(puzzleFile(file)).puzzle;
     PersonsWay way;
     QBENCHMARK {
-        way = SolveByRules(puzzle);
+        way = solveByRules(puzzle);
     }
     QVERIFY(!way.steps.empty()); // also no steps from a puzzle that failed to read
 }
@@ -53,10 +53,10 @@ void BenchProof::rules() {
 // person's way for the rating.
 void BenchProof::rate() {
     QFETCH(QString, file);
-    const Puzzle puzzle = ParsePuzzle(PuzzleFile(file)).puzzle;
+    const Puzzle puzzle = parsePuzzle(puzzleFile(file)).puzzle;
     PuzzleRating rating;
     QBENCHMARK {
-        rating = RatePuzzle(puzzle);
+        rating = ratePuzzle(puzzle);
     }
     QVERIFY(rating.rating != Rating::None);
 }

@@ -21,14 +21,14 @@ void BenchSetup::setupGrid_data() {
 void BenchSetup::setupGrid() {
     QFETCH(int, N);
     QFETCH(int, M);
-    const QStringList lines = CaseLines(N, M);
-    auto form = ShownForm();
-    SetCase(*form, lines, N, M);
+    const QStringList lines = caseLines(N, M);
+    auto form = shownForm();
+    setCase(*form, lines, N, M);
     QBENCHMARK {
-        Button(*form, "SetupBtn1")->click();
-        Grid(*form)->repaintNow();
+        buttonNamed(*form, "SetupBtn1")->click();
+        gridView(*form)->repaintNow();
     }
-    QCOMPARE(Grid(*form)->colCount(), (N - 1) * M + 1);
+    QCOMPARE(gridView(*form)->colCount(), (N - 1) * M + 1);
 }
 
 QTEST_MAIN(BenchSetup)

@@ -19,18 +19,18 @@
 namespace {
 struct Entry {
     QString name;
-    QString puzzle, Facts; // paths
+    QString puzzle, facts; // paths
     int clues = 0;
-    double Goal = 1; // clingo's time over ours, at least
+    double goal = 1; // clingo's time over ours, at least
 };
 
-bool Write(const QString& path, const QByteArray& bytes) {
+bool write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The verdict clingo printed, as --check's exit status: 0 one, 3 none, 4 more.
-int ClingoVerdict(const QString& out) {
+int clingoVerdict(const QString& out) {
     QFile f(out);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
@@ -55,27 +55,27 @@ int main(int argc, char* argv[]) {
     const auto add = [&](const QString& name, const Puzzle& p, double goal) {
         Entry e{name, dir.filePath(name + ".tnwp"), dir.filePath(name + ".lp"), int(p.clues.size()),
                 goal};
-        if (Write(e.puzzle, PuzzleText(p).toUtf8()) && Write(e.Facts, AspFacts(p)))
+        if (write(e.puzzle, puzzleText(p).toUtf8()) && write(e.facts, aspFacts(p)))
             entries.push_back(e);
     };
     const QDir fixtures(QStringLiteral(PUZZLE_DIR));
     for (const QString& file : fixtures.entryList({"*.tnwp"}, QDir::Files, QDir::Name)) {
         QFile f(fixtures.filePath(file));
         if (!f.open(QIODevice::ReadOnly)) continue;
-        const PuzzleResult r = ParsePuzzle(QString::fromUtf8(f.readAll()));
+        const PuzzleResult r = parsePuzzle(QString::fromUtf8(f.readAll()));
         if (r.ok()) add(file.chopped(5), r.puzzle, file.contains("8x10") ? 2 : 1);
     }
     QRandomGenerator rng(20261223);
     struct Size {
-        int N, M, Count;
+        int n, m, count;
     };
     const std::vector<Size> sizes =
         quick ? std::vector<Size>{{4, 4, 1}, {5, 5, 1}}
               : std::vector<Size>{{4, 4, 3}, {5, 5, 3}, {6, 8, 3}, {8, 10, 4}};
     for (const Size& s : sizes)
-        for (int i = 0; i < s.Count; ++i)
-            add(QStringLiteral("random-%1x%2-%3").arg(s.N).arg(s.M).arg(i + 1),
-                MinimalPuzzle(s.N, s.M, rng), s.N == 8 && s.M == 10 ? 2 : 1);
+        for (int i = 0; i < s.count; ++i)
+            add(QStringLiteral("random-%1x%2-%3").arg(s.n).arg(s.m).arg(i + 1),
+                minimalPuzzle(s.n, s.m, rng), s.n == 8 && s.m == 10 ? 2 : 1);
 
     const QString lp = QStringLiteral(BENCH_DIR "/puzzle.lp");
     const QString out = dir.filePath(QStringLiteral("clingo.out"));
@@ -87,25 +87,25 @@ int main(int argc, char* argv[]) {
         std::vector<double> ours, theirs;
         int status = -1, verdict = -1;
         for (int r = 0; r < runs; ++r) {
-            const ProcessTime t = TimeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.puzzle});
+            const ProcessTime t = timeProcess({QStringLiteral(TARNWICK_BIN), "--check", e.puzzle});
             status = t.status;
-            ours.push_back(t.Ms);
+            ours.push_back(t.ms);
             if (clingo.isEmpty()) continue;
             const ProcessTime c =
-                TimeProcess({clingo, "2", "--quiet=2", "--warn=none", lp, e.Facts}, out);
-            theirs.push_back(c.Ms);
-            verdict = ClingoVerdict(out);
+                timeProcess({clingo, "2", "--quiet=2", "--warn=none", lp, e.facts}, out);
+            theirs.push_back(c.ms);
+            verdict = clingoVerdict(out);
         }
         // Both say the same, or the comparison means nothing.
         const bool agree =
             (status == 0 || status == 3 || status == 4) && (clingo.isEmpty() || verdict == status);
         ok &= agree;
-        const double mine = Median(ours), other = Median(theirs);
+        const double mine = median(ours), other = median(theirs);
         if (clingo.isEmpty())
             std::printf("%-22s %5d %12.1f\n", qPrintable(e.name), e.clues, mine);
         else
             std::printf("%-22s %5d %12.1f %10.1f %7.2f  >= %g%s\n", qPrintable(e.name), e.clues,
-                        mine, other, other / mine, e.Goal, agree ? "" : "  (VERDICTS DIFFER)");
+                        mine, other, other / mine, e.goal, agree ? "" : "  (VERDICTS DIFFER)");
     }
     return ok ? 0 : 1;
 }

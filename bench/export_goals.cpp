@@ -13,17 +13,17 @@
 
 namespace {
 struct Measure {
-    std::vector<double> Times;
-    long PeakKiB = 0; // largest resident set of any run
+    std::vector<double> times;
+    long peakKiB = 0; // largest resident set of any run
     bool ok = true;
-    void Add(const ProcessTime& t) {
+    void add(const ProcessTime& t) {
         ok &= t.status == 0;
-        PeakKiB = std::max(PeakKiB, t.PeakKiB);
-        Times.push_back(t.Ms);
+        peakKiB = std::max(peakKiB, t.peakKiB);
+        times.push_back(t.ms);
     }
 };
 
-void Write(const QString& path, const QByteArray& bytes) {
+void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir dir;
     const QByteArray sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
-    Write(dir.filePath("sample.tnw"), sample);
+    write(dir.filePath("sample.tnw"), sample);
     QByteArray ten;
     for (int i = 0; i < 10; ++i) {
         ten += "Cat" + QByteArray::number(i) + ":";
@@ -48,18 +48,18 @@ int main(int argc, char* argv[]) {
             ten += (j ? "; Item" : " Item") + QByteArray::number(j);
         ten += "\r\n";
     }
-    Write(dir.filePath("ten.tnw"), ten);
+    write(dir.filePath("ten.tnw"), ten);
     QStringList hundred;
     for (int i = 0; i < 100; ++i) {
         hundred << dir.filePath(QStringLiteral("case%1.tnw").arg(i));
-        Write(hundred.last(), sample);
+        write(hundred.last(), sample);
     }
     const QString out = dir.filePath("out.pdf");
     struct Goal {
         const char* name;
-        QStringList Args;
-        double Ratio;
-        long PeakMiB; // 0: none
+        QStringList args;
+        double ratio;
+        long peakMiB; // 0: none
     };
     const Goal goals[] = {
         {"sample to PDF", {"--export", out, dir.filePath("sample.tnw")}, 1.2, 0},
@@ -75,15 +75,15 @@ int main(int argc, char* argv[]) {
     std::vector<QStringList> commands{{QStringLiteral(BARE_PDF_BIN), out}};
     for (const Goal& g : goals)
         for (const QString& bin : builds)
-            commands.push_back(QStringList{bin} + g.Args);
+            commands.push_back(QStringList{bin} + g.args);
     std::vector<Measure> measures(commands.size());
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c)
-            measures[c].Add(TimeProcess(commands[c]));
+            measures[c].add(timeProcess(commands[c]));
     const Measure& bare = measures[0];
-    const double bareMs = Median(bare.Times);
+    const double bareMs = median(bare.times);
     std::printf("bare program: %.1f ms, peak %.1f MiB (median of %d interleaved runs)\n", bareMs,
-                bare.PeakKiB / 1024.0, runs);
+                bare.peakKiB / 1024.0, runs);
     std::printf("%-31s %-6s %9s %7s %9s  %s\n", "run", "build", "ms", "ratio", "peak MiB", "goal");
     bool ok = bare.ok;
     size_t c = 1;
@@ -92,11 +92,11 @@ int main(int argc, char* argv[]) {
             const Measure& m = measures[c++];
             ok &= m.ok;
             const QString goal =
-                g.PeakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.Ratio).arg(g.PeakMiB)
-                          : QStringLiteral("<= %1 x").arg(g.Ratio);
-            const double ms = Median(m.Times);
+                g.peakMiB ? QStringLiteral("<= %1 x, <= %2 MiB").arg(g.ratio).arg(g.peakMiB)
+                          : QStringLiteral("<= %1 x").arg(g.ratio);
+            const double ms = median(m.times);
             std::printf("%-31s %-6s %9.1f %7.2f %9.1f  %s%s\n", g.name,
-                        bin == before ? "before" : "after", ms, ms / bareMs, m.PeakKiB / 1024.0,
+                        bin == before ? "before" : "after", ms, ms / bareMs, m.peakKiB / 1024.0,
                         qPrintable(goal), m.ok ? "" : "  (FAILED)");
         }
     return ok ? 0 : 1;

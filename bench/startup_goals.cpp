@@ -27,18 +27,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Skip = 77;
 
-double MsSince(Clock::time_point t0) {
+double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 struct Spawned {
-    pid_t Pid = -1;
-    int ReadFd = -1; // Xvfb's display number comes down this pipe
+    pid_t pid = -1;
+    int readFd = -1; // Xvfb's display number comes down this pipe
 };
 
 // Starts `command` with `env`; its output goes nowhere. `displayFd` asks
 // for a pipe whose write end the child sees as fd 3.
-Spawned Spawn(const QStringList& command, const std::vector<QByteArray>& env,
+Spawned spawn(const QStringList& command, const std::vector<QByteArray>& env,
               bool displayFd = false) {
     std::vector<QByteArray> args;
     for (const QString& a : command)
@@ -74,12 +74,12 @@ Spawned Spawn(const QStringList& command, const std::vector<QByteArray>& env,
         if (displayFd) close(fds[0]);
         return s;
     }
-    s.Pid = pid;
-    s.ReadFd = fds[0];
+    s.pid = pid;
+    s.readFd = fds[0];
     return s;
 }
 
-void Stop(pid_t pid) {
+void stop(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 500; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) return;
@@ -95,24 +95,24 @@ class Screen {
 public:
     ~Screen() {
         if (conn_) xcb_disconnect(conn_);
-        if (server_ > 0) Stop(server_);
+        if (server_ > 0) stop(server_);
     }
 
     // Starts the server; false when it could not be started or reached.
     bool start(const QString& xvfb) {
-        const Spawned s = Spawn({xvfb, "-displayfd", "3", "-screen", "0", "1920x1200x24", "-br",
+        const Spawned s = spawn({xvfb, "-displayfd", "3", "-screen", "0", "1920x1200x24", "-br",
                                  "-nolisten", "tcp", "-noreset"},
-                                Environment(), true);
-        if (s.Pid < 0) return false;
-        server_ = s.Pid;
+                                environment(), true);
+        if (s.pid < 0) return false;
+        server_ = s.pid;
         QByteArray number;
-        pollfd p{s.ReadFd, POLLIN, 0};
+        pollfd p{s.readFd, POLLIN, 0};
         while (!number.endsWith('\n') && poll(&p, 1, 10000) > 0) {
             char c;
-            if (read(s.ReadFd, &c, 1) != 1) break;
+            if (read(s.readFd, &c, 1) != 1) break;
             number += c;
         }
-        close(s.ReadFd);
+        close(s.readFd);
         if (!number.endsWith('\n')) return false;
         display_ = ":" + number.trimmed();
         conn_ = xcb_connect(display_.constData(), nullptr);
@@ -134,7 +134,7 @@ public:
     // `timeoutMs`.
     bool waitForMap(QRect* where, int timeoutMs) {
         const auto t0 = Clock::now();
-        while (MsSince(t0) < timeoutMs) {
+        while (msSince(t0) < timeoutMs) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
                 const bool mapped =
                     (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
@@ -181,7 +181,7 @@ public:
     }
 
     // The environment a program sees, on this screen.
-    std::vector<QByteArray> Environment() const {
+    std::vector<QByteArray> environment() const {
         std::vector<QByteArray> env;
         for (char** e = environ; *e; ++e) {
             const QByteArray kv(*e);
@@ -221,14 +221,14 @@ private:
 };
 
 struct Run {
-    double Ms = 0;
-    double CpuMs = 0; // on a processor, all its threads
-    bool Ok = false;
+    double ms = 0;
+    double cpuMs = 0; // on a processor, all its threads
+    bool ok = false;
 };
 
 // The time a process's threads have spent on a processor so far, which a
 // busy machine stretches less than the wall time.
-double CpuMs(pid_t pid) {
+double cpuMs(pid_t pid) {
     double ns = 0;
     QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -239,31 +239,31 @@ double CpuMs(pid_t pid) {
 }
 
 // One process from its start to its window's first pixels on the screen.
-Run TimeFirstPixels(Screen& screen, const QStringList& command,
+Run timeFirstPixels(Screen& screen, const QStringList& command,
                     const std::vector<QByteArray>& env) {
     Run run;
     const auto t0 = Clock::now();
-    const Spawned s = Spawn(command, env);
-    if (s.Pid < 0) return run;
+    const Spawned s = spawn(command, env);
+    if (s.pid < 0) return run;
     QRect where;
     if (screen.waitForMap(&where, 20000)) {
-        while (MsSince(t0) < 20000 && waitpid(s.Pid, nullptr, WNOHANG) == 0) {
+        while (msSince(t0) < 20000 && waitpid(s.pid, nullptr, WNOHANG) == 0) {
             if (screen.painted(where)) {
-                run.Ms = MsSince(t0);
-                run.CpuMs = CpuMs(s.Pid);
-                run.Ok = true;
+                run.ms = msSince(t0);
+                run.cpuMs = cpuMs(s.pid);
+                run.ok = true;
                 break;
             }
             // The server serves the program too: leave it the time.
             std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
     }
-    Stop(s.Pid);
+    stop(s.pid);
     screen.settle();
     return run;
 }
 
-double Quantile(std::vector<double> v, double q) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(q * v.size()))];
 }
@@ -290,13 +290,13 @@ int main(int argc, char* argv[]) {
     }
     // Settings and marks of their own, the same for every run.
     QTemporaryDir home;
-    std::vector<QByteArray> env = screen.Environment();
+    std::vector<QByteArray> env = screen.environment();
     env.push_back("XDG_CONFIG_HOME=" + home.filePath("config").toLocal8Bit());
     env.push_back("XDG_DATA_HOME=" + home.filePath("data").toLocal8Bit());
 
     struct Goal {
-        const char* Name;
-        QStringList Args;
+        const char* name;
+        QStringList args;
     };
     const Goal goals[] = {
         {"sample case", {}},
@@ -307,24 +307,24 @@ int main(int argc, char* argv[]) {
     std::vector<QStringList> commands{{QStringLiteral(BARE_WINDOW_BIN)}};
     for (const Goal& g : goals)
         for (const QString& bin : builds)
-            commands.push_back(QStringList{bin} + g.Args);
+            commands.push_back(QStringList{bin} + g.args);
     // A first run of each, not counted, fills the caches and the settings.
     for (const QStringList& c : commands)
-        TimeFirstPixels(screen, c, env);
+        timeFirstPixels(screen, c, env);
     // Interleaved run by run, so that a busy spell weighs on all alike.
     std::vector<std::vector<double>> times(commands.size()), cpu(commands.size());
     bool ok = true;
     for (int r = 0; r < runs; ++r)
         for (size_t c = 0; c < commands.size(); ++c) {
-            const Run run = TimeFirstPixels(screen, commands[c], env);
-            ok &= run.Ok;
-            if (run.Ok) {
-                times[c].push_back(run.Ms);
-                cpu[c].push_back(run.CpuMs);
+            const Run run = timeFirstPixels(screen, commands[c], env);
+            ok &= run.ok;
+            if (run.ok) {
+                times[c].push_back(run.ms);
+                cpu[c].push_back(run.cpuMs);
             }
         }
-    const double bareMs = Median(times[0]);
-    const double bareCpu = Median(cpu[0]);
+    const double bareMs = median(times[0]);
+    const double bareCpu = median(cpu[0]);
     std::printf("start to first pixels; bare program: %.1f ms, %.1f ms on a processor (medians of "
                 "%d interleaved runs)\n",
                 bareMs, bareCpu, runs);
@@ -334,10 +334,10 @@ int main(int argc, char* argv[]) {
     for (const Goal& g : goals)
         for (const QString& bin : builds) {
             const std::vector<double>& t = times[c];
-            const double ms = Median(t), cpuMs = Median(cpu[c++]);
-            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.Name,
-                        bin == before ? "before" : "after", ms, Quantile(t, 0.25),
-                        Quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
+            const double ms = median(t), cpuMs = median(cpu[c++]);
+            std::printf("%-14s %-6s %9.1f %7.1f-%-7.1f %7.2f %8.1f %9.2f  <= 1.2 x%s\n", g.name,
+                        bin == before ? "before" : "after", ms, quantile(t, 0.25),
+                        quantile(t, 0.75), bareMs > 0 ? ms / bareMs : 0, cpuMs,
                         bareCpu > 0 ? cpuMs / bareCpu : 0,
                         t.size() == size_t(runs) ? "" : "  (FAILED)");
         }

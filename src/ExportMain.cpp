@@ -16,7 +16,7 @@
 namespace {
 // A committed export has nothing left to tidy: the file is in place, and
 // tearing down fonts and the platform only costs time.
-int ExportDone(int status) {
+int exportDone(int status) {
 #ifdef TARNWICK_PROMPT_EXIT
     std::fflush(stdout);
     std::fflush(stderr);
@@ -26,15 +26,15 @@ int ExportDone(int status) {
 }
 } // namespace
 
-int RunDrawingCommand(int argc, char* argv[]) {
+int runDrawingCommand(int argc, char* argv[]) {
     // Only choose the platform for the user when they did not.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuietQtRemarks();
+    quietQtRemarks();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    switch (line.Mode) {
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    switch (line.mode) {
     case CommandLine::Help:
         std::fputs(qPrintable(line.text), stdout);
         return 0;
@@ -42,12 +42,12 @@ int RunDrawingCommand(int argc, char* argv[]) {
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     case CommandLine::Export:
-        return ExportDone(RunExport(line));
+        return exportDone(runExport(line));
     case CommandLine::Check:
     case CommandLine::Solve:
         // Only with Qt's window options in front, which the program hands
         // on here as a usage error would be.
-        return RunPuzzle(line);
+        return runPuzzle(line);
     case CommandLine::Usage:
     case CommandLine::Window:
         break;
@@ -58,5 +58,5 @@ int RunDrawingCommand(int argc, char* argv[]) {
 }
 
 extern "C" __attribute__((visibility("default"))) int TarnwickExportMain(int argc, char* argv[]) {
-    return RunDrawingCommand(argc, argv);
+    return runDrawingCommand(argc, argv);
 }

@@ -4,4 +4,4 @@
 
 // Runs a command line that needs no display; the window's own options
 // there make a usage error. Returns the exit status.
-int RunDrawingCommand(int argc, char* argv[]);
+int runDrawingCommand(int argc, char* argv[]);

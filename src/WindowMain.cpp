@@ -12,7 +12,7 @@
 #include <cstdio>
 
 namespace {
-bool HasDisplay() {
+bool hasDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true; // a platform of the user's choosing needs no display here
@@ -44,22 +44,22 @@ protected:
 
 extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int argc, char* argv[]) {
     // An export, --help or a mistaken option needs no display.
-    if (RunsHeadless(argc, argv)) return RunDrawingCommand(argc, argv);
-    if (!HasDisplay()) {
+    if (runsHeadless(argc, argv)) return runDrawingCommand(argc, argv);
+    if (!hasDisplay()) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    const CommandLine line = ParseCommandLine(QApplication::arguments());
+    const CommandLine line = parseCommandLine(QApplication::arguments());
     // Only Qt's options and one case file get here.
-    if (line.Mode != CommandLine::Window) {
+    if (line.mode != CommandLine::Window) {
         std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     }
     MainWindow window(line.files.value(0));
-    CloseOnTerminate(&window);
+    closeOnTerminate(&window);
     new IconAfterFirstFrame(&window);
     window.show();
     return app.exec();

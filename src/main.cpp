@@ -18,7 +18,7 @@
 namespace {
 // The module beside the program in the build tree, or where it is
 // installed, found from the program's real path whatever the user typed.
-std::string ModulePath(const char* name) {
+std::string modulePath(const char* name) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string dir = n > 0 ? std::string(exe, size_t(n)) : std::string(".");
@@ -31,8 +31,8 @@ std::string ModulePath(const char* name) {
     return dir + "/" TARNWICK_MODULE_DIR "/" + name;
 }
 
-int RunModule(const char* name, const char* entryName, const char* what, int argc, char* argv[]) {
-    const std::string path = ModulePath(name);
+int runModule(const char* name, const char* entryName, const char* what, int argc, char* argv[]) {
+    const std::string path = modulePath(name);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry =
         module ? reinterpret_cast<int (*)(int, char**)>(dlsym(module, entryName)) : nullptr;
@@ -46,38 +46,38 @@ int RunModule(const char* name, const char* entryName, const char* what, int arg
 
 int main(int argc, char* argv[]) {
     // A new puzzle draws nothing, and has options of its own.
-    if (AsksToGenerate(argc, argv)) {
-        QuietQtRemarks();
+    if (asksToGenerate(argc, argv)) {
+        quietQtRemarks();
         const QCoreApplication core(argc, argv);
-        return RunGenerate(QCoreApplication::arguments());
+        return runGenerate(QCoreApplication::arguments());
     }
     // Qt has not taken its own options out of argv here; any of those (a
     // usage error then) goes to the module, which knows them.
     QStringList early;
     for (int i = 0; i < argc; ++i)
         early << QString::fromLocal8Bit(argv[i]);
-    switch (ParseCommandLine(early).Mode) {
+    switch (parseCommandLine(early).mode) {
     case CommandLine::Export:
-        return RunModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
+        return runModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
     case CommandLine::Usage:
     case CommandLine::Window:
-        return RunModule("tarnwick-window.so", "TarnwickWindowMain", "the window", argc, argv);
+        return runModule("tarnwick-window.so", "TarnwickWindowMain", "the window", argc, argv);
     case CommandLine::Help:
     case CommandLine::Version:
     case CommandLine::Check:
     case CommandLine::Solve:
         break;
     }
-    QuietQtRemarks();
+    quietQtRemarks();
     const QCoreApplication core(argc, argv);
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
-    if (line.Mode == CommandLine::Help) {
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    if (line.mode == CommandLine::Help) {
         std::fputs(qPrintable(line.text), stdout);
         return 0;
     }
-    if (line.Mode == CommandLine::Version) {
+    if (line.mode == CommandLine::Version) {
         std::printf("Tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     }
-    return RunPuzzle(line);
+    return runPuzzle(line);
 }

@@ -14,7 +14,7 @@
 // The first glyph pixel that lies on a line of `bare` (black or silver) or
 // next to one, or that `finished` does not show in the text's colour,
 // described; empty when there is none. `inked` counts the glyph pixels.
-inline QString StruckGlyph(const QImage& bare, const std::vector<CanvasText>& texts,
+inline QString struckGlyph(const QImage& bare, const std::vector<CanvasText>& texts,
                            const QImage& finished, int* inked) {
     QImage glyphs(bare.size(), QImage::Format_RGB32);
     glyphs.fill(Qt::white);

@@ -11,7 +11,7 @@
 #include <functional>
 
 // The item of that name, spaces aside, in any category.
-inline ItemRef Find(const Categories& cats, const QString& name) {
+inline ItemRef find(const Categories& cats, const QString& name) {
     for (int c = 0; c < int(cats.size()); ++c)
         for (int i = 0; i < int(cats[c].items.size()); ++i)
             if (cats[c].items[i].trimmed() == name) return {c, i};
@@ -22,11 +22,11 @@ struct Written {
     PairCell cell;
     Mark mark;
 };
-inline std::vector<Written> Parse(const Categories& cats, const QString& text) {
+inline std::vector<Written> parse(const Categories& cats, const QString& text) {
     std::vector<Written> out;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const qsizetype at = word.indexOf(QRegularExpression("[=!?]"));
-        const ItemRef x = Find(cats, word.left(at)), y = Find(cats, word.mid(at + 1));
+        const ItemRef x = find(cats, word.left(at)), y = find(cats, word.mid(at + 1));
         const Mark m = word[at] == '=' ? Mark::O : word[at] == '!' ? Mark::X : Mark::Blank;
         out.push_back({{x.cat, x.item, y.cat, y.item}, m});
     }
@@ -36,7 +36,7 @@ inline std::vector<Written> Parse(const Categories& cats, const QString& text) {
 // The cells holding a mark of the user's or of a hint, in cell order, as
 // they show: "Bob=Betty" for the user's own, "Bob=Betty[why]" for a hint's,
 // grey with its words.
-inline QString Kept(const MarkBoard& board) {
+inline QString keptText(const MarkBoard& board) {
     QStringList words;
     const Categories& cats = board.categories();
     for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
@@ -56,16 +56,16 @@ inline QString Kept(const MarkBoard& board) {
 
 // Each action one of "mark Bob=Betty", "hint why: Bob=Betty Bob!Jane",
 // "clear", "undo", "redo", "level none|in|across"; `after` runs after each.
-inline void Play(MarkBoard& board, MarkHistory& history, const QStringList& actions,
+inline void play(MarkBoard& board, MarkHistory& history, const QStringList& actions,
                  const std::function<void()>& after = {}) {
     for (const QString& action : actions) {
         const QString verb = action.section(' ', 0, 0), rest = action.section(' ', 1);
         if (verb == "mark") {
-            for (const Written& w : Parse(board.categories(), rest))
+            for (const Written& w : parse(board.categories(), rest))
                 history.setMark(board, w.cell, w.mark);
         } else if (verb == "hint") {
             std::vector<std::pair<PairCell, Mark>> marks;
-            for (const Written& w : Parse(board.categories(), rest.section(':', 1)))
+            for (const Written& w : parse(board.categories(), rest.section(':', 1)))
                 marks.emplace_back(w.cell, w.mark);
             history.hint(board, marks, rest.section(':', 0, 0));
         } else if (verb == "clear") {

@@ -74,14 +74,14 @@ private:
 // first category.
 using Solution = std::vector<std::vector<int>>;
 
-inline bool Together(const Solution& s, const PairCell& c) {
+inline bool together(const Solution& s, const PairCell& c) {
     for (size_t r = 0; r < s[0].size(); ++r)
         if (s[c.catA][r] == c.itemA) return s[c.catB][r] == c.itemB;
     return false;
 }
 
 // Every solution of n categories of m items.
-inline std::vector<Solution> AllSolutions(int n, int m) {
+inline std::vector<Solution> allSolutions(int n, int m) {
     std::vector<int> ident(static_cast<size_t>(m));
     std::iota(ident.begin(), ident.end(), 0);
     std::vector<Solution> all{Solution{ident}};

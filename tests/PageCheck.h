@@ -8,9 +8,9 @@
 #include <QRect>
 
 // Page `n` of a PDF at 150 dpi.
-inline QImage RasterPage(const QString& pdf, int n, const QString& prefix) {
+inline QImage rasterPage(const QString& pdf, int n, const QString& prefix) {
     const QString base = prefix + QString::number(n);
-    RunTool(QStringLiteral("pdftoppm"), {"-r", "150", "-png", "-f", QString::number(n), "-l",
+    runTool(QStringLiteral("pdftoppm"), {"-r", "150", "-png", "-f", QString::number(n), "-l",
                                          QString::number(n), "-singlefile", pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
@@ -18,7 +18,7 @@ inline QImage RasterPage(const QString& pdf, int n, const QString& prefix) {
 // The sample's copies on A4 at 600 dpi, in page units, for 1, 2 and 4
 // copies: Qt's default PDF margins put the printable area at (83, 83),
 // 4792 x 6851, and the sample's 236-pixel bitmap fills each box.
-inline QList<QRect> SampleFramesOnA4(int copies) {
+inline QList<QRect> sampleFramesOnA4(int copies) {
     if (copies == 1) return {QRect(QPoint(562, 562), QPoint(4395, 4395))};
     if (copies == 2)
         return {QRect(QPoint(425, 425), QPoint(3165, 3165)),
@@ -31,7 +31,7 @@ inline QList<QRect> SampleFramesOnA4(int copies) {
 
 // Each frame (600-dpi page units) starts with a gray line on its left and
 // top edges, white just outside, on a page rasterised at 150 dpi.
-inline void CheckFrames(const QImage& page, const QList<QRect>& frames) {
+inline void checkFrames(const QImage& page, const QList<QRect>& frames) {
     if (page.isNull()) {
         QTest::qFail("the page did not rasterise", __FILE__, __LINE__);
         return;

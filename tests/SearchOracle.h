@@ -19,7 +19,7 @@ public:
     // any, counts as its opposite.
     SearchOracle(const Puzzle& p, const std::vector<bool>& on, int denied = -1)
         : p_(p), on_(on), denied_(denied), N_(int(p.categories.size())),
-          M_(int(p.categories[0].items.size())), at_(size_t(N_), std::vector<int>(size_t(M_), -1)),
+          m_(int(p.categories[0].items.size())), at_(size_t(N_), std::vector<int>(size_t(m_), -1)),
           row_(at_), touches_(size_t(N_)), values_(size_t(N_)) {
         for (int k = 0; k < N_; ++k) {
             bool numbers = true;
@@ -28,10 +28,10 @@ public:
                 item.toDouble(&ok);
                 numbers = numbers && ok;
             }
-            for (int i = 0; i < M_; ++i)
+            for (int i = 0; i < m_; ++i)
                 values_[size_t(k)].push_back(numbers ? p.categories[k].items[i].toDouble() : i);
         }
-        for (int i = 0; i < M_; ++i)
+        for (int i = 0; i < m_; ++i)
             at_[0][i] = row_[0][i] = i;
         for (int c = 0; c < int(p.clues.size()); ++c) {
             if (!on[size_t(c)] && c != denied) continue;
@@ -45,27 +45,27 @@ public:
     }
 
     // Up to `limit` solutions.
-    std::vector<Perm> Find(int limit) {
+    std::vector<Perm> find(int limit) {
         limit_ = limit;
         found_.clear();
         // A clue false before anything is placed (its items all of the
         // first category) is never looked at again.
         for (int c = 0; c < int(p_.clues.size()); ++c)
-            if (on_[size_t(c)] && Counted(c) == No) return found_;
-        Search();
+            if (on_[size_t(c)] && counted(c) == No) return found_;
+        search();
         return found_;
     }
 
 private:
     enum Truth { No, Yes, Open };
-    static Truth Not(Truth t) { return t == Open ? Open : t == Yes ? No : Yes; }
-    static Truth And(Truth a, Truth b) {
+    static Truth negated(Truth t) { return t == Open ? Open : t == Yes ? No : Yes; }
+    static Truth both(Truth a, Truth b) {
         return a == No || b == No ? No : a == Open || b == Open ? Open : Yes;
     }
-    static Truth Or(Truth a, Truth b) { return Not(And(Not(a), Not(b))); }
+    static Truth either(Truth a, Truth b) { return negated(both(negated(a), negated(b))); }
 
     // Whether x and y share a row, as far as the cells filled tell.
-    Truth With(ItemRef x, ItemRef y) const {
+    Truth with(ItemRef x, ItemRef y) const {
         if (x.cat == y.cat) return x.item == y.item ? Yes : No;
         const int rx = row_[x.cat][x.item], ry = row_[y.cat][y.item];
         if (rx >= 0 && ry >= 0) return rx == ry ? Yes : No;
@@ -74,49 +74,49 @@ private:
         return Open;
     }
     // x's place in the list of category k, or -1 while not known.
-    int Place(ItemRef x, int k) const {
+    int place(ItemRef x, int k) const {
         if (x.cat == k) return x.item;
         const int r = row_[x.cat][x.item];
         return r < 0 ? -1 : at_[k][r];
     }
     // The value a place stands for: the number written, else the place.
-    double Value(int k, int place) const { return values_[size_t(k)][size_t(place)]; }
-    Truth Holds(const Clue& c) const {
+    double value(int k, int place) const { return values_[size_t(k)][size_t(place)]; }
+    Truth holds(const Clue& c) const {
         const std::vector<ItemRef>& r = c.items;
         switch (c.kind) {
         case ClueKind::Same:
-            return With(r[0], r[1]);
+            return with(r[0], r[1]);
         case ClueKind::Differ:
-            return Not(With(r[0], r[1]));
+            return negated(with(r[0], r[1]));
         case ClueKind::Either:
-            return Or(With(r[0], r[1]), With(r[0], r[2]));
+            return either(with(r[0], r[1]), with(r[0], r[2]));
         case ClueKind::AllDifferent: {
             Truth t = Yes;
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y)
-                    t = And(t, Not(With(r[x], r[y])));
+                    t = both(t, negated(with(r[x], r[y])));
             return t;
         }
         case ClueKind::Pairs:
-            return Or(And(With(r[0], r[2]), With(r[1], r[3])),
-                      And(With(r[0], r[3]), With(r[1], r[2])));
+            return either(both(with(r[0], r[2]), with(r[1], r[3])),
+                          both(with(r[0], r[3]), with(r[1], r[2])));
         case ClueKind::IfThen:
-            return Or(Not(With(r[0], r[1])), With(r[2], r[3]));
+            return either(negated(with(r[0], r[1])), with(r[2], r[3]));
         default:
             break;
         }
         // The places each may still take; false when no pair of them fits.
-        const unsigned as = Places(r[0], c.order), bs = Places(r[1], c.order);
+        const unsigned as = places(r[0], c.order), bs = places(r[1], c.order);
         bool some = false;
-        for (int a = 0; a < M_ && !some; ++a)
-            for (int b = 0; b < M_ && !some; ++b)
-                some = (as >> a & 1u) && (bs >> b & 1u) && OrderFits(c, a, b);
+        for (int a = 0; a < m_ && !some; ++a)
+            for (int b = 0; b < m_ && !some; ++b)
+                some = (as >> a & 1u) && (bs >> b & 1u) && orderFits(c, a, b);
         if (!some) return No;
         return (as & (as - 1)) == 0 && (bs & (bs - 1)) == 0 ? Yes : Open;
     }
 
-    bool OrderFits(const Clue& c, int a, int b) const {
-        const double d = Value(c.order, a) - Value(c.order, b);
+    bool orderFits(const Clue& c, int a, int b) const {
+        const double d = value(c.order, a) - value(c.order, b);
         switch (c.kind) {
         case ClueKind::Before:
             return a < b;
@@ -137,12 +137,12 @@ private:
 
     // As bits, the places of K that x may still have: its own when known;
     // else those whose row is open, or open for x's category.
-    unsigned Places(ItemRef x, int k) const {
-        const int known = Place(x, k);
+    unsigned places(ItemRef x, int k) const {
+        const int known = place(x, k);
         if (known >= 0) return 1u << known;
         const int rx = row_[x.cat][x.item];
         unsigned bits = 0;
-        for (int i = 0; i < M_; ++i) {
+        for (int i = 0; i < m_; ++i) {
             const int ri = row_[k][i];
             const bool open = rx >= 0 ? ri < 0 : ri < 0 || at_[x.cat][ri] < 0;
             if (open) bits |= 1u << i;
@@ -150,43 +150,43 @@ private:
         return bits;
     }
 
-    Truth Counted(int c) const {
-        const Truth t = Holds(p_.clues[size_t(c)]);
-        return c == denied_ ? Not(t) : t;
+    Truth counted(int c) const {
+        const Truth t = holds(p_.clues[size_t(c)]);
+        return c == denied_ ? negated(t) : t;
     }
 
-    void Put(int k, int r, int item) {
+    void put(int k, int r, int item) {
         at_[k][r] = item;
         row_[k][item] = item < 0 ? -1 : r;
     }
     // Whether item may go in row r of category k: no clue false then. Only
     // the clues that name the item or an item of row r can change.
-    bool Fits(int k, int r, int item) {
-        Put(k, r, item);
+    bool fits(int k, int r, int item) {
+        put(k, r, item);
         bool fits = true;
         for (size_t i = 0; i < touches_[k].size() && fits; ++i) {
             const int c = touches_[k][i];
             bool affected = p_.clues[size_t(c)].order == k;
             for (ItemRef x : p_.clues[size_t(c)].items)
                 affected = affected || (x.cat == k && x.item == item) || row_[x.cat][x.item] == r;
-            fits = !affected || Counted(c) != No;
+            fits = !affected || counted(c) != No;
         }
         at_[k][r] = -1;
         row_[k][item] = -1;
         return fits;
     }
 
-    void Search() {
+    void search() {
         if (int(found_.size()) >= limit_) return;
         int bestK = -1, bestR = -1;
         std::vector<int> best, items;
         // The cell with the fewest items left; one with a single item ends the look.
         for (int k = 1; k < N_ && best.size() != 1; ++k)
-            for (int r = 0; r < M_ && best.size() != 1; ++r) {
+            for (int r = 0; r < m_ && best.size() != 1; ++r) {
                 if (at_[k][r] >= 0) continue;
                 items.clear();
-                for (int item = 0; item < M_; ++item)
-                    if (row_[k][item] < 0 && Fits(k, r, item)) items.push_back(item);
+                for (int item = 0; item < m_; ++item)
+                    if (row_[k][item] < 0 && fits(k, r, item)) items.push_back(item);
                 if (items.empty()) return;
                 if (bestK < 0 || items.size() < best.size()) bestK = k, bestR = r, best = items;
             }
@@ -195,8 +195,8 @@ private:
             return;
         }
         for (int item : best) {
-            Put(bestK, bestR, item);
-            Search();
+            put(bestK, bestR, item);
+            search();
             at_[bestK][bestR] = -1;
             row_[bestK][item] = -1;
         }
@@ -205,7 +205,7 @@ private:
     const Puzzle& p_;
     std::vector<bool> on_;
     int denied_;
-    int N_, M_;
+    int N_, m_;
     Perm at_, row_;                         // row_[k][item]: its row, or -1
     std::vector<std::vector<int>> touches_; // per category, the clues that read it
     std::vector<std::vector<double>> values_;

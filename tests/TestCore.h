@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 // A case of n categories of m items each: "Cat0: Item0; Item1", ...
-inline QStringList CaseLines(int n, int m) {
+inline QStringList caseLines(int n, int m) {
     QStringList lines;
     for (int i = 0; i < n; ++i) {
         QStringList items;
@@ -24,7 +24,7 @@ inline QStringList CaseLines(int n, int m) {
     return lines;
 }
 
-inline void WriteAll(const QString& path, const QByteArray& bytes) {
+inline void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -61,7 +61,7 @@ RunProcess(const QString& program, const QStringList& args,
 
 // Runs a command-line tool and gives its standard output; a tool that hangs
 // fails the test.
-inline QString RunTool(const QString& program, const QStringList& args) {
+inline QString runTool(const QString& program, const QStringList& args) {
     const ProcessRun run = RunProcess(program, args);
     if (!run.finished)
         QTest::qFail(qPrintable(program + QStringLiteral(" did not finish")), __FILE__, __LINE__);
@@ -72,7 +72,7 @@ inline QString RunTool(const QString& program, const QStringList& args) {
 // `command` into one that runs as that user, from a copy of the program in
 // `dir` (the build tree may sit where that user cannot reach), with a
 // runtime folder of its own. Returns false, leaving all alone, when not root.
-inline bool RunAsNobody(const QString& dir, QStringList* command, QProcessEnvironment* env) {
+inline bool runAsNobody(const QString& dir, QStringList* command, QProcessEnvironment* env) {
     if (geteuid() != 0) return false;
     QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::Permissions(0x0055));
     const QString xdg = dir + QStringLiteral("/xdg-nobody");
@@ -119,7 +119,7 @@ inline bool RunAsNobody(const QString& dir, QStringList* command, QProcessEnviro
 // same test function again as nobody, with TARNWICK_AS_NOBODY set, and
 // passes when that run passes. Returns true when the caller should go on
 // with the test itself.
-inline bool RunsAsOrdinaryUser(const char* testFunction) {
+inline bool runsAsOrdinaryUser(const char* testFunction) {
     if (geteuid() != 0) return true;
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
         QTest::qSkip("setpriv is missing", __FILE__, __LINE__);
@@ -130,7 +130,7 @@ inline bool RunsAsOrdinaryUser(const char* testFunction) {
     QStringList command{QCoreApplication::applicationFilePath(), QString::fromLatin1(testFunction)};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARNWICK_AS_NOBODY"), QStringLiteral("1"));
-    RunAsNobody(dir, &command, &env);
+    runAsNobody(dir, &command, &env);
     const ProcessRun run = RunProcess(command.takeFirst(), command, env);
     QDir(dir).removeRecursively();
     if (!run.finished || run.status != 0)

@@ -37,7 +37,7 @@
 
 // The file dialog's own question before it replaces a file; only the
 // answerer of that dialog takes it.
-inline bool IsReplaceQuestion(const QWidget* box) {
+inline bool isReplaceQuestion(const QWidget* box) {
     return box && qobject_cast<const QFileDialog*>(box->parentWidget());
 }
 
@@ -48,7 +48,7 @@ public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
         connect(&timer_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("answered").toBool() || IsReplaceQuestion(box)) return;
+            if (!box || box->property("answered").toBool() || isReplaceQuestion(box)) return;
             box->setProperty("answered", true);
             texts << box->text();
             if (QAbstractButton* b = box->button(answer_)) b->click();
@@ -120,69 +120,69 @@ private:
 
 // Every window test: the guard above, and marks and settings kept in test
 // folders of their own, empty at the start, never in the user's.
-inline void PrepareWindowTests() {
+inline void prepareWindowTests() {
     QStandardPaths::setTestModeEnabled(true);
     QDir(MarksController::folder()).removeRecursively();
-    QFile::remove(SettingsPath());
+    QFile::remove(settingsPath());
     new UnexpectedBoxGuard(QCoreApplication::instance());
 }
-Q_COREAPP_STARTUP_FUNCTION(PrepareWindowTests)
+Q_COREAPP_STARTUP_FUNCTION(prepareWindowTests)
 
 // A control of the window by its object name, the name it was designed with.
-template <class T> T* Find(const QWidget& window, const QString& name) {
+template <class T> T* find(const QWidget& window, const QString& name) {
     T* control = window.findChild<T*>(name);
     if (!control)
         qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     return control;
 }
-inline QPushButton* Button(const QWidget& w, const char* name) {
-    return Find<QPushButton>(w, QLatin1String(name));
+inline QPushButton* buttonNamed(const QWidget& w, const char* name) {
+    return find<QPushButton>(w, QLatin1String(name));
 }
-inline QLabel* Label(const QWidget& w, const char* name) {
-    return Find<QLabel>(w, QLatin1String(name));
+inline QLabel* labelNamed(const QWidget& w, const char* name) {
+    return find<QLabel>(w, QLatin1String(name));
 }
-inline GridView* Grid(const QWidget& w) {
-    return Find<GridView>(w, QStringLiteral("StringGrid1"));
+inline GridView* gridView(const QWidget& w) {
+    return find<GridView>(w, QStringLiteral("StringGrid1"));
 }
-inline CaseEdit* CaseText(const QWidget& w) {
-    return Find<CaseEdit>(w, QStringLiteral("Memo1"));
+inline CaseEdit* caseText(const QWidget& w) {
+    return find<CaseEdit>(w, QStringLiteral("Memo1"));
 }
-inline CaseEdit* Intro(const QWidget& w) {
-    return Find<CaseEdit>(w, QStringLiteral("Memo2"));
+inline CaseEdit* intro(const QWidget& w) {
+    return find<CaseEdit>(w, QStringLiteral("Memo2"));
 }
-inline CountEdit* CategoriesEdit(const QWidget& w) {
-    return Find<CountEdit>(w, QStringLiteral("NbrvarsEdt"));
+inline CountEdit* categoriesEdit(const QWidget& w) {
+    return find<CountEdit>(w, QStringLiteral("NbrvarsEdt"));
 }
-inline CountEdit* ItemsEdit(const QWidget& w) {
-    return Find<CountEdit>(w, QStringLiteral("NbrValsEdt"));
+inline CountEdit* itemsEdit(const QWidget& w) {
+    return find<CountEdit>(w, QStringLiteral("NbrValsEdt"));
 }
-inline QWidget* LayoutGroup(const QWidget& w) {
-    return Find<QWidget>(w, QStringLiteral("LayoutGrp"));
+inline QWidget* layoutGroup(const QWidget& w) {
+    return find<QWidget>(w, QStringLiteral("LayoutGrp"));
 }
-inline QAbstractButton* LayoutButton(const QWidget& w, int i) {
-    return LayoutGroup(w)->findChild<QButtonGroup*>()->button(i);
+inline QAbstractButton* layoutButton(const QWidget& w, int i) {
+    return layoutGroup(w)->findChild<QButtonGroup*>()->button(i);
 }
 // The print layout chosen: 0 one copy, 1 two, 2 four.
-inline int LayoutChoice(const QWidget& w) {
-    return LayoutGroup(w)->findChild<QButtonGroup*>()->checkedId();
+inline int layoutChoice(const QWidget& w) {
+    return layoutGroup(w)->findChild<QButtonGroup*>()->checkedId();
 }
-inline QComboBox* AutoMarks(const QWidget& w) {
-    return Find<QComboBox>(w, QStringLiteral("AutoMarksBox"));
+inline QComboBox* autoMarks(const QWidget& w) {
+    return find<QComboBox>(w, QStringLiteral("AutoMarksBox"));
 }
-inline CluePanel* Clues(const QWidget& w) {
-    return Find<CluePanel>(w, QStringLiteral("CluePanel"));
+inline CluePanel* cluesOf(const QWidget& w) {
+    return find<CluePanel>(w, QStringLiteral("CluePanel"));
 }
-inline QLabel* Footer(const QWidget& w) {
-    return Find<QLabel>(w, QStringLiteral("StaticText1"));
+inline QLabel* footer(const QWidget& w) {
+    return find<QLabel>(w, QStringLiteral("StaticText1"));
 }
-inline QWidget* Panel(const QWidget& w) {
-    return Find<QWidget>(w, QStringLiteral("Panel1"));
+inline QWidget* panel(const QWidget& w) {
+    return find<QWidget>(w, QStringLiteral("Panel1"));
 }
 
-inline std::unique_ptr<MainWindow> ShownForm() {
+inline std::unique_ptr<MainWindow> shownForm() {
     auto form = std::make_unique<MainWindow>();
     // At its designed size, as on a screen large enough for it.
-    form->resize(ScaleDesign(1493, 96), ScaleDesign(855, 96) + ScaleDesign(23, 96));
+    form->resize(scaleDesign(1493, 96), scaleDesign(855, 96) + scaleDesign(23, 96));
     form->show();
     form->activateWindow();
     // A loaded machine can take a while to activate a window.
@@ -193,22 +193,22 @@ inline std::unique_ptr<MainWindow> ShownForm() {
 
 // Sets the counts and then the case text: a count change starts a new,
 // empty case.
-inline void SetCase(MainWindow& form, const QStringList& lines, int n, int m) {
-    CategoriesEdit(form)->setValue(n);
-    ItemsEdit(form)->setValue(m);
-    CaseText(form)->setLines(lines);
+inline void setCase(MainWindow& form, const QStringList& lines, int n, int m) {
+    categoriesEdit(form)->setValue(n);
+    itemsEdit(form)->setValue(m);
+    caseText(form)->setLines(lines);
 }
 
 // The same, then "Setup Grid".
-inline void SetUp(MainWindow& form, const QStringList& lines, int n, int m) {
-    SetCase(form, lines, n, m);
-    QTest::mouseClick(Button(form, "SetupBtn1"), Qt::LeftButton);
+inline void setUp(MainWindow& form, const QStringList& lines, int n, int m) {
+    setCase(form, lines, n, m);
+    QTest::mouseClick(buttonNamed(form, "SetupBtn1"), Qt::LeftButton);
 }
 
 // The window's grid as it shows: the first of its heading and label glyph
 // pixels that a line strikes, or empty (GlyphCheck.h).
-inline QString StruckInWindow(MainWindow& form, int* inked) {
-    GridView* g = Grid(form);
+inline QString struckInWindow(MainWindow& form, int* inked) {
+    GridView* g = gridView(form);
     QImage bare(g->gridWidth(), g->gridHeight(), QImage::Format_RGB32);
     std::vector<CanvasText> texts;
     {
@@ -216,5 +216,5 @@ inline QString StruckInWindow(MainWindow& form, int* inked) {
         g->paintTo(&p, &texts);
     }
     const QImage shown = g->shownImage().convertToFormat(QImage::Format_RGB32);
-    return StruckGlyph(bare, texts, shown.copy(0, 0, bare.width(), bare.height()), inked);
+    return struckGlyph(bare, texts, shown.copy(0, 0, bare.width(), bare.height()), inked);
 }

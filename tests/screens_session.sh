@@ -3,7 +3,8 @@
 # on two dense ones: it lies within the screen, its title names the file,
 # an edit adds the modified mark; Ctrl++ twice makes the cells larger with
 # the thin lines still one pixel; a mark taken away by Clear marks comes
-# back with Ctrl+Z while a print layout button has the focus; Ctrl+Q asks before it quits.
+# back with Ctrl+Z once Shift+Tab has brought the focus to Setup Grid; Ctrl+Q
+# asks before it quits.
 # Usage: screens_session.sh TARNWICK SCREENGRAB WORKDIR PUZZLE
 set -u
 app=$1 grab=$2 work=$3 puzzle=$4
@@ -48,6 +49,9 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     grid() { "$grab" "$wid" "$work/$1.png" $gx $gy $gs $gs || fail "grab"; }
     press 152 704 # Setup Grid
     sleep 1
+    setupshot() { "$grab" "$wid" "$work/$1.png" $(sc 64) $(sc 688) $(sc 177) $(sc 33) || fail "grab"; }
+    xdotool mousemove $((X + $(sc 30))) $((Y + $(sc 300))); sleep 0.2
+    setupshot setup-idle
     grid g0
     row=$((gs * 7 / 10))
     read -r p0 _ n0 < <(thin_lines --runs "$work/g0.png" $row)
@@ -68,7 +72,15 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     press 1030 775 # Clear marks, which leaves the focus where it was
     cleared() { cellshot cleared; "$grab" --same "$work/blank.png" "$work/cleared.png"; }
     eventually cleared || fail "Clear marks left the mark"
-    press 366 727 # "1 copy per page", already chosen: the focus on a button
+    # Shift+Tab from the grid back through the tab places before it: six
+    # leave Setup Grid as it was, the seventh gives it the focus frame.
+    # Pressing it again would start the case afresh.
+    for _ in 1 2 3 4 5 6; do xdotool key shift+Tab; sleep 0.1; done
+    unfocused() { setupshot setup-now; "$grab" --same "$work/setup-idle.png" "$work/setup-now.png"; }
+    eventually unfocused || fail "Setup Grid changed before the focus came to it"
+    xdotool key shift+Tab
+    focused() { ! unfocused; }
+    eventually focused || fail "Shift+Tab from the grid did not bring the focus to Setup Grid"
     xdotool key ctrl+z
     back() { cellshot back; "$grab" --same "$work/marked.png" "$work/back.png"; }
     eventually back || fail "Ctrl+Z after Clear marks did not bring the mark back"

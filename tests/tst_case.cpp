@@ -14,7 +14,7 @@
 namespace {
 // "X" is 10 by 17 at 11 points and shrinks by one a point, as near enough
 // Arial bold at 96 dpi.
-TextMeasure FakeX(int points) {
+TextMeasure fakeX(int points) {
     return {points - 1, points + 6};
 }
 } // namespace
@@ -67,7 +67,7 @@ void TstCase::line() {
     QFETCH(QStringList, items);
     Category entry;
     int L = 0;
-    QVERIFY(ParseCaseLine(text, M, entry, L));
+    QVERIFY(parseCaseLine(text, M, entry, L));
     QTEST(entry.name, "name");
     QCOMPARE(QStringList(entry.items.begin(), entry.items.end()), items);
     QTEST(L, "L");
@@ -76,7 +76,7 @@ void TstCase::line() {
 void TstCase::noColonLeavesEntry() {
     Category entry{QStringLiteral("Old"), {QStringLiteral("a")}};
     int L = 7;
-    QVERIFY(!ParseCaseLine(QStringLiteral("no colon; here"), 2, entry, L));
+    QVERIFY(!parseCaseLine(QStringLiteral("no colon; here"), 2, entry, L));
     QCOMPARE(entry.name, QStringLiteral("Old"));
     QCOMPARE(entry.items.size(), size_t(1));
     QCOMPARE(L, 7);
@@ -107,7 +107,7 @@ void TstCase::titleRule_data() {
 
 void TstCase::titleRule() {
     QFETCH(QString, file);
-    QTEST(CaseTitle(file), "title");
+    QTEST(caseTitle(file), "title");
 }
 
 void TstCase::build_data() {
@@ -151,7 +151,7 @@ void TstCase::build() {
     QFETCH(int, M);
     QFETCH(int, status);
     QFETCH(int, heading);
-    const CaseGrid g = BuildCaseGrid(lines, N, M, 577, FakeX);
+    const CaseGrid g = buildCaseGrid(lines, N, M, 577, fakeX);
     QCOMPARE(int(g.status), status);
     QTEST(g.message, "message");
     if (status != CaseGrid::Ok) {
@@ -167,13 +167,13 @@ void TstCase::build() {
 // A writable case file in a folder its user may not write: saved in place,
 // since no new file can be made beside it.
 void TstCase::saveInReadOnlyFolder() {
-    if (!RunsAsOrdinaryUser("saveInReadOnlyFolder")) return;
+    if (!runsAsOrdinaryUser("saveInReadOnlyFolder")) return;
     QTemporaryDir dir;
     const QString folder = dir.filePath("shared"), path = folder + "/case.tnw";
     QVERIFY(QDir().mkdir(folder));
-    WriteAll(path, "Old: a\r\n");
+    writeAll(path, "Old: a\r\n");
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const CaseWrite w = WriteCase(path, "New: b\nOther: c\n");
+    const CaseWrite w = writeCase(path, "New: b\nOther: c\n");
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY2(w.ok, qPrintable(w.message));
@@ -220,15 +220,15 @@ void TstCase::saveBeyondWindows1252() {
     QFETCH(QString, note);
     QTemporaryDir dir;
     const QString path = dir.filePath("case.tnw");
-    WriteAll(path, "old");
-    const CaseWrite w = WriteCase(path, text);
+    writeAll(path, "old");
+    const CaseWrite w = writeCase(path, text);
     QCOMPARE(w.ok, !bytes.isEmpty());
     QCOMPARE(w.ok ? w.note : w.message, note);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), w.ok ? bytes : QByteArray("old"));
     if (!w.ok) return;
-    const CaseRead again = ReadCase(path);
+    const CaseRead again = readCase(path);
     QVERIFY(again.ok);
     QCOMPARE(again.clean.text, text);
 }
@@ -241,7 +241,7 @@ void TstCase::saveThroughAPipe() {
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
-    const CaseWrite w = WriteCase(QString::fromLocal8Bit(pipe), "New: b\nOther: c\n");
+    const CaseWrite w = writeCase(QString::fromLocal8Bit(pipe), "New: b\nOther: c\n");
     char got[64] = {};
     const ssize_t n = read(reader, got, sizeof got);
     close(reader);
@@ -272,7 +272,7 @@ void TstCase::decode_data() {
 
 void TstCase::decode() {
     QFETCH(QByteArray, bytes);
-    QTEST(DecodeCaseBytes(bytes), "text");
+    QTEST(decodeCaseBytes(bytes), "text");
 }
 
 QTEST_GUILESS_MAIN(TstCase)

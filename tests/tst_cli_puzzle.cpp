@@ -22,7 +22,7 @@ struct Run {
     QString out, err;
 };
 
-Run Tarnwick(const QStringList& args, const QByteArray& input = {},
+Run tarnwick(const QStringList& args, const QByteArray& input = {},
              const QString& dataHome = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -32,13 +32,13 @@ Run Tarnwick(const QStringList& args, const QByteArray& input = {},
     return {run.finished ? run.status : -2, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
-QString Fixture(const QString& name) {
-    return PuzzleDir() + QLatin1Char('/') + name;
+QString fixture(const QString& name) {
+    return puzzleDir() + QLatin1Char('/') + name;
 }
 
 // The answer as `--solve` prints it: for each category (column), the row
 // of the table each of its items is on.
-std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solved) {
+std::vector<std::vector<int>> rowsOf(const Categories& cats, const QString& solved) {
     const QStringList lines = solved.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<std::vector<int>> rows(cats.size(), std::vector<int>(cats[0].items.size(), -1));
     for (int r = 1; r < lines.size(); ++r) {
@@ -58,14 +58,14 @@ std::vector<std::vector<int>> RowsOf(const Categories& cats, const QString& solv
 struct Layout {
     GridGeometry geometry{0, 0};
     int heading = 0, cell = 0;
-    QRect Cell(int col, int row) const {
+    QRect cellAt(int col, int row) const {
         return QRect(heading + (col - 1) * cell, heading + (row - 1) * cell, cell, cell);
     }
 };
 
-Layout LayoutOf(const QStringList& lines, int n, int m) {
+Layout layoutOf(const QStringList& lines, int n, int m) {
     const CaseGrid g =
-        BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
+        buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, 96), gridFontMeasure(96));
     return {GridGeometry(n, m), int(g.sizes.heading), int(g.sizes.cell)};
 }
 
@@ -77,7 +77,7 @@ struct Seen {
     bool operator==(const Seen& o) const { return mark == o.mark && colour == o.colour; }
 };
 
-Seen Look(const QImage& image, const QImage& blank, const QRect& cell) {
+Seen look(const QImage& image, const QImage& blank, const QRect& cell) {
     const QPoint centre(cell.left() + (cell.width() - 1) / 2, cell.top() + (cell.height() - 1) / 2);
     if (image.pixel(centre) != blank.pixel(centre)) return {'x', image.pixel(centre) & 0xffffff};
     // A block's heavy side may cover the ring on that side, never all four.
@@ -88,17 +88,17 @@ Seen Look(const QImage& image, const QImage& blank, const QRect& cell) {
     return {};
 }
 
-QString Text(const Seen& s) {
+QString seenText(const Seen& s) {
     return QStringLiteral("%1 #%2").arg(QChar(s.mark)).arg(s.colour, 6, 16, QLatin1Char('0'));
 }
 
-QImage Png(const QString& path) {
+QImage png(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 const QByteArray Sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
 // The categories as the window reads them from Sample, the key of its marks.
-Categories SampleCategories() {
+Categories sampleCategories() {
     return {{"Boys", {" Bob", " John"}},
             {"Girls", {" Betty", " Jane"}},
             {"Hair", {" Blonde", " Brunette"}}};
@@ -172,7 +172,7 @@ void TstCliPuzzle::runs_data() {
     QTest::newRow("8 x 10") << QStringList{"--check", "P:grid-8x10.tnwp"} << QByteArray() << 0
                             << "exactly one solution\n"
                             << "";
-    const QByteArray unique = PuzzleFile("unique.tnwp").toUtf8();
+    const QByteArray unique = puzzleFile("unique.tnwp").toUtf8();
     QTest::newRow("standard input")
         << QStringList{"--check", "-"} << unique << 0 << "exactly one solution\n"
         << "";
@@ -193,8 +193,8 @@ void TstCliPuzzle::runs_data() {
     QTest::newRow("missing file") << QStringList{"--check", "P:nothing.tnwp"} << QByteArray() << 1
                                   << ""
                                   << "tarnwick: P:nothing.tnwp: no such file\n";
-    QTest::newRow("folder") << QStringList{"--check", PuzzleDir()} << QByteArray() << 1 << ""
-                            << "tarnwick: " + PuzzleDir() + ": is a folder, not a puzzle file\n";
+    QTest::newRow("folder") << QStringList{"--check", puzzleDir()} << QByteArray() << 1 << ""
+                            << "tarnwick: " + puzzleDir() + ": is a folder, not a puzzle file\n";
     QTest::newRow("not UTF-8") << QStringList{"--check", "IN"}
                                << QByteArray("Name: Zo\xeb; Ann\nTown: a; b\nClues:\n") << 1 << ""
                                << "tarnwick: IN: not UTF-8 text\n";
@@ -235,14 +235,14 @@ void TstCliPuzzle::runs() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     const QString in = dir_.filePath("in.tnwp");
-    WriteAll(in, bytes);
+    writeAll(in, bytes);
     for (QString& a : args)
         if (a == "IN")
             a = in;
         else if (a.startsWith("P:"))
-            a = Fixture(a.mid(2));
-    err.replace("IN", in).replace(QRegularExpression("P:([^:]+)"), PuzzleDir() + "/\\1");
-    const Run run = Tarnwick(args, bytes);
+            a = fixture(a.mid(2));
+    err.replace("IN", in).replace(QRegularExpression("P:([^:]+)"), puzzleDir() + "/\\1");
+    const Run run = tarnwick(args, bytes);
     QCOMPARE(run.status, status);
     if (out.isEmpty()) {
         QCOMPARE(run.out, QString());
@@ -258,7 +258,7 @@ void TstCliPuzzle::runs() {
 }
 
 void TstCliPuzzle::solve() {
-    const Run run = Tarnwick({"--solve", Fixture("unique.tnwp")});
+    const Run run = tarnwick({"--solve", fixture("unique.tnwp")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QString("Name  Town  Age\n"
                               "Ann   Ayr   20\n"
@@ -279,8 +279,8 @@ void TstCliPuzzle::steps_data() {
 // saying the rest needs guessing, as many as --check counts.
 void TstCliPuzzle::steps() {
     QFETCH(QString, file);
-    const Run solved = Tarnwick({"--solve", Fixture(file)});
-    const Run run = Tarnwick({"--solve", "--steps", Fixture(file)});
+    const Run solved = tarnwick({"--solve", fixture(file)});
+    const Run run = tarnwick({"--solve", "--steps", fixture(file)});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(solved.out + "\n"));
     const QStringList steps = run.out.mid(solved.out.size() + 1).split('\n', Qt::SkipEmptyParts);
@@ -290,7 +290,7 @@ void TstCliPuzzle::steps() {
                      .match(steps[i])
                      .hasMatch(),
                  qPrintable(steps[i]));
-    const Run check = Tarnwick({"--check", Fixture(file)});
+    const Run check = tarnwick({"--check", fixture(file)});
     QVERIFY2(check.out.contains(
                  QStringLiteral("Solves without guessing in %1 steps.").arg(steps.size())),
              qPrintable(check.out));
@@ -308,38 +308,38 @@ void TstCliPuzzle::answerPng_data() {
 // lines, as typed.
 void TstCliPuzzle::answerPng() {
     QFETCH(QString, file);
-    const PuzzleResult p = ParsePuzzle(PuzzleFile(file));
+    const PuzzleResult p = parsePuzzle(puzzleFile(file));
     QVERIFY2(p.ok(), qPrintable(p.error));
     const Categories& cats = p.puzzle.categories;
     const int n = int(cats.size()), m = int(cats[0].items.size());
-    const QStringList lines = CategoryLines(file);
+    const QStringList lines = categoryLines(file);
     QCOMPARE(lines.size(), n);
     const QString casePath = dir_.filePath("answer.tnw"), blankPng = dir_.filePath("blank.png"),
                   answerPng = dir_.filePath("answer.png");
-    WriteAll(casePath, lines.join('\n').toUtf8());
-    QCOMPARE(Tarnwick({"--export", blankPng, casePath}).status, 0);
-    const Run run = Tarnwick({"--export", answerPng, "--answer", Fixture(file)});
+    writeAll(casePath, lines.join('\n').toUtf8());
+    QCOMPARE(tarnwick({"--export", blankPng, casePath}).status, 0);
+    const Run run = tarnwick({"--export", answerPng, "--answer", fixture(file)});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    const auto rows = RowsOf(cats, Tarnwick({"--solve", Fixture(file)}).out);
-    const QImage blank = Png(blankPng), answer = Png(answerPng);
+    const auto rows = rowsOf(cats, tarnwick({"--solve", fixture(file)}).out);
+    const QImage blank = png(blankPng), answer = png(answerPng);
     QVERIFY(answer.width() >= blank.width() && answer.height() >= blank.height());
-    const Layout layout = LayoutOf(lines, n, m);
-    QCOMPARE(layout.Cell(int(layout.geometry.Last()), 1).right() + 1, blank.width());
+    const Layout layout = layoutOf(lines, n, m);
+    QCOMPARE(layout.cellAt(int(layout.geometry.last()), 1).right() + 1, blank.width());
     int rings = 0;
-    for (int row = 1; row <= layout.geometry.Last(); ++row)
-        for (int col = 1; col <= layout.geometry.Last(); ++col) {
-            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = layout.geometry.At(col, row);
+    for (int row = 1; row <= layout.geometry.last(); ++row)
+        for (int col = 1; col <= layout.geometry.last(); ++col) {
+            if (layout.geometry.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.at(col, row);
             const int a = rows[at.column.category][at.column.item],
                       b = rows[at.row.category][at.row.item];
             QVERIFY(a > 0 && b > 0);
             const Seen expected{a == b ? 'o' : 'x', 0};
-            const Seen seen = Look(answer, blank, layout.Cell(col, row));
+            const Seen seen = look(answer, blank, layout.cellAt(col, row));
             QVERIFY2(seen == expected, qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
                                                       .arg(col)
                                                       .arg(row)
-                                                      .arg(Text(seen), Text(expected))));
+                                                      .arg(seenText(seen), seenText(expected))));
             rings += a == b;
         }
     QCOMPARE(rings, n * (n - 1) / 2 * m);
@@ -348,21 +348,21 @@ void TstCliPuzzle::answerPng() {
 // The table is text on every copy, each row of it on one line.
 void TstCliPuzzle::answerPdf() {
     const QString out = dir_.filePath("answer.pdf");
-    QCOMPARE(Tarnwick({"--export", out, "--copies", "2", "--answer", Fixture("grid-6x8.tnwp"),
-                       Fixture("unique.tnwp")})
+    QCOMPARE(tarnwick({"--export", out, "--copies", "2", "--answer", fixture("grid-6x8.tnwp"),
+                       fixture("unique.tnwp")})
                  .status,
              0);
     const QStringList solved =
-        Tarnwick({"--solve", Fixture("unique.tnwp")}).out.split('\n', Qt::SkipEmptyParts);
-    const QString page2 = RunTool("pdftotext", {"-layout", "-f", "2", "-l", "2", out, "-"});
+        tarnwick({"--solve", fixture("unique.tnwp")}).out.split('\n', Qt::SkipEmptyParts);
+    const QString page2 = runTool("pdftotext", {"-layout", "-f", "2", "-l", "2", out, "-"});
     for (const QString& row : solved) {
         const QString words = row.split(' ', Qt::SkipEmptyParts).join("\\s+");
         QCOMPARE(page2.count(QRegularExpression(words + "\\s*\\n")), 2);
     }
-    const QString page1 = RunTool("pdftotext", {"-layout", "-f", "1", "-l", "1", out, "-"});
+    const QString page1 = runTool("pdftotext", {"-layout", "-f", "1", "-l", "1", out, "-"});
     QCOMPARE(page1.count(QRegularExpression("a1\\s+b2\\s+c7\\s+d1\\s+e3\\s+1998\\s*\\n")), 2);
     // No single answer, no file.
-    const Run none = Tarnwick({"--export", out + ".pdf", "--answer", Fixture("several.tnwp")});
+    const Run none = tarnwick({"--export", out + ".pdf", "--answer", fixture("several.tnwp")});
     QCOMPARE(none.status, 4);
     QVERIFY(!QFile::exists(out + ".pdf"));
 }
@@ -398,58 +398,59 @@ void TstCliPuzzle::marks() {
     QFETCH(CellList, user);
     QFETCH(CellList, shown);
     QTemporaryDir home;
-    MarkBoard board(SampleCategories());
+    MarkBoard board(sampleCategories());
     board.setLevel(level);
     // 'h': an O a hint put, with its words.
     std::vector<Mark> marks = board.userMarks();
     std::vector<QString> notes = board.notes();
     for (const auto& u : user) {
-        const int cell = board.grid().indexOf(Normalised(u.first));
+        const int cell = board.grid().indexOf(normalised(u.first));
         marks[cell] = u.second == 'x' ? Mark::X : Mark::O;
         if (u.second == 'h') notes[cell] = QStringLiteral("Hint: Bob is with Betty");
     }
     board.setUserMarks(marks, notes);
     QVERIFY(MarksStore(home.filePath("Tarnwick/marks")).save(board).ok());
     const QString in = dir_.filePath("sample.tnw");
-    WriteAll(in, Sample);
+    writeAll(in, Sample);
     const QString blank = dir_.filePath("blank.png"), plain = dir_.filePath("plain.png"),
                   marked = dir_.filePath("marked.png"), empty = dir_.filePath("empty.png");
     QTemporaryDir nothingKept;
-    QCOMPARE(Tarnwick({"--export", blank, in}, {}, nothingKept.path()).status, 0);
-    QCOMPARE(Tarnwick({"--export", plain, in}, {}, home.path()).status, 0);
-    QCOMPARE(Tarnwick({"--export", empty, "--marks", in}, {}, nothingKept.path()).status, 0);
-    const Run run = Tarnwick({"--export", marked, "--marks", in}, {}, home.path());
+    QCOMPARE(tarnwick({"--export", blank, in}, {}, nothingKept.path()).status, 0);
+    QCOMPARE(tarnwick({"--export", plain, in}, {}, home.path()).status, 0);
+    QCOMPARE(tarnwick({"--export", empty, "--marks", in}, {}, nothingKept.path()).status, 0);
+    const Run run = tarnwick({"--export", marked, "--marks", in}, {}, home.path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    const QImage b = Png(blank), m = Png(marked);
-    QVERIFY(Png(plain) == b);
-    QVERIFY(Png(empty) == b);
+    const QImage b = png(blank), m = png(marked);
+    QVERIFY(png(plain) == b);
+    QVERIFY(png(empty) == b);
     QCOMPARE(m.size(), b.size());
     const Layout layout =
-        LayoutOf(SplitCaseLines(WithLineBreaks(QString::fromLatin1(Sample))), 3, 2);
+        layoutOf(splitCaseLines(withLineBreaks(QString::fromLatin1(Sample))), 3, 2);
     const QHash<char, Seen> looks{{'o', {'o', 0}},        {'x', {'x', 0}},
                                   {'O', {'o', 0x808080}}, {'X', {'x', 0x808080}},
                                   {'r', {'o', 0xff0000}}, {'.', {}}};
-    for (int row = 1; row <= layout.geometry.Last(); ++row)
-        for (int col = 1; col <= layout.geometry.Last(); ++col) {
-            if (layout.geometry.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = layout.geometry.At(col, row);
+    for (int row = 1; row <= layout.geometry.last(); ++row)
+        for (int col = 1; col <= layout.geometry.last(); ++col) {
+            if (layout.geometry.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = layout.geometry.at(col, row);
             const PairCell cell =
-                Normalised({at.column.category, at.column.item, at.row.category, at.row.item});
+                normalised({at.column.category, at.column.item, at.row.category, at.row.item});
             char want = '.';
             for (const auto& s : shown)
-                if (Normalised(s.first) == cell) want = s.second;
-            const Seen seen = Look(m, b, layout.Cell(col, row));
-            QVERIFY2(seen == looks[want], qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
-                                                         .arg(col)
-                                                         .arg(row)
-                                                         .arg(Text(seen), Text(looks[want]))));
+                if (normalised(s.first) == cell) want = s.second;
+            const Seen seen = look(m, b, layout.cellAt(col, row));
+            QVERIFY2(seen == looks[want],
+                     qPrintable(QStringLiteral("cell %1, %2: %3 for %4")
+                                    .arg(col)
+                                    .arg(row)
+                                    .arg(seenText(seen), seenText(looks[want]))));
             if (want == '.')
-                QVERIFY(m.copy(layout.Cell(col, row)) == b.copy(layout.Cell(col, row)));
+                QVERIFY(m.copy(layout.cellAt(col, row)) == b.copy(layout.cellAt(col, row)));
         }
     // In vectors each X is two strokes and each O a ring, not traced pixels.
     const QString svg = dir_.filePath("marked.svg");
-    QCOMPARE(Tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
+    QCOMPARE(tarnwick({"--export", svg, "--marks", in}, {}, home.path()).status, 0);
     QFile f(svg);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray xml = f.readAll();
@@ -466,10 +467,10 @@ void TstCliPuzzle::damagedMarks() {
     QTemporaryDir home;
     const MarksStore store(home.filePath("Tarnwick/marks"));
     QVERIFY(QDir().mkpath(store.folder()));
-    WriteAll(store.pathFor(SampleCategories()), "{\"format\": \"tarnwick-marks\", \"vers");
+    writeAll(store.pathFor(sampleCategories()), "{\"format\": \"tarnwick-marks\", \"vers");
     const QString in = dir_.filePath("sample.tnw"), out = dir_.filePath("damaged.png");
-    WriteAll(in, Sample);
-    const Run run = Tarnwick({"--export", out, "--marks", in}, {}, home.path());
+    writeAll(in, Sample);
+    const Run run = tarnwick({"--export", out, "--marks", in}, {}, home.path());
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.startsWith("tarnwick: " + in + ": The saved marks for this case"),
              qPrintable(run.err));
@@ -505,7 +506,7 @@ void TstCliPuzzle::loadsNoGui() {
     QFETCH(bool, widgets);
     const QRegularExpression guiLibrary(QStringLiteral("libQt6Gui\\.so"));
     const QRegularExpression widgetsLibrary(QStringLiteral("libQt6Widgets\\.so"));
-    const QString linked = RunTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
+    const QString linked = runTool(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_BIN)});
     QVERIFY2(linked.contains("libQt6Core.so"), qPrintable(linked));
     QVERIFY2(!linked.contains(guiLibrary) && !linked.contains(widgetsLibrary), qPrintable(linked));
 
@@ -513,7 +514,7 @@ void TstCliPuzzle::loadsNoGui() {
         if (a.startsWith("OUT"))
             a = dir_.filePath("loads" + a.mid(3));
         else if (a.startsWith("P:"))
-            a = Fixture(a.mid(2));
+            a = fixture(a.mid(2));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -536,16 +537,16 @@ void TstCliPuzzle::withoutModule() {
     QFile::remove(lone);
     QVERIFY(QFile::copy(QStringLiteral(TARNWICK_BIN), lone));
     QVERIFY(QFile::setPermissions(lone, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const ProcessRun check = RunProcess(lone, {"--check", Fixture("unique.tnwp")});
+    const ProcessRun check = RunProcess(lone, {"--check", fixture("unique.tnwp")});
     QCOMPARE(check.status, 0);
     QVERIFY(check.out.startsWith("exactly one solution\n"));
-    const ProcessRun solve = RunProcess(lone, {"--solve", Fixture("unique.tnwp")});
+    const ProcessRun solve = RunProcess(lone, {"--solve", fixture("unique.tnwp")});
     QCOMPARE(solve.status, 0);
     const ProcessRun version = RunProcess(lone, {"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("Tarnwick "));
     const ProcessRun exported =
-        RunProcess(lone, {"--export", dir_.filePath("lone/x.png"), Fixture("unique.tnwp")});
+        RunProcess(lone, {"--export", dir_.filePath("lone/x.png"), fixture("unique.tnwp")});
     QCOMPARE(exported.status, 1);
     QCOMPARE(exported.out, QByteArray());
     QVERIFY2(exported.err.startsWith("tarnwick: cannot load the exports: "),

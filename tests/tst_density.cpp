@@ -20,7 +20,7 @@ const QRgb Silver = qRgb(192, 192, 192);
 
 // The widths of the black and silver runs met along a line of pixels, as
 // "k3" or "s1", each kind once, in order of first meeting.
-QStringList Runs(const QImage& img, QPoint from, QPoint step, int count) {
+QStringList runs(const QImage& img, QPoint from, QPoint step, int count) {
     QStringList kinds;
     QPoint p = from;
     for (int i = 0; i < count;) {
@@ -36,7 +36,7 @@ QStringList Runs(const QImage& img, QPoint from, QPoint step, int count) {
 }
 
 // Where the grid's cells start, in device pixels, along one side.
-std::vector<int> Edges(const GridView& g, bool columns) {
+std::vector<int> lineEdges(const GridView& g, bool columns) {
     std::vector<int> edges{0};
     const int count = columns ? g.colCount() : g.rowCount();
     for (int i = 0; i < count; ++i)
@@ -46,7 +46,7 @@ std::vector<int> Edges(const GridView& g, bool columns) {
 
 // The logical points whose device pixel lies inside [from, to): the first,
 // the one nearest the middle, the last.
-std::vector<int> PointsIn(int from, int to, double ratio) {
+std::vector<int> pointsIn(int from, int to, double ratio) {
     const int first = static_cast<int>(std::ceil(from / ratio - 1e-9));
     const int last = static_cast<int>(std::ceil(to / ratio - 1e-9)) - 1;
     return {first, (first + last) / 2, last};
@@ -69,7 +69,7 @@ private slots:
 // A factor asked for and not given would test 1 again under another name.
 void TstDensity::initTestCase() {
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
-    QCOMPARE(ScreenPixelRatio(), asked.isEmpty() ? 1.0 : asked.toDouble());
+    QCOMPARE(screenPixelRatio(), asked.isEmpty() ? 1.0 : asked.toDouble());
 }
 
 // Clicks mark cells, and marks are kept: each function starts blank.
@@ -78,10 +78,10 @@ void TstDensity::init() {
 }
 
 void TstDensity::lines() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    GridView* g = Grid(*form);
-    const double ratio = ScreenPixelRatio();
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    GridView* g = gridView(*form);
+    const double ratio = screenPixelRatio();
     QCOMPARE(g->pixelsPerInch(), qRound(96 * ratio));
     const QImage img = g->shownImage();
     QCOMPARE(img.devicePixelRatio(), ratio);
@@ -94,22 +94,22 @@ void TstDensity::lines() {
     const int W = g->gridWidth();
     // Across the body, both ways: thin silver, heavy black 3 wide, and the
     // last row's bottom 2 wide where the grid's edge cuts it.
-    const QStringList across = Runs(img, {H + 2, H + V / 2}, {1, 0}, W - H - 2);
-    const QStringList down = Runs(img, {H + V / 2, H + 2}, {0, 1}, W - H - 2);
+    const QStringList across = runs(img, {H + 2, H + V / 2}, {1, 0}, W - H - 2);
+    const QStringList down = runs(img, {H + V / 2, H + 2}, {0, 1}, W - H - 2);
     for (const QStringList& runs : {across, down}) {
         QVERIFY2(runs.contains("s1") && runs.contains("k3"), qPrintable(runs.join(' ')));
         for (const QString& r : runs)
             QVERIFY2(r == "s1" || r == "k3" || r == "k2", qPrintable(runs.join(' ')));
     }
     // Along the headings' top, above their text: the last side is 2 wide.
-    const QStringList top = Runs(img, {H + 2, 1}, {1, 0}, W - H - 2);
+    const QStringList top = runs(img, {H + 2, 1}, {1, 0}, W - H - 2);
     QVERIFY2(top.contains("k2"), qPrintable(top.join(' ')));
     for (const QString& r : top)
         QVERIFY2(r == "s1" || r == "k3" || r == "k2", qPrintable(top.join(' ')));
 }
 
 // "X" in a font, drawn alone as a row label is drawn: its ink.
-QRect InkOf(const QFont& font) {
+QRect inkOf(const QFont& font) {
     QImage img(200, 200, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
@@ -128,9 +128,9 @@ QRect InkOf(const QFont& font) {
 // A row label is the font at the device density, placed in device pixels:
 // as tall as the font at 96 dpi times the ratio, give or take hinting.
 void TstDensity::text() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    GridView* g = Grid(*form);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    GridView* g = gridView(*form);
     g->setCell(0, 1, QStringLiteral("X"));
     g->repaintNow();
     const QImage& img = g->image();
@@ -139,10 +139,10 @@ void TstDensity::text() {
     for (int y = top + 2; y < bottom - 1; ++y)
         for (int x = 0; x < g->colWidth(0) - 2; ++x)
             if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    const QRect alone = InkOf(form->grid()->labelFont()->toQFont(g->pixelsPerInch()));
+    const QRect alone = inkOf(form->grid()->labelFont()->toQFont(g->pixelsPerInch()));
     QCOMPARE(ink, alone.translated(2, top + 2));
-    const QRect at96 = InkOf(form->grid()->labelFont()->toQFont(96));
-    QVERIFY2(qAbs(ink.height() - at96.height() * ScreenPixelRatio()) <= 2,
+    const QRect at96 = inkOf(form->grid()->labelFont()->toQFont(96));
+    QVERIFY2(qAbs(ink.height() - at96.height() * screenPixelRatio()) <= 2,
              qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(at96.height())));
 }
 
@@ -165,18 +165,18 @@ void TstDensity::clicks_data() {
 void TstDensity::clicks() {
     QFETCH(int, col);
     QFETCH(int, row);
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    GridView* g = Grid(*form);
-    const double ratio = ScreenPixelRatio();
-    const std::vector<int> xs = Edges(*g, true), ys = Edges(*g, false);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    GridView* g = gridView(*form);
+    const double ratio = screenPixelRatio();
+    const std::vector<int> xs = lineEdges(*g, true), ys = lineEdges(*g, false);
     QCOMPARE(int(xs.size()), 6);
     QVERIFY2(xs.back() <= g->viewport()->width() * ratio, "the grid must show whole");
     QSignalSpy pressed(g, &GridView::cellPressed);
     g->setCellHint([](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); });
     const QString want = QStringLiteral("%1,%2").arg(col).arg(row);
-    for (const int x : PointsIn(xs[col], xs[col + 1], ratio))
-        for (const int y : PointsIn(ys[row], ys[row + 1], ratio)) {
+    for (const int x : pointsIn(xs[col], xs[col + 1], ratio))
+        for (const int y : pointsIn(ys[row], ys[row + 1], ratio)) {
             const QPoint at(x, y);
             if (at.isNull()) continue; // QTest reads (0, 0) as the middle
             QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
@@ -194,8 +194,8 @@ void TstDensity::headingsClear_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("m");
-    QTest::newRow("the five houses") << CategoryLines("zebra.tnwp") << 6 << 5;
-    QTest::newRow("7 x 6") << CaseLines(7, 6) << 7 << 6;
+    QTest::newRow("the five houses") << categoryLines("zebra.tnwp") << 6 << 5;
+    QTest::newRow("7 x 6") << caseLines(7, 6) << 7 << 6;
 }
 
 // The window's grid: no heading or label pixel on a line or next to one,
@@ -205,11 +205,11 @@ void TstDensity::headingsClear() {
     QFETCH(int, n);
     QFETCH(int, m);
     QCOMPARE(lines.size(), n);
-    auto form = ShownForm();
-    SetUp(*form, lines, n, m);
-    QVERIFY(Grid(*form)->isVisible());
+    auto form = shownForm();
+    setUp(*form, lines, n, m);
+    QVERIFY(gridView(*form)->isVisible());
     int inked = 0;
-    const QString struck = StruckInWindow(*form, &inked);
+    const QString struck = struckInWindow(*form, &inked);
     QVERIFY2(struck.isEmpty(), qPrintable(struck));
     QVERIFY(inked > 0);
 }

@@ -14,7 +14,7 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QPoint Centre(GridView* g, int col, int row) {
+QPoint centre(GridView* g, int col, int row) {
     int x = 0, y = 0;
     for (int c = 0; c < col; ++c)
         x += g->colWidth(c);
@@ -23,34 +23,34 @@ QPoint Centre(GridView* g, int col, int row) {
     return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
 }
 
-void Click(MainWindow& f, int col, int row) {
-    QTest::mouseClick(Grid(f)->viewport(), Qt::LeftButton, {}, Centre(Grid(f), col, row));
+void click(MainWindow& f, int col, int row) {
+    QTest::mouseClick(gridView(f)->viewport(), Qt::LeftButton, {}, centre(gridView(f), col, row));
 }
 
-Mark UserMark(MainWindow& f, int col, int row) {
+Mark userMark(MainWindow& f, int col, int row) {
     const GridGeometry::Pair p =
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-            .At(col, row);
+            .at(col, row);
     return f.marks()->board()->userMark(
-        Normalised({p.column.category, p.column.item, p.row.category, p.row.item}));
+        normalised({p.column.category, p.column.item, p.row.category, p.row.item}));
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
 // Where the focus can be, by a name a row of a table can carry.
-QWidget* Place(MainWindow& f, const QString& name) {
-    if (name == "Setup Grid") return Button(f, "SetupBtn1");
-    if (name == "Clear marks") return Button(f, "ClearMarksButton");
-    if (name == "grid") return Grid(f);
-    if (name == "automatic marks") return AutoMarks(f);
-    if (name == "introduction") return Intro(f);
-    if (name == "case text") return CaseText(f);
-    if (name == "count") return CategoriesEdit(f);
-    if (name == "new clue") return Clues(f)->newClue();
+QWidget* place(MainWindow& f, const QString& name) {
+    if (name == "Setup Grid") return buttonNamed(f, "SetupBtn1");
+    if (name == "Clear marks") return buttonNamed(f, "ClearMarksButton");
+    if (name == "grid") return gridView(f);
+    if (name == "automatic marks") return autoMarks(f);
+    if (name == "introduction") return intro(f);
+    if (name == "case text") return caseText(f);
+    if (name == "count") return categoriesEdit(f);
+    if (name == "new clue") return cluesOf(f)->newClue();
     qFatal("no place %s", qPrintable(name));
 }
 } // namespace
@@ -93,42 +93,42 @@ void TstDesktop::undoKeys_data() {
 void TstDesktop::undoKeys() {
     QFETCH(QString, focus);
     QFETCH(bool, marks);
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
     if (focus == "new clue") form->showClues(true);
-    Click(*form, 1, 1);
-    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
-    QWidget* w = Place(*form, focus);
+    click(*form, 1, 1);
+    QCOMPARE(userMark(*form, 1, 1), Mark::X);
+    QWidget* w = place(*form, focus);
     w->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w);
     const Mark kept = marks ? Mark::Blank : Mark::X;
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(UserMark(*form, 1, 1), kept);
+    QCOMPARE(userMark(*form, 1, 1), kept);
     QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
+    QCOMPARE(userMark(*form, 1, 1), Mark::X);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(UserMark(*form, 1, 1), Mark::X);
+    QCOMPARE(userMark(*form, 1, 1), Mark::X);
     // The buttons work wherever the focus is.
-    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
-    QCOMPARE(UserMark(*form, 1, 1), Mark::Blank);
+    QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton);
+    QCOMPARE(userMark(*form, 1, 1), Mark::Blank);
 }
 
 // Setup Grid, a click, Clear marks: Ctrl+Z with the focus on the Setup
 // button brings the mark back, and Ctrl+Y clears again.
 void TstDesktop::clearMarksUndoneByKey() {
-    auto form = ShownForm();
-    SetCase(*form, Sample, 3, 2);
-    QPushButton* setup = Button(*form, "SetupBtn1");
+    auto form = shownForm();
+    setCase(*form, Sample, 3, 2);
+    QPushButton* setup = buttonNamed(*form, "SetupBtn1");
     setup->setFocus();
     QTest::keyClick(setup, Qt::Key_Space);
-    QTRY_VERIFY(Grid(*form)->isVisible());
-    Click(*form, 2, 1);
-    QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+    QTRY_VERIFY(gridView(*form)->isVisible());
+    click(*form, 2, 1);
+    QTest::mouseClick(buttonNamed(*form, "ClearMarksButton"), Qt::LeftButton);
     QVERIFY(form->marks()->board()->isEmpty());
     setup->setFocus();
     QTest::keyClick(setup, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    QCOMPARE(userMark(*form, 2, 1), Mark::X);
     QTest::keyClick(setup, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(form->marks()->board()->isEmpty());
 }
@@ -147,11 +147,11 @@ void TstDesktop::quitAsks() {
     QFETCH(bool, edited);
     QFETCH(int, answer);
     QFETCH(bool, closed);
-    auto form = ShownForm();
-    if (edited) QTest::keyClicks(CaseText(*form), "z");
-    Button(*form, "SetupBtn1")->setFocus();
+    auto form = shownForm();
+    if (edited) QTest::keyClicks(caseText(*form), "z");
+    buttonNamed(*form, "SetupBtn1")->setFocus();
     ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
-    QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(buttonNamed(*form, "SetupBtn1"), Qt::Key_Q, Qt::ControlModifier);
     QTRY_COMPARE(form->isVisible(), !closed);
     QCOMPARE(answerer.texts, edited ? QStringList{"Save existing values first?"} : QStringList());
 }
@@ -161,28 +161,28 @@ void TstDesktop::quitAsks() {
 void TstDesktop::titleNamesFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("five.tnw");
-    WriteFile(path, "Boys: Bob; John\r\nGirls: Betty; Jane\r\n");
-    auto form = ShownForm();
+    writeFile(path, "Boys: Bob; John\r\nGirls: Betty; Jane\r\n");
+    auto form = shownForm();
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
     form->caseController()->loadCase(path);
     QCOMPARE(form->windowFilePath(), path);
     QCOMPARE(form->windowTitle(), QStringLiteral("five.tnw[*] - Tarnwick"));
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("five.tnw - Tarnwick"));
-    QTest::keyClicks(CaseText(*form), "q");
+    QTest::keyClicks(caseText(*form), "q");
     QVERIFY(form->isWindowModified());
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("five.tnw* - Tarnwick"));
     ModalAnswerer no(QMessageBox::No);
-    CategoriesEdit(*form)->setValue(4);
+    categoriesEdit(*form)->setValue(4);
     QCOMPARE(form->windowFilePath(), QString());
     QVERIFY(!form->isWindowModified());
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick"));
-    QTest::keyClicks(CaseText(*form), "q");
+    QTest::keyClicks(caseText(*form), "q");
     QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tarnwick*"));
 }
 
 // The filter the next file dialog starts on, as it shows it, after one that chose `path` (or was
 // cancelled, for an empty one).
-QString NextFilter(MainWindow& form, const QString& path, bool save) {
+QString nextFilter(MainWindow& form, const QString& path, bool save) {
     QString startedOn;
     DialogAnswerer answer([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
@@ -206,23 +206,23 @@ void TstDesktop::dialogsStartOnTheLastKind() {
     QTemporaryDir dir;
     const QString cases = "Tarnwick File (*,tnw)", puzzles = "Tarnwick puzzles (*.tnwp)";
     {
-        auto form = ShownForm();
-        QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), true), "Tarnwick Files (*,tnw)");
-        QCOMPARE(NextFilter(*form, QString(), false), puzzles);
+        auto form = shownForm();
+        QCOMPARE(nextFilter(*form, dir.filePath("p.tnwp"), true), "Tarnwick Files (*,tnw)");
+        QCOMPARE(nextFilter(*form, QString(), false), puzzles);
     }
-    auto form = ShownForm();
-    QCOMPARE(NextFilter(*form, dir.filePath("p.tnwp"), false), puzzles);
-    QCOMPARE(NextFilter(*form, dir.filePath("c.tnw"), true), "Tarnwick puzzles (*.tnwp)");
-    QCOMPARE(NextFilter(*form, QString(), false), cases);
+    auto form = shownForm();
+    QCOMPARE(nextFilter(*form, dir.filePath("p.tnwp"), false), puzzles);
+    QCOMPARE(nextFilter(*form, dir.filePath("c.tnw"), true), "Tarnwick puzzles (*.tnwp)");
+    QCOMPARE(nextFilter(*form, QString(), false), cases);
 }
 
 // With a grid and a mark, every enabled control comes in turn under Tab,
 // the puzzle's buttons and the marks' included.
 void TstDesktop::everyButtonInTheTabOrder() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Click(*form, 1, 1);
-    Button(*form, "SetupBtn1")->setFocus();
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    click(*form, 1, 1);
+    buttonNamed(*form, "SetupBtn1")->setFocus();
     QSet<QWidget*> seen;
     for (int i = 0; i < 40; ++i) {
         QWidget* w = QApplication::focusWidget();
@@ -231,15 +231,15 @@ void TstDesktop::everyButtonInTheTabOrder() {
             seen << up;
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    for (QPushButton* b : Panel(*form)->findChildren<QPushButton*>())
+    for (QPushButton* b : panel(*form)->findChildren<QPushButton*>())
         if (b->isEnabled()) QVERIFY2(seen.contains(b), qPrintable(b->objectName()));
-    QVERIFY(seen.contains(AutoMarks(*form)));
-    QVERIFY(seen.contains(Grid(*form)));
+    QVERIFY(seen.contains(autoMarks(*form)));
+    QVERIFY(seen.contains(gridView(*form)));
 }
 
 // The widths of the dark runs along a line of the grid's body cells,
 // right of the row headings.
-QList<int> DarkRuns(GridView* g, int y) {
+QList<int> darkRuns(GridView* g, int y) {
     const QImage image = g->shownImage();
     QList<int> runs;
     int run = 0;
@@ -259,13 +259,13 @@ QList<int> DarkRuns(GridView* g, int y) {
 // clicks follow the cells, the marks' history stays, and Ctrl+0 gives the
 // designed grid back; Ctrl and the wheel zoom as well.
 void TstDesktop::zoom() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    GridView* g = Grid(*form);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    GridView* g = gridView(*form);
     const int cell = g->colWidth(1), width = g->deviceWidth();
-    const QList<int> lines = DarkRuns(g, Centre(g, 1, 1).y() - cell / 4);
+    const QList<int> lines = darkRuns(g, centre(g, 1, 1).y() - cell / 4);
     QVERIFY(!lines.isEmpty());
-    QWidget* setup = Button(*form, "SetupBtn1");
+    QWidget* setup = buttonNamed(*form, "SetupBtn1");
     setup->setFocus();
     QTest::keyClick(setup, Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(g->colWidth(1) < cell);
@@ -275,18 +275,18 @@ void TstDesktop::zoom() {
     QCOMPARE(form->caseController()->zoomStep(), 2);
     QVERIFY2(g->colWidth(1) > cell, qPrintable(QString::number(g->colWidth(1))));
     // Within its designed room, the rest scrolling.
-    QVERIFY(g->width() <= ScaleDesign(721, ScreenPixelsPerInch()));
-    QCOMPARE(DarkRuns(g, Centre(g, 1, 1).y() - g->colWidth(1) / 4).size(), lines.size());
-    for (int run : DarkRuns(g, Centre(g, 1, 1).y() - g->colWidth(1) / 4))
+    QVERIFY(g->width() <= scaleDesign(721, screenPixelsPerInch()));
+    QCOMPARE(darkRuns(g, centre(g, 1, 1).y() - g->colWidth(1) / 4).size(), lines.size());
+    for (int run : darkRuns(g, centre(g, 1, 1).y() - g->colWidth(1) / 4))
         QVERIFY2(lines.contains(run), "a line thicker than at the designed size");
-    Click(*form, 2, 1);
-    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    click(*form, 2, 1);
+    QCOMPARE(userMark(*form, 2, 1), Mark::X);
     QTest::keyClick(setup, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(g->colWidth(1), cell);
     QCOMPARE(g->deviceWidth(), width);
-    QCOMPARE(UserMark(*form, 2, 1), Mark::X);
+    QCOMPARE(userMark(*form, 2, 1), Mark::X);
     QTest::keyClick(setup, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(UserMark(*form, 2, 1), Mark::Blank);
+    QCOMPARE(userMark(*form, 2, 1), Mark::Blank);
     QWheelEvent wheel(QPointF(10, 10), g->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(g->viewport(), &wheel);
@@ -297,33 +297,33 @@ void TstDesktop::zoom() {
 // A screen reader finds the grid as a table: every cell, its two items and
 // its mark, the headings as the cells' headers, each where it shows.
 void TstDesktop::gridAsATable() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid(*form));
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(gridView(*form));
     QVERIFY(grid);
     QCOMPARE(grid->role(), QAccessible::Table);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), Grid(*form)->rowCount());
-    QCOMPARE(table->columnCount(), Grid(*form)->colCount());
+    QCOMPARE(table->rowCount(), gridView(*form)->rowCount());
+    QCOMPARE(table->columnCount(), gridView(*form)->colCount());
     QAccessibleInterface* cell = table->cellAt(1, 2);
     QVERIFY(cell);
     QCOMPARE(cell->role(), QAccessible::Cell);
     const QString before = cell->text(QAccessible::Name);
     QVERIFY2(before.endsWith(": blank"), qPrintable(before));
-    Click(*form, 2, 1);
+    click(*form, 2, 1);
     QVERIFY2(cell->text(QAccessible::Name).endsWith(": X"),
              qPrintable(cell->text(QAccessible::Name)));
     QAccessibleTableCellInterface* c = cell->tableCellInterface();
     QCOMPARE(QPoint(c->columnIndex(), c->rowIndex()), QPoint(2, 1));
     QCOMPARE(c->columnHeaderCells().size(), 1);
     QCOMPARE(c->columnHeaderCells().constFirst()->text(QAccessible::Name),
-             Grid(*form)->cell(2, 0).trimmed());
+             gridView(*form)->cell(2, 0).trimmed());
     QCOMPARE(c->rowHeaderCells().constFirst()->role(), QAccessible::RowHeader);
     // Where it shows: its centre is the cell a click there marks.
     int col = 0, row = 0;
-    QVERIFY(Grid(*form)->cellAt(Grid(*form)->viewport()->mapFromGlobal(cell->rect().center()), &col,
-                                &row));
+    QVERIFY(gridView(*form)->cellAt(
+        gridView(*form)->viewport()->mapFromGlobal(cell->rect().center()), &col, &row));
     QCOMPARE(QPoint(col, row), QPoint(2, 1));
     QCOMPARE(grid->indexOfChild(cell), 1 * table->columnCount() + 2);
     QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);

@@ -13,12 +13,12 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Silver = qRgb(192, 192, 192);
 
-QRgb Face() {
+QRgb face() {
     return QGuiApplication::palette().color(QPalette::Button).rgb();
 }
 
 // Where a grid cell lies, from the grid's own sizes.
-EdgeRect CellRect(GridView* g, int col, int row) {
+EdgeRect cellRect(GridView* g, int col, int row) {
     EdgeRect r;
     for (int c = 0; c < col; ++c)
         r.left += g->colWidth(c);
@@ -31,7 +31,7 @@ EdgeRect CellRect(GridView* g, int col, int row) {
 
 // A picture as lines of letters: "." white, "k" black, "g" grey, "r" red,
 // "b" blue, "?" anything else.
-QString Letters(const QImage& img) {
+QString letters(const QImage& img) {
     const std::pair<QRgb, char> known[] = {{White, '.'},
                                            {Black, 'k'},
                                            {QColor(Qt::darkGray).rgb(), 'g'},
@@ -52,19 +52,19 @@ QString Letters(const QImage& img) {
 
 // Draws one cell alone onto a white image larger than the grid, so that
 // sides drawn past the grid's edge still show.
-QImage DrawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
+QImage drawAlone(MainWindow& form, int col, int row, const EdgeRect& r) {
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(White);
-    Canvas& canvas = Grid(form)->canvas();
+    Canvas& canvas = gridView(form)->canvas();
     canvas.setDevice(&img);
-    Grid(form)->drawCell(col, row, r);
+    gridView(form)->drawCell(col, row, r);
     canvas.setDevice(nullptr);
     return img;
 }
 
 // The line found across a side at `at` (a column for L/R, a row for T/B),
 // sampled in the middle of the side: its width and colour, as "B2" etc.
-QString SideAt(const QImage& img, bool vertical, int at, int mid) {
+QString sideAt(const QImage& img, bool vertical, int at, int mid) {
     const auto px = [&](int d) {
         const QPoint p = vertical ? QPoint(at + d, mid) : QPoint(mid, at + d);
         return img.valid(p) ? img.pixel(p) : White;
@@ -103,7 +103,7 @@ private slots:
 };
 
 void TstDraw::initTestCase() {
-    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+    if (screenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
 }
 
 // Each row: the grid built (N, M), the N it is drawn with, a cell, and its
@@ -165,11 +165,11 @@ void TstDraw::sides() {
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(QString, sides);
-    auto form = ShownForm();
-    SetUp(*form, CaseLines(N, 3), N, M);
-    Grid(*form)->setCounts(drawN, M);
-    const EdgeRect r = CellRect(Grid(*form), col, row);
-    const QImage img = DrawAlone(*form, col, row, r);
+    auto form = shownForm();
+    setUp(*form, caseLines(N, 3), N, M);
+    gridView(*form)->setCounts(drawN, M);
+    const EdgeRect r = cellRect(gridView(*form), col, row);
+    const QImage img = drawAlone(*form, col, row, r);
 
     QMap<QChar, QString> want{{'L', ""}, {'R', ""}, {'T', ""}, {'B', ""}};
     QMap<QChar, bool> atLast;
@@ -179,10 +179,10 @@ void TstDraw::sides() {
     }
     const int midY = (r.top + r.bottom) / 2, midX = (r.left + r.right) / 2;
     QMap<QChar, QString> got;
-    got['L'] = SideAt(img, true, r.left, midY);
-    got['R'] = SideAt(img, true, atLast['R'] ? r.right - 2 : r.right, midY);
-    got['T'] = SideAt(img, false, r.top, midX);
-    got['B'] = SideAt(img, false, atLast['B'] ? r.bottom - 1 : r.bottom, midX);
+    got['L'] = sideAt(img, true, r.left, midY);
+    got['R'] = sideAt(img, true, atLast['R'] ? r.right - 2 : r.right, midY);
+    got['T'] = sideAt(img, false, r.top, midX);
+    got['B'] = sideAt(img, false, atLast['B'] ? r.bottom - 1 : r.bottom, midX);
     for (QChar s : {'L', 'R', 'T', 'B'}) {
         QVERIFY2(
             got[s] == want[s],
@@ -195,14 +195,14 @@ void TstDraw::sides() {
         if (!atLast[s]) QCOMPARE(c, got[s] == "1" ? Silver : Black);
     }
     // Every cell gets its background, whatever its kind.
-    QCOMPARE(img.pixel(r.left + 4, r.bottom - 4), Face());
+    QCOMPARE(img.pixel(r.left + 4, r.bottom - 4), face());
 }
 
 // Cell (3, 1) of the 3 x 2 grid given the rectangle (100, 60, 136, 96).
 void TstDraw::pixelExample() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    const QImage img = DrawAlone(*form, 3, 1, {100, 60, 136, 96});
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    const QImage img = drawAlone(*form, 3, 1, {100, 60, 136, 96});
     const auto span = [&](int x0, int x1, int y0, int y1) {
         QString s;
         for (int y = y0; y <= y1; ++y)
@@ -232,12 +232,12 @@ void TstDraw::pixelExample() {
 // " Bob" on end in cell (1, 0): X = 36 + 90 - 17 div 2 = 118, Y = 2; the
 // ink lies in the band X - h ... X, from row Y down, tops facing right.
 void TstDraw::headingText() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Grid(*form)->setCell(1, 0, QStringLiteral("TTTT"));
-    Grid(*form)->repaintNow();
-    const QImage& img = Grid(*form)->image();
-    const EdgeRect r = CellRect(Grid(*form), 1, 0);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    gridView(*form)->setCell(1, 0, QStringLiteral("TTTT"));
+    gridView(*form)->repaintNow();
+    const QImage& img = gridView(*form)->image();
+    const EdgeRect r = cellRect(gridView(*form), 1, 0);
     const int h = 17, X = r.right - h / 2, Y = 2;
     QRect ink;
     for (int y = r.top; y < r.bottom - 2; ++y)
@@ -261,12 +261,12 @@ void TstDraw::headingText() {
 }
 
 void TstDraw::rowLabel() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Grid(*form)->setCell(0, 1, QStringLiteral("X"));
-    Grid(*form)->repaintNow();
-    const QImage& img = Grid(*form)->image();
-    const EdgeRect r = CellRect(Grid(*form), 0, 1);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    gridView(*form)->setCell(0, 1, QStringLiteral("X"));
+    gridView(*form)->repaintNow();
+    const QImage& img = gridView(*form)->image();
+    const EdgeRect r = cellRect(gridView(*form), 0, 1);
     QRect ink;
     for (int y = r.top + 2; y < r.bottom - 1; ++y)
         for (int x = r.left; x < r.right; ++x)
@@ -278,9 +278,9 @@ void TstDraw::rowLabel() {
 }
 
 void TstDraw::nothingWhileMIsZero() {
-    auto form = ShownForm();
-    Grid(*form)->repaintNow();
-    const QImage& img = Grid(*form)->image();
+    auto form = shownForm();
+    gridView(*form)->repaintNow();
+    const QImage& img = gridView(*form)->image();
     QVERIFY(!img.isNull());
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -302,21 +302,21 @@ void TstDraw::extremeCounts_data() {
 void TstDraw::extremeCounts() {
     QFETCH(int, N);
     QFETCH(int, M);
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Grid(*form)->setCounts(N, M);
-    Grid(*form)->invalidate();
-    Grid(*form)->repaintNow();
-    QCOMPARE(Grid(*form)->image().pixel(100, 100), Face());
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    gridView(*form)->setCounts(N, M);
+    gridView(*form)->invalidate();
+    gridView(*form)->repaintNow();
+    QCOMPARE(gridView(*form)->image().pixel(100, 100), face());
 }
 
 // Between two cells joined by a thin line, the column before the line is
 // neither cell's fill nor a line: the grid's own background.
 void TstDraw::ringsShowWindowColour() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Grid(*form)->repaintNow();
-    const QImage& img = Grid(*form)->image();
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    gridView(*form)->repaintNow();
+    const QImage& img = gridView(*form)->image();
     QCOMPARE(img.pixel(125, 110), White); // left of the thin line at x = 126
     QCOMPARE(img.pixel(126, 110), Silver);
     QCOMPARE(img.pixel(161, 110), Black); // a heavy line covers it
@@ -330,8 +330,8 @@ void TstDraw::golden_data() {
     QTest::addColumn<int>("M");
     QTest::addColumn<QString>("file");
     QTest::newRow("sample") << Sample << 3 << 2 << "sample_grid";
-    QTest::newRow("4 x 3") << CaseLines(4, 3) << 4 << 3 << "grid_4x3";
-    QTest::newRow("6 x 8, font shrunk") << CaseLines(6, 8) << 6 << 8 << "grid_6x8";
+    QTest::newRow("4 x 3") << caseLines(4, 3) << 4 << 3 << "grid_4x3";
+    QTest::newRow("6 x 8, font shrunk") << caseLines(6, 8) << 6 << 8 << "grid_6x8";
 }
 
 void TstDraw::golden() {
@@ -339,10 +339,10 @@ void TstDraw::golden() {
     QFETCH(int, N);
     QFETCH(int, M);
     QFETCH(QString, file);
-    auto form = ShownForm();
-    SetUp(*form, lines, N, M);
-    Grid(*form)->repaintNow();
-    const QImage actual = Grid(*form)->image().convertToFormat(QImage::Format_RGB32);
+    auto form = shownForm();
+    setUp(*form, lines, N, M);
+    gridView(*form)->repaintNow();
+    const QImage actual = gridView(*form)->image().convertToFormat(QImage::Format_RGB32);
     const QString path = qEnvironmentVariable("TARNWICK_TEST_DATA") + "/" + file + ".png";
     const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (actual != expected) {
@@ -499,11 +499,11 @@ void TstDraw::markPictures() {
         Canvas canvas;
         canvas.setDevice(&img);
         const EdgeRect cell{2, 1, 2 + side, 1 + side};
-        DrawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
-        if (cursor) DrawCellCursor(canvas, cell);
+        drawCellMark(canvas, cell, {Mark(shown), CellMark::Whose(tone)});
+        if (cursor) drawCellCursor(canvas, cell);
         canvas.flush();
     }
-    const QString drawn = Letters(img);
+    const QString drawn = letters(img);
     if (drawn != picture) QFAIL(qPrintable("drawn:\n" + drawn + "expected:\n" + picture));
 }
 

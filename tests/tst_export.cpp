@@ -28,7 +28,7 @@ struct ExportRun {
 
 // The program as a user starts it. `env` "headless" runs it with neither a
 // display nor a chosen platform; "display" with a display that is not there.
-ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
+ExportRun tarnwick(const QStringList& args, const QByteArray& input = QByteArray(),
                    const QString& env = QString()) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     if (env == "headless" || env == "display") {
@@ -43,8 +43,8 @@ ExportRun Tarnwick(const QStringList& args, const QByteArray& input = QByteArray
             QString::fromLocal8Bit(run.err)};
 }
 
-QByteArray Case(int n, int m) {
-    return (CaseLines(n, m).join("\r\n") + "\r\n").toLatin1();
+QByteArray makeCase(int n, int m) {
+    return (caseLines(n, m).join("\r\n") + "\r\n").toLatin1();
 }
 
 const QByteArray Sample = "Boys: Bob; John\r\nGirls: Betty; Jane\r\nHair: Blonde; Brunette\r\n";
@@ -76,31 +76,31 @@ private:
 };
 
 void TstExport::initTestCase() {
-    if (ScreenPixelsPerInch() != 96) QSKIP("the window's grid is compared at 96 dpi");
+    if (screenPixelsPerInch() != 96) QSKIP("the window's grid is compared at 96 dpi");
 }
 
 void TstExport::png_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("sample") << Sample;
-    QTest::newRow("N = 4, M = 3") << Case(4, 3);
-    QTest::newRow("M = 1") << Case(3, 1);
-    QTest::newRow("N = 2") << Case(2, 4);
-    QTest::newRow("font shrinks") << Case(6, 8);
+    QTest::newRow("N = 4, M = 3") << makeCase(4, 3);
+    QTest::newRow("M = 1") << makeCase(3, 1);
+    QTest::newRow("N = 2") << makeCase(2, 4);
+    QTest::newRow("font shrinks") << makeCase(6, 8);
 }
 
 // Pixel for pixel what the window's grid shows after "Setup Grid".
 void TstExport::png() {
     QFETCH(QByteArray, text);
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("grid.png");
-    WriteAll(in, text);
-    const ExportRun run = Tarnwick({"--export", out, in});
+    writeAll(in, text);
+    const ExportRun run = tarnwick({"--export", out, in});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
 
-    auto form = ShownForm();
+    auto form = shownForm();
     form->caseController()->loadCase(in);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    GridView* g = Grid(*form);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    GridView* g = gridView(*form);
     const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
     const QImage exported = QImage(out).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(exported.size(), QSize(g->gridWidth(), g->gridHeight()));
@@ -109,8 +109,8 @@ void TstExport::png() {
 
 void TstExport::svg() {
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("grid.svg");
-    WriteAll(in, Sample);
-    QCOMPARE(Tarnwick({"--export", out, in}).status, 0);
+    writeAll(in, Sample);
+    QCOMPARE(tarnwick({"--export", out, in}).status, 0);
     QSvgRenderer svg(out);
     QVERIFY(svg.isValid());
     QCOMPARE(svg.defaultSize(), QSize(234, 234));
@@ -126,13 +126,13 @@ void TstExport::svg() {
 // it.
 void TstExport::throughAPipe() {
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("pipe.png");
-    WriteAll(in, Sample);
+    writeAll(in, Sample);
     const QByteArray pipe = QFile::encodeName(out);
     QFile::remove(out);
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(reader >= 0);
-    const ExportRun run = Tarnwick({"--export", out, in});
+    const ExportRun run = tarnwick({"--export", out, in});
     QByteArray got(64 * 1024, '\0'); // a pipe's buffer: the small picture fits
     const ssize_t n = read(reader, got.data(), size_t(got.size()));
     close(reader);
@@ -157,28 +157,28 @@ void TstExport::pdf() {
     QFETCH(int, copies);
     const QString a = dir_.filePath("a.tnw"), b = dir_.filePath("b.tnw"),
                   c = dir_.filePath("c.tnw"), out = dir_.filePath("grids.pdf");
-    WriteAll(a, Sample);
-    WriteAll(b, Case(4, 3));
-    WriteAll(c, Case(2, 2));
-    const ExportRun run = Tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
+    writeAll(a, Sample);
+    writeAll(b, makeCase(4, 3));
+    writeAll(c, makeCase(2, 2));
+    const ExportRun run = tarnwick({"--export", out, "--copies", QString::number(copies), a, b, c});
     QCOMPARE(run.status, 0);
-    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
-    const QStringList fonts = RunTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(runTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    const QStringList fonts = runTool("pdffonts", {out}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
     for (const QString& f : fonts)
         QVERIFY2(f.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+yes\\s")), qPrintable(f));
     // Each page holds its own case: its words, and a picture of its own.
     const auto text = [&](int n) {
-        return RunTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), out, "-"});
+        return runTool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), out, "-"});
     };
     QVERIFY(text(1).contains("Brunette"));
     QVERIFY(text(2).contains("Item2") && !text(2).contains("Brunette"));
     QVERIFY(text(3).contains("Item1") && !text(3).contains("Item2"));
     const QString p = dir_.filePath("p");
-    const QImage page1 = RasterPage(out, 1, p), page2 = RasterPage(out, 2, p),
-                 page3 = RasterPage(out, 3, p);
+    const QImage page1 = rasterPage(out, 1, p), page2 = rasterPage(out, 2, p),
+                 page3 = rasterPage(out, 3, p);
     QVERIFY(!page1.isNull() && page1 != page2 && page2 != page3 && page1 != page3);
-    CheckFrames(page1, SampleFramesOnA4(copies));
+    checkFrames(page1, sampleFramesOnA4(copies));
 }
 
 void TstExport::paper_data() {
@@ -198,9 +198,9 @@ void TstExport::paper() {
     QFETCH(QStringList, options);
     QFETCH(QString, size);
     const QString in = dir_.filePath("case.tnw"), out = dir_.filePath("paper.pdf");
-    WriteAll(in, Sample);
-    QCOMPARE(Tarnwick(QStringList{"--export", out} + options + QStringList{in}).status, 0);
-    const QString info = RunTool("pdfinfo", {out});
+    writeAll(in, Sample);
+    QCOMPARE(tarnwick(QStringList{"--export", out} + options + QStringList{in}).status, 0);
+    const QString info = runTool("pdfinfo", {out});
     QVERIFY2(info.contains(
                  QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size) + " pts")),
              qPrintable(info));
@@ -226,7 +226,7 @@ void TstExport::pageLayout() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(size);
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QPageLayout mine = PdfPageLayout(size, landscape), qts = printer.pageLayout();
+    const QPageLayout mine = pdfPageLayout(size, landscape), qts = printer.pageLayout();
     QCOMPARE(mine.paintRectPixels(600), qts.paintRectPixels(600));
     QCOMPARE(mine.fullRectPixels(600), qts.fullRectPixels(600));
     if (paper == QPageSize::A4 && !landscape)
@@ -272,7 +272,7 @@ void TstExport::runs_data() {
     row("one category", png, "A: x; y\r\n", "bad.tnw", 1, "at least 2 categories");
     row("blank lines only", {"--export", "OUT.svg", "BAD"}, "  \r\n", "bad.tnw", 1, none);
     row("0 bytes", png, {}, "bad.tnw", 1, none);
-    row("grid too large", png, Case(600, 1), "bad.tnw", 1, large);
+    row("grid too large", png, makeCase(600, 1), "bad.tnw", 1, large);
     row("no colon among the first N", png, "A: x\r\nPets Cat Dog\r\n", "bad.tnw", 1,
         "Line 2 has no colon (:), so it names no category.");
     row("NUL bytes", png, QByteArray("A\0: x;\0y\r\nB: \0\r\n", 17), "bad.tnw", 0, "");
@@ -333,12 +333,12 @@ void TstExport::runs() {
     const bool locked = name == "<locked>";
     const QString in = dir.filePath("in.tnw"), none = dir.filePath("none.tnw");
     const QString bad = dir.filePath(name == "<dir>" || locked ? "bad.tnw" : name);
-    WriteAll(in, Sample);
+    writeAll(in, Sample);
     QDir().mkpath(QFileInfo(bad).path());
     if (name == "<dir>")
         QVERIFY(QDir().mkdir(bad));
     else
-        WriteAll(bad, bytes);
+        writeAll(bad, bytes);
     QString out;
     bool viaShell = false;
     for (QString& a : args) {
@@ -350,7 +350,7 @@ void TstExport::runs() {
     }
     message.replace("NONE", none).replace("BAD", bad);
     // A failed export leaves an earlier output as it was, and nothing else.
-    if (status == 1) WriteAll(out, "earlier");
+    if (status == 1) writeAll(out, "earlier");
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     if (env == "headless") {
         e.remove("DISPLAY");
@@ -371,7 +371,7 @@ void TstExport::runs() {
         if (geteuid() == 0 && QStandardPaths::findExecutable("setpriv").isEmpty())
             QSKIP("setpriv is missing");
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
-        if (RunAsNobody(dir.path(), &command, &e))
+        if (runAsNobody(dir.path(), &command, &e))
             QCOMPARE(QProcess::execute("chown", {"65534:65534", out}), 0);
     }
     QElapsedTimer clock;
@@ -436,7 +436,7 @@ void TstExport::surface() {
     QFETCH(QString, env);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const ExportRun run = Tarnwick(args, QByteArray(), env);
+    const ExportRun run = tarnwick(args, QByteArray(), env);
     QTEST(run.status, "status");
     if (out.endsWith("...]\n")) {
         QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
@@ -452,7 +452,7 @@ void TstExport::surface() {
 // `tarnwick CASEFILE` opens the window on that case, and ends cleanly.
 void TstExport::windowCase() {
     const QString in = dir_.filePath("Opened case.tnw");
-    WriteAll(in, Sample);
+    writeAll(in, Sample);
     QProcess p;
     p.start(QStringLiteral(TARNWICK_BIN), {in});
     QVERIFY(p.waitForStarted());
@@ -469,26 +469,26 @@ void TstExport::windowCase() {
 // same marks on the case alone, which has no clues, stay black.
 void TstExport::puzzleMarksAgainstClues() {
     const QString puzzle = dir_.filePath("pets.tnwp"), plain = dir_.filePath("pets.tnw");
-    WriteAll(puzzle, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\nAnn = Dog\n");
-    WriteAll(plain, "Name: Ann; Bob\r\nPet: Dog; Cat\r\n");
+    writeAll(puzzle, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\nAnn = Dog\n");
+    writeAll(plain, "Name: Ann; Bob\r\nPet: Dog; Cat\r\n");
     const QString folder = dir_.filePath("kept marks");
     CommandLine line;
-    line.Mode = CommandLine::Export;
+    line.mode = CommandLine::Export;
     line.Draw = CommandLine::Marks;
     for (const QString& file : {puzzle, plain}) {
-        SheetBuild blank = BuildSheet(CommandLine{}, file, folder);
+        SheetBuild blank = buildSheet(CommandLine{}, file, folder);
         QCOMPARE(blank.status, 0);
         MarkBoard board(blank.built.grid.cats);
         board.setLevel(AutoLevel::None);
         board.setUserMark({0, 0, 1, 0}, Mark::X); // Ann and Dog
         board.setUserMark({0, 1, 1, 1}, Mark::X); // Bob and Cat
         QVERIFY(MarksStore(folder).save(board).ok());
-        const SheetBuild b = BuildSheet(line, file, folder);
+        const SheetBuild b = buildSheet(line, file, folder);
         QCOMPARE(b.status, 0);
         const GridGeometry& g = b.built.grid.geometry;
         int annDog[2], bobCat[2];
-        QVERIFY(g.CellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
-        QVERIFY(g.CellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
+        QVERIFY(g.cellOf({0, 0}, {1, 0}, &annDog[0], &annDog[1]));
+        QVERIFY(g.cellOf({0, 1}, {1, 1}, &bobCat[0], &bobCat[1]));
         const CellMark against = b.built.marks(annDog[0], annDog[1]);
         const CellMark other = b.built.marks(bobCat[0], bobCat[1]);
         QCOMPARE(against.shown, Mark::X);

@@ -15,19 +15,19 @@
 #include <sys/resource.h>
 
 namespace {
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QStringList MemoLines(CaseEdit* m) {
+QStringList memoLines(CaseEdit* m) {
     QStringList l;
     for (int i = 0; i < m->lineCount(); ++i)
         l << m->line(i);
     return l;
 }
 
-QString Label3For(int n, int m) {
+QString label3For(int n, int m) {
     return QStringLiteral("Enter %1 lines below. Each line must contain a category name followed "
                           "by a colon (:) followed by up to %2 items separated by semicolon (;) "
                           "characters")
@@ -46,7 +46,7 @@ struct FileAnswer {
     explicit FileAnswer(const QString& path, bool replace = true) {
         QObject::connect(&replaceTimer, &QTimer::timeout, [this, replace] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!IsReplaceQuestion(box) || box->property("answered").toBool()) return;
+            if (!isReplaceQuestion(box) || box->property("answered").toBool()) return;
             box->setProperty("answered", true);
             replaceQuestion = box->text();
             auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget());
@@ -78,7 +78,7 @@ struct QuestionAnswer {
     explicit QuestionAnswer(QMessageBox::StandardButton button) {
         QObject::connect(&timer, &QTimer::timeout, [this, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("answered").toBool() || IsReplaceQuestion(box)) return;
+            if (!box || box->property("answered").toBool() || isReplaceQuestion(box)) return;
             box->setProperty("answered", true);
             texts << box->text();
             captions << box->windowTitle();
@@ -166,18 +166,18 @@ void TstFiles::load() {
     QFETCH(int, N);
     QFETCH(int, M);
     const QString path = dir_.filePath("case.tnw");
-    WriteAll(path, bytes);
-    auto form = ShownForm();
+    writeAll(path, bytes);
+    auto form = shownForm();
     form->caseController()->loadCase(path);
-    QCOMPARE(MemoLines(CaseText(*form)), lines);
-    QCOMPARE(CategoriesEdit(*form)->value(), N);
-    QCOMPARE(ItemsEdit(*form)->value(), M);
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
+    QCOMPARE(memoLines(caseText(*form)), lines);
+    QCOMPARE(categoriesEdit(*form)->value(), N);
+    QCOMPARE(itemsEdit(*form)->value(), M);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("case"));
     QVERIFY(!form->caseController()->isModified());
     if (N != 3 || M != 2) {
         QCOMPARE(form->caseController()->categoryCount(), N);
         QCOMPARE(form->caseController()->itemCount(), M);
-        QCOMPARE(Label(*form, "Label3")->text(), Label3For(N, M));
+        QCOMPARE(labelNamed(*form, "Label3")->text(), label3For(N, M));
     }
 }
 
@@ -189,41 +189,41 @@ void TstFiles::changeEvents_data() {
     QTest::newRow("neither") << QByteArray("A: a; b\r\nB: a; b\r\nC: a; b") << 0 << "";
     QTest::newRow("M only") << QByteArray("A: a; b; c\r\nB: a\r\nC: a") << 1 << "";
     QTest::newRow("both") << QByteArray("A: a; b; c; d\r\nB\r\nC\r\nD\r\nE") << 2
-                          << Label3For(5, 2);
+                          << label3For(5, 2);
 }
 
 void TstFiles::changeEvents() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, runs);
     const QString path = dir_.filePath("case.tnw");
-    WriteAll(path, bytes);
-    auto form = ShownForm();
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // N = 3, M = 2, grid shown
-    const QString designed = Label(*form, "Label3")->text();
-    QSignalSpy nSpy(CategoriesEdit(*form), &CountEdit::textChanged);
-    QSignalSpy mSpy(ItemsEdit(*form), &CountEdit::textChanged);
+    writeAll(path, bytes);
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton); // N = 3, M = 2, grid shown
+    const QString designed = labelNamed(*form, "Label3")->text();
+    QSignalSpy nSpy(categoriesEdit(*form), &CountEdit::textChanged);
+    QSignalSpy mSpy(itemsEdit(*form), &CountEdit::textChanged);
     QString afterFirst;
-    connect(CategoriesEdit(*form), &CountEdit::textChanged, this,
-            [&] { afterFirst = Label(*form, "Label3")->text(); });
+    connect(categoriesEdit(*form), &CountEdit::textChanged, this,
+            [&] { afterFirst = labelNamed(*form, "Label3")->text(); });
     form->caseController()->loadCase(path);
     QCOMPARE(nSpy.count() + mSpy.count(), runs);
     QTEST(afterFirst, "label3AfterFirst");
-    QCOMPARE(!Grid(*form)->isHidden(), runs == 0);
-    if (runs == 0) QCOMPARE(Label(*form, "Label3")->text(), designed);
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("case"));
+    QCOMPARE(!gridView(*form)->isHidden(), runs == 0);
+    if (runs == 0) QCOMPARE(labelNamed(*form, "Label3")->text(), designed);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }
 
 // Saving right after a load writes the cleaned text: blank lines gone, the
 // rest byte for byte, CR LF breaks.
 void TstFiles::saveAfterLoad() {
     const QString in = dir_.filePath("in.tnw"), out = dir_.filePath("out.tnw");
-    WriteAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
-    auto form = ShownForm();
+    writeAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
+    auto form = shownForm();
     form->caseController()->loadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
-    QCOMPARE(ReadAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("out"));
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
+    QCOMPARE(readAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("out"));
     QVERIFY(!form->caseController()->isModified());
 }
 
@@ -239,26 +239,26 @@ void TstFiles::save_data() {
 void TstFiles::save() {
     QFETCH(QString, text);
     const QString path = dir_.filePath("saved.tnw");
-    WriteAll(path, "an older, longer file that is replaced after a question");
-    auto form = ShownForm();
-    CaseText(*form)->setText(text);
+    writeAll(path, "an older, longer file that is replaced after a question");
+    auto form = shownForm();
+    caseText(*form)->setText(text);
     FileAnswer answer(path);
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY2(answer.replaceQuestion.contains("already exists"), qPrintable(answer.replaceQuestion));
-    QTEST(ReadAll(path), "bytes");
+    QTEST(readAll(path), "bytes");
 }
 
 // Declining to replace a file saves nothing and keeps the text unsaved.
 void TstFiles::replaceDeclined() {
     const QString path = dir_.filePath("kept.tnw");
-    WriteAll(path, "Kept: a");
-    auto form = ShownForm();
-    QTest::keyClicks(CaseText(*form), "z");
+    writeAll(path, "Kept: a");
+    auto form = shownForm();
+    QTest::keyClicks(caseText(*form), "z");
     FileAnswer answer(path, false);
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(!answer.replaceQuestion.isEmpty());
-    QCOMPARE(ReadAll(path), QByteArray("Kept: a"));
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(readAll(path), QByteArray("Kept: a"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->caseController()->isModified());
 }
 
@@ -269,39 +269,39 @@ void TstFiles::everyByteSurvives() {
     line += "X";
     const QByteArray bytes = line + "\r\n" + line;
     const QString in = dir_.filePath("bytes.tnw"), out = dir_.filePath("bytes2.tnw");
-    WriteAll(in, bytes);
-    auto form = ShownForm();
+    writeAll(in, bytes);
+    auto form = shownForm();
     form->caseController()->loadCase(in);
     FileAnswer answer(out);
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
-    QCOMPARE(ReadAll(out), bytes);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
+    QCOMPARE(readAll(out), bytes);
 }
 
 void TstFiles::saveDialog() {
-    auto form = ShownForm();
+    auto form = shownForm();
     {
         FileAnswer answer{QString()};
-        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
         QCOMPARE(answer.proposed, QStringLiteral("Sample case.tnw"));
         QCOMPARE(answer.title, QStringLiteral("Save current case"));
         QCOMPARE(answer.filters,
                  (QStringList{"Tarnwick Files (*,tnw) (*.tnw)",
                               "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"}));
-        QCOMPARE(Label(*form, "TitleLbl")->text(),
+        QCOMPARE(labelNamed(*form, "TitleLbl")->text(),
                  QStringLiteral("Sample case")); // cancelled: unchanged
     }
     {
         FileAnswer open{QString()};
-        QTest::mouseClick(Button(*form, "LoadBtn"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "LoadBtn"), Qt::LeftButton);
         QCOMPARE(open.filters,
                  (QStringList{"Tarnwick File (*,tnw) (*.tnw)", "Tarnwick puzzles (*.tnwp) (*.tnwp)",
                               "All files (*,*) (*)"}));
     }
     // A name without an extension gets ".tnw".
     FileAnswer typed(dir_.filePath("plain"));
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     QVERIFY(QFile::exists(dir_.filePath("plain.tnw")));
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("plain"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("plain"));
 }
 
 // Unsaved typing, then an action that would lose it. "save" is where the
@@ -330,21 +330,21 @@ void TstFiles::question() {
     QFETCH(QString, save);
     QFETCH(bool, goesOn);
     const QString other = dir_.filePath("other.tnw");
-    WriteAll(other, "A: 1; 2; 3\r\nB: 1");
+    writeAll(other, "A: 1; 2; 3\r\nB: 1");
     const QString target = save == "fail"   ? dir_.filePath("no/such/folder/x.tnw")
                            : save.isEmpty() ? QString()
                                             : dir_.filePath(save);
-    auto form = ShownForm();
-    QTest::keyClicks(CaseText(*form), "typed");
+    auto form = shownForm();
+    QTest::keyClicks(caseText(*form), "typed");
     QVERIFY(form->caseController()->isModified());
-    const QString typed = CaseText(*form)->text();
+    const QString typed = caseText(*form)->text();
 
     QuestionAnswer question{QMessageBox::StandardButton(answer)};
     FileAnswer dialog(target);
     if (action == "load")
         form->caseController()->loadCase(other);
     else if (action == "count")
-        ItemsEdit(*form)->setValue(5);
+        itemsEdit(*form)->setValue(5);
     else
         form->close();
 
@@ -352,15 +352,15 @@ void TstFiles::question() {
     QCOMPARE(question.captions.value(0), QStringLiteral("Confirm"));
     if (save == "fail") QVERIFY(question.texts.value(1).startsWith("Cannot create file \""));
     if (!target.isEmpty() && save != "fail")
-        QCOMPARE(ReadAll(target), typed.toLatin1().replace("\n", "\r\n"));
+        QCOMPARE(readAll(target), typed.toLatin1().replace("\n", "\r\n"));
     QTEST(form->caseController()->isModified(), "modified");
     if (action == "load") {
-        QCOMPARE(CaseText(*form)->text() == typed, !goesOn);
-        QCOMPARE(ItemsEdit(*form)->value(), goesOn ? 3 : 2);
+        QCOMPARE(caseText(*form)->text() == typed, !goesOn);
+        QCOMPARE(itemsEdit(*form)->value(), goesOn ? 3 : 2);
     } else if (action == "count") {
-        QCOMPARE(CaseText(*form)->text().isEmpty(), goesOn);
+        QCOMPARE(caseText(*form)->text().isEmpty(), goesOn);
         QCOMPARE(form->caseController()->itemCount(), goesOn ? 5 : 0);
-        QCOMPARE(ItemsEdit(*form)->value(), 5); // the editor keeps its new text
+        QCOMPARE(itemsEdit(*form)->value(), 5); // the editor keeps its new text
     } else {
         QCOMPARE(form->isVisible(), !goesOn);
     }
@@ -369,24 +369,24 @@ void TstFiles::question() {
 // Cancel at a count change leaves everything; going back to the old count
 // then does nothing at all.
 void TstFiles::cancelledCountChange() {
-    auto form = ShownForm();
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    QTest::keyClicks(CaseText(*form), "x");
-    const QString text = CaseText(*form)->text(), label = Label(*form, "Label3")->text();
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    QTest::keyClicks(caseText(*form), "x");
+    const QString text = caseText(*form)->text(), label = labelNamed(*form, "Label3")->text();
     {
         QuestionAnswer question(QMessageBox::Cancel);
-        CategoriesEdit(*form)->setValue(4);
+        categoriesEdit(*form)->setValue(4);
         QCOMPARE(question.texts.size(), 1);
     }
-    QCOMPARE(CategoriesEdit(*form)->value(), 4);
+    QCOMPARE(categoriesEdit(*form)->value(), 4);
     QCOMPARE(form->caseController()->categoryCount(), 3);
-    QCOMPARE(CaseText(*form)->text(), text);
-    QCOMPARE(Label(*form, "Label3")->text(), label);
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
-    QVERIFY(!Grid(*form)->isHidden());
+    QCOMPARE(caseText(*form)->text(), text);
+    QCOMPARE(labelNamed(*form, "Label3")->text(), label);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QVERIFY(!gridView(*form)->isHidden());
     QVERIFY(form->caseController()->isModified());
     QuestionAnswer none(QMessageBox::Cancel);
-    CategoriesEdit(*form)->setValue(3);
+    categoriesEdit(*form)->setValue(3);
     QTest::qWait(20);
     QVERIFY(none.texts.isEmpty());
     QVERIFY(form->caseController()->isModified());
@@ -410,8 +410,8 @@ void TstFiles::userEditsCount_data() {
 
 void TstFiles::userEditsCount() {
     QFETCH(QString, edit);
-    auto form = ShownForm();
-    CaseEdit* memo = CaseText(*form);
+    auto form = shownForm();
+    CaseEdit* memo = caseText(*form);
     memo->setFocus();
     if (edit == "type") {
         QTest::keyClick(memo, Qt::Key_A);
@@ -424,7 +424,7 @@ void TstFiles::userEditsCount() {
     } else if (edit == "undo") {
         QTest::keyClick(memo, Qt::Key_A);
         FileAnswer answer(dir_.filePath("u.tnw"));
-        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
         QVERIFY(!form->caseController()->isModified());
         memo->undo();
     } else if (edit == "copy") {
@@ -441,10 +441,10 @@ void TstFiles::userEditsCount() {
         QTest::keyClick(memo, Qt::Key_Right);
     } else if (edit == "load") {
         const QString path = dir_.filePath("l.tnw");
-        WriteAll(path, "A: 1\r\n\r\nB: 2");
+        writeAll(path, "A: 1\r\n\r\nB: 2");
         form->caseController()->loadCase(path);
     } else if (edit == "count") {
-        CategoriesEdit(*form)->setValue(7);
+        categoriesEdit(*form)->setValue(7);
     }
     QTEST(form->caseController()->isModified(), "modified");
 }
@@ -453,24 +453,24 @@ void TstFiles::userEditsCount() {
 void TstFiles::savedAsUtf8() {
     const QString path = dir_.filePath("cities.tnw");
     const QString text = QString::fromUtf8("Cities: Łódź; 東京\nN: 1; 2\n");
-    auto form = ShownForm();
-    CaseText(*form)->setText(text);
-    QTest::keyClicks(CaseText(*form), "x");
-    const QString typed = CaseText(*form)->text();
+    auto form = shownForm();
+    caseText(*form)->setText(text);
+    QTest::keyClicks(caseText(*form), "x");
+    const QString typed = caseText(*form)->text();
     {
         ModalAnswerer notes(QMessageBox::Ok);
         FileAnswer answer(path);
-        QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
         QCOMPARE(notes.texts, QStringList{QString::fromUtf8(
                                   "Saved as UTF-8, as Windows-1252 cannot hold Ł ź 東 京")});
     }
-    QVERIFY(ReadAll(path).startsWith("\xef\xbb\xbf"));
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("cities"));
+    QVERIFY(readAll(path).startsWith("\xef\xbb\xbf"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("cities"));
     QVERIFY(!form->caseController()->isModified());
-    auto again = ShownForm();
+    auto again = shownForm();
     again->caseController()->loadCase(path);
-    QCOMPARE(CaseText(*again)->text(), typed);
-    QCOMPARE(CategoriesEdit(*again)->value(), 2);
+    QCOMPARE(caseText(*again)->text(), typed);
+    QCOMPARE(categoriesEdit(*again)->value(), 2);
 }
 
 // A save that cannot happen says why and leaves everything as it was: the
@@ -493,10 +493,10 @@ void TstFiles::failedSave() {
     QTemporaryDir dir;
     const QString path =
         how == "folder" ? dir.filePath("no/such/folder/case.tnw") : dir.filePath("case.tnw");
-    if (how != "folder") WriteAll(path, "old content");
-    auto form = ShownForm();
-    CaseText(*form)->setText(text);
-    QTest::keyClicks(CaseText(*form), "y");
+    if (how != "folder") writeAll(path, "old content");
+    auto form = shownForm();
+    caseText(*form)->setText(text);
+    QTest::keyClicks(caseText(*form), "y");
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     if (how == "limit") {
@@ -507,7 +507,7 @@ void TstFiles::failedSave() {
     }
     QuestionAnswer errors(QMessageBox::Ok);
     FileAnswer answer(path);
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
     QCOMPARE(errors.texts.size(), 1);
     QVERIFY2(errors.texts[0].endsWith(message) || errors.texts[0].startsWith(message),
@@ -515,50 +515,50 @@ void TstFiles::failedSave() {
     if (how == "folder") {
         QVERIFY(!QFile::exists(path));
     } else {
-        QCOMPARE(ReadAll(path), QByteArray("old content"));
+        QCOMPARE(readAll(path), QByteArray("old content"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"case.tnw"});
     }
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->caseController()->isModified());
 }
 
 // Checked before the question: nothing is asked and nothing changes.
 void TstFiles::largeFileRefused() {
     const QString big = dir_.filePath("big.tnw"), limit = dir_.filePath("limit.tnw");
-    WriteAll(big, QByteArray(2 * 1024 * 1024, 'a'));
-    WriteAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
-    auto form = ShownForm();
-    QTest::keyClicks(CaseText(*form), "z");
-    const QString text = CaseText(*form)->text();
+    writeAll(big, QByteArray(2 * 1024 * 1024, 'a'));
+    writeAll(limit, QByteArray(1024 * 1024 - 2, 'a') + ";b");
+    auto form = shownForm();
+    QTest::keyClicks(caseText(*form), "z");
+    const QString text = caseText(*form)->text();
     {
         QuestionAnswer boxes(QMessageBox::Cancel);
         form->caseController()->loadCase(big);
         QCOMPARE(boxes.texts, QStringList{"\"" + big + "\" is too large to be a case file."});
     }
-    QCOMPARE(CaseText(*form)->text(), text);
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(caseText(*form)->text(), text);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QVERIFY(form->caseController()->isModified());
     QuestionAnswer no(QMessageBox::No);
     form->caseController()->loadCase(limit); // exactly 1 MiB still loads, after the question alone
     QCOMPARE(no.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("limit"));
-    QCOMPARE(CaseText(*form)->text(), QString(1024 * 1024 - 2, 'a') + ";b");
-    QCOMPARE(CategoriesEdit(*form)->value(), 1);
-    QCOMPARE(ItemsEdit(*form)->value(), 2);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("limit"));
+    QCOMPARE(caseText(*form)->text(), QString(1024 * 1024 - 2, 'a') + ";b");
+    QCOMPARE(categoriesEdit(*form)->value(), 1);
+    QCOMPARE(itemsEdit(*form)->value(), 2);
     QVERIFY(!form->caseController()->isModified());
 }
 
 void TstFiles::cannotOpen() {
-    if (!RunsAsOrdinaryUser("cannotOpen")) return;
+    if (!runsAsOrdinaryUser("cannotOpen")) return;
     const QString path = dir_.filePath("locked.tnw");
-    WriteAll(path, "A: x");
+    writeAll(path, "A: x");
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    auto form = ShownForm();
+    auto form = shownForm();
     QuestionAnswer errors(QMessageBox::Ok);
     form->caseController()->loadCase(path);
     QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("locked"));
-    QCOMPARE(CaseText(*form)->lineCount(), 4);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("locked"));
+    QCOMPARE(caseText(*form)->lineCount(), 4);
 }
 
 void TstFiles::startup_data() {
@@ -579,28 +579,28 @@ void TstFiles::startup_data() {
 void TstFiles::startup() {
     QFETCH(QByteArray, sample);
     QFETCH(int, nbrVars);
-    if (!sample.isEmpty()) WriteAll(sample_, sample);
-    auto form = ShownForm();
-    QTEST(MemoLines(CaseText(*form)), "lines");
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    if (!sample.isEmpty()) writeAll(sample_, sample);
+    auto form = shownForm();
+    QTEST(memoLines(caseText(*form)), "lines");
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QCOMPARE(form->caseController()->categoryCount(), nbrVars);
     QVERIFY(!form->caseController()->isModified());
     if (nbrVars == 0)
-        QVERIFY(Label(*form, "Label3")->text().contains("contain  a category"));
+        QVERIFY(labelNamed(*form, "Label3")->text().contains("contain  a category"));
     else
-        QCOMPARE(Label(*form, "Label3")->text(), Label3For(4, 3));
+        QCOMPARE(labelNamed(*form, "Label3")->text(), label3For(4, 3));
 }
 
 // `tarnwick CASEFILE` loads it in place of the sample; a missing one is
 // said, and the window opens as without it.
 void TstFiles::commandLineCase() {
-    WriteAll(sample_, "P: a; b; c\r\nQ: c\r\nR: e\r\nS: f");
+    writeAll(sample_, "P: a; b; c\r\nQ: c\r\nR: e\r\nS: f");
     const QString path = dir_.filePath("Zoo Puzzle.tnw");
-    WriteAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
+    writeAll(path, "Keepers: Al; Bo\r\nAnimals: Ape; Bat");
     {
         MainWindow form(path);
-        QCOMPARE(Label(form, "TitleLbl")->text(), QStringLiteral("Zoo Puzzle"));
-        QCOMPARE(MemoLines(CaseText(form)), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
+        QCOMPARE(labelNamed(form, "TitleLbl")->text(), QStringLiteral("Zoo Puzzle"));
+        QCOMPARE(memoLines(caseText(form)), (QStringList{"Keepers: Al; Bo", "Animals: Ape; Bat"}));
         QCOMPARE(form.caseController()->categoryCount(), 2);
     }
     QuestionAnswer boxes(QMessageBox::Ok);

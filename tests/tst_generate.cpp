@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(ClueKind)
 namespace {
 
 // Every assignment of a small case, for checking the search itself.
-int CountEvery(const Puzzle& p) {
+int countEvery(const Puzzle& p) {
     const int n = int(p.categories.size()), m = int(p.categories[0].items.size());
     std::vector<int> ident(static_cast<size_t>(m));
     for (int i = 0; i < m; ++i)
@@ -32,7 +32,7 @@ int CountEvery(const Puzzle& p) {
                 pinned.clues.push_back(c);
             }
         count +=
-            int(SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).size());
+            int(SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).find(1).size());
         int k = n - 1;
         while (k >= 1 && !std::next_permutation(perm[size_t(k)].begin(), perm[size_t(k)].end()))
             --k;
@@ -109,27 +109,27 @@ void TstGenerate::searchAgainstEveryAssignment() {
     for (int round = 0; round < 60; ++round) {
         static const int sizes[][2] = {{2, 4}, {3, 3}, {3, 4}, {4, 3}};
         const int n = sizes[round % 4][0], m = sizes[round % 4][1];
-        Puzzle p{Case(n, m, Order(round % 3)), {}};
-        const Solution answerRows = RandomSolution(n, m, rng);
+        Puzzle p{makeCase(n, m, Order(round % 3)), {}};
+        const Solution answerRows = randomSolution(n, m, rng);
         // Clues true in one answer and some that need not be.
         for (int c = 0; c < 3; ++c) {
             Puzzle other{p.categories, {}};
-            const Solution any = RandomSolution(n, m, rng);
+            const Solution any = randomSolution(n, m, rng);
             const Answer a(other, c == 0 ? answerRows : any);
             Clue clue;
-            if (DrawClue(ClueKind(rng.below(12)), a, OrderedCategory(p.categories), rng, &clue))
+            if (drawClue(ClueKind(rng.below(12)), a, orderedCategory(p.categories), rng, &clue))
                 p.clues.push_back(clue);
         }
-        const int every = CountEvery(p);
+        const int every = countEvery(p);
         const int found =
-            int(SearchOracle(p, std::vector<bool>(p.clues.size(), true)).Find(100000).size());
+            int(SearchOracle(p, std::vector<bool>(p.clues.size(), true)).find(100000).size());
         QCOMPARE(found, every);
         // A clue denied: the others' solutions where it is false.
         if (p.clues.empty()) continue;
         std::vector<bool> others(p.clues.size(), true);
         others[0] = false;
-        QCOMPARE(int(SearchOracle(p, others, 0).Find(100000).size()),
-                 int(SearchOracle(p, others).Find(100000).size()) - every);
+        QCOMPARE(int(SearchOracle(p, others, 0).find(100000).size()),
+                 int(SearchOracle(p, others).find(100000).size()) - every);
     }
 }
 
@@ -149,22 +149,22 @@ void TstGenerate::drawnCluesHold() {
     SeededRandom rng(5);
     int drawn = 0;
     for (int round = 0; round < 40; ++round) {
-        const Categories cats = Case(3 + round % 3, 4 + round % 3, Order(round % 3));
+        const Categories cats = makeCase(3 + round % 3, 4 + round % 3, Order(round % 3));
         const int n = int(cats.size()), m = int(cats[0].items.size());
         Puzzle p{cats, {}};
-        const Solution s = RandomSolution(n, m, rng);
+        const Solution s = randomSolution(n, m, rng);
         const Answer answer(p, s);
-        const int ordered = OrderedCategory(cats);
+        const int ordered = orderedCategory(cats);
         QCOMPARE(ordered, n - 1);
         Clue c;
-        if (!DrawClue(kind, answer, ordered, rng, &c)) continue;
+        if (!drawClue(kind, answer, ordered, rng, &c)) continue;
         ++drawn;
-        c.text = ClueText(cats, c);
+        c.text = clueText(cats, c);
         const QByteArray where = c.text.toUtf8();
         for (size_t x = 0; x < c.items.size(); ++x)
             for (size_t y = x + 1; y < c.items.size(); ++y)
-                QVERIFY2(!SameItem(c.items[x], c.items[y]), where.constData());
-        if (IsOrder(kind)) {
+                QVERIFY2(!sameItem(c.items[x], c.items[y]), where.constData());
+        if (isOrder(kind)) {
             QCOMPARE(c.order, ordered);
             for (ItemRef r : c.items)
                 QVERIFY2(r.cat != ordered, where.constData());
@@ -184,7 +184,7 @@ void TstGenerate::drawnCluesHold() {
                 pinned.clues.push_back(same);
             }
         QVERIFY2(
-            !SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).Find(1).empty(),
+            !SearchOracle(pinned, std::vector<bool>(pinned.clues.size(), true)).find(1).empty(),
             where.constData());
         QVERIFY(answer.holds(c));
     }
@@ -192,21 +192,21 @@ void TstGenerate::drawnCluesHold() {
 }
 
 void TstGenerate::puzzles_data() {
-    PuzzleColumns();
+    puzzleColumns();
     // The grid in blocks alone finishes two categories; with more, it
     // leaves a block that only a clue not needed could fill.
     for (int m : {3, 4, 6})
         for (quint32 seed : {1u, 2u, 3u})
-            PuzzleRow(2, m, Difficulty::Easy, seed);
+            puzzleRow(2, m, Difficulty::Easy, seed);
     for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
         for (int size : {3, 4})
             for (quint32 seed : {1u, 2u, 3u})
-                PuzzleRow(size, size, d, seed);
+                puzzleRow(size, size, d, seed);
         for (quint32 seed : {1u, 2u})
-            PuzzleRow(5, 5, d, seed);
+            puzzleRow(5, 5, d, seed);
         // Some 6 x 6 puzzles take the search a minute; these, seconds.
         for (quint32 seed : {1u, 2u})
-            PuzzleRow(6, 6, d, seed);
+            puzzleRow(6, 6, d, seed);
     }
 }
 
@@ -216,27 +216,27 @@ void TstGenerate::puzzles() {
     QFETCH(int, order);
     QFETCH(Difficulty, difficulty);
     QFETCH(quint32, seed);
-    CheckGenerated(n, m, order, difficulty, seed);
+    checkGenerated(n, m, order, difficulty, seed);
 }
 
 // The same seed and case give the same puzzle; the seed a puzzle names
 // gives it at the first try; other seeds give others.
 void TstGenerate::seedRepeats() {
-    const Categories cats = Case(4, 4);
+    const Categories cats = makeCase(4, 4);
     for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
-        const Generated a = Make(cats, d, 9), b = Make(cats, d, 9);
+        const Generated a = makePuzzle(cats, d, 9), b = makePuzzle(cats, d, 9);
         QVERIFY2(a.ok(), qPrintable(a.error));
-        QCOMPARE(GeneratedText(b), GeneratedText(a));
-        const Generated named = Make(cats, d, a.seed);
+        QCOMPARE(generatedText(b), generatedText(a));
+        const Generated named = makePuzzle(cats, d, a.seed);
         QCOMPARE(named.attempts, 1);
-        QCOMPARE(GeneratedText(named), GeneratedText(a));
-        const Generated other = Make(cats, d, 10);
+        QCOMPARE(generatedText(named), generatedText(a));
+        const Generated other = makePuzzle(cats, d, 10);
         QVERIFY(other.ok());
-        QVERIFY(PuzzleText(other.puzzle) != PuzzleText(a.puzzle));
+        QVERIFY(puzzleText(other.puzzle) != puzzleText(a.puzzle));
     }
     // The answer too follows the seed alone.
     SeededRandom r1(77), r2(77);
-    QCOMPARE(RandomSolution(5, 6, r1), RandomSolution(5, 6, r2));
+    QCOMPARE(randomSolution(5, 6, r1), randomSolution(5, 6, r2));
 }
 
 void TstGenerate::clueKinds_data() {
@@ -255,27 +255,27 @@ void TstGenerate::clueKinds_data() {
 void TstGenerate::clueKinds() {
     QFETCH(QString, kinds);
     QFETCH(Difficulty, difficulty);
-    const ClueKindsRead read = ReadClueKinds(kinds);
+    const ClueKindsRead read = readClueKinds(kinds);
     QVERIFY2(read.ok(), qPrintable(read.error));
     for (quint32 seed : {1u, 2u}) {
-        const Generated g = Make(Case(4, 4), difficulty, seed, read.kinds);
+        const Generated g = makePuzzle(makeCase(4, 4), difficulty, seed, read.kinds);
         QVERIFY2(g.ok(), qPrintable(g.error));
         for (const Clue& c : g.puzzle.clues)
             QVERIFY2(std::find(read.kinds.begin(), read.kinds.end(), c.kind) != read.kinds.end(),
                      qPrintable(c.text));
-        QCOMPARE(SearchOracle(g.puzzle, AllBut(g.puzzle, -1)).Find(2).size(), size_t(1));
+        QCOMPARE(SearchOracle(g.puzzle, allBut(g.puzzle, -1)).find(2).size(), size_t(1));
     }
 }
 
 void TstGenerate::readsKinds() {
-    const ClueKindsRead all = ReadClueKinds(ClueKindNames().join(QLatin1Char(',')));
+    const ClueKindsRead all = readClueKinds(clueKindNames().join(QLatin1Char(',')));
     QVERIFY(all.ok());
     QCOMPARE(all.kinds.size(), size_t(12));
-    const ClueKindsRead spaced = ReadClueKinds(QStringLiteral(" = , +- ,=,±"));
+    const ClueKindsRead spaced = readClueKinds(QStringLiteral(" = , +- ,=,±"));
     QVERIFY(spaced.ok());
     QCOMPARE(spaced.kinds, (std::vector<ClueKind>{ClueKind::Same, ClueKind::Apart}));
     for (const QString& bad : {QStringLiteral("=,~"), QStringLiteral(""), QStringLiteral("=,,<")}) {
-        const ClueKindsRead r = ReadClueKinds(bad);
+        const ClueKindsRead r = readClueKinds(bad);
         QVERIFY2(!r.ok(), qPrintable(bad));
         QVERIFY(r.kinds.empty());
         QVERIFY(!r.error.contains(QLatin1Char('\n')));
@@ -284,28 +284,28 @@ void TstGenerate::readsKinds() {
 
 // Cases that make no puzzle, and a difficulty out of reach, say why.
 void TstGenerate::noPuzzle() {
-    QVERIFY(!GenerateProblem(Case(1, 4)).isEmpty());
-    QVERIFY(!GenerateProblem(Case(3, 1)).isEmpty());
-    QVERIFY(!GenerateProblem({}).isEmpty());
-    QVERIFY(GenerateProblem(Case(2, 2)).isEmpty());
-    QVERIFY(!Make(Case(1, 4), Difficulty::Medium, 1).ok());
-    QVERIFY(!Make(Case(3, 1), Difficulty::Medium, 1).ok());
+    QVERIFY(!generateProblem(makeCase(1, 4)).isEmpty());
+    QVERIFY(!generateProblem(makeCase(3, 1)).isEmpty());
+    QVERIFY(!generateProblem({}).isEmpty());
+    QVERIFY(generateProblem(makeCase(2, 2)).isEmpty());
+    QVERIFY(!makePuzzle(makeCase(1, 4), Difficulty::Medium, 1).ok());
+    QVERIFY(!makePuzzle(makeCase(3, 1), Difficulty::Medium, 1).ok());
     // Two of two: one clue settles it, and the grid in blocks finishes it.
     GenerateRequest r;
-    r.categories = Case(2, 2);
+    r.categories = makeCase(2, 2);
     r.difficulty = Difficulty::VeryHard;
     r.attempts = 200;
-    const Generated g = Generate(r);
+    const Generated g = generatePuzzle(r);
     QVERIFY(!g.ok());
     QVERIFY2(g.error.contains(QLatin1String("very hard")), qPrintable(g.error));
     QCOMPARE(g.attempts, 200);
     r.timeLimitMs = 0;
     r.attempts = 1000000;
-    QVERIFY(!Generate(r).ok());
+    QVERIFY(!generatePuzzle(r).ok());
     const std::atomic<bool> cancel{true};
     r.timeLimitMs = 30000;
     r.cancel = &cancel;
-    QCOMPARE(Generate(r).error, QStringLiteral("cancelled"));
+    QCOMPARE(generatePuzzle(r).error, QStringLiteral("cancelled"));
 }
 
 QTEST_GUILESS_MAIN(TstGenerate)

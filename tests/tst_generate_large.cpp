@@ -11,10 +11,10 @@ private slots:
 };
 
 void TstGenerateLarge::puzzles_data() {
-    PuzzleColumns();
-    PuzzleRow(8, 10, Difficulty::Medium, 3);
-    PuzzleRow(8, 10, Difficulty::Hard, 1);
-    PuzzleRow(8, 10, Difficulty::VeryHard, 2);
+    puzzleColumns();
+    puzzleRow(8, 10, Difficulty::Medium, 3);
+    puzzleRow(8, 10, Difficulty::Hard, 1);
+    puzzleRow(8, 10, Difficulty::VeryHard, 2);
 }
 
 void TstGenerateLarge::puzzles() {
@@ -23,7 +23,7 @@ void TstGenerateLarge::puzzles() {
     QFETCH(int, order);
     QFETCH(Difficulty, difficulty);
     QFETCH(quint32, seed);
-    CheckGenerated(n, m, order, difficulty, seed);
+    checkGenerated(n, m, order, difficulty, seed);
 }
 
 QTEST_GUILESS_MAIN(TstGenerateLarge)

@@ -10,13 +10,13 @@
 
 namespace {
 // Ann is with Ayr and 20, Bob with Bath and 30, Cy with Cork and 40.
-Puzzle Unique() {
-    const PuzzleResult r = ParsePuzzle(PuzzleFile("unique.tnwp"));
+Puzzle unique() {
+    const PuzzleResult r = parsePuzzle(puzzleFile("unique.tnwp"));
     if (!r.ok()) qWarning("unique.tnwp: %s", qPrintable(r.error));
     return r.puzzle;
 }
 
-QString Words(const Categories& cats, const std::vector<std::pair<PairCell, Mark>>& marks) {
+QString words(const Categories& cats, const std::vector<std::pair<PairCell, Mark>>& marks) {
     QStringList words;
     for (const auto& [c, mark] : marks)
         words << cats[c.catA].items[c.itemA].trimmed() + (mark == Mark::O ? "=" : "!") +
@@ -62,28 +62,28 @@ void TestHints::hint() {
     QFETCH(QStringList, actions);
     QFETCH(int, kind);
     QFETCH(QString, text);
-    const Puzzle p = Unique();
-    const Proof proof = Prove(p);
+    const Puzzle p = unique();
+    const Proof proof = prove(p);
     QCOMPARE(proof.verdict, Verdict::One);
     const Solution& solution = proof.solutions[0];
     MarkBoard board(p.categories);
     MarkHistory history;
-    Play(board, history, actions);
-    const HintAnswer h = NextHint(board, SolveByRules(p), solution);
+    play(board, history, actions);
+    const HintAnswer h = nextHint(board, solveByRules(p), solution);
     QCOMPARE(int(h.kind), kind);
     if (kind == HintAnswer::WrongMark) {
         QCOMPARE(h.text, text);
         QCOMPARE(h.mark, board.userMark(h.cell));
-        QVERIFY(h.mark != SolutionMarks(board.grid(), solution)[board.grid().indexOf(h.cell)]);
+        QVERIFY(h.mark != solutionMarks(board.grid(), solution)[board.grid().indexOf(h.cell)]);
     }
     if (kind != HintAnswer::NextStep) return;
     // Something new, all of it true.
     QVERIFY(h.text.startsWith("Hint: "));
     QVERIFY(!h.marks.empty());
-    const std::vector<Mark> truth = SolutionMarks(board.grid(), solution);
+    const std::vector<Mark> truth = solutionMarks(board.grid(), solution);
     for (const auto& [cell, mark] : h.marks) {
-        QVERIFY2(board.view(cell, false).mark != mark, qPrintable(Words(p.categories, h.marks)));
-        QCOMPARE(mark, truth[board.grid().indexOf(Normalised(cell))]);
+        QVERIFY2(board.view(cell, false).mark != mark, qPrintable(words(p.categories, h.marks)));
+        QCOMPARE(mark, truth[board.grid().indexOf(normalised(cell))]);
     }
 }
 

@@ -61,7 +61,7 @@ void TstLayout::layouts() {
     QFETCH(int, W);
     QFETCH(int, H);
     QFETCH(Boxes, boxes);
-    QVERIFY(PrintBoxes(layout, W, H) == boxes);
+    QVERIFY(printBoxes(layout, W, H) == boxes);
 }
 
 void TstLayout::printRect_data() {
@@ -92,8 +92,8 @@ void TstLayout::printRect_data() {
 void TstLayout::printRect() {
     QFETCH(QList<int>, args);
     QFETCH(QRect, dest);
-    const EdgeRect r = PrintRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
-                                 args[7], args[8], args[9]);
+    const EdgeRect r = ::printRect(args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                                   args[7], args[8], args[9]);
     QCOMPARE(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), dest);
 }
 
@@ -111,7 +111,7 @@ void TstLayout::scaling_data() {
 void TstLayout::scaling() {
     QFETCH(int, design);
     QFETCH(int, ppi);
-    QTEST(ScaleDesign(design, ppi), "expected");
+    QTEST(scaleDesign(design, ppi), "expected");
 }
 
 // Columns hold categories 0, 2 ... N-1 and rows 1, N-1 ... 2, M items each.
@@ -131,10 +131,10 @@ void TstLayout::headings() {
     QFETCH(QList<int>, columns);
     QFETCH(QList<int>, rows);
     const GridGeometry g(N, M);
-    QCOMPARE(g.Last(), columns.size());
-    for (int i = 1; i <= g.Last(); ++i) {
-        QCOMPARE(g.Column(i).category * 10 + g.Column(i).item, columns[i - 1]);
-        QCOMPARE(g.Row(i).category * 10 + g.Row(i).item, rows[i - 1]);
+    QCOMPARE(g.last(), columns.size());
+    for (int i = 1; i <= g.last(); ++i) {
+        QCOMPARE(g.columnItem(i).category * 10 + g.columnItem(i).item, columns[i - 1]);
+        QCOMPARE(g.rowItem(i).category * 10 + g.rowItem(i).item, rows[i - 1]);
     }
 }
 
@@ -155,22 +155,22 @@ void TstLayout::everyPairOnce() {
     const GridGeometry g(N, M);
     std::set<std::vector<int>> seen;
     int staircase = 0;
-    for (int c = 1; c <= g.Last(); ++c)
-        for (int r = 1; r <= g.Last(); ++r) {
-            if (g.Kind(c, r) != CellKind::Staircase) continue;
+    for (int c = 1; c <= g.last(); ++c)
+        for (int r = 1; r <= g.last(); ++r) {
+            if (g.kind(c, r) != CellKind::Staircase) continue;
             ++staircase;
-            const GridGeometry::Pair p = g.At(c, r);
+            const GridGeometry::Pair p = g.at(c, r);
             QVERIFY(p.column.category != p.row.category);
             std::vector<int> key{p.column.category, p.column.item, p.row.category, p.row.item};
             if (key[0] > key[2]) key = {key[2], key[3], key[0], key[1]};
             QVERIFY(seen.insert(key).second);
             int col = 0, row = 0;
-            QVERIFY(g.CellOf(p.row, p.column, &col, &row)); // either order
+            QVERIFY(g.cellOf(p.row, p.column, &col, &row)); // either order
             QCOMPARE(QPoint(col, row), QPoint(c, r));
         }
     QCOMPARE(staircase, N * (N - 1) / 2 * M * M);
     int col = 0, row = 0;
-    QVERIFY(!g.CellOf({1, 0}, {1, 0}, &col, &row));
+    QVERIFY(!g.cellOf({1, 0}, {1, 0}, &col, &row));
 }
 
 void TstLayout::sides_data() {
@@ -205,8 +205,8 @@ void TstLayout::sides() {
     QFETCH(int, row);
     QFETCH(QList<int>, sides);
     const GridGeometry g(3, 2);
-    QTEST(int(g.Kind(col, row)), "kind");
-    const CellSides s = g.Sides(col, row);
+    QTEST(int(g.kind(col, row)), "kind");
+    const CellSides s = g.sides(col, row);
     QCOMPARE((QList<int>{s.left, s.right, s.top, s.bottom}), sides);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QPoint Centre(GridView* g, int col, int row) {
+QPoint centre(GridView* g, int col, int row) {
     int x = 0, y = 0;
     for (int c = 0; c < col; ++c)
         x += g->colWidth(c);
@@ -21,21 +21,21 @@ QPoint Centre(GridView* g, int col, int row) {
     return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
 }
 
-void Click(MainWindow& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(Grid(f)->viewport(), b, {}, Centre(Grid(f), col, row));
+void click(MainWindow& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(gridView(f)->viewport(), b, {}, centre(gridView(f), col, row));
 }
 
-QImage Shown(MainWindow& f) {
-    GridView* g = Grid(f);
+QImage shownImage(MainWindow& f) {
+    GridView* g = gridView(f);
     return g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
 }
 
 // What a cell shows: "", "X" or "O", with "+" for automatic and "!" for a
 // conflict.
-QString Shows(MainWindow& f, int col, int row) {
+QString shows(MainWindow& f, int col, int row) {
     const GridGeometry::Pair p =
         GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-            .At(col, row);
+            .at(col, row);
     const CellView v = f.marks()->board()->view(
         {p.column.category, p.column.item, p.row.category, p.row.item}, false);
     QString s = v.mark == Mark::X ? "X" : v.mark == Mark::O ? "O" : "";
@@ -44,23 +44,23 @@ QString Shows(MainWindow& f, int col, int row) {
     return s;
 }
 
-// Every staircase cell as Shows() gives it, "." for a blank one.
-QString AllShown(MainWindow& f) {
+// Every staircase cell as shows() gives it, "." for a blank one.
+QString allShown(MainWindow& f) {
     QStringList cells;
     const GridGeometry g(3, 2);
     for (int row = 1; row < 5; ++row)
         for (int col = 1; col < 5; ++col)
-            if (g.Kind(col, row) == CellKind::Staircase) {
-                const QString s = Shows(f, col, row);
+            if (g.kind(col, row) == CellKind::Staircase) {
+                const QString s = shows(f, col, row);
                 cells << (s.isEmpty() ? "." : s);
             }
     return cells.join(' ');
 }
 
-std::unique_ptr<MainWindow> SampleGrid() {
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    Grid(*form)->setFocus();
+std::unique_ptr<MainWindow> sampleGrid() {
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    gridView(*form)->setFocus();
     return form;
 }
 } // namespace
@@ -102,37 +102,37 @@ void TstMarking::clicksCycle_data() {
 void TstMarking::clicksCycle() {
     QFETCH(int, button);
     QFETCH(QStringList, states);
-    auto form = SampleGrid();
+    auto form = sampleGrid();
     for (const QString& s : states) {
-        Click(*form, 1, 1, Qt::MouseButton(button));
-        QCOMPARE(Shows(*form, 1, 1), s);
+        click(*form, 1, 1, Qt::MouseButton(button));
+        QCOMPARE(shows(*form, 1, 1), s);
     }
     // Outside the staircase, and the headings, nothing happens.
-    Click(*form, 3, 3);
-    Click(*form, 0, 1);
+    click(*form, 3, 3);
+    click(*form, 0, 1);
     QVERIFY(form->marks()->board()->isEmpty());
 }
 
 // An O with grey X along its lines in the block, drawn on the real image:
 // X crosses at the centre, O leaves its centre in the cell's colour.
 void TstMarking::drawnMarks() {
-    auto form = SampleGrid();
-    Grid(*form)->clearFocus(); // no cursor frame in the picture
-    const QImage blank = Shown(*form);
-    Click(*form, 1, 1);
-    Click(*form, 1, 1);
-    QCOMPARE(Shows(*form, 1, 1), "O");
-    QCOMPARE(Shows(*form, 2, 1), "X+");
-    QCOMPARE(Shows(*form, 1, 2), "X+");
-    QCOMPARE(Shows(*form, 2, 2), "O+");
-    Grid(*form)->clearFocus();
-    const QImage marked = Shown(*form);
-    GridView* g = Grid(*form);
-    const QPoint o = Centre(g, 1, 1), x = Centre(g, 2, 1);
+    auto form = sampleGrid();
+    gridView(*form)->clearFocus(); // no cursor frame in the picture
+    const QImage blank = shownImage(*form);
+    click(*form, 1, 1);
+    click(*form, 1, 1);
+    QCOMPARE(shows(*form, 1, 1), "O");
+    QCOMPARE(shows(*form, 2, 1), "X+");
+    QCOMPARE(shows(*form, 1, 2), "X+");
+    QCOMPARE(shows(*form, 2, 2), "O+");
+    gridView(*form)->clearFocus();
+    const QImage marked = shownImage(*form);
+    GridView* g = gridView(*form);
+    const QPoint o = centre(g, 1, 1), x = centre(g, 2, 1);
     const QRgb face = blank.pixel(o);
     QCOMPARE(marked.pixel(o), face);                       // the ring's clear centre
     QCOMPARE(marked.pixel(x), QColor(Qt::darkGray).rgb()); // grey diagonals cross here
-    QCOMPARE(marked.pixel(Centre(g, 2, 2)), face);         // an automatic O: clear centre too
+    QCOMPARE(marked.pixel(centre(g, 2, 2)), face);         // an automatic O: clear centre too
     bool ring = false;
     for (int dx = 1; dx < g->colWidth(1) / 2 && !ring; ++dx)
         ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();
@@ -144,14 +144,14 @@ void TstMarking::drawnMarks() {
 }
 
 void TstMarking::keys() {
-    auto form = SampleGrid();
-    GridView* g = Grid(*form);
+    auto form = sampleGrid();
+    GridView* g = gridView(*form);
     QCOMPARE(form->marks()->cursor(), QPoint(1, 1));
     QTest::keyClick(g, Qt::Key_X);
-    QCOMPARE(Shows(*form, 1, 1), "X");
+    QCOMPARE(shows(*form, 1, 1), "X");
     QTest::keyClick(g, Qt::Key_Right);
     QTest::keyClick(g, Qt::Key_O);
-    QCOMPARE(Shows(*form, 2, 1), "O");
+    QCOMPARE(shows(*form, 2, 1), "O");
     // Right along row 1 runs through the staircase to column 4, then stops.
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(g, Qt::Key_Right);
@@ -161,75 +161,75 @@ void TstMarking::keys() {
         QTest::keyClick(g, Qt::Key_Down);
     QCOMPARE(form->marks()->cursor(), QPoint(4, 2));
     QTest::keyClick(g, Qt::Key_Space);
-    QCOMPARE(Shows(*form, 4, 2), "X");
+    QCOMPARE(shows(*form, 4, 2), "X");
     QTest::keyClick(g, Qt::Key_Delete);
-    QCOMPARE(Shows(*form, 4, 2), "");
+    QCOMPARE(shows(*form, 4, 2), "");
     QTest::keyClick(g, Qt::Key_Space);
     QTest::keyClick(g, Qt::Key_Backspace);
-    QCOMPARE(Shows(*form, 4, 2), "");
+    QCOMPARE(shows(*form, 4, 2), "");
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier); // the Space's X back
-    QCOMPARE(Shows(*form, 4, 2), "X");
+    QCOMPARE(shows(*form, 4, 2), "X");
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Shows(*form, 4, 2), "");
+    QCOMPARE(shows(*form, 4, 2), "");
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 4, 2), "");
+    QCOMPARE(shows(*form, 4, 2), "");
 }
 
 // Undoing every step gives back the blank grid's very pixels; the case
 // text's own undo is not touched.
 void TstMarking::undoToBlank() {
-    auto form = SampleGrid();
-    Grid(*form)->clearFocus();
-    const QImage blank = Shown(*form);
-    Click(*form, 1, 1);
-    Click(*form, 1, 1);
-    Click(*form, 3, 1);
-    Grid(*form)->setFocus();
+    auto form = sampleGrid();
+    gridView(*form)->clearFocus();
+    const QImage blank = shownImage(*form);
+    click(*form, 1, 1);
+    click(*form, 1, 1);
+    click(*form, 3, 1);
+    gridView(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(form->marks()->board()->isEmpty());
-    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
-    Grid(*form)->clearFocus();
-    QVERIFY(Shown(*form) == blank);
-    QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
-    QCOMPARE(Shows(*form, 1, 1), "X");
-    QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
+    QVERIFY(!buttonNamed(*form, "UndoButton")->isEnabled());
+    gridView(*form)->clearFocus();
+    QVERIFY(shownImage(*form) == blank);
+    QTest::mouseClick(buttonNamed(*form, "RedoButton"), Qt::LeftButton);
+    QCOMPARE(shows(*form, 1, 1), "X");
+    QCOMPARE(caseText(*form)->text(), Sample.join('\n') + '\n');
 }
 
 // Ctrl+Z takes back a mark only while the grid has the focus: in the case
 // text it is the text's own, and on a button it does nothing.
 void TstMarking::undoKeysBesideTheText() {
-    auto form = SampleGrid();
-    Click(*form, 1, 1);
-    QCOMPARE(Shows(*form, 1, 1), "X");
-    CaseText(*form)->setFocus();
-    QTest::keyClicks(CaseText(*form), "q");
-    QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(CaseText(*form)->text(), Sample.join('\n') + '\n');
-    QCOMPARE(Shows(*form, 1, 1), "X");
+    auto form = sampleGrid();
+    click(*form, 1, 1);
+    QCOMPARE(shows(*form, 1, 1), "X");
+    caseText(*form)->setFocus();
+    QTest::keyClicks(caseText(*form), "q");
+    QTest::keyClick(caseText(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(caseText(*form)->text(), Sample.join('\n') + '\n');
+    QCOMPARE(shows(*form, 1, 1), "X");
     // Outside the text the keys are the marks', on a button as on the grid.
-    Button(*form, "SetupBtn1")->setFocus();
-    QTest::keyClick(Button(*form, "SetupBtn1"), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 1, 1), "");
-    Grid(*form)->setFocus();
-    QTest::keyClick(Grid(*form), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 1, 1), "X");
-    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 1, 1), "");
-    QVERIFY(!Button(*form, "UndoButton")->isEnabled());
-    QVERIFY(Button(*form, "RedoButton")->isEnabled());
+    buttonNamed(*form, "SetupBtn1")->setFocus();
+    QTest::keyClick(buttonNamed(*form, "SetupBtn1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shows(*form, 1, 1), "");
+    gridView(*form)->setFocus();
+    QTest::keyClick(gridView(*form), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(shows(*form, 1, 1), "X");
+    QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shows(*form, 1, 1), "");
+    QVERIFY(!buttonNamed(*form, "UndoButton")->isEnabled());
+    QVERIFY(buttonNamed(*form, "RedoButton")->isEnabled());
 }
 
 void TstMarking::clearIsOneStep() {
-    auto form = SampleGrid();
-    Click(*form, 1, 1);
-    Click(*form, 2, 2);
-    QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+    auto form = sampleGrid();
+    click(*form, 1, 1);
+    click(*form, 2, 2);
+    QTest::mouseClick(buttonNamed(*form, "ClearMarksButton"), Qt::LeftButton);
     QVERIFY(form->marks()->board()->isEmpty());
-    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
-    QCOMPARE(Shows(*form, 1, 1), "X");
-    QCOMPARE(Shows(*form, 2, 2), "X");
+    QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton);
+    QCOMPARE(shows(*form, 1, 1), "X");
+    QCOMPARE(shows(*form, 2, 2), "X");
 }
 
 void TstMarking::levels_data() {
@@ -247,69 +247,69 @@ void TstMarking::levels_data() {
 
 void TstMarking::levels() {
     QFETCH(int, level);
-    auto form = SampleGrid();
-    AutoMarks(*form)->setCurrentIndex(level);
-    emit AutoMarks(*form)->activated(level);
+    auto form = sampleGrid();
+    autoMarks(*form)->setCurrentIndex(level);
+    emit autoMarks(*form)->activated(level);
     // Bob with Betty (1, 1), and Betty with Blonde: column 3 is Hair in
     // block (Hair x Girls), row 1 Betty.
     form->marks()->markCell(1, 1, Mark::O);
     form->marks()->markCell(3, 1, Mark::O);
-    QTEST(Shows(*form, 2, 1), "sameBlock");
+    QTEST(shows(*form, 2, 1), "sameBlock");
     int col = 0, row = 0;
-    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
-    QTEST(Shows(*form, col, row), "acrossBlocks");
+    GridGeometry(3, 2).cellOf({0, 0}, {2, 0}, &col, &row); // Bob and Blonde
+    QTEST(shows(*form, col, row), "acrossBlocks");
 }
 
 void TstMarking::statusLine() {
-    auto form = SampleGrid();
-    QCOMPARE(Label(*form, "MarksStatus")->text(), QString());
+    auto form = sampleGrid();
+    QCOMPARE(labelNamed(*form, "MarksStatus")->text(), QString());
     form->marks()->markCell(1, 1, Mark::O);
     form->marks()->markCell(2, 1, Mark::O); // two O in one line
-    QVERIFY2(Label(*form, "MarksStatus")->text().startsWith("Conflict: "),
-             qPrintable(Label(*form, "MarksStatus")->text()));
-    QCOMPARE(Shows(*form, 2, 1), "O!");
+    QVERIFY2(labelNamed(*form, "MarksStatus")->text().startsWith("Conflict: "),
+             qPrintable(labelNamed(*form, "MarksStatus")->text()));
+    QCOMPARE(shows(*form, 2, 1), "O!");
     form->marks()->markCell(2, 1, Mark::Blank);
-    AutoMarks(*form)->setCurrentIndex(2);
-    emit AutoMarks(*form)->activated(2);
+    autoMarks(*form)->setCurrentIndex(2);
+    emit autoMarks(*form)->activated(2);
     int col = 0, row = 0;
-    GridGeometry(3, 2).CellOf({0, 0}, {2, 0}, &col, &row);
+    GridGeometry(3, 2).cellOf({0, 0}, {2, 0}, &col, &row);
     form->marks()->markCell(col, row, Mark::O); // Bob is Blonde
     form->marks()->markCell(3, 1, Mark::X);     // Betty is not Blonde
-    QVERIFY(Label(*form, "MarksStatus")
+    QVERIFY(labelNamed(*form, "MarksStatus")
                 ->text()
                 .startsWith(QStringLiteral("Conflict: ") +
                             form->marks()->board()->conflicts().constFirst()));
     form->marks()->markCell(3, 1, Mark::O);
-    QCOMPARE(Label(*form, "MarksStatus")->text(), QStringLiteral("Solved"));
+    QCOMPARE(labelNamed(*form, "MarksStatus")->text(), QStringLiteral("Solved"));
 }
 
 // The tooltip and the accessible text say the items, the mark and why.
 void TstMarking::reasonsInWords() {
-    auto form = SampleGrid();
+    auto form = sampleGrid();
     form->marks()->markCell(1, 1, Mark::O);
-    const QString hint = Grid(*form)->cellHint(2, 1);
+    const QString hint = gridView(*form)->cellHint(2, 1);
     QVERIFY2(hint.startsWith("John and Betty: X, automatic. "), qPrintable(hint));
     QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
-    QCOMPARE(Grid(*form)->cellHint(1, 1), QStringLiteral("Bob and Betty: O"));
-    QCOMPARE(Grid(*form)->cellHint(1, 2).isEmpty(), false);
-    QVERIFY(Grid(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
+    QCOMPARE(gridView(*form)->cellHint(1, 1), QStringLiteral("Bob and Betty: O"));
+    QCOMPARE(gridView(*form)->cellHint(1, 2).isEmpty(), false);
+    QVERIFY(gridView(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
 }
 
 // Marks come back when the same case is set up again, and each case keeps
 // its own; they never go into the case file.
 void TstMarking::keptPerCase() {
     {
-        auto form = SampleGrid();
+        auto form = sampleGrid();
         form->marks()->markCell(2, 2, Mark::X);
     }
-    auto form = SampleGrid();
-    QCOMPARE(Shows(*form, 2, 2), "X");
-    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Ann", "Hair: Blonde; Brunette"}, 3, 2);
+    auto form = sampleGrid();
+    QCOMPARE(shows(*form, 2, 2), "X");
+    setUp(*form, {"Boys: Bob; John", "Girls: Betty; Ann", "Hair: Blonde; Brunette"}, 3, 2);
     QVERIFY(form->marks()->board()->isEmpty());
     form->marks()->markCell(1, 1, Mark::O);
-    SetUp(*form, Sample, 3, 2);
-    QCOMPARE(Shows(*form, 2, 2), "X");
-    QCOMPARE(Shows(*form, 1, 1), "X+"); // the other case's O stayed there
+    setUp(*form, Sample, 3, 2);
+    QCOMPARE(shows(*form, 2, 2), "X");
+    QCOMPARE(shows(*form, 1, 1), "X+"); // the other case's O stayed there
     QCOMPARE(QDir(MarksController::folder()).entryList(QDir::Files).size(), 2);
 }
 
@@ -336,40 +336,40 @@ void TstMarking::keptAcrossARestart() {
     QFETCH(int, level);
     QString before;
     {
-        auto form = SampleGrid();
+        auto form = sampleGrid();
         for (const QString& action : actions) {
             const QStringList w = action.split(' ');
             if (w[0] == "click" || w[0] == "right")
-                Click(*form, w[1].toInt(), w[2].toInt(),
+                click(*form, w[1].toInt(), w[2].toInt(),
                       w[0] == "click" ? Qt::LeftButton : Qt::RightButton);
             else if (w[0] == "undo")
-                QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
             else if (w[0] == "redo")
-                QTest::mouseClick(Button(*form, "RedoButton"), Qt::LeftButton);
+                QTest::mouseClick(buttonNamed(*form, "RedoButton"), Qt::LeftButton);
             else if (w[0] == "clear")
-                QTest::mouseClick(Button(*form, "ClearMarksButton"), Qt::LeftButton);
+                QTest::mouseClick(buttonNamed(*form, "ClearMarksButton"), Qt::LeftButton);
             else if (w[0] == "level") {
-                AutoMarks(*form)->setCurrentIndex(w[1].toInt());
-                emit AutoMarks(*form)->activated(w[1].toInt());
+                autoMarks(*form)->setCurrentIndex(w[1].toInt());
+                emit autoMarks(*form)->activated(w[1].toInt());
             }
-            Grid(*form)->setFocus();
+            gridView(*form)->setFocus();
         }
-        QCOMPARE(AutoMarks(*form)->currentIndex(), level);
-        before = AllShown(*form);
+        QCOMPARE(autoMarks(*form)->currentIndex(), level);
+        before = allShown(*form);
     }
-    auto form = SampleGrid();
-    QCOMPARE(AutoMarks(*form)->currentIndex(), level);
-    QCOMPARE(AllShown(*form), before);
+    auto form = sampleGrid();
+    QCOMPARE(autoMarks(*form)->currentIndex(), level);
+    QCOMPARE(allShown(*form), before);
 }
 
 // A burst of clicks is written once, soon after, with the window still
 // open: a crash then loses a moment's marks at most.
 void TstMarking::keptSoonWhileOpen() {
-    auto form = SampleGrid();
+    auto form = sampleGrid();
     const QString path =
         MarksStore(MarksController::folder()).pathFor(form->caseController()->categories());
-    Click(*form, 2, 2);
-    Click(*form, 1, 1);
+    click(*form, 2, 2);
+    click(*form, 1, 1);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 3000);
     const MarksLoad back =
         MarksStore(MarksController::folder()).load(form->caseController()->categories());
@@ -382,15 +382,15 @@ void TstMarking::damagedFileSetAside() {
     for (const QString& line : Sample) {
         Category c;
         int L = 0;
-        ParseCaseLine(line, 2, c, L);
+        parseCaseLine(line, 2, c, L);
         cats.push_back(c);
     }
     const QString path = MarksStore(MarksController::folder()).pathFor(cats);
     QDir().mkpath(MarksController::folder());
-    WriteAll(path, "{ not json");
-    auto form = ShownForm();
+    writeAll(path, "{ not json");
+    auto form = shownForm();
     ModalAnswerer answer;
-    SetUp(*form, Sample, 3, 2);
+    setUp(*form, Sample, 3, 2);
     QCOMPARE(answer.texts.size(), 1);
     QVERIFY2(answer.texts[0].contains("set aside"), qPrintable(answer.texts.value(0)));
     QVERIFY(form->marks()->board()->isEmpty());

@@ -16,22 +16,22 @@ Q_DECLARE_METATYPE(AutoLevel)
 
 namespace {
 // Items are kept as typed, with their leading spaces.
-Categories People() {
+Categories people() {
     return {{"Boys", {" Bob", " Carl", " Dan"}},
             {"Girls", {" Betty", " Jane", " Ann"}},
             {" Hair", {" Blonde", " Red", " Dark"}}};
 }
 
-MarkBoard Board(const QString& marks, AutoLevel level, const Categories& cats = People()) {
+MarkBoard makeBoard(const QString& marks, AutoLevel level, const Categories& cats = people()) {
     MarkBoard board(cats);
     board.setLevel(level);
-    for (const Written& w : Parse(cats, marks))
+    for (const Written& w : parse(cats, marks))
         board.setUserMark(w.cell, w.mark);
     return board;
 }
 
-void CheckShown(const MarkBoard& board, const QString& expected) {
-    for (const Written& w : Parse(board.categories(), expected)) {
+void checkShown(const MarkBoard& board, const QString& expected) {
+    for (const Written& w : parse(board.categories(), expected)) {
         const CellView v = board.view(w.cell);
         QVERIFY2(v.mark == w.mark,
                  qPrintable(QString("%1: shown %2").arg(expected).arg(int(v.mark))));
@@ -40,7 +40,7 @@ void CheckShown(const MarkBoard& board, const QString& expected) {
 }
 
 // A user mark at each cell with probability `share` of the marked ones.
-MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, const Solution* truth) {
+MarkBoard randomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, const Solution* truth) {
     Categories cats(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c)
         for (int i = 0; i < m; ++i)
@@ -50,15 +50,15 @@ MarkBoard RandomBoard(QRandomGenerator& rng, int n, int m, AutoLevel level, cons
     const int count = rng.bounded(1, m * m + 1);
     for (int k = 0; k < count; ++k) {
         const PairCell c = board.grid().cellAt(rng.bounded(board.grid().cellCount()));
-        const Mark mark = truth ? (Together(*truth, c) ? Mark::O : Mark::X)
+        const Mark mark = truth ? (together(*truth, c) ? Mark::O : Mark::X)
                                 : (rng.bounded(3) == 0 ? Mark::O : Mark::X);
         board.setUserMark(c, mark);
     }
     return board;
 }
 // The people with two clues, names trimmed as a puzzle has them.
-Puzzle PeopleClues() {
-    return ParsePuzzle(QStringLiteral("Boys: Bob; Carl; Dan\nGirls: Betty; Jane; Ann\n"
+Puzzle peopleClues() {
+    return parsePuzzle(QStringLiteral("Boys: Bob; Carl; Dan\nGirls: Betty; Jane; Ann\n"
                                       "Hair: Blonde; Red; Dark\nClues:\nBob = Betty\nCarl != Red"))
         .puzzle;
 }
@@ -141,8 +141,8 @@ void TestMarks::rules() {
     QFETCH(AutoLevel, level);
     QFETCH(QString, marks);
     QFETCH(QString, shown);
-    const MarkBoard board = Board(marks, level);
-    CheckShown(board, shown);
+    const MarkBoard board = makeBoard(marks, level);
+    checkShown(board, shown);
     QVERIFY(board.conflicts().isEmpty());
 }
 
@@ -154,7 +154,7 @@ void TestMarks::agreesWithPlainClosure() {
     for (int round = 0; round < 400; ++round) {
         const int n = rng.bounded(2, 5), m = rng.bounded(1, 5);
         const auto level = AutoLevel(rng.bounded(3));
-        const MarkBoard board = RandomBoard(rng, n, m, level, nullptr);
+        const MarkBoard board = randomBoard(rng, n, m, level, nullptr);
         const PairGrid& g = board.grid();
         NaiveMarks plain(n, m);
         for (int cell = 0; cell < g.cellCount(); ++cell) {
@@ -183,12 +183,12 @@ void TestMarks::marksFromASolutionHoldInIt() {
             std::iota(perm.begin(), perm.end(), 0);
             std::shuffle(perm.begin(), perm.end(), rng);
         }
-        const MarkBoard board = RandomBoard(rng, n, m, AutoLevel::AcrossBlocks, &truth);
+        const MarkBoard board = randomBoard(rng, n, m, AutoLevel::AcrossBlocks, &truth);
         QVERIFY(board.conflicts().isEmpty());
         const PairGrid& g = board.grid();
         for (int cell = 0; cell < g.cellCount(); ++cell) {
             const Mark shown = board.deduction().mark(cell);
-            if (shown != Mark::Blank) QCOMPARE(shown == Mark::O, Together(truth, g.cellAt(cell)));
+            if (shown != Mark::Blank) QCOMPARE(shown == Mark::O, together(truth, g.cellAt(cell)));
         }
     }
 }
@@ -199,15 +199,15 @@ void TestMarks::conflictsMeanNoSolution() {
     int conflicting = 0;
     for (int round = 0; round < 300; ++round) {
         const int n = rng.bounded(2, 4), m = rng.bounded(1, 4);
-        const MarkBoard board = RandomBoard(rng, n, m, AutoLevel(rng.bounded(3)), nullptr);
+        const MarkBoard board = randomBoard(rng, n, m, AutoLevel(rng.bounded(3)), nullptr);
         if (board.conflicts().isEmpty()) continue;
         ++conflicting;
         const PairGrid& g = board.grid();
-        for (const Solution& s : AllSolutions(n, m)) {
+        for (const Solution& s : allSolutions(n, m)) {
             bool agrees = true;
             for (int cell = 0; cell < g.cellCount() && agrees; ++cell) {
                 const Mark u = board.userMarks()[cell];
-                agrees = u == Mark::Blank || (u == Mark::O) == Together(s, g.cellAt(cell));
+                agrees = u == Mark::Blank || (u == Mark::O) == together(s, g.cellAt(cell));
             }
             QVERIFY(!agrees);
         }
@@ -256,11 +256,11 @@ void TestMarks::conflicts() {
     QFETCH(QString, marks);
     QFETCH(QString, flagged);
     QFETCH(QString, words);
-    const MarkBoard board = Board(marks, level);
+    const MarkBoard board = makeBoard(marks, level);
     QVERIFY(!board.conflicts().isEmpty());
     QCOMPARE(board.conflicts().first(), words);
-    CheckShown(board, flagged);
-    for (const Written& w : Parse(board.categories(), flagged)) {
+    checkShown(board, flagged);
+    for (const Written& w : parse(board.categories(), flagged)) {
         QVERIFY(board.view(w.cell).conflict);
         QVERIFY(!board.view(w.cell).conflictText.isEmpty());
     }
@@ -308,8 +308,8 @@ void TestMarks::reasons() {
     QFETCH(QString, marks);
     QFETCH(QString, cell);
     QFETCH(QString, reason);
-    const MarkBoard board = Board(marks, AutoLevel::AcrossBlocks);
-    const Written w = Parse(board.categories(), cell).front();
+    const MarkBoard board = makeBoard(marks, AutoLevel::AcrossBlocks);
+    const Written w = parse(board.categories(), cell).front();
     QCOMPARE(board.view(w.cell).mark, w.mark);
     QCOMPARE(board.view(w.cell).reason, reason);
 }
@@ -317,10 +317,10 @@ void TestMarks::reasons() {
 // Spaces around a name go; an empty one is called by its place.
 void TestMarks::namesAsShown() {
     const Categories cats = {{" Girls ", {" Betty ", "  "}}, {"", {"x", "y"}}};
-    QCOMPARE(ItemName(cats, {0, 0}), QString("Betty"));
-    QCOMPARE(ItemName(cats, {0, 1}), QString("item 2 of Girls"));
-    QCOMPARE(ItemName(cats, {1, 1}), QString("y"));
-    QCOMPARE(CategoryName(cats, 1), QString("category 2"));
+    QCOMPARE(itemName(cats, {0, 0}), QString("Betty"));
+    QCOMPARE(itemName(cats, {0, 1}), QString("item 2 of Girls"));
+    QCOMPARE(itemName(cats, {1, 1}), QString("y"));
+    QCOMPARE(categoryName(cats, 1), QString("category 2"));
     MarkBoard board(cats);
     board.setUserMark({0, 0, 1, 0}, Mark::O);
     QCOMPARE(board.view({0, 1, 1, 0}).reason,
@@ -349,25 +349,25 @@ void TestMarks::solved() {
     QFETCH(AutoLevel, level);
     QFETCH(QString, marks);
     QFETCH(bool, solved);
-    QCOMPARE(Board(marks, level).solved(), solved);
+    QCOMPARE(makeBoard(marks, level).solved(), solved);
 }
 
 // One item each: everything goes together, and an X is impossible.
 void TestMarks::oneItemEach() {
     const Categories cats = {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}};
-    QVERIFY(Board("", AutoLevel::InBlocks, cats).solved());
-    QVERIFY(!Board("", AutoLevel::None, cats).solved());
-    const MarkBoard crossed = Board("a!b", AutoLevel::InBlocks, cats);
+    QVERIFY(makeBoard("", AutoLevel::InBlocks, cats).solved());
+    QVERIFY(!makeBoard("", AutoLevel::None, cats).solved());
+    const MarkBoard crossed = makeBoard("a!b", AutoLevel::InBlocks, cats);
     QCOMPARE(crossed.conflicts(),
              QStringList({"a must be with someone in B, yet all of them are crossed out.",
                           "a is with c and c is with b, yet a is not with b."}));
-    CheckShown(crossed, "a!b a=c b=c");
+    checkShown(crossed, "a!b a=c b=c");
 }
 
 void TestMarks::cellsEitherWayRound() {
-    MarkBoard board(People());
+    MarkBoard board(people());
     const PairCell forward{0, 1, 2, 0}, backward{2, 0, 0, 1};
-    QCOMPARE(Normalised(backward), forward);
+    QCOMPARE(normalised(backward), forward);
     board.setUserMark(backward, Mark::O);
     QCOMPARE(board.userMark(forward), Mark::O);
     QCOMPARE(board.view(backward).mark, Mark::O);
@@ -385,16 +385,16 @@ void TestMarks::cellsEitherWayRound() {
 // One step works through earlier marks until one gives something new, and
 // stops after it; steps in turn reach the same marks as one full run.
 void TestMarks::stepByStep() {
-    const MarkBoard full = Board("Bob=Betty Betty=Blonde Carl!Red", AutoLevel::AcrossBlocks);
+    const MarkBoard full = makeBoard("Bob=Betty Betty=Blonde Carl!Red", AutoLevel::AcrossBlocks);
     Deduction d(full.grid());
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         if (full.userMarks()[cell] != Mark::Blank) d.put(cell, full.userMarks()[cell]);
-    const Progress first = Propagate(d, AutoLevel::AcrossBlocks, Until::OneStep);
+    const Progress first = propagate(d, AutoLevel::AcrossBlocks, Until::OneStep);
     // Bob=Betty crosses out its row and column, and nothing more yet.
     QCOMPARE(first.added.size(), size_t(4));
     for (int cell : first.added)
         QCOMPARE(d.derivation(cell).rule, Rule::CrossedOut);
-    while (!Propagate(d, AutoLevel::AcrossBlocks, Until::OneStep).added.empty()) {
+    while (!propagate(d, AutoLevel::AcrossBlocks, Until::OneStep).added.empty()) {
     }
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         QCOMPARE(d.mark(cell), full.deduction().mark(cell));
@@ -402,24 +402,24 @@ void TestMarks::stepByStep() {
 
 // A caller's own rule with its words, and contradictions reported as found.
 void TestMarks::notesAndClashes() {
-    const Categories cats = People();
+    const Categories cats = people();
     const PairGrid grid(3, 3);
     Deduction d(grid);
-    const int bobBetty = grid.indexOf(Find(cats, "Bob"), Find(cats, "Betty"));
-    const int bobJane = grid.indexOf(Find(cats, "Bob"), Find(cats, "Jane"));
+    const int bobBetty = grid.indexOf(find(cats, "Bob"), find(cats, "Betty"));
+    const int bobJane = grid.indexOf(find(cats, "Bob"), find(cats, "Jane"));
     QCOMPARE(d.putNote(bobBetty, Mark::O, "Clue 1 says so."), Deduction::Put::Added);
     QCOMPARE(d.put(bobBetty, Mark::O), Deduction::Put::Known);
     QCOMPARE(d.put(bobBetty, Mark::X), Deduction::Put::Clash);
-    QCOMPARE(DescribeReason(d, cats, bobBetty), QString("Clue 1 says so."));
+    QCOMPARE(describeReason(d, cats, bobBetty), QString("Clue 1 says so."));
     QCOMPARE(d.derivation(bobBetty).rule, Rule::Note);
-    QVERIFY(Propagate(d, AutoLevel::InBlocks).clashes.empty());
+    QVERIFY(propagate(d, AutoLevel::InBlocks).clashes.empty());
     QCOMPARE(d.derivation(bobJane).rule, Rule::CrossedOut);
     QCOMPARE(d.derivation(bobJane).from[0], bobBetty);
     // Jane's column: Carl and Dan out too, so Bob would have to be with her.
     const Categories& c = cats;
-    d.put(grid.indexOf(Find(c, "Carl"), Find(c, "Jane")), Mark::X);
-    d.put(grid.indexOf(Find(c, "Dan"), Find(c, "Jane")), Mark::X);
-    const Progress p = Propagate(d, AutoLevel::InBlocks, Until::FirstClash);
+    d.put(grid.indexOf(find(c, "Carl"), find(c, "Jane")), Mark::X);
+    d.put(grid.indexOf(find(c, "Dan"), find(c, "Jane")), Mark::X);
+    const Progress p = propagate(d, AutoLevel::InBlocks, Until::FirstClash);
     QCOMPARE(p.clashes.size(), size_t(1));
     QCOMPARE(p.clashes[0].wanted, Mark::O);
     QCOMPARE(p.clashes[0].why.rule, Rule::OnlyInColumn);
@@ -431,7 +431,7 @@ void TestMarks::notesAndClashes() {
 void TestMarks::resumedWorldSettlesAsAFreshOne() {
     QRandomGenerator rng(11);
     const auto settled = [](Deduction& d) {
-        return Propagate(d, AutoLevel::AcrossBlocks).clashes.empty();
+        return propagate(d, AutoLevel::AcrossBlocks).clashes.empty();
     };
     const auto putSome = [&](Deduction& d, int count) {
         for (int k = 0; k < count; ++k)
@@ -471,11 +471,11 @@ void TestMarks::resumedWorldSettlesAsAFreshOne() {
 }
 
 void TestMarks::undoRedo() {
-    const Categories cats = People();
+    const Categories cats = people();
     MarkBoard board(cats);
     MarkHistory history;
-    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
-    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
+    const PairCell bobBetty = parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = parse(cats, "Bob=Jane").front().cell;
     QVERIFY(!history.canUndo() && !history.canRedo());
     history.setMark(board, bobBetty, Mark::O);
     history.setMark(board, bobBetty, Mark::O); // no change, no step
@@ -546,26 +546,26 @@ void TestMarks::history_data() {
 void TestMarks::history() {
     QFETCH(QStringList, actions);
     QFETCH(QString, kept);
-    MarkBoard board(People());
+    MarkBoard board(people());
     MarkHistory history;
-    Play(board, history, actions);
-    QCOMPARE(Kept(board), kept);
+    play(board, history, actions);
+    QCOMPARE(keptText(board), kept);
     // From the last step, undoing everything always ends blank, and redoing
     // it all comes back.
     while (history.redo(board)) {
     }
-    const QString top = Kept(board);
+    const QString top = keptText(board);
     while (history.undo(board)) {
     }
-    QCOMPARE(Kept(board), QString());
+    QCOMPARE(keptText(board), QString());
     while (history.redo(board)) {
     }
-    QCOMPARE(Kept(board), top);
+    QCOMPARE(keptText(board), top);
 }
 
 void TestMarks::undoEverythingIsBlank() {
     QRandomGenerator rng(3);
-    const Categories cats = People();
+    const Categories cats = people();
     MarkBoard board(cats);
     board.setLevel(AutoLevel::AcrossBlocks);
     MarkHistory history;
@@ -590,26 +590,26 @@ void TestMarks::undoEverythingIsBlank() {
 // A hint's step puts its marks with its words, leaves out what it would not
 // change, and taken back restores the marks and the words there before.
 void TestMarks::hintStepUndone() {
-    const Categories cats = People();
+    const Categories cats = people();
     MarkBoard board(cats);
-    const PairCell bobBetty = Parse(cats, "Bob=Betty").front().cell;
-    const PairCell bobJane = Parse(cats, "Bob=Jane").front().cell;
-    ApplyStep(board, SetMarkStep(board, bobJane, Mark::X), false);
-    QVERIFY(SetMarkStep(board, bobJane, Mark::X).empty());
+    const PairCell bobBetty = parse(cats, "Bob=Betty").front().cell;
+    const PairCell bobJane = parse(cats, "Bob=Jane").front().cell;
+    applyStep(board, setMarkStep(board, bobJane, Mark::X), false);
+    QVERIFY(setMarkStep(board, bobJane, Mark::X).empty());
     const MarkStep step =
-        HintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
+        hintStep(board, {{bobBetty, Mark::O}, {bobJane, Mark::X}}, QStringLiteral("Hint: why"));
     QCOMPARE(step.size(), size_t(2)); // Bob=Jane gains the words
-    ApplyStep(board, step, false);
-    const int betty = board.grid().indexOf(Normalised(bobBetty));
-    const int jane = board.grid().indexOf(Normalised(bobJane));
+    applyStep(board, step, false);
+    const int betty = board.grid().indexOf(normalised(bobBetty));
+    const int jane = board.grid().indexOf(normalised(bobJane));
     QCOMPARE(board.userMark(bobBetty), Mark::O);
     QCOMPARE(board.notes()[betty], QStringLiteral("Hint: why"));
     QCOMPARE(board.notes()[jane], QStringLiteral("Hint: why"));
-    ApplyStep(board, step, true);
+    applyStep(board, step, true);
     QCOMPARE(board.userMark(bobBetty), Mark::Blank);
     QCOMPARE(board.userMark(bobJane), Mark::X);
     QVERIFY(board.notes()[betty].isEmpty() && board.notes()[jane].isEmpty());
-    QVERIFY(ClearStep(MarkBoard(cats)).empty());
+    QVERIFY(clearStep(MarkBoard(cats)).empty());
 }
 
 // Marks against the clues' plain words are conflicts too, named by the
@@ -648,11 +648,11 @@ void TestMarks::againstClues() {
     QFETCH(QString, cell);
     QFETCH(QString, words);
     QFETCH(QStringList, conflicts);
-    MarkBoard board = Board(QString(), level);
-    board.setClues(PeopleClues());
-    for (const Written& w : Parse(board.categories(), marks))
+    MarkBoard board = makeBoard(QString(), level);
+    board.setClues(peopleClues());
+    for (const Written& w : parse(board.categories(), marks))
         board.setUserMark(w.cell, w.mark);
-    const CellView v = board.view(Parse(board.categories(), cell).front().cell);
+    const CellView v = board.view(parse(board.categories(), cell).front().cell);
     QCOMPARE(v.conflict, !words.isEmpty());
     QCOMPARE(v.conflictText, words);
     QCOMPARE(board.conflicts(), conflicts);
@@ -666,16 +666,16 @@ void TestMarks::againstClues() {
 // check nothing.
 void TestMarks::againstCluesOnlyForTheseCategories() {
     const QString filled = "Bob=Jane Carl=Betty Dan=Ann Bob=Red Carl=Blonde Dan=Dark";
-    MarkBoard board = Board(filled, AutoLevel::AcrossBlocks);
+    MarkBoard board = makeBoard(filled, AutoLevel::AcrossBlocks);
     QVERIFY(board.solved());
-    board.setClues(PeopleClues());
+    board.setClues(peopleClues());
     QVERIFY(!board.solved());
     QCOMPARE(board.againstClues().list.size(), size_t(1));
-    Puzzle other = PeopleClues();
+    Puzzle other = peopleClues();
     other.categories[0].name = QStringLiteral("Men");
     board.setClues(other);
     QVERIFY(board.solved());
-    other = PeopleClues();
+    other = peopleClues();
     other.categories[2].items[1] = QStringLiteral("Grey");
     board.setClues(other);
     QVERIFY(board.againstClues().empty());
@@ -715,12 +715,12 @@ void TestMarks::cellWords() {
     QFETCH(bool, clues);
     QFETCH(int, col);
     QFETCH(int, row);
-    MarkBoard board = Board(marks, level);
-    if (clues) board.setClues(PeopleClues());
+    MarkBoard board = makeBoard(marks, level);
+    if (clues) board.setClues(peopleClues());
     const GridGeometry g(3, 3);
-    QTEST(GridCellWords(board, g, col, row), "words");
+    QTEST(gridCellWords(board, g, col, row), "words");
     PairCell pair;
-    QCOMPARE(PairOfCell(g, col, row, &pair), g.Kind(col, row) == CellKind::Staircase);
+    QCOMPARE(pairOfCell(g, col, row, &pair), g.kind(col, row) == CellKind::Staircase);
 }
 
 QTEST_GUILESS_MAIN(TestMarks)

@@ -12,12 +12,12 @@ Q_DECLARE_METATYPE(MarkBoard)
 Q_DECLARE_METATYPE(AutoLevel)
 
 namespace {
-Categories People() {
+Categories people() {
     return {
         {"Boys", {" Bob", " Carl"}}, {"Girls", {" Betty", " Jane"}}, {"Hair", {" Blonde", " Red"}}};
 }
 
-MarkBoard Marked(const Categories& cats, AutoLevel level = AutoLevel::InBlocks) {
+MarkBoard marked(const Categories& cats, AutoLevel level = AutoLevel::InBlocks) {
     MarkBoard board(cats);
     board.setLevel(level);
     board.setUserMark({0, 0, 1, 0}, Mark::O);
@@ -25,13 +25,13 @@ MarkBoard Marked(const Categories& cats, AutoLevel level = AutoLevel::InBlocks) 
     return board;
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
+void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QByteArray Read(const QString& path) {
+QByteArray read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -39,11 +39,11 @@ QByteArray Read(const QString& path) {
 // A file written by hand, byte for byte what the writer must give: three
 // categories of three, a few marks in each block, at the level across
 // blocks, three of the marks a hint's or the solution's.
-QByteArray FixedFile() {
-    return Read(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/marks/boys-girls-hair.json");
+QByteArray fixedFile() {
+    return read(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/marks/boys-girls-hair.json");
 }
 
-Categories BoysGirlsHair() {
+Categories boysGirlsHair() {
     return {{"Boys", {"Bob", "Carl", "Dan"}},
             {"Girls", {"Betty", "Jane", "Kim"}},
             {"Hair", {"Blonde", "Red", "Dark"}}};
@@ -58,7 +58,7 @@ const QStringList FixedMarks = {"Bob Betty X", "Bob Kim O", "Dan Betty O (The so
 
 // The user's marks as words, in cell order, each hint's words after its
 // marks.
-QStringList MarksInWords(const MarkBoard& board) {
+QStringList marksInWords(const MarkBoard& board) {
     const QString letter[] = {"", "X", "O"};
     QStringList words;
     for (int cell = 0; cell < board.grid().cellCount(); ++cell) {
@@ -95,19 +95,19 @@ private slots:
 
 void TestMarksFile::roundTrip_data() {
     QTest::addColumn<MarkBoard>("board");
-    QTest::newRow("blank") << MarkBoard(People());
-    QTest::newRow("marks, in blocks") << Marked(People());
-    QTest::newRow("no rules") << Marked(People(), AutoLevel::None);
-    QTest::newRow("across") << Marked(People(), AutoLevel::AcrossBlocks);
+    QTest::newRow("blank") << MarkBoard(people());
+    QTest::newRow("marks, in blocks") << marked(people());
+    QTest::newRow("no rules") << marked(people(), AutoLevel::None);
+    QTest::newRow("across") << marked(people(), AutoLevel::AcrossBlocks);
     QTest::newRow("names JSON must escape")
-        << Marked({{"A \"quoted\"", {"back\\slash", "tab\there"}},
+        << marked({{"A \"quoted\"", {"back\\slash", "tab\there"}},
                    {"Zoë", {"日本", ""}},
                    {"", {"\x7f", "x;y"}}});
-    MarkBoard full(People());
+    MarkBoard full(people());
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         full.setUserMark(full.grid().cellAt(cell), Mark(cell % 3));
     QTest::newRow("every cell") << full;
-    MarkBoard hinted = Marked(People());
+    MarkBoard hinted = marked(people());
     MarkHistory history;
     history.hint(hinted, {{{0, 1, 1, 1}, Mark::O}, {{0, 1, 2, 0}, Mark::X}}, "Hint: \"quoted\"\n");
     history.hint(hinted, {{{0, 0, 2, 1}, Mark::X}}, "The solution.");
@@ -116,7 +116,7 @@ void TestMarksFile::roundTrip_data() {
 
 void TestMarksFile::roundTrip() {
     QFETCH(MarkBoard, board);
-    const MarksParse back = ParseMarks(SerialiseMarks(board));
+    const MarksParse back = parseMarks(serialiseMarks(board));
     QVERIFY2(back.ok, qPrintable(back.error));
     QVERIFY(back.board == board);
 }
@@ -135,16 +135,16 @@ void TestMarksFile::fixedFile_data() {
 void TestMarksFile::fixedFile() {
     QFETCH(QByteArray, levelName);
     QFETCH(AutoLevel, level);
-    QByteArray bytes = FixedFile();
+    QByteArray bytes = ::fixedFile();
     QVERIFY(bytes.contains("\"level\":\"across-blocks\""));
     bytes.replace("\"level\":\"across-blocks\"", "\"level\":\"" + levelName + "\"");
-    const MarksParse read = ParseMarks(bytes);
+    const MarksParse read = parseMarks(bytes);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QVERIFY(SameCategories(read.board.categories(), BoysGirlsHair()));
+    QVERIFY(sameCategories(read.board.categories(), boysGirlsHair()));
     QCOMPARE(read.board.level(), level);
-    QCOMPARE(MarksInWords(read.board), FixedMarks);
+    QCOMPARE(marksInWords(read.board), FixedMarks);
 
-    MarkBoard board(BoysGirlsHair());
+    MarkBoard board(boysGirlsHair());
     board.setLevel(level);
     board.setUserMark({0, 0, 1, 0}, Mark::X); // Bob, Betty
     board.setUserMark({1, 2, 0, 0}, Mark::O); // Kim, Bob: either way round
@@ -156,31 +156,31 @@ void TestMarksFile::fixedFile() {
     notes[board.grid().indexOf({0, 0}, {2, 1})] = notes[board.grid().indexOf({1, 2}, {2, 2})] =
         "Hint: clue 2.";
     board.setUserMarks(board.userMarks(), notes);
-    QCOMPARE(MarksInWords(board), FixedMarks);
-    QCOMPARE(SerialiseMarks(board), bytes);
+    QCOMPARE(marksInWords(board), FixedMarks);
+    QCOMPARE(serialiseMarks(board), bytes);
 }
 
 // A key that changed between versions would lose everyone's marks. This one
 // is the SHA-1 of [{"items":[" Bob"," Carl"],"name":"Boys"},...] worked out
 // by another tool.
 void TestMarksFile::keyIsStable() {
-    QCOMPARE(MarksKey(People()), QString("7035d20796822cb106b119eb1719660b96c15ef2"));
-    Categories spaced = People();
+    QCOMPARE(marksKey(people()), QString("7035d20796822cb106b119eb1719660b96c15ef2"));
+    Categories spaced = people();
     spaced[0].items[0] = "Bob";
-    QVERIFY(MarksKey(spaced) != MarksKey(People()));
-    Categories renamed = People();
+    QVERIFY(marksKey(spaced) != marksKey(people()));
+    Categories renamed = people();
     renamed[2].name = "Hair ";
-    QVERIFY(MarksKey(renamed) != MarksKey(People()));
+    QVERIFY(marksKey(renamed) != marksKey(people()));
 }
 
 void TestMarksFile::storeKeepsMarks() {
     QTemporaryDir dir;
     const MarksStore store(dir.filePath("marks")); // made on the first save
-    const MarkBoard board = Marked(People(), AutoLevel::AcrossBlocks);
+    const MarkBoard board = marked(people(), AutoLevel::AcrossBlocks);
     QVERIFY(store.save(board).ok());
-    QVERIFY(QFile::exists(store.pathFor(People())));
-    QVERIFY(store.pathFor(People()).endsWith(MarksKey(People()) + ".json"));
-    const MarksLoad back = MarksStore(dir.filePath("marks")).load(People());
+    QVERIFY(QFile::exists(store.pathFor(people())));
+    QVERIFY(store.pathFor(people()).endsWith(marksKey(people()) + ".json"));
+    const MarksLoad back = MarksStore(dir.filePath("marks")).load(people());
     QCOMPARE(back.message, QString());
     QVERIFY(back.board == board);
 }
@@ -232,28 +232,28 @@ void TestMarksFile::keptAcrossARestart() {
     QFETCH(bool, file);
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    MarkBoard board(People());
+    MarkBoard board(people());
     MarkHistory history;
     bool saved = true;
-    Play(board, history, actions, [&] { saved = saved && store.save(board).ok(); });
+    play(board, history, actions, [&] { saved = saved && store.save(board).ok(); });
     QVERIFY(saved);
-    QCOMPARE(QFile::exists(store.pathFor(People())), file);
-    const MarksLoad back = MarksStore(dir.path()).load(People());
+    QCOMPARE(QFile::exists(store.pathFor(people())), file);
+    const MarksLoad back = MarksStore(dir.path()).load(people());
     QCOMPARE(back.message, QString());
-    QCOMPARE(Kept(board), kept);
-    QCOMPARE(Kept(back.board), kept);
+    QCOMPARE(keptText(board), kept);
+    QCOMPARE(keptText(back.board), kept);
     QCOMPARE(back.board.level(), level);
 }
 
 void TestMarksFile::blankBoardRemovesItsFile() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    MarkBoard board = Marked(People());
+    MarkBoard board = marked(people());
     QVERIFY(store.save(board).ok());
     board.clear();
     QVERIFY(store.save(board).ok());
-    QVERIFY(!QFile::exists(store.pathFor(People())));
-    const MarksLoad back = store.load(People());
+    QVERIFY(!QFile::exists(store.pathFor(people())));
+    const MarksLoad back = store.load(people());
     QVERIFY(back.board.isEmpty());
     QCOMPARE(back.message, QString());
     QVERIFY(store.save(board).ok()); // nothing to remove is fine too
@@ -262,21 +262,21 @@ void TestMarksFile::blankBoardRemovesItsFile() {
 void TestMarksFile::casesKeepTheirOwnFiles() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    Categories other = People();
+    Categories other = people();
     other[1].items[1] = "Jane"; // as typed: one space less is another case
-    MarkBoard first = Marked(People()), second(other);
+    MarkBoard first = marked(people()), second(other);
     second.setUserMark({0, 1, 2, 1}, Mark::O);
     QVERIFY(store.save(first).ok());
     QVERIFY(store.save(second).ok());
-    QVERIFY(store.pathFor(People()) != store.pathFor(other));
-    QVERIFY(store.load(People()).board == first);
+    QVERIFY(store.pathFor(people()) != store.pathFor(other));
+    QVERIFY(store.load(people()).board == first);
     QVERIFY(store.load(other).board == second);
 }
 
 // A hint's marks come back as a hint's, with its words; a file of the
 // first version, which had no hints, reads with every mark the user's.
 void TestMarksFile::hintsStayHints() {
-    MarkBoard board(People());
+    MarkBoard board(people());
     std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
     std::vector<QString> notes(marks.size());
     marks[0] = Mark::O;
@@ -286,19 +286,19 @@ void TestMarksFile::hintsStayHints() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
     QVERIFY(store.save(board).ok());
-    const MarksLoad back = store.load(People());
+    const MarksLoad back = store.load(people());
     const CellView hint = back.board.view({0, 0, 1, 0});
     QVERIFY(hint.automatic);
     QCOMPARE(hint.mark, Mark::O);
     QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
     QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
     QVERIFY(back.board == board);
-    Write(store.pathFor(People()),
+    write(store.pathFor(people()),
           "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
           "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
           "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
           "\"marks\":[\"o...\",\".x..\",\"....\"]}");
-    const MarksLoad old = store.load(People());
+    const MarksLoad old = store.load(people());
     QCOMPARE(old.message, QString());
     QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
     QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
@@ -308,8 +308,8 @@ void TestMarksFile::hintsStayHints() {
 void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
-    const QByteArray good = SerialiseMarks(Marked(People()));
-    Categories other = People();
+    const QByteArray good = serialiseMarks(marked(people()));
+    Categories other = people();
     other[0].name = "Men";
     const auto swapped = [&](const char* from, const char* to) {
         QByteArray b = good;
@@ -319,7 +319,7 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::newRow("not JSON") << QByteArray("\x00\xff garbage", 10) << "it is not readable";
     QTest::newRow("cut short") << good.left(good.size() / 2) << "it is not readable";
     QTest::newRow("too large") << good + QByteArray(MaxMarksFileBytes, ' ') << "larger than 1 MiB";
-    QTest::newRow("another case's") << SerialiseMarks(Marked(other)) << "another case";
+    QTest::newRow("another case's") << serialiseMarks(marked(other)) << "another case";
     QTest::newRow("not a marks file")
         << swapped("tarnwick-marks", "tarnwick-notes") << "not a marks file";
     const auto version = [&](const char* to) { return swapped("\"version\":1", to); };
@@ -343,7 +343,7 @@ void TestMarksFile::untrustedFilesAreSetAside_data() {
         return swapped("\"version\":1", "\"notes\":" + QByteArray(list) + ",\"version\":1");
     };
     const QString misfit = "its hint notes do not fit its marks";
-    QVERIFY(ParseMarks(notes("[{\"cells\":[0,10],\"text\":\"Hint.\"}]")).ok);
+    QVERIFY(parseMarks(notes("[{\"cells\":[0,10],\"text\":\"Hint.\"}]")).ok);
     QTest::newRow("notes, not a list") << notes("{}") << misfit;
     QTest::newRow("a note, not an object") << notes("[\"Hint.\"]") << misfit;
     QTest::newRow("a note without words") << notes("[{\"cells\":[0]}]") << misfit;
@@ -380,9 +380,9 @@ void TestMarksFile::untrustedFilesAreSetAside() {
     QFETCH(QString, why);
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    const QString path = store.pathFor(People());
-    Write(path, bytes);
-    const MarksLoad loaded = store.load(People());
+    const QString path = store.pathFor(people());
+    write(path, bytes);
+    const MarksLoad loaded = store.load(people());
     QVERIFY(loaded.board.isEmpty());
     QVERIFY2(loaded.message.startsWith(
                  "The saved marks for this case were damaged and have been set aside: "),
@@ -390,11 +390,11 @@ void TestMarksFile::untrustedFilesAreSetAside() {
     QVERIFY2(loaded.message.contains(why), qPrintable(loaded.message));
     QVERIFY(!loaded.message.contains('\n'));
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Read(path + ".damaged"), bytes);
+    QCOMPARE(read(path + ".damaged"), bytes);
     // The next load is quiet, and saving works again.
-    QCOMPARE(store.load(People()).message, QString());
-    QVERIFY(store.save(Marked(People())).ok());
-    QVERIFY(store.load(People()).board == Marked(People()));
+    QCOMPARE(store.load(people()).message, QString());
+    QVERIFY(store.save(marked(people())).ok());
+    QVERIFY(store.load(people()).board == marked(people()));
 }
 
 QTEST_GUILESS_MAIN(TestMarksFile)

@@ -21,17 +21,17 @@ const QStringList Six = {
     "Job: Cook; Chef; Poet; Monk; Nun; Spy", "Age: 20; 30; 40; 50; 60; 70"};
 
 // A window with the case typed, one clue of the user's, the panel shown.
-std::unique_ptr<MainWindow> Typed() {
-    auto form = ShownForm();
-    SetCase(*form, Three, 3, 3);
+std::unique_ptr<MainWindow> typed() {
+    auto form = shownForm();
+    setCase(*form, Three, 3, 3);
     form->showClues(true);
-    Clues(*form)->newClue()->setText("Ann = Ayr");
-    QTest::keyClick(Clues(*form)->newClue(), Qt::Key_Return);
+    cluesOf(*form)->newClue()->setText("Ann = Ayr");
+    QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
     return form;
 }
 
 // Picks the difficulty in the dialog, then OK, or Cancel.
-void Answer(QWidget* w, const QString& difficulty, bool ok) {
+void answerDialog(QWidget* w, const QString& difficulty, bool ok) {
     auto* d = qobject_cast<QDialog*>(w);
     QVERIFY(d && d->objectName() == "newPuzzleDialog");
     auto* box = d->findChild<QComboBox*>("difficultyBox");
@@ -39,7 +39,7 @@ void Answer(QWidget* w, const QString& difficulty, bool ok) {
     ok ? d->accept() : d->reject();
 }
 
-QAction* NewPuzzleAction(MainWindow& f) {
+QAction* newPuzzleAction(MainWindow& f) {
     return f.findChild<QAction*>("newPuzzleAction");
 }
 } // namespace
@@ -59,41 +59,41 @@ private slots:
 // old clues stand until it is done; then its clues have one solution, the
 // grid is set up, and Ctrl+Z in the list brings the old clues back.
 void TstNewPuzzle::cluesLandAsOneEdit() {
-    auto form = Typed();
-    QVERIFY(!Grid(*form)->isVisible());
-    DialogAnswerer answer([](QWidget* w) { Answer(w, "medium", true); });
-    QTest::mouseClick(Clues(*form)->newPuzzle(), Qt::LeftButton);
+    auto form = typed();
+    QVERIFY(!gridView(*form)->isVisible());
+    DialogAnswerer answer([](QWidget* w) { answerDialog(w, "medium", true); });
+    QTest::mouseClick(cluesOf(*form)->newPuzzle(), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(form->newPuzzle()->running());
-    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
+    QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
     QTRY_VERIFY_WITH_TIMEOUT(!form->newPuzzle()->running(), 60000);
-    const QStringList made = Clues(*form)->clues();
+    const QStringList made = cluesOf(*form)->clues();
     QVERIFY(!made.isEmpty());
     QVERIFY(made != QStringList{"Ann = Ayr"});
-    QVERIFY(Grid(*form)->isVisible());
-    QCOMPARE(Grid(*form)->colCount(), 2 * 3 + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(Clues(*form)->verdict()->text().startsWith("exactly one solution"),
+    QVERIFY(gridView(*form)->isVisible());
+    QCOMPARE(gridView(*form)->colCount(), 2 * 3 + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(cluesOf(*form)->verdict()->text().startsWith("exactly one solution"),
                              20000);
 
     // With a mark to undo too, Ctrl+Z in the list is the clues'.
     form->marks()->markCell(1, 1, Mark::X);
     QVERIFY(form->marks()->undoStack()->canUndo());
-    QListWidget* list = Clues(*form)->list();
+    QListWidget* list = cluesOf(*form)->list();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
+    QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
     QVERIFY(form->marks()->undoStack()->canUndo());
-    QVERIFY(!Clues(*form)->undoStack()->canUndo()); // one edit, not one a clue
+    QVERIFY(!cluesOf(*form)->undoStack()->canUndo()); // one edit, not one a clue
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Clues(*form)->clues(), made);
+    QCOMPARE(cluesOf(*form)->clues(), made);
     QVERIFY(form->caseController()->isModified());
 
     // A typed clue is no part of the undo: undo never takes it away.
-    Clues(*form)->newClue()->setText("Bob = Bath");
-    QTest::keyClick(Clues(*form)->newClue(), Qt::Key_Return);
+    cluesOf(*form)->newClue()->setText("Bob = Bath");
+    QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Clues(*form)->clues(), made + QStringList{"Bob = Bath"});
+    QCOMPARE(cluesOf(*form)->clues(), made + QStringList{"Bob = Bath"});
 }
 
 void TstNewPuzzle::cancelChangesNothing_data() {
@@ -108,11 +108,11 @@ void TstNewPuzzle::cancelChangesNothing_data() {
 // search runs long enough for the progress to show.
 void TstNewPuzzle::cancelChangesNothing() {
     QFETCH(bool, atProgress);
-    auto form = Typed();
-    const QString text = CaseText(*form)->text();
+    auto form = typed();
+    const QString text = caseText(*form)->text();
     ModalAnswerer boxes;
-    DialogAnswerer answer([&](QWidget* w) { Answer(w, "easy", atProgress); });
-    NewPuzzleAction(*form)->trigger();
+    DialogAnswerer answer([&](QWidget* w) { answerDialog(w, "easy", atProgress); });
+    newPuzzleAction(*form)->trigger();
     QCOMPARE(answer.seen, 1);
     if (atProgress) {
         QVERIFY(form->newPuzzle()->running());
@@ -125,10 +125,10 @@ void TstNewPuzzle::cancelChangesNothing() {
         QVERIFY(!progress->isVisible());
     }
     QVERIFY(!form->newPuzzle()->running());
-    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
-    QVERIFY(!Clues(*form)->undoStack()->canUndo());
-    QCOMPARE(CaseText(*form)->text(), text);
-    QVERIFY(!Grid(*form)->isVisible());
+    QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
+    QVERIFY(!cluesOf(*form)->undoStack()->canUndo());
+    QCOMPARE(caseText(*form)->text(), text);
+    QVERIFY(!gridView(*form)->isVisible());
     QTest::qWait(50);
     QCOMPARE(boxes.texts, QStringList());
 }
@@ -136,47 +136,47 @@ void TstNewPuzzle::cancelChangesNothing() {
 // Categories of one item each make no puzzle: a box says so, before any
 // question, and nothing changes.
 void TstNewPuzzle::caseWithoutPuzzleSaysWhy() {
-    auto form = ShownForm();
-    SetCase(*form, {"Name: Ann", "Town: Ayr"}, 2, 1);
+    auto form = shownForm();
+    setCase(*form, {"Name: Ann", "Town: Ayr"}, 2, 1);
     form->showClues(true);
     ModalAnswerer boxes;
-    NewPuzzleAction(*form)->trigger();
+    newPuzzleAction(*form)->trigger();
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].startsWith("No puzzle from this case: "), qPrintable(boxes.texts[0]));
     QVERIFY(!form->newPuzzle()->running());
-    QVERIFY(Clues(*form)->clues().isEmpty());
+    QVERIFY(cluesOf(*form)->clues().isEmpty());
 }
 
 // A search that finds none ends in a box that says so; nothing changes.
 void TstNewPuzzle::noPuzzleFoundSaysWhy() {
-    auto form = Typed();
+    auto form = typed();
     ModalAnswerer boxes;
-    DialogAnswerer answer([](QWidget* w) { Answer(w, "easy", true); });
-    NewPuzzleAction(*form)->trigger();
+    DialogAnswerer answer([](QWidget* w) { answerDialog(w, "easy", true); });
+    newPuzzleAction(*form)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!form->newPuzzle()->running(), 90000);
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].startsWith("No puzzle was made: no easy puzzle of 3 × 3"),
              qPrintable(boxes.texts[0]));
-    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
-    QVERIFY(!Clues(*form)->undoStack()->canUndo());
-    QVERIFY(!Grid(*form)->isVisible());
+    QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
+    QVERIFY(!cluesOf(*form)->undoStack()->canUndo());
+    QVERIFY(!gridView(*form)->isVisible());
     const auto* progress = form->findChild<QProgressDialog*>();
     QVERIFY(!progress || !progress->isVisible());
 }
 
 // A puzzle for a case that has changed since it was asked for is not put in.
 void TstNewPuzzle::caseEditedMeanwhile() {
-    auto form = Typed();
+    auto form = typed();
     ModalAnswerer boxes;
-    DialogAnswerer answer([](QWidget* w) { Answer(w, "medium", true); });
-    NewPuzzleAction(*form)->trigger();
+    DialogAnswerer answer([](QWidget* w) { answerDialog(w, "medium", true); });
+    newPuzzleAction(*form)->trigger();
     QVERIFY(form->newPuzzle()->running());
-    CaseText(*form)->setLines({"Name: Ann; Bob; Di", Three[1], Three[2]});
+    caseText(*form)->setLines({"Name: Ann; Bob; Di", Three[1], Three[2]});
     QTRY_VERIFY_WITH_TIMEOUT(!form->newPuzzle()->running(), 60000);
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].startsWith("The case changed"), qPrintable(boxes.texts[0]));
-    QCOMPARE(Clues(*form)->clues(), QStringList{"Ann = Ayr"});
-    QVERIFY(!Grid(*form)->isVisible());
+    QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
+    QVERIFY(!gridView(*form)->isVisible());
 }
 
 QTEST_MAIN(TstNewPuzzle)

@@ -37,10 +37,10 @@ private:
 // window stands at the screen's origin, where the grab finds it); on a
 // denser screen the offscreen platform copies no scaled window, and the
 // control's own copy of its pixels stands in.
-QImage OnScreen(MainWindow& form) {
+QImage onScreen(MainWindow& form) {
     QCoreApplication::processEvents();
-    QWidget* vp = Grid(form)->viewport();
-    if (Grid(form)->pixelRatio() != 1)
+    QWidget* vp = gridView(form)->viewport();
+    if (gridView(form)->pixelRatio() != 1)
         return vp->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = vp->mapToGlobal(QPoint(0, 0));
     return form.screen()
@@ -50,15 +50,15 @@ QImage OnScreen(MainWindow& form) {
 }
 
 // The same after the whole grid was drawn again and painted.
-QImage FullyRepainted(MainWindow& form) {
-    GridView* g = Grid(form);
+QImage fullyRepainted(MainWindow& form) {
+    GridView* g = gridView(form);
     g->invalidate();
     g->viewport()->repaint();
-    return OnScreen(form);
+    return onScreen(form);
 }
 
 // Where two pictures first differ, for the message.
-QString FirstDifference(const QImage& a, const QImage& b) {
+QString firstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return QStringLiteral(": sizes differ");
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -66,18 +66,18 @@ QString FirstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
-QPoint Centre(GridView* g, int col, int row) {
+QPoint centre(GridView* g, int col, int row) {
     return g->cellRect(col, row).center();
 }
 
 // One step of a user's: "L c r" / "R c r" a click, "K name" a key on the
 // grid, "undo", "redo", "level n", "out" the focus leaving the grid, "in"
 // its return, "scroll" one column and row on.
-void Do(MainWindow& form, const QString& step) {
-    GridView* g = Grid(form);
+void doStep(MainWindow& form, const QString& step) {
+    GridView* g = gridView(form);
     const QStringList w = step.split(' ');
     if (w[0] == "L" || w[0] == "R") {
-        const QPoint at = Centre(g, w[1].toInt(), w[2].toInt());
+        const QPoint at = centre(g, w[1].toInt(), w[2].toInt());
         QVERIFY2(!at.isNull(), qPrintable(step));
         QTest::mouseClick(g->viewport(), w[0] == "L" ? Qt::LeftButton : Qt::RightButton, {}, at);
     } else if (w[0] == "K") {
@@ -91,10 +91,10 @@ void Do(MainWindow& form, const QString& step) {
     } else if (w[0] == "redo") {
         form.marks()->undoStack()->redo();
     } else if (w[0] == "level") {
-        AutoMarks(form)->setCurrentIndex(w[1].toInt());
-        emit AutoMarks(form)->activated(w[1].toInt());
+        autoMarks(form)->setCurrentIndex(w[1].toInt());
+        emit autoMarks(form)->activated(w[1].toInt());
     } else if (w[0] == "out") {
-        CaseText(form)->setFocus();
+        caseText(form)->setFocus();
     } else if (w[0] == "in") {
         g->setFocus();
     } else if (w[0] == "scroll") {
@@ -103,12 +103,12 @@ void Do(MainWindow& form, const QString& step) {
     }
 }
 
-std::unique_ptr<MainWindow> Grid4x3(int zoomStep) {
-    auto form = ShownForm();
+std::unique_ptr<MainWindow> grid4x3(int zoomStep) {
+    auto form = shownForm();
     form->move(0, 0);
-    SetUp(*form, CaseLines(4, 3), 4, 3);
+    setUp(*form, caseLines(4, 3), 4, 3);
     form->caseController()->setZoomStep(zoomStep);
-    Grid(*form)->setFocus();
+    gridView(*form)->setFocus();
     QCoreApplication::processEvents();
     return form;
 }
@@ -154,13 +154,13 @@ void TstPaint::sameAsAFullPaint_data() {
 void TstPaint::sameAsAFullPaint() {
     QFETCH(int, zoomStep);
     QFETCH(QStringList, steps);
-    auto form = Grid4x3(zoomStep);
+    auto form = grid4x3(zoomStep);
     for (const QString& step : steps) {
-        Do(*form, step);
-        const QImage shown = OnScreen(*form);
+        doStep(*form, step);
+        const QImage shown = onScreen(*form);
         QVERIFY(!shown.isNull());
-        const QImage full = FullyRepainted(*form);
-        QVERIFY2(shown == full, qPrintable("after " + step + FirstDifference(shown, full)));
+        const QImage full = fullyRepainted(*form);
+        QVERIFY2(shown == full, qPrintable("after " + step + firstDifference(shown, full)));
     }
 }
 
@@ -180,12 +180,12 @@ void TstPaint::clickPaintsItsCell() {
     QFETCH(int, zoomStep);
     QFETCH(int, col);
     QFETCH(int, row);
-    auto form = Grid4x3(zoomStep);
-    Do(*form, "level 0");
-    GridView* g = Grid(*form);
+    auto form = grid4x3(zoomStep);
+    doStep(*form, "level 0");
+    GridView* g = gridView(*form);
     for (const char* button : {"L", "R"}) {
         PaintRegions regions(g->viewport());
-        Do(*form, QStringLiteral("%1 %2 %3").arg(button).arg(col).arg(row));
+        doStep(*form, QStringLiteral("%1 %2 %3").arg(button).arg(col).arg(row));
         QCoreApplication::processEvents();
         QVERIFY(regions.paints > 0);
         const QRect cell = g->cellRect(col, row);
@@ -197,13 +197,13 @@ void TstPaint::clickPaintsItsCell() {
 
 // A key moves the cursor: the cell it left and the one it reached, only.
 void TstPaint::cursorPaintsBothCells() {
-    auto form = Grid4x3(0);
-    GridView* g = Grid(*form);
-    Do(*form, "K Right"); // the cursor shows from (1, 1) on
+    auto form = grid4x3(0);
+    GridView* g = gridView(*form);
+    doStep(*form, "K Right"); // the cursor shows from (1, 1) on
     QCoreApplication::processEvents();
     PaintRegions regions(g->viewport());
     const QRect from = g->cellRect(2, 1);
-    Do(*form, "K Right");
+    doStep(*form, "K Right");
     QCoreApplication::processEvents();
     const QRect to = g->cellRect(3, 1);
     QVERIFY(regions.painted.contains(from));

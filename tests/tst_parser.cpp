@@ -6,7 +6,7 @@
 namespace {
 // Each category as a line again: its name, ":", and its items joined by ";",
 // so that a missing or extra item shows.
-QStringList Got(const MainWindow& form) {
+QStringList got(const MainWindow& form) {
     QStringList got;
     for (const Category& v : form.caseController()->categories())
         got << v.name + ':' + QStringList(v.items.begin(), v.items.end()).join(';');
@@ -51,13 +51,13 @@ void TstParser::parsed() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(int, L);
-    auto form = ShownForm();
+    auto form = shownForm();
     if (lines.isEmpty())
-        QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
     else
-        SetUp(*form, lines, n, m);
-    QTEST(Got(*form), "expected");
-    QCOMPARE(Grid(*form)->colWidth(0), L * 10); // "X" is 10 px wide
+        setUp(*form, lines, n, m);
+    QTEST(got(*form), "expected");
+    QCOMPARE(gridView(*form)->colWidth(0), L * 10); // "X" is 10 px wide
 }
 
 // A refused text leaves the sample's categories of the setup before it; a
@@ -79,18 +79,18 @@ void TstParser::refused() {
     QFETCH(QStringList, lines);
     QFETCH(QString, message);
     QFETCH(bool, gridShown);
-    auto form = ShownForm();
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    const int cols = Grid(*form)->colCount();
-    const CanvasFont font = Grid(*form)->canvas().font();
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    const int cols = gridView(*form)->colCount();
+    const CanvasFont font = gridView(*form)->canvas().font();
     ModalAnswerer answer;
-    SetUp(*form, lines, 3, 2);
+    setUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
-    QCOMPARE(Got(*form), Sample); // not half-parsed
-    QCOMPARE(!Grid(*form)->isHidden(), gridShown);
+    QCOMPARE(got(*form), Sample); // not half-parsed
+    QCOMPARE(!gridView(*form)->isHidden(), gridShown);
     if (gridShown) {
-        QCOMPARE(Grid(*form)->colCount(), cols);
-        QVERIFY(Grid(*form)->canvas().font() == font);
+        QCOMPARE(gridView(*form)->colCount(), cols);
+        QVERIFY(gridView(*form)->canvas().font() == font);
     }
 }
 

@@ -27,10 +27,10 @@ private slots:
 };
 
 void TstPrint::noJobMessage() {
-    auto form = ShownForm();
+    auto form = shownForm();
     ModalAnswerer answer;
     QVERIFY(!form->printing()->printing());
-    QVERIFY(!form->printing()->printCopy(Grid(*form), {0, 0, 100}));
+    QVERIFY(!form->printing()->printCopy(gridView(*form), {0, 0, 100}));
     // Two lines joined by a lone carriage return, the first ending in a blank.
     QCOMPARE(answer.texts, QStringList{"Program must call \"Begindoc\" before \"Printgrid\" \r"
                                        "and \"Enddoc\" when printing is complete."});
@@ -49,38 +49,38 @@ void TstPrint::printToPdf() {
     QFETCH(int, layout);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("grid.pdf");
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
     QTest::qWait(20); // let the grid paint
-    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
+    layoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
     form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         auto* box = w->findChild<QDialogButtonBox*>();
         QVERIFY(box);
         box->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!form->printing()->printing());
     QVERIFY(QFile::exists(pdf));
 
-    QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY2(!f.readAll().contains("DCTDecode"), "the grid must not be stored as JPEG");
     // Vectors and real text: no picture on the page, and words to find.
-    const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    const QStringList images = runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(images.size() == 2, qPrintable(images.join('\n'))); // the heading lines only
-    const QString words = RunTool("pdftotext", {pdf, "-"});
+    const QString words = runTool("pdftotext", {pdf, "-"});
     const int copies = layout == 0 ? 1 : layout == 1 ? 2 : 4;
     for (const char* word : {"Bob", "Betty", "Brunette"})
         QVERIFY2(words.count(word) >= copies && words.count(word) % copies == 0, word);
 
     // The copies' frames where the layout puts them on A4, and the grid's
     // first heavy line, right of the headings (bitmap column 2 + 90).
-    const QImage page = RasterPage(pdf, 1, dir.filePath("page"));
-    const QList<QRect> frames = SampleFramesOnA4(layout == 0 ? 1 : layout == 1 ? 2 : 4);
-    CheckFrames(page, frames);
+    const QImage page = rasterPage(pdf, 1, dir.filePath("page"));
+    const QList<QRect> frames = sampleFramesOnA4(layout == 0 ? 1 : layout == 1 ? 2 : 4);
+    checkFrames(page, frames);
     for (const QRect& r : frames) {
         const double scale = (r.right() - r.left()) / 236.0;
         const int heavy = int((r.left() + (2 + 90) * scale) * 150 / 600 + 0.5);
@@ -91,11 +91,11 @@ void TstPrint::printToPdf() {
 void TstPrint::cancelPrintsNothing() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("never.pdf");
-    auto form = ShownForm();
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
     form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!form->printing()->printing());
@@ -108,7 +108,7 @@ void TstPrint::copySamePicture_data() {
     QTest::addColumn<bool>("marks");
     QTest::newRow("sample") << Sample << 3 << 2 << false;
     QTest::newRow("sample, marked") << Sample << 3 << 2 << true;
-    QTest::newRow("5 x 4, marked") << CaseLines(5, 4) << 5 << 4 << true;
+    QTest::newRow("5 x 4, marked") << caseLines(5, 4) << 5 << 4 << true;
 }
 
 // The copy a page gets as vectors, drawn at the bitmap's size through the
@@ -118,14 +118,14 @@ void TstPrint::copySamePicture() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(bool, marks);
-    auto form = ShownForm();
-    SetUp(*form, lines, n, m);
+    auto form = shownForm();
+    setUp(*form, lines, n, m);
     if (marks) {
         form->marks()->markCell(1, 1, Mark::O);
         form->marks()->markCell(2, 1, Mark::X);
         form->marks()->markCell(3, 2, Mark::X);
     }
-    GridView* g = Grid(*form);
+    GridView* g = gridView(*form);
     const int gw = g->gridWidth(), gh = g->gridHeight();
     QImage bitmap(gw + 2, gh + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
@@ -135,14 +135,14 @@ void TstPrint::copySamePicture() {
         p.fillRect(0, 0, 2, gh + 2, QColor(Qt::darkGray));
         p.fillRect(0, 0, gw + 2, 2, QColor(Qt::darkGray));
     }
-    const VectorGrid copy = PrintCopy(g);
-    QCOMPARE(copy.Size(), bitmap.size());
-    QCOMPARE(copy.CoverCount(), 0); // the texts are drawn as text, in place
-    QImage drawn(copy.Size(), QImage::Format_RGB32);
+    const VectorGrid copy = printCopy(g);
+    QCOMPARE(copy.size(), bitmap.size());
+    QCOMPARE(copy.coverCount(), 0); // the texts are drawn as text, in place
+    QImage drawn(copy.size(), QImage::Format_RGB32);
     drawn.fill(Qt::magenta);
     {
         QPainter p(&drawn);
-        copy.DrawInto(p, {0, 0, drawn.width(), drawn.height()});
+        copy.drawInto(p, {0, 0, drawn.width(), drawn.height()});
     }
     QVERIFY(drawn == bitmap);
 }

@@ -14,7 +14,7 @@ const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blon
 
 // Clicks "Print Grid..." and confirms Qt's print dialog, then runs
 // `afterOk` while the dialog is closing; gives the texts of the boxes shown.
-QStringList Print(MainWindow& form, const QString& pdf, const std::function<void()>& afterOk = {}) {
+QStringList print(MainWindow& form, const QString& pdf, const std::function<void()>& afterOk = {}) {
     form.printing()->printer()->setOutputFileName(pdf);
     ModalAnswerer boxes;
     DialogAnswerer answer([&](QWidget* w) {
@@ -23,7 +23,7 @@ QStringList Print(MainWindow& form, const QString& pdf, const std::function<void
         box->button(QDialogButtonBox::Ok)->click();
         if (afterOk) afterOk();
     });
-    QTest::mouseClick(Button(form, "PrintBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(form, "PrintBtn"), Qt::LeftButton);
     if (answer.seen != 1) QTest::qFail("the print dialog did not open once", __FILE__, __LINE__);
     return boxes.texts;
 }
@@ -44,10 +44,10 @@ void TstPrintFail::jobCannotStart() {
     const QString folder = dir.filePath("stick");
     QVERIFY(QDir().mkpath(folder));
     const QString pdf = folder + "/grid.pdf";
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    const QStringList texts = Print(*form, pdf, [&] { QDir(folder).removeRecursively(); });
+    const QStringList texts = print(*form, pdf, [&] { QDir(folder).removeRecursively(); });
     QCOMPARE(texts, QStringList{"The print job could not be started."});
     QVERIFY(!form->printing()->printing());
     QVERIFY(!QFile::exists(pdf));
@@ -70,17 +70,17 @@ void TstPrintFail::copyFails() {
     QFETCH(int, good);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("grid.pdf");
-    auto form = ShownForm();
-    SetUp(*form, Sample, 3, 2);
-    LayoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    layoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
     form->printing()->failNextJobAfter(good);
-    QCOMPARE(Print(*form, pdf), QStringList{"Printing failed, so the print job was abandoned."});
+    QCOMPARE(print(*form, pdf), QStringList{"Printing failed, so the print job was abandoned."});
     QVERIFY(!form->printing()->printing());
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
     // Nothing of the abandoned job stays in the way of the next.
-    QCOMPARE(Print(*form, pdf), QStringList());
+    QCOMPARE(print(*form, pdf), QStringList());
     QVERIFY(!form->printing()->printing());
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -22,42 +22,42 @@ const QByteArray Friends = "# Three friends\nName: Ann; Bob; Cy\nTown: Ayr; Bath
                            "Age: 20; 30; 40\nClues:\nAnn = Ayr\nBob = 30\nCy = Cork\n"
                            "Ann < Bob in Age\nAnn = 20\n";
 
-QCheckBox* PrintMarks(const QWidget& w) {
-    return Find<QCheckBox>(w, QStringLiteral("PrintMarksBox"));
+QCheckBox* printMarks(const QWidget& w) {
+    return find<QCheckBox>(w, QStringLiteral("PrintMarksBox"));
 }
 
-void Checked(MainWindow& f) {
+void checked(MainWindow& f) {
     f.puzzle()->checkClues();
     QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 60000);
 }
 
-std::unique_ptr<MainWindow> SetUpPuzzle(const QString& path, const QByteArray& bytes) {
-    WriteAll(path, bytes);
-    auto form = ShownForm();
+std::unique_ptr<MainWindow> setUpPuzzle(const QString& path, const QByteArray& bytes) {
+    writeAll(path, bytes);
+    auto form = shownForm();
     form->caseController()->loadCase(path);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     return form;
 }
 
 // A click on `button`, answered with OK in Qt's print dialog, into `pdf`.
-void PrintTo(MainWindow& form, const char* button, const QString& pdf) {
+void printTo(MainWindow& form, const char* button, const QString& pdf) {
     form.printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(Button(form, button), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(form, button), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(QFile::exists(pdf));
 }
 
-QString Fixture(const QString& name) {
+QString fixture(const QString& name) {
     return qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + name;
 }
 
 // The darkest pixel around a point of the page (600 dpi units)
 // rasterised at 150 dpi.
-int Darkest(const QImage& page, double x, double y) {
+int darkest(const QImage& page, double x, double y) {
     int least = 255;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -88,29 +88,29 @@ private:
 void TstPrintSheet::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QDir(MarksController::folder()).removeRecursively();
-    QSettings(SettingsPath(), SettingsFormat).clear();
+    QSettings(settingsPath(), SettingsFormat).clear();
 }
 
 void TstPrintSheet::cleanup() {
-    QSettings(SettingsPath(), SettingsFormat).clear();
+    QSettings(settingsPath(), SettingsFormat).clear();
 }
 
 // Off at first; the choice holds in the next window.
 void TstPrintSheet::optionKept() {
     {
-        auto form = ShownForm();
-        QVERIFY(PrintMarks(*form)->isVisible());
-        QVERIFY(!PrintMarks(*form)->isChecked());
-        QTest::mouseClick(PrintMarks(*form), Qt::LeftButton);
-        QVERIFY(PrintMarks(*form)->isChecked());
+        auto form = shownForm();
+        QVERIFY(printMarks(*form)->isVisible());
+        QVERIFY(!printMarks(*form)->isChecked());
+        QTest::mouseClick(printMarks(*form), Qt::LeftButton);
+        QVERIFY(printMarks(*form)->isChecked());
     }
     {
-        auto form = ShownForm();
-        QVERIFY(PrintMarks(*form)->isChecked());
-        QTest::mouseClick(PrintMarks(*form), Qt::LeftButton);
+        auto form = shownForm();
+        QVERIFY(printMarks(*form)->isChecked());
+        QTest::mouseClick(printMarks(*form), Qt::LeftButton);
     }
-    auto form = ShownForm();
-    QVERIFY(!PrintMarks(*form)->isChecked());
+    auto form = shownForm();
+    QVERIFY(!printMarks(*form)->isChecked());
 }
 
 void TstPrintSheet::blankUnlessAsked_data() {
@@ -124,32 +124,32 @@ void TstPrintSheet::blankUnlessAsked_data() {
 // clues print either way.
 void TstPrintSheet::blankUnlessAsked() {
     QFETCH(bool, marks);
-    auto form = SetUpPuzzle(dir_->filePath("friends.tnwp"), Friends);
+    auto form = setUpPuzzle(dir_->filePath("friends.tnwp"), Friends);
     const QString before = dir_->filePath("before.pdf"), after = dir_->filePath("after.pdf");
-    PrintTo(*form, "PrintBtn", before);
+    printTo(*form, "PrintBtn", before);
     QApplication::setActiveWindow(form.get()); // back from the dialog
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(form->marks()->board()->solved());
-    PrintMarks(*form)->setChecked(marks);
-    PrintTo(*form, "PrintBtn", after);
+    printMarks(*form)->setChecked(marks);
+    printTo(*form, "PrintBtn", after);
 
-    const QString text = RunTool("pdftotext", {after, "-"});
+    const QString text = runTool("pdftotext", {after, "-"});
     for (const char* line : {"Three friends", "1. Ann = Ayr", "4. Ann < Bob in Age", "5. Ann = 20"})
         QVERIFY2(text.contains(line), qPrintable(text));
 
-    const QImage blank = RasterPage(before, 1, dir_->filePath("before"));
-    const QImage page = RasterPage(after, 1, dir_->filePath("after"));
+    const QImage blank = rasterPage(before, 1, dir_->filePath("before"));
+    const QImage page = rasterPage(after, 1, dir_->filePath("after"));
     QCOMPARE(page.size(), blank.size());
     QCOMPARE(page == blank, !marks);
 
     // Where the sheet puts the copy, and each mark cell's centre on it.
-    GridView* g = Grid(*form);
+    GridView* g = gridView(*form);
     QPrinter* printer = form->printing()->printer();
     const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
     const QSize bitmap(g->gridWidth() + 2, g->gridHeight() + 2);
-    const PrintedSheet sheet = LayOutPrintedSheet(
+    const PrintedSheet sheet = layOutPrintedSheet(
         area.width(), area.height(), area.left(), area.top(), printer->resolution(), 0, bitmap,
-        QStringLiteral("Three friends"), Clues(*form)->clues());
+        QStringLiteral("Three friends"), cluesOf(*form)->clues());
     QCOMPARE(int(sheet.layout.copies.size()), 1);
     const EdgeRect dest = sheet.layout.copies[0];
     const double scale = double(dest.right - dest.left) / bitmap.width();
@@ -167,12 +167,12 @@ void TstPrintSheet::blankUnlessAsked() {
             const CellView v = form->marks()->board()->view(form->marks()->pairAt(col, row), false);
             const QString at = QStringLiteral("cell %1,%2").arg(col).arg(row);
             // The cells' own colour where nothing is printed.
-            QVERIFY2(Darkest(blank, cx, cy) > 225, qPrintable(at + " is not blank before"));
+            QVERIFY2(darkest(blank, cx, cy) > 225, qPrintable(at + " is not blank before"));
             if (marks && v.mark == Mark::X) {
                 ++xs;
-                QVERIFY2(Darkest(page, cx, cy) < 200, qPrintable(at + " shows no X"));
+                QVERIFY2(darkest(page, cx, cy) < 200, qPrintable(at + " shows no X"));
             } else {
-                QVERIFY2(Darkest(page, cx, cy) == Darkest(blank, cx, cy),
+                QVERIFY2(darkest(page, cx, cy) == darkest(blank, cx, cy),
                          qPrintable(at + " is not blank"));
             }
         }
@@ -185,16 +185,16 @@ void TstPrintSheet::longClueList() {
     QByteArray bytes = Friends;
     for (int i = 6; i <= 150; ++i)
         bytes += i % 2 ? "Bob = 30\n" : "Cy = Cork\n";
-    auto form = SetUpPuzzle(dir_->filePath("long.tnwp"), bytes);
-    QCOMPARE(Clues(*form)->clues().size(), 150);
-    LayoutButton(*form, 2)->click();
+    auto form = setUpPuzzle(dir_->filePath("long.tnwp"), bytes);
+    QCOMPARE(cluesOf(*form)->clues().size(), 150);
+    layoutButton(*form, 2)->click();
     const QString pdf = dir_->filePath("long.pdf");
-    PrintTo(*form, "PrintBtn", pdf);
+    printTo(*form, "PrintBtn", pdf);
     const QRegularExpressionMatch pages =
-        QRegularExpression("Pages:\\s+(\\d+)\\n").match(RunTool("pdfinfo", {pdf}));
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(runTool("pdfinfo", {pdf}));
     QVERIFY(pages.hasMatch());
     QVERIFY2(pages.captured(1).toInt() >= 2, qPrintable(pages.captured(1)));
-    const QString text = RunTool("pdftotext", {pdf, "-"});
+    const QString text = runTool("pdftotext", {pdf, "-"});
     for (int i = 6; i <= 150; ++i) {
         const QString clue = QString::number(i) + (i % 2 ? ". Bob = 30" : ". Cy = Cork");
         QVERIFY2(text.contains(clue), qPrintable(clue));
@@ -205,45 +205,45 @@ void TstPrintSheet::longClueList() {
 // A case without clues prints its copies as before, blank of the user's
 // marks too unless they are asked for.
 void TstPrintSheet::caseCopiesBlank() {
-    auto form = ShownForm();
-    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    auto form = shownForm();
+    setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
     const QString blank = dir_->filePath("blank.pdf"), marked = dir_->filePath("marked.pdf"),
                   asked = dir_->filePath("asked.pdf");
-    PrintTo(*form, "PrintBtn", blank);
+    printTo(*form, "PrintBtn", blank);
     form->marks()->markCell(1, 1, Mark::O);
     form->marks()->markCell(2, 1, Mark::X);
-    PrintTo(*form, "PrintBtn", marked);
-    PrintMarks(*form)->setChecked(true);
-    PrintTo(*form, "PrintBtn", asked);
-    const QImage a = RasterPage(blank, 1, dir_->filePath("a")),
-                 b = RasterPage(marked, 1, dir_->filePath("b")),
-                 c = RasterPage(asked, 1, dir_->filePath("c"));
-    CheckFrames(a, SampleFramesOnA4(1));
+    printTo(*form, "PrintBtn", marked);
+    printMarks(*form)->setChecked(true);
+    printTo(*form, "PrintBtn", asked);
+    const QImage a = rasterPage(blank, 1, dir_->filePath("a")),
+                 b = rasterPage(marked, 1, dir_->filePath("b")),
+                 c = rasterPage(asked, 1, dir_->filePath("c"));
+    checkFrames(a, sampleFramesOnA4(1));
     QVERIFY(a == b);
     QVERIFY(a != c);
-    CheckFrames(c, SampleFramesOnA4(1));
+    checkFrames(c, sampleFramesOnA4(1));
 }
 
 // A printed X is two straight strokes at the printer's resolution, not the
 // screen's pixel steps: down one of its arms, the stroke's middle keeps to
 // a straight line within a pixel of 600 dpi.
 void TstPrintSheet::marksAsStrokes() {
-    auto form = ShownForm();
-    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    auto form = shownForm();
+    setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
     form->marks()->markCell(2, 1, Mark::X);
-    PrintMarks(*form)->setChecked(true);
+    printMarks(*form)->setChecked(true);
     const QString pdf = dir_->filePath("x.pdf");
-    PrintTo(*form, "PrintBtn", pdf);
+    printTo(*form, "PrintBtn", pdf);
     // The cell on the page: the copy's frame at (562, 562) on A4, the
     // sample's 236-pixel bitmap filling 3833 units.
-    GridView* g = Grid(*form);
-    const QRect frame = SampleFramesOnA4(1)[0];
+    GridView* g = gridView(*form);
+    const QRect frame = sampleFramesOnA4(1)[0];
     const double scale = (frame.right() - frame.left()) / 236.0;
     const int cellX = 2 + g->colWidth(0) + g->colWidth(1), cellY = 2 + g->rowHeight(0);
     const int left = int(frame.left() + cellX * scale), top = int(frame.top() + cellY * scale);
     const int side = int(g->colWidth(2) * scale);
     const QString base = dir_->filePath("cell");
-    RunTool("pdftoppm", {"-r", "600", "-png", "-singlefile", "-x", QString::number(left), "-y",
+    runTool("pdftoppm", {"-r", "600", "-png", "-singlefile", "-x", QString::number(left), "-y",
                          QString::number(top), "-W", QString::number(side), "-H",
                          QString::number(side), pdf, base});
     const QImage cell(base + ".png");
@@ -292,12 +292,12 @@ void TstPrintSheet::answerKeyAsCommandLine_data() {
 void TstPrintSheet::answerKeyAsCommandLine() {
     QFETCH(QString, puzzle);
     QFETCH(int, layout);
-    QFile source(Fixture(puzzle));
+    QFile source(fixture(puzzle));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    auto form = SetUpPuzzle(dir_->filePath(puzzle), source.readAll());
-    LayoutButton(*form, layout)->click();
+    auto form = setUpPuzzle(dir_->filePath(puzzle), source.readAll());
+    layoutButton(*form, layout)->click();
     const QString window = dir_->filePath("window.pdf"), line = dir_->filePath("line.pdf");
-    PrintTo(*form, "AnswerKeyButton", window);
+    printTo(*form, "AnswerKeyButton", window);
     const QStringList copies = {"1", "2", "4"};
     const ProcessRun run = RunProcess(
         QStringLiteral(TARNWICK_BIN),
@@ -305,12 +305,12 @@ void TstPrintSheet::answerKeyAsCommandLine() {
         QProcessEnvironment::systemEnvironment(), {}, 120000);
     QVERIFY2(run.status == 0, run.err.constData());
 
-    const QString text = RunTool("pdftotext", {"-layout", window, "-"});
+    const QString text = runTool("pdftotext", {"-layout", window, "-"});
     QVERIFY(text.contains(QRegularExpression("Ann +Ayr +20")) || puzzle != "unique.tnwp");
     QVERIFY(text.contains("Englishman") || puzzle != "zebra.tnwp");
-    QCOMPARE(text, RunTool("pdftotext", {"-layout", line, "-"}));
-    const QImage a = RasterPage(window, 1, dir_->filePath("window")),
-                 b = RasterPage(line, 1, dir_->filePath("line"));
+    QCOMPARE(text, runTool("pdftotext", {"-layout", line, "-"}));
+    const QImage a = rasterPage(window, 1, dir_->filePath("window")),
+                 b = rasterPage(line, 1, dir_->filePath("line"));
     QVERIFY(!a.isNull());
     QCOMPARE(a.size(), b.size());
     QVERIFY(a == b);

@@ -27,13 +27,13 @@ namespace {
 class Assignment {
 public:
     Assignment(const Puzzle& p, const Solution& perm) : p_(p), perm_(perm) {}
-    int Row(ItemRef r) const {
+    int rowOf(ItemRef r) const {
         const std::vector<int>& k = perm_[r.cat];
         return int(std::find(k.begin(), k.end(), r.item) - k.begin());
     }
-    bool With(ItemRef a, ItemRef b) const { return Row(a) == Row(b); }
-    int At(ItemRef a, int k) const { return perm_[k][Row(a)]; }
-    double Value(int k, int place) const {
+    bool with(ItemRef a, ItemRef b) const { return rowOf(a) == rowOf(b); }
+    int at(ItemRef a, int k) const { return perm_[k][rowOf(a)]; }
+    double value(int k, int place) const {
         for (const QString& item : p_.categories[k].items) {
             bool ok = false;
             item.toDouble(&ok);
@@ -41,29 +41,29 @@ public:
         }
         return p_.categories[k].items[place].toDouble();
     }
-    bool Holds(const Clue& c) const {
+    bool holds(const Clue& c) const {
         const std::vector<ItemRef>& r = c.items;
         switch (c.kind) {
         case ClueKind::Same:
-            return With(r[0], r[1]);
+            return with(r[0], r[1]);
         case ClueKind::Differ:
-            return !With(r[0], r[1]);
+            return !with(r[0], r[1]);
         case ClueKind::Either:
-            return With(r[0], r[1]) || With(r[0], r[2]);
+            return with(r[0], r[1]) || with(r[0], r[2]);
         case ClueKind::AllDifferent:
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y)
-                    if (With(r[x], r[y])) return false;
+                    if (with(r[x], r[y])) return false;
             return true;
         case ClueKind::Pairs:
-            return (With(r[0], r[2]) && With(r[1], r[3])) || (With(r[0], r[3]) && With(r[1], r[2]));
+            return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
         case ClueKind::IfThen:
-            return !With(r[0], r[1]) || With(r[2], r[3]);
+            return !with(r[0], r[1]) || with(r[2], r[3]);
         default:
             break;
         }
-        const int a = At(r[0], c.order), b = At(r[1], c.order);
-        const double d = Value(c.order, a) - Value(c.order, b);
+        const int a = at(r[0], c.order), b = at(r[1], c.order);
+        const double d = value(c.order, a) - value(c.order, b);
         switch (c.kind) {
         case ClueKind::Before:
             return a < b;
@@ -86,7 +86,7 @@ private:
 };
 
 // Every assignment that keeps the clues marked `on`.
-std::vector<Solution> BruteForce(const Puzzle& p, const std::vector<bool>& on) {
+std::vector<Solution> bruteForce(const Puzzle& p, const std::vector<bool>& on) {
     const int N = int(p.categories.size()), M = int(p.categories[0].items.size());
     Solution perm(N, std::vector<int>(M));
     for (auto& k : perm)
@@ -97,7 +97,7 @@ std::vector<Solution> BruteForce(const Puzzle& p, const std::vector<bool>& on) {
         const Assignment a(p, perm);
         bool all = true;
         for (size_t c = 0; c < p.clues.size() && all; ++c)
-            all = !on[c] || a.Holds(p.clues[c]);
+            all = !on[c] || a.holds(p.clues[c]);
         if (all) found.push_back(perm);
         int k = 1;
         while (k < N && !std::next_permutation(perm[k].begin(), perm[k].end()))
@@ -106,7 +106,7 @@ std::vector<Solution> BruteForce(const Puzzle& p, const std::vector<bool>& on) {
     }
 }
 
-Puzzle RandomPuzzle(QRandomGenerator& rng) {
+Puzzle randomPuzzle(QRandomGenerator& rng) {
     Puzzle p;
     const int N = rng.bounded(2, 5), M = rng.bounded(2, 5);
     const double values[] = {10, 20, 25, 40};
@@ -137,20 +137,20 @@ Puzzle RandomPuzzle(QRandomGenerator& rng) {
         if (c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart) c.order = rng.bounded(N);
         if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart)
             c.n = c.order == 1 ? int(rng.bounded(4)) * 5 : int(rng.bounded(3));
-        c.text = ClueText(p.categories, c);
-        if (rng.bounded(8) == 0 || Assignment(p, hidden).Holds(c)) p.clues.push_back(c);
+        c.text = clueText(p.categories, c);
+        if (rng.bounded(8) == 0 || Assignment(p, hidden).holds(c)) p.clues.push_back(c);
     }
     return p;
 }
 
-Puzzle Fixture(const QString& name) {
-    const PuzzleResult r = ParsePuzzle(PuzzleFile(name));
+Puzzle fixture(const QString& name) {
+    const PuzzleResult r = parsePuzzle(puzzleFile(name));
     if (!r.ok()) qWarning("%s: %s", qPrintable(name), qPrintable(r.error));
     return r.puzzle;
 }
 
 // The solution's mark on a cell of the puzzle's grid, read from the rows.
-Mark InSolution(const Solution& s, const PairCell& c) {
+Mark inSolution(const Solution& s, const PairCell& c) {
     for (size_t row = 0; row < s[0].size(); ++row)
         if (s[c.catA][row] == c.itemA) return s[c.catB][row] == c.itemB ? Mark::O : Mark::X;
     return Mark::Blank;
@@ -158,7 +158,7 @@ Mark InSolution(const Solution& s, const PairCell& c) {
 
 // A name that is in two categories, anywhere in the words, not followed by
 // its category.
-QString BareName(const Categories& cats, const QString& words) {
+QString bareName(const Categories& cats, const QString& words) {
     for (size_t k = 0; k < cats.size(); ++k)
         for (const QString& name : cats[k].items) {
             int in = 0;
@@ -172,22 +172,22 @@ QString BareName(const Categories& cats, const QString& words) {
     return {};
 }
 
-std::vector<bool> AllBut(const Puzzle& p, int left) {
+std::vector<bool> allBut(const Puzzle& p, int left) {
     std::vector<bool> on(p.clues.size(), true);
     if (left >= 0) on[left] = false;
     return on;
 }
 
 // Cells as "item/item", in the order given.
-QString CellNames(const Categories& cats, const std::vector<PairCell>& cells) {
+QString cellNames(const Categories& cats, const std::vector<PairCell>& cells) {
     QStringList names;
     for (const PairCell& c : cells)
-        names << ItemName(cats, {c.catA, c.itemA}) + QLatin1Char('/') +
-                     ItemName(cats, {c.catB, c.itemB});
+        names << itemName(cats, {c.catA, c.itemA}) + QLatin1Char('/') +
+                     itemName(cats, {c.catB, c.itemB});
     return names.join(QLatin1Char(' '));
 }
 
-QString Numbers(const std::vector<ClueNumber>& clues) {
+QString numbers(const std::vector<ClueNumber>& clues) {
     QStringList n;
     for (const ClueNumber& c : clues)
         n << QStringLiteral("%1@%2").arg(c.number).arg(c.line);
@@ -246,13 +246,13 @@ void TstProof::fixtures() {
     QFETCH(Verdict, verdict);
     QFETCH(QList<int>, conflict);
     QFETCH(QList<int>, redundant);
-    const Puzzle p = Fixture(file);
-    const Proof proof = Prove(p);
+    const Puzzle p = fixture(file);
+    const Proof proof = prove(p);
     QCOMPARE(proof.verdict, verdict);
     QCOMPARE(QList<int>(proof.conflict.begin(), proof.conflict.end()), conflict);
     QCOMPARE(QList<int>(proof.redundant.begin(), proof.redundant.end()), redundant);
     if (p.categories.size() > 4) return; // too many assignments; the answer is checked below
-    const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
+    const std::vector<Solution> all = bruteForce(p, allBut(p, -1));
     QCOMPARE(proof.solutions.size(), std::min<size_t>(all.size(), 2));
     for (const Solution& s : proof.solutions)
         QVERIFY(std::find(all.begin(), all.end(), s) != all.end());
@@ -260,8 +260,8 @@ void TstProof::fixtures() {
 }
 
 void TstProof::fiveHouses() {
-    const Puzzle p = Fixture(QStringLiteral("zebra.tnwp"));
-    const Proof proof = Prove(p);
+    const Puzzle p = fixture(QStringLiteral("zebra.tnwp"));
+    const Proof proof = prove(p);
     QCOMPARE(proof.verdict, Verdict::One);
     // House by house: colour, nation, pet, drink, smoke.
     const QStringList answer{
@@ -283,27 +283,27 @@ void TstProof::againstBruteForce() {
     QRandomGenerator rng(20240611);
     int verdicts[3] = {0, 0, 0};
     for (int round = 0; round < 400; ++round) {
-        const Puzzle p = RandomPuzzle(rng);
-        const Proof proof = Prove(p);
-        const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
-        const QByteArray where = PuzzleText(p).toUtf8();
+        const Puzzle p = randomPuzzle(rng);
+        const Proof proof = prove(p);
+        const std::vector<Solution> all = bruteForce(p, allBut(p, -1));
+        const QByteArray where = puzzleText(p).toUtf8();
         ++verdicts[int(proof.verdict)];
         // The rules are sound: they finish the grid only when it has one answer.
-        const PersonsWay way = SolveByRules(p);
+        const PersonsWay way = solveByRules(p);
         if (way.solved) QVERIFY2(proof.verdict == Verdict::One, where.constData());
         if (proof.verdict == Verdict::One) QVERIFY2(!way.contradiction, where.constData());
         QCOMPARE(int(proof.verdict), std::min<int>(int(all.size()), 2));
-        QCOMPARE(CountSolutions(p, AllBut(p, -1), 3), std::min<int>(int(all.size()), 3));
+        QCOMPARE(countSolutions(p, allBut(p, -1), 3), std::min<int>(int(all.size()), 3));
         for (const Solution& s : proof.solutions)
             QVERIFY2(std::find(all.begin(), all.end(), s) != all.end(), where.constData());
         if (proof.verdict == Verdict::None) {
             std::vector<bool> on(p.clues.size(), false);
             for (int c : proof.conflict)
                 on[c] = true;
-            QVERIFY2(BruteForce(p, on).empty(), where.constData());
+            QVERIFY2(bruteForce(p, on).empty(), where.constData());
             for (int c : proof.conflict) {
                 on[c] = false;
-                QVERIFY2(!BruteForce(p, on).empty(), where.constData());
+                QVERIFY2(!bruteForce(p, on).empty(), where.constData());
                 on[c] = true;
             }
         }
@@ -311,7 +311,7 @@ void TstProof::againstBruteForce() {
             for (int c = 0; c < int(p.clues.size()); ++c) {
                 const bool redundant =
                     std::count(proof.redundant.begin(), proof.redundant.end(), c);
-                QCOMPARE(BruteForce(p, AllBut(p, c)).size() == 1, redundant);
+                QCOMPARE(bruteForce(p, allBut(p, c)).size() == 1, redundant);
             }
     }
     // The random puzzles reach every verdict.
@@ -334,8 +334,8 @@ void TstProof::personsWay() {
     QFETCH(QString, file);
     QFETCH(bool, solved);
     QFETCH(QString, difficulty);
-    const Puzzle p = Fixture(file);
-    const PersonsWay way = SolveByRules(p);
+    const Puzzle p = fixture(file);
+    const PersonsWay way = solveByRules(p);
     QCOMPARE(way.solved, solved);
     QCOMPARE(way.difficulty, difficulty);
     QVERIFY(!way.steps.empty());
@@ -372,11 +372,11 @@ void TstProof::reports() {
     QFETCH(QString, file);
     QFETCH(int, status);
     QFETCH(QString, check);
-    const QString text = PuzzleFile(file);
-    const Report report = CheckText(text);
+    const QString text = puzzleFile(file);
+    const Report report = checkText(text);
     QCOMPARE(report.exitStatus, status);
     QVERIFY2(report.text.startsWith(check), qPrintable(report.text));
-    const Report solve = SolveText(text, true);
+    const Report solve = solveText(text, true);
     QCOMPARE(solve.exitStatus, status);
     if (status != 0) return;
     QVERIFY(report.text.endsWith(QLatin1String("\nDifficulty: medium\n")));
@@ -419,23 +419,23 @@ void TstProof::verdictDetail() {
     QFETCH(QString, redundant);
     QFETCH(QString, together);
     QFETCH(QString, differing);
-    const Puzzle p = Fixture(file);
-    const Proof proof = Prove(p);
-    const VerdictDetail d = DetailOf(p, proof);
+    const Puzzle p = fixture(file);
+    const Proof proof = prove(p);
+    const VerdictDetail d = detailOf(p, proof);
     QCOMPARE(d.verdict, proof.verdict);
-    QCOMPARE(Numbers(d.conflicting), conflicting);
-    QCOMPARE(Numbers(d.redundant), redundant);
+    QCOMPARE(numbers(d.conflicting), conflicting);
+    QCOMPARE(numbers(d.redundant), redundant);
     const PairGrid grid(int(p.categories.size()), int(p.categories[0].items.size()));
     QStringList os;
     for (const Solution& s : proof.solutions) {
-        const std::vector<Mark> marks = SolutionMarks(grid, s);
+        const std::vector<Mark> marks = solutionMarks(grid, s);
         std::vector<PairCell> cells;
         for (int cell = 0; cell < grid.cellCount(); ++cell)
             if (marks[cell] == Mark::O) cells.push_back(grid.cellAt(cell));
-        os << CellNames(p.categories, cells);
+        os << cellNames(p.categories, cells);
     }
     QCOMPARE(os.join(QLatin1Char('|')), together);
-    QCOMPARE(CellNames(p.categories, d.differing), differing);
+    QCOMPARE(cellNames(p.categories, d.differing), differing);
 }
 
 // The verdict in the clue panel's one line.
@@ -465,10 +465,10 @@ void TstProof::verdictLine_data() {
 void TstProof::verdictLine() {
     QFETCH(QString, text);
     QFETCH(QString, line);
-    const PuzzleResult r = ParsePuzzle(text.endsWith(".tnwp") ? PuzzleFile(text) : text);
+    const PuzzleResult r = parsePuzzle(text.endsWith(".tnwp") ? puzzleFile(text) : text);
     QVERIFY2(r.ok(), qPrintable(r.error));
-    const Proof proof = Prove(r.puzzle);
-    QCOMPARE(VerdictLine(r.puzzle, proof, SolveByRules(r.puzzle)), line);
+    const Proof proof = prove(r.puzzle);
+    QCOMPARE(::verdictLine(r.puzzle, proof, solveByRules(r.puzzle)), line);
 }
 
 // One mark against a small case's clues: the words for the first it goes
@@ -520,7 +520,7 @@ void TstProof::marksAgainstClues() {
     QFETCH(QString, cell);
     QFETCH(Mark, mark);
     QFETCH(QString, against);
-    const PuzzleResult r = ParsePuzzle(
+    const PuzzleResult r = parsePuzzle(
         QStringLiteral("Name: Ann; Bob; Cy\nPet: Dog; Cat; Eel\nAge: 20; 30; 40\nClues:\n") +
         clues);
     QVERIFY2(r.ok(), qPrintable(r.error));
@@ -529,10 +529,10 @@ void TstProof::marksAgainstClues() {
     std::vector<Mark> marks(grid.cellCount(), Mark::Blank);
     int at = -1;
     for (int c = 0; c < grid.cellCount(); ++c)
-        if (CellNames(p.categories, {grid.cellAt(c)}) == cell) at = c;
+        if (cellNames(p.categories, {grid.cellAt(c)}) == cell) at = c;
     QVERIFY(at >= 0);
     marks[at] = mark;
-    const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+    const MarksAgainstClues found = checkMarksAgainstClues(p, grid, marks);
     QCOMPARE(found.empty(), against.isEmpty());
     for (int c = 0; c < grid.cellCount(); ++c)
         if (c != at) QCOMPARE(found.clueAt(c), -1);
@@ -542,7 +542,7 @@ void TstProof::marksAgainstClues() {
     }
     QCOMPARE(found.list.front().cell, at);
     QCOMPARE(found.clueAt(at), found.list.front().clue);
-    QCOMPARE(MarkAgainstClueText(p, grid, found.list.front()), against);
+    QCOMPARE(markAgainstClueText(p, grid, found.list.front()), against);
 }
 
 // Random puzzles and random marks: a mark is against a clue that says "=",
@@ -553,13 +553,13 @@ void TstProof::marksAgainstCluesBruteForce() {
     QRandomGenerator rng(20261223);
     int seen = 0;
     for (int round = 0; round < 150; ++round) {
-        const Puzzle p = RandomPuzzle(rng);
+        const Puzzle p = randomPuzzle(rng);
         const int N = int(p.categories.size()), M = int(p.categories[0].items.size());
         const PairGrid grid(N, M);
         std::vector<Mark> marks(grid.cellCount());
         for (Mark& m : marks)
             m = Mark(rng.bounded(3));
-        const std::vector<Solution> every = BruteForce(p, std::vector<bool>(p.clues.size(), false));
+        const std::vector<Solution> every = bruteForce(p, std::vector<bool>(p.clues.size(), false));
         std::vector<std::tuple<int, int, Mark>> expected;
         for (int c = 0; c < int(p.clues.size()); ++c) {
             const Clue& clue = p.clues[c];
@@ -568,7 +568,7 @@ void TstProof::marksAgainstCluesBruteForce() {
                 continue;
             std::vector<const Solution*> holding;
             for (const Solution& s : every)
-                if (Assignment(p, s).Holds(clue)) holding.push_back(&s);
+                if (Assignment(p, s).holds(clue)) holding.push_back(&s);
             if (holding.empty()) continue;
             const std::vector<ItemRef>& r = clue.items;
             for (size_t x = 0; x < r.size(); ++x)
@@ -576,7 +576,7 @@ void TstProof::marksAgainstCluesBruteForce() {
                     if (r[x].cat == r[y].cat) continue;
                     const int cell = grid.indexOf(r[x], r[y]);
                     const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
-                        return Assignment(p, *s).With(r[x], r[y]);
+                        return Assignment(p, *s).with(r[x], r[y]);
                     });
                     const Mark forced = with == qsizetype(holding.size()) ? Mark::O
                                         : with == 0                       ? Mark::X
@@ -588,11 +588,11 @@ void TstProof::marksAgainstCluesBruteForce() {
         }
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        const MarksAgainstClues found = CheckMarksAgainstClues(p, grid, marks);
+        const MarksAgainstClues found = checkMarksAgainstClues(p, grid, marks);
         std::vector<std::tuple<int, int, Mark>> got;
         for (const MarkAgainstClue& a : found.list)
             got.emplace_back(a.cell, a.clue, a.mark);
-        const QByteArray where = PuzzleText(p).toUtf8();
+        const QByteArray where = puzzleText(p).toUtf8();
         QVERIFY2(std::is_sorted(got.begin(), got.end()), where.constData());
         QVERIFY2(got == expected, where.constData());
         for (int cell = 0; cell < grid.cellCount(); ++cell) {
@@ -607,13 +607,13 @@ void TstProof::marksAgainstCluesBruteForce() {
 
 // Marks for a grid of another size than the puzzle's are against nothing.
 void TstProof::marksOfAnotherGrid() {
-    const Puzzle p = Fixture(QStringLiteral("unique.tnwp"));
+    const Puzzle p = fixture(QStringLiteral("unique.tnwp"));
     const PairGrid small(3, 2), right(3, 3);
     QVERIFY(
-        CheckMarksAgainstClues(p, small, std::vector<Mark>(small.cellCount(), Mark::X)).empty());
-    QVERIFY(CheckMarksAgainstClues(p, right, std::vector<Mark>(4, Mark::X)).empty());
+        checkMarksAgainstClues(p, small, std::vector<Mark>(small.cellCount(), Mark::X)).empty());
+    QVERIFY(checkMarksAgainstClues(p, right, std::vector<Mark>(4, Mark::X)).empty());
     QVERIFY(
-        !CheckMarksAgainstClues(p, right, std::vector<Mark>(right.cellCount(), Mark::X)).empty());
+        !checkMarksAgainstClues(p, right, std::vector<Mark>(right.cellCount(), Mark::X)).empty());
 }
 
 void TstProof::wayFinishes_data() {
@@ -636,10 +636,10 @@ void TstProof::wayFinishes_data() {
 void TstProof::wayFinishes() {
     QFETCH(QString, file);
     QFETCH(QString, rating);
-    const Puzzle p = Fixture(file);
-    const Proof proof = Prove(p);
+    const Puzzle p = fixture(file);
+    const Proof proof = prove(p);
     QCOMPARE(proof.verdict, Verdict::One);
-    const PersonsWay way = SolveByRules(p);
+    const PersonsWay way = solveByRules(p);
     QVERIFY(way.solved);
     QVERIFY(!way.contradiction);
     QCOMPARE(way.difficulty, rating);
@@ -653,25 +653,25 @@ void TstProof::wayFinishes() {
         QVERIFY2(!step.put.empty() && step.marks == int(step.put.size()), qPrintable(step.text));
         if (step.technique == Technique::Trial) {
             WayState t = s;
-            QVERIFY2(Propagate(t.d, AutoLevel::AcrossBlocks).added.empty(), qPrintable(step.text));
+            QVERIFY2(propagate(t.d, AutoLevel::AcrossBlocks).added.empty(), qPrintable(step.text));
             for (int c = 0; c < int(p.clues.size()); ++c)
                 QVERIFY2(!rules.weigh(t, c, nullptr), qPrintable(step.text));
             for (const auto& pair : rules.pairs())
                 QVERIFY2(!rules.together(t, pair, nullptr), qPrintable(step.text));
         }
         for (const auto& [cell, mark] : step.put) {
-            QVERIFY2(mark == InSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
+            QVERIFY2(mark == inSolution(proof.solutions[0], g.cellAt(cell)), qPrintable(step.text));
             QVERIFY2(marked[cell] == Mark::Blank, qPrintable(step.text));
             marked[cell] = mark;
             s.d.put(cell, mark);
         }
-        QVERIFY2(BareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
+        QVERIFY2(bareName(p.categories, step.text).isEmpty(), qPrintable(step.text));
     }
     QVERIFY(std::count(marked.begin(), marked.end(), Mark::Blank) == 0);
-    const QStringList lines = SolveReport(p, true).text.split(QLatin1Char('\n'));
+    const QStringList lines = solveReport(p, true).text.split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QString()); // ends with the last step's line break
     QCOMPARE(lines[lines.size() - 2],
-             QStringLiteral("%1. %2").arg(way.steps.size()).arg(StepLine(way.steps.back())));
+             QStringLiteral("%1. %2").arg(way.steps.size()).arg(stepLine(way.steps.back())));
 }
 
 void TstProof::wayWords_data() {
@@ -689,7 +689,7 @@ void TstProof::wayWords() {
     QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(kept.fileName()));
     const QStringList want = QString::fromUtf8(kept.readAll()).split(QLatin1Char('\n'));
     const QStringList got =
-        SolveReport(Fixture(file + ".tnwp"), true).text.split(QLatin1Char('\n'));
+        solveReport(fixture(file + ".tnwp"), true).text.split(QLatin1Char('\n'));
     for (int i = 0; i < std::min(want.size(), got.size()); ++i)
         QVERIFY2(
             got[i] == want[i],
@@ -703,26 +703,26 @@ void TstProof::wayWords() {
 void TstProof::wayAgainstBruteForce() {
     QRandomGenerator rng(20261223);
     for (int round = 0; round < 300; ++round) {
-        const Puzzle p = RandomPuzzle(rng);
-        const std::vector<Solution> all = BruteForce(p, AllBut(p, -1));
-        const QByteArray where = PuzzleText(p).toUtf8();
-        const PersonsWay way = SolveByRules(p);
+        const Puzzle p = randomPuzzle(rng);
+        const std::vector<Solution> all = bruteForce(p, allBut(p, -1));
+        const QByteArray where = puzzleText(p).toUtf8();
+        const PersonsWay way = solveByRules(p);
         const PairGrid g(int(p.categories.size()), int(p.categories[0].items.size()));
         int put = 0; // a solved grid is every cell, each put by a step
         for (const Step& step : way.steps) {
             put += int(step.put.size());
             for (const auto& [cell, mark] : step.put)
                 for (const Solution& s : all)
-                    QVERIFY2(mark == InSolution(s, g.cellAt(cell)),
+                    QVERIFY2(mark == inSolution(s, g.cellAt(cell)),
                              qPrintable(step.text + '\n' + where));
-            const QString bare = BareName(p.categories, step.text);
+            const QString bare = bareName(p.categories, step.text);
             QVERIFY2(bare.isEmpty(), qPrintable(bare + ": " + step.text + '\n' + where));
         }
         if (way.solved) QVERIFY2(put == g.cellCount(), where.constData());
         if (!all.empty()) QVERIFY2(!way.contradiction, where.constData());
-        const PuzzleRating rated = RatePuzzle(p);
+        const PuzzleRating rated = ratePuzzle(p);
         QVERIFY2((rated.rating == Rating::None) == (all.size() != 1), where.constData());
-        QCOMPARE(way.difficulty, RatingName(rated.rating));
+        QCOMPARE(way.difficulty, ratingName(rated.rating));
         if (all.size() == 1)
             QVERIFY2(way.solved == (rated.rating != Rating::NeedsGuessing), where.constData());
     }
@@ -768,7 +768,7 @@ void TstProof::orderWeighedBothSides() {
     c.items = {{0, 0}, {0, 1}};
     c.order = 1;
     c.n = n;
-    c.text = ClueText(p.categories, c);
+    c.text = clueText(p.categories, c);
     p.clues = {c};
     QRandomGenerator rng(uint(kind * 100 + n));
     const WayRules rules(p);
@@ -794,7 +794,7 @@ void TstProof::orderWeighedBothSides() {
                             ++next;
                         perm[1][row] = next;
                     }
-                    kept = Assignment(p, perm).Holds(c);
+                    kept = Assignment(p, perm).holds(c);
                 }
                 const Mark shown = rules.at(s, {0, side}, {1, a});
                 QVERIFY2((shown != Mark::X) == kept,
@@ -810,8 +810,8 @@ void TstProof::orderWeighedBothSides() {
 // A trial says its supposition, where it leads and the contradiction, then
 // puts the one mark that denies the supposition.
 void TstProof::trialInWords() {
-    const Puzzle p = Fixture("zebra.tnwp");
-    const PersonsWay way = SolveByRules(p);
+    const Puzzle p = fixture("zebra.tnwp");
+    const PersonsWay way = solveByRules(p);
     const QRegularExpression words(
         "^Suppose (.+) is with (.+)\\. Then .+, but .+\\. So \\1 is not with \\2\\.$");
     const PairGrid g(6, 5);
@@ -824,8 +824,8 @@ void TstProof::trialInWords() {
         QCOMPARE(step.put.size(), size_t(1));
         QCOMPARE(step.put[0].second, Mark::X);
         const PairCell c = g.cellAt(step.put[0].first);
-        QCOMPARE(m.captured(1), QualifiedName(p.categories, {c.catA, c.itemA}));
-        QCOMPARE(m.captured(2), QualifiedName(p.categories, {c.catB, c.itemB}));
+        QCOMPARE(m.captured(1), qualifiedName(p.categories, {c.catA, c.itemA}));
+        QCOMPARE(m.captured(2), qualifiedName(p.categories, {c.catB, c.itemB}));
     }
     QCOMPARE(trials, way.uses[int(Technique::Trial)]);
     QVERIFY(trials > 0);
@@ -847,9 +847,9 @@ void TstProof::ratings_data() {
         << "Name: Ann; Bob; Cy; Dee\nHouse: 1; 2; 3; 4\nClues:\n"
            "Ann < Bob in House\nBob < Cy in House\nCy < Dee in House\n"
         << Rating::Hard << "";
-    QTest::newRow("five houses") << PuzzleFile("zebra.tnwp") << Rating::VeryHard << "";
-    QTest::newRow("none") << PuzzleFile("none.tnwp") << Rating::None << "";
-    QTest::newRow("several") << PuzzleFile("several.tnwp") << Rating::None << "";
+    QTest::newRow("five houses") << puzzleFile("zebra.tnwp") << Rating::VeryHard << "";
+    QTest::newRow("none") << puzzleFile("none.tnwp") << Rating::None << "";
+    QTest::newRow("several") << puzzleFile("several.tnwp") << Rating::None << "";
 }
 
 // The rating from what the way needed, and --check's account of it.
@@ -857,12 +857,12 @@ void TstProof::ratings() {
     QFETCH(QString, text);
     QFETCH(Rating, rating);
     QFETCH(QString, techniques);
-    const PuzzleResult r = ParsePuzzle(text);
+    const PuzzleResult r = parsePuzzle(text);
     QVERIFY2(r.ok(), qPrintable(r.error));
-    const PuzzleRating rated = RatePuzzle(r.puzzle);
+    const PuzzleRating rated = ratePuzzle(r.puzzle);
     QCOMPARE(rated.rating, rating);
-    const QString report = CheckReport(r.puzzle).text;
-    QVERIFY2(report.endsWith("Difficulty: " + RatingName(rating) + "\n"), qPrintable(report));
+    const QString report = checkReport(r.puzzle).text;
+    QVERIFY2(report.endsWith("Difficulty: " + ratingName(rating) + "\n"), qPrintable(report));
     if (rating == Rating::None) {
         QVERIFY(std::all_of(rated.uses.begin(), rated.uses.end(), [](int u) { return u == 0; }));
         QVERIFY(!report.contains("Techniques:"));
@@ -871,7 +871,7 @@ void TstProof::ratings() {
     QStringList used;
     for (int t = 0; t < TechniqueCount; ++t)
         if (rated.uses[t])
-            used << QStringLiteral("%1 %2").arg(TechniqueName(Technique(t))).arg(rated.uses[t]);
+            used << QStringLiteral("%1 %2").arg(techniqueName(Technique(t))).arg(rated.uses[t]);
     QVERIFY2(report.contains("\nTechniques: " + used.join(", ") + "\n"), qPrintable(report));
     if (!techniques.isEmpty()) QCOMPARE(used.join(", "), techniques);
 }
@@ -879,15 +879,15 @@ void TstProof::ratings() {
 // Hint after hint puts the way's steps with their words until the grid is
 // solved; a wrong mark of the user's own is found first.
 void TstProof::hintsFollowTheWay() {
-    const Puzzle p = Fixture("unique.tnwp");
-    const Proof proof = Prove(p);
-    const PersonsWay way = SolveByRules(p);
+    const Puzzle p = fixture("unique.tnwp");
+    const Proof proof = prove(p);
+    const PersonsWay way = solveByRules(p);
     MarkBoard board(p.categories);
     MarkHistory history;
     size_t next = 0;
     for (HintAnswer h;
-         (h = NextHint(board, way, proof.solutions[0])).kind == HintAnswer::NextStep;) {
-        while (next < way.steps.size() && h.text != "Hint: " + StepLine(way.steps[next]))
+         (h = nextHint(board, way, proof.solutions[0])).kind == HintAnswer::NextStep;) {
+        while (next < way.steps.size() && h.text != "Hint: " + stepLine(way.steps[next]))
             ++next; // steps the board's own rules showed already are passed over
         QVERIFY2(next < way.steps.size(), qPrintable(h.text));
         QCOMPARE(h.clues, way.steps[next].clues);
@@ -897,14 +897,14 @@ void TstProof::hintsFollowTheWay() {
             QCOMPARE(board.view(cell, true).reason, h.text);
         ++next; // each step is a hint once
     }
-    QCOMPARE(NextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
+    QCOMPARE(nextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
     QVERIFY(board.solved());
     for (int cell = 0; cell < board.grid().cellCount(); ++cell)
         QCOMPARE(board.view(board.grid().cellAt(cell), false).mark,
-                 InSolution(proof.solutions[0], board.grid().cellAt(cell)));
+                 inSolution(proof.solutions[0], board.grid().cellAt(cell)));
     MarkBoard mine(p.categories);
     mine.setUserMark({0, 1, 1, 0}, Mark::O); // Bob with Ayr
-    const HintAnswer wrong = NextHint(mine, way, proof.solutions[0]);
+    const HintAnswer wrong = nextHint(mine, way, proof.solutions[0]);
     QCOMPARE(wrong.kind, HintAnswer::WrongMark);
     QCOMPARE(wrong.text, QStringLiteral("Your O on Bob and Ayr is wrong."));
     QVERIFY(wrong.cell == (PairCell{0, 1, 1, 0}));

@@ -37,16 +37,16 @@ const QString Head = QStringLiteral("Name: Ann; Bob; Cy\nRoom: 1; 2; 3\nFloor: 1
 
 void TstPuzzle::fixturesReadBack_data() {
     QTest::addColumn<QString>("file");
-    for (const QString& f : QDir(PuzzleDir()).entryList({"*.tnwp"}))
+    for (const QString& f : QDir(puzzleDir()).entryList({"*.tnwp"}))
         if (!f.startsWith(QLatin1String("error-"))) QTest::newRow(qPrintable(f)) << f;
 }
 
 void TstPuzzle::fixturesReadBack() {
     QFETCH(QString, file);
-    const PuzzleResult first = ParsePuzzle(PuzzleFile(file));
+    const PuzzleResult first = parsePuzzle(puzzleFile(file));
     QVERIFY2(first.ok(), qPrintable(first.error));
     QVERIFY(!first.puzzle.clues.empty());
-    const PuzzleResult again = ParsePuzzle(PuzzleText(first.puzzle));
+    const PuzzleResult again = parsePuzzle(puzzleText(first.puzzle));
     QVERIFY2(again.ok(), qPrintable(again.error));
     QCOMPARE(again.puzzle.categories.size(), first.puzzle.categories.size());
     for (size_t c = 0; c < first.puzzle.categories.size(); ++c) {
@@ -55,22 +55,22 @@ void TstPuzzle::fixturesReadBack() {
     }
     QCOMPARE(again.puzzle.clues.size(), first.puzzle.clues.size());
     for (size_t i = 0; i < first.puzzle.clues.size(); ++i)
-        QVERIFY2(SameClue(again.puzzle.clues[i], first.puzzle.clues[i]),
+        QVERIFY2(sameClue(again.puzzle.clues[i], first.puzzle.clues[i]),
                  qPrintable(first.puzzle.clues[i].text));
 }
 
 // Each error fixture says on its first line what the error must be.
 void TstPuzzle::errorFixtures_data() {
     QTest::addColumn<QString>("file");
-    for (const QString& f : QDir(PuzzleDir()).entryList({"error-*.tnwp"}))
+    for (const QString& f : QDir(puzzleDir()).entryList({"error-*.tnwp"}))
         QTest::newRow(qPrintable(f)) << f;
 }
 
 void TstPuzzle::errorFixtures() {
     QFETCH(QString, file);
-    const QString text = PuzzleFile(file);
+    const QString text = puzzleFile(file);
     QVERIFY(text.startsWith(QLatin1String("# ")));
-    const PuzzleResult result = ParsePuzzle(text);
+    const PuzzleResult result = parsePuzzle(text);
     QCOMPARE(result.error, text.mid(2, text.indexOf(QLatin1Char('\n')) - 2));
     QVERIFY(result.puzzle.clues.empty());
 }
@@ -169,16 +169,16 @@ void TstPuzzle::signsInNames_data() {
 void TstPuzzle::signsInNames() {
     QFETCH(QString, line);
     QFETCH(QString, read);
-    const PuzzleResult r = ParsePuzzle(QStringLiteral("Code: A-1; A; B+; x=y; <3; x !\n"
+    const PuzzleResult r = parsePuzzle(QStringLiteral("Code: A-1; A; B+; x=y; <3; x !\n"
                                                       "Tag: x; y; 1; y=1; 2; z\n"
                                                       "Age: 10; 20; 30; 40; 50; 60\nClues:\n") +
                                        line);
-    QCOMPARE(r.ok() ? ClueText(r.puzzle.categories, r.puzzle.clues[0]) : r.error, read);
+    QCOMPARE(r.ok() ? clueText(r.puzzle.categories, r.puzzle.clues[0]) : r.error, read);
     if (!r.ok()) return;
     // Written out, it reads back as itself.
-    const PuzzleResult again = ParsePuzzle(PuzzleText(r.puzzle));
+    const PuzzleResult again = parsePuzzle(puzzleText(r.puzzle));
     QVERIFY2(again.ok(), qPrintable(again.error));
-    QVERIFY(SameClue(again.puzzle.clues[0], r.puzzle.clues[0]));
+    QVERIFY(sameClue(again.puzzle.clues[0], r.puzzle.clues[0]));
 }
 
 void TstPuzzle::clue() {
@@ -187,7 +187,7 @@ void TstPuzzle::clue() {
     QFETCH(QList<int>, items);
     QFETCH(int, order);
     QFETCH(int, n);
-    const PuzzleResult r = ParsePuzzle(Head + QStringLiteral("# note\n\n") + line);
+    const PuzzleResult r = parsePuzzle(Head + QStringLiteral("# note\n\n") + line);
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(r.puzzle.clues.size(), size_t(1));
     const Clue& c = r.puzzle.clues[0];
@@ -256,12 +256,12 @@ void TstPuzzle::clueErrors_data() {
 void TstPuzzle::clueErrors() {
     QFETCH(QString, line);
     QFETCH(QString, error);
-    QCOMPARE(ParsePuzzle(Head + line + QStringLiteral("\nAnn = 5")).error, error);
+    QCOMPARE(parsePuzzle(Head + line + QStringLiteral("\nAnn = 5")).error, error);
 }
 
 void TstPuzzle::categoriesTrimmed() {
     const PuzzleResult r =
-        ParsePuzzle(QStringLiteral("  Name :  Ann ;Bob;\n\nTown: A;B\n clues: \n"));
+        parsePuzzle(QStringLiteral("  Name :  Ann ;Bob;\n\nTown: A;B\n clues: \n"));
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(r.puzzle.categories[0].name, QStringLiteral("Name"));
     QCOMPARE(r.puzzle.categories[0].items, (std::vector<QString>{"Ann", "Bob"}));
@@ -269,25 +269,25 @@ void TstPuzzle::categoriesTrimmed() {
 }
 
 void TstPuzzle::clueListAlone() {
-    const PuzzleResult base = ParsePuzzle(Head);
+    const PuzzleResult base = parsePuzzle(Head);
     QVERIFY(base.ok());
     const CluesResult ok =
-        ParseClues(base.puzzle.categories, {"# first", "Ann = 5", "", "Bob = Cy"}, 10);
+        parseClues(base.puzzle.categories, {"# first", "Ann = 5", "", "Bob = Cy"}, 10);
     QVERIFY(ok.ok());
     QCOMPARE(ok.clues.size(), size_t(2));
     QCOMPARE(ok.clues[1].line, 13);
-    const CluesResult bad = ParseClues(base.puzzle.categories, {"Ann = 5", "Ann = Dan"}, 10);
+    const CluesResult bad = parseClues(base.puzzle.categories, {"Ann = 5", "Ann = Dan"}, 10);
     QCOMPARE(bad.error, QStringLiteral("line 11: unknown item \"Dan\""));
     QVERIFY(bad.clues.empty());
 }
 
 void TstPuzzle::qualifiedNamesPrinted() {
-    const PuzzleResult r = ParsePuzzle(
+    const PuzzleResult r = parsePuzzle(
         Head + QStringLiteral("1 (floor) = 2 (ROOM)\nAnn != 5\nAnn = Bob +- 4 in floor"));
     QVERIFY2(r.ok(), qPrintable(r.error));
-    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[0]), QStringLiteral("1 (Floor) = 2"));
-    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[1]), QStringLiteral("Ann != 5"));
-    QCOMPARE(ClueText(r.puzzle.categories, r.puzzle.clues[2]),
+    QCOMPARE(clueText(r.puzzle.categories, r.puzzle.clues[0]), QStringLiteral("1 (Floor) = 2"));
+    QCOMPARE(clueText(r.puzzle.categories, r.puzzle.clues[1]), QStringLiteral("Ann != 5"));
+    QCOMPARE(clueText(r.puzzle.categories, r.puzzle.clues[2]),
              QStringLiteral("Ann = Bob ± 4 in Floor"));
 }
 
@@ -308,7 +308,7 @@ void TstPuzzle::decode() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);
     QString text;
-    QCOMPARE(DecodePuzzleBytes(bytes, &text), ok);
+    QCOMPARE(decodePuzzleBytes(bytes, &text), ok);
     if (ok) QTEST(text, "text");
 }
 
@@ -335,5 +335,5 @@ void TstPuzzle::title_data() {
 // The title is the words of the comment line that opens the file, if any.
 void TstPuzzle::title() {
     QFETCH(QString, text);
-    QTEST(PuzzleTitle(text), "title");
+    QTEST(puzzleTitle(text), "title");
 }

@@ -19,29 +19,29 @@ namespace {
 const QByteArray Unique = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
                           "Ann = Ayr\nBob = 30\nCy = Cork\nAnn < Bob in Age\nAnn = 20\n";
 
-QString Verdict(MainWindow& f) {
-    return Clues(f)->verdict()->text();
+QString verdictText(MainWindow& f) {
+    return cluesOf(f)->verdict()->text();
 }
 
 // Waits for the check that runs away from the window.
-void Checked(MainWindow& f) {
+void checked(MainWindow& f) {
     f.puzzle()->checkClues();
     QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
 }
 
-void TypeClue(MainWindow& f, const QString& clue) {
-    Clues(f)->newClue()->setText(clue);
-    QTest::keyClick(Clues(f)->newClue(), Qt::Key_Return);
+void typeClue(MainWindow& f, const QString& clue) {
+    cluesOf(f)->newClue()->setText(clue);
+    QTest::keyClick(cluesOf(f)->newClue(), Qt::Key_Return);
 }
 
-std::unique_ptr<MainWindow> LoadedPuzzle(const QString& path, const QByteArray& bytes) {
-    WriteAll(path, bytes);
-    auto form = ShownForm();
+std::unique_ptr<MainWindow> loadedPuzzle(const QString& path, const QByteArray& bytes) {
+    writeAll(path, bytes);
+    auto form = shownForm();
     form->caseController()->loadCase(path);
     return form;
 }
 
-QString Shows(MainWindow& f, int catA, int itemA, int catB, int itemB) {
+QString shows(MainWindow& f, int catA, int itemA, int catB, int itemB) {
     const CellView v = f.marks()->board()->view({catA, itemA, catB, itemB}, true);
     return QString(v.mark == Mark::X   ? "X"
                    : v.mark == Mark::O ? "O"
@@ -84,13 +84,13 @@ void TstPuzzleWin::init() {
 // A puzzle fills the case text and the clue list, and saves back the same.
 void TstPuzzleWin::loadAndSave() {
     const QString path = dir_.filePath("three.tnwp"), copy = dir_.filePath("copy.tnwp");
-    auto form = LoadedPuzzle(path, Unique);
-    QVERIFY(Clues(*form)->isVisible());
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("three"));
-    QCOMPARE(CaseText(*form)->text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+    auto form = loadedPuzzle(path, Unique);
+    QVERIFY(cluesOf(*form)->isVisible());
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("three"));
+    QCOMPARE(caseText(*form)->text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
                                                      "Age: 20; 30; 40\n"));
-    QCOMPARE(CategoriesEdit(*form)->value(), 3);
-    QCOMPARE(Clues(*form)->clues(),
+    QCOMPARE(categoriesEdit(*form)->value(), 3);
+    QCOMPARE(cluesOf(*form)->clues(),
              (QStringList{"Ann = Ayr", "Bob = 30", "Cy = Cork", "Ann < Bob in Age", "Ann = 20"}));
     QVERIFY(!form->caseController()->isModified());
     DialogAnswerer answer([&](QWidget* w) {
@@ -98,23 +98,23 @@ void TstPuzzleWin::loadAndSave() {
         d->findChild<QLineEdit*>("fileNameEdit")->setText(copy);
         QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     });
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     QFile f(copy);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), Unique);
     // A puzzle that is not UTF-8 is refused, and the panel keeps its clues.
-    WriteAll(dir_.filePath("latin.tnwp"), "N: Jos\xe9; Ann\nT: a; b\nClues:\nAnn = a\n");
+    writeAll(dir_.filePath("latin.tnwp"), "N: Jos\xe9; Ann\nT: a; b\nClues:\nAnn = a\n");
     {
         ModalAnswerer refused;
         form->caseController()->loadCase(dir_.filePath("latin.tnwp"));
         QCOMPARE(refused.texts, QStringList{"\"" + dir_.filePath("latin.tnwp") +
                                             "\" is not UTF-8 text, as a puzzle file must be."});
     }
-    QCOMPARE(Clues(*form)->clues().size(), 5);
+    QCOMPARE(cluesOf(*form)->clues().size(), 5);
     // A case file still loads as before, and leaves no clues behind.
-    WriteAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
+    writeAll(dir_.filePath("plain.tnw"), "A: x; y\r\nB: p; q\r\n");
     form->caseController()->loadCase(dir_.filePath("plain.tnw"));
-    QCOMPARE(Clues(*form)->clues(), QStringList());
+    QCOMPARE(cluesOf(*form)->clues(), QStringList());
 }
 
 // Clues saved as a .tnw case would be lost: the user is told first, and
@@ -130,14 +130,14 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
     QFETCH(int, answer);
     QFETCH(bool, written);
     const QString out = dir_.filePath(QStringLiteral("case%1.tnw").arg(answer));
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     ModalAnswerer box{QMessageBox::StandardButton(answer)};
     DialogAnswerer dialog([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
         edit->setText(out);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    QTest::mouseClick(Button(*form, "SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
     QCOMPARE(box.texts.size(), 1);
     QVERIFY2(box.texts[0].contains("5 clues will not be in"), qPrintable(box.texts[0]));
     QCOMPARE(QFile::exists(out), written);
@@ -150,11 +150,11 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
 }
 
 void TstPuzzleWin::crossingOff() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QListWidgetItem* item = Clues(*form)->list()->item(1);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QListWidgetItem* item = cluesOf(*form)->list()->item(1);
     item->setCheckState(Qt::Checked);
     QVERIFY(item->font().strikeOut());
-    QVERIFY(!Clues(*form)->list()->item(0)->font().strikeOut());
+    QVERIFY(!cluesOf(*form)->list()->item(0)->font().strikeOut());
     item->setCheckState(Qt::Unchecked);
     QVERIFY(!item->font().strikeOut());
 }
@@ -176,9 +176,9 @@ void TstPuzzleWin::checks_data() {
 void TstPuzzleWin::checks() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, verdict);
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), bytes);
-    Checked(*form);
-    QVERIFY2(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)));
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), bytes);
+    checked(*form);
+    QVERIFY2(verdictText(*form).startsWith(verdict), qPrintable(verdictText(*form)));
 }
 
 // An edit as the user makes it, then the verdict line once the pause in
@@ -209,110 +209,111 @@ void TstPuzzleWin::editsStartTheCheck() {
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
     auto form =
-        LoadedPuzzle(dir_.filePath("p.tnwp"),
+        loadedPuzzle(dir_.filePath("p.tnwp"),
                      "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n" + clues.toUtf8() + "\n");
-    QTRY_VERIFY_WITH_TIMEOUT(!Verdict(*form).isEmpty() && !form->puzzle()->checking(), 20000);
-    const QString before = Verdict(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(!verdictText(*form).isEmpty() && !form->puzzle()->checking(), 20000);
+    const QString before = verdictText(*form);
     if (typed.startsWith("delete ")) {
-        QListWidget* list = Clues(*form)->list();
+        QListWidget* list = cluesOf(*form)->list();
         list->setFocus();
         list->setCurrentRow(typed.section(' ', 1).toInt() - 1);
         QTest::keyClick(list, Qt::Key_Delete);
     } else {
-        TypeClue(*form, typed);
+        typeClue(*form, typed);
     }
-    QVERIFY2(!Verdict(*form).startsWith(verdict), qPrintable(before));
-    QTRY_VERIFY2_WITH_TIMEOUT(Verdict(*form).startsWith(verdict), qPrintable(Verdict(*form)),
-                              20000);
+    QVERIFY2(!verdictText(*form).startsWith(verdict), qPrintable(before));
+    QTRY_VERIFY2_WITH_TIMEOUT(verdictText(*form).startsWith(verdict),
+                              qPrintable(verdictText(*form)), 20000);
 }
 
 void TstPuzzleWin::clueErrorAtItsLine() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    TypeClue(*form, "Zebar = Ayr");
-    Checked(*form);
-    QCOMPARE(Verdict(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
-    QCOMPARE(Clues(*form)->list()->item(5)->toolTip(), Verdict(*form));
-    QVERIFY(Clues(*form)->list()->item(4)->toolTip().isEmpty());
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    typeClue(*form, "Zebar = Ayr");
+    checked(*form);
+    QCOMPARE(verdictText(*form), QStringLiteral("line 6: unknown item \"Zebar\""));
+    QCOMPARE(cluesOf(*form)->list()->item(5)->toolTip(), verdictText(*form));
+    QVERIFY(cluesOf(*form)->list()->item(4)->toolTip().isEmpty());
 }
 
 // A check that ends after the clues changed says nothing: the verdict on
 // the clues as they stand remains.
 void TstPuzzleWin::staleCheckSaysNothing() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     form->puzzle()->checkClues(); // runs away from the window
-    TypeClue(*form, "Zebar = Ayr");
+    typeClue(*form, "Zebar = Ayr");
     form->puzzle()->checkClues(); // refused at once, on the window's side
-    const QString refused = Verdict(*form);
+    const QString refused = verdictText(*form);
     QCOMPARE(refused, QStringLiteral("line 6: unknown item \"Zebar\""));
     QThreadPool::globalInstance()->waitForDone();
     QTest::qWait(50); // the first check's answer reaches the window
-    QCOMPARE(Verdict(*form), refused);
+    QCOMPARE(verdictText(*form), refused);
     QVERIFY(!form->puzzle()->checking());
 }
 
 // Editing clues is unsaved work: a load asks first.
 void TstPuzzleWin::cluesAreUnsavedText() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     QVERIFY(!form->caseController()->isModified());
-    TypeClue(*form, "Bob != Ayr");
+    typeClue(*form, "Bob != Ayr");
     QVERIFY(form->caseController()->isModified());
     ModalAnswerer cancel(QMessageBox::Cancel);
     form->caseController()->loadCase(dir_.filePath("p.tnwp"));
     QCOMPARE(cancel.texts, QStringList{"Save existing values first?"});
-    QCOMPARE(Clues(*form)->clues().size(), 6);
+    QCOMPARE(cluesOf(*form)->clues().size(), 6);
 }
 
 // Shown, the panel widens the window; the designed controls stay put.
 void TstPuzzleWin::panelGrowsTheWindow() {
-    auto form = ShownForm();
+    auto form = shownForm();
     const int width = form->width();
-    const QRect setup = Button(*form, "SetupBtn1")->geometry(), grid = Grid(*form)->geometry();
+    const QRect setup = buttonNamed(*form, "SetupBtn1")->geometry(),
+                grid = gridView(*form)->geometry();
     QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(Clues(*form)->isVisible());
+    QVERIFY(cluesOf(*form)->isVisible());
     QVERIFY(form->width() > width);
-    QVERIFY(Clues(*form)->x() >= width);
-    QCOMPARE(Button(*form, "SetupBtn1")->geometry(), setup);
-    QCOMPARE(Grid(*form)->geometry(), grid);
-    QTest::mouseClick(Button(*form, "CluesButton"), Qt::LeftButton);
-    QVERIFY(!Clues(*form)->isVisible());
+    QVERIFY(cluesOf(*form)->x() >= width);
+    QCOMPARE(buttonNamed(*form, "SetupBtn1")->geometry(), setup);
+    QCOMPARE(gridView(*form)->geometry(), grid);
+    QTest::mouseClick(buttonNamed(*form, "CluesButton"), Qt::LeftButton);
+    QVERIFY(!cluesOf(*form)->isVisible());
     QCOMPARE(form->width(), width);
 }
 
 // Three hints put marks with their reasons and light their clues; three
 // undos give the blank grid back.
 void TstPuzzleWin::hintsAndUndo() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
-    Grid(*form)->clearFocus();
-    const QImage blank = Grid(*form)->shownImage();
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
+    gridView(*form)->clearFocus();
+    const QImage blank = gridView(*form)->shownImage();
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    QVERIFY2(Clues(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
-             qPrintable(Clues(*form)->hintText()->text()));
-    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
+    QVERIFY2(cluesOf(*form)->hintText()->text().startsWith("Hint: clue 1 (Ann = Ayr)"),
+             qPrintable(cluesOf(*form)->hintText()->text()));
+    QCOMPARE(shows(*form, 0, 0, 1, 0), QStringLiteral("O+")); // Ann = Ayr, as a hint
     QCOMPARE(form->marks()->undoAction()->text(), QStringLiteral("Undo Hint")); // the step's name
     QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, true).reason.contains("clue 1"));
-    QVERIFY(Clues(*form)->list()->item(0)->background() != QBrush()); // the clue it used
-    QCOMPARE(Clues(*form)->list()->item(1)->background(), QBrush());
+    QVERIFY(cluesOf(*form)->list()->item(0)->background() != QBrush()); // the clue it used
+    QCOMPARE(cluesOf(*form)->list()->item(1)->background(), QBrush());
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    Grid(*form)->setFocus();
+    gridView(*form)->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(form->marks()->board()->isEmpty());
-    Grid(*form)->clearFocus();
-    QVERIFY(Grid(*form)->shownImage() == blank);
+    gridView(*form)->clearFocus();
+    QVERIFY(gridView(*form)->shownImage() == blank);
 }
 
 // With no automatic marks, the way's grid step puts four X at once (Ann is
 // with Ayr, so not with Bath or Cork; Ayr is not with Bob or Cy): one
 // Ctrl+Z takes all four back.
 void TstPuzzleWin::aHintIsOneUndoStep() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
-    AutoMarks(*form)->setCurrentIndex(0);
-    emit AutoMarks(*form)->activated(0);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
+    autoMarks(*form)->setCurrentIndex(0);
+    emit autoMarks(*form)->activated(0);
     for (int i = 0; i < 4; ++i) // the facts, a mark each
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     const std::vector<Mark> facts = form->marks()->board()->userMarks();
@@ -320,78 +321,78 @@ void TstPuzzleWin::aHintIsOneUndoStep() {
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     const std::vector<Mark> grid = form->marks()->board()->userMarks();
     QCOMPARE(std::count(grid.begin(), grid.end(), Mark::X), 4L);
-    Grid(*form)->setFocus();
-    QTest::keyClick(Grid(*form), Qt::Key_Z, Qt::ControlModifier);
+    gridView(*form)->setFocus();
+    QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(form->marks()->board()->userMarks() == facts);
 }
 
 // The hint's O on Ann and Ayr turned into the user's X with a click, and
 // undone: grey again, with the hint's words.
 void TstPuzzleWin::undoGivesBackTheHintsWords() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    const QString words = Clues(*form)->hintText()->text();
-    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    const QString words = cluesOf(*form)->hintText()->text();
+    QCOMPARE(shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
     int col = 0, row = 0;
-    GridGeometry(3, 3).CellOf({0, 0}, {1, 0}, &col, &row);
-    GridView* g = Grid(*form);
+    GridGeometry(3, 3).cellOf({0, 0}, {1, 0}, &col, &row);
+    GridView* g = gridView(*form);
     QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
     for (int c = 0; c < col; ++c)
         at.rx() += g->colWidth(c);
     for (int r = 0; r < row; ++r)
         at.ry() += g->rowHeight(r);
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at); // after O comes X
-    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
+    QCOMPARE(shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
+    QCOMPARE(shows(*form, 0, 0, 1, 0), QStringLiteral("O+"));
     QCOMPARE(form->marks()->board()->view({0, 0, 1, 0}, true).reason, words);
 }
 
 void TstPuzzleWin::hintFindsTheWrongMark() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     int col = 0, row = 0;
-    GridGeometry(3, 3).CellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
+    GridGeometry(3, 3).cellOf({0, 1}, {1, 0}, &col, &row); // Bob and Ayr
     form->marks()->markCell(col, row, Mark::O);
     form->puzzle()->hint();
-    QCOMPARE(Clues(*form)->hintText()->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QCOMPARE(cluesOf(*form)->hintText()->text(), QStringLiteral("Your O on Bob and Ayr is wrong."));
     QCOMPARE(form->marks()->cursor(), QPoint(col, row));
 }
 
 void TstPuzzleWin::wholeSolution() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(form->marks()->board()->solved());
-    QCOMPARE(Shows(*form, 0, 1, 2, 1), QStringLiteral("O+")); // Bob = 30
-    QCOMPARE(Shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
-    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton); // one step
+    QCOMPARE(shows(*form, 0, 1, 2, 1), QStringLiteral("O+")); // Bob = 30
+    QCOMPARE(shows(*form, 0, 2, 1, 0), QStringLiteral("X+"));
+    QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton); // one step
     QVERIFY(form->marks()->board()->isEmpty());
 }
 
 // The answer key prints the solved grid and the solution as a table, the
 // grid on screen left as it was.
 void TstPuzzleWin::answerKey() {
-    auto form = LoadedPuzzle(dir_.filePath("p.tnwp"), Unique);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     const QString pdf = dir_.filePath("key.pdf");
     form->printing()->printer()->setOutputFileName(pdf);
     DialogAnswerer answer([](QWidget* w) {
         w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    QTest::mouseClick(Button(*form, "AnswerKeyButton"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "AnswerKeyButton"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(form->marks()->board()->isEmpty());
-    const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* row : {"Ann +Ayr +20", "Bob +Bath +30", "Cy +Cork +40"})
         QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(text));
-    QVERIFY(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 QTEST_MAIN(TstPuzzleWin)

@@ -11,25 +11,25 @@
 #include <QWindow>
 
 namespace {
-QRect FreeArea() {
+QRect freeArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // Shows the whole of `w` inside the window, on the screen.
-bool Showing(const MainWindow& form, const QWidget* w) {
+bool showing(const MainWindow& form, const QWidget* w) {
     if (!w->isVisible() || w->width() <= 0 || w->height() <= 0) return false;
     const QRect inWindow(w->mapTo(&form, QPoint(0, 0)), w->size());
     return form.rect().contains(inWindow) &&
-           FreeArea().contains(inWindow.translated(form.geometry().topLeft()));
+           freeArea().contains(inWindow.translated(form.geometry().topLeft()));
 }
 
 // Every designed control at its designed place on the panel.
-void DesignedInPlace(const MainWindow& form) {
-    const int ppi = ScreenPixelsPerInch();
-    for (const DesignedControl& d : DesignedControls()) {
-        const QWidget* w = Panel(form)->findChild<QWidget*>(QLatin1String(d.name));
+void designedInPlace(const MainWindow& form) {
+    const int ppi = screenPixelsPerInch();
+    for (const DesignedControl& d : designedControls()) {
+        const QWidget* w = panel(form)->findChild<QWidget*>(QLatin1String(d.name));
         QVERIFY2(w, d.name);
-        QCOMPARE(w->pos(), QPoint(ScaleDesign(d.rect.x(), ppi), ScaleDesign(d.rect.y(), ppi)));
+        QCOMPARE(w->pos(), QPoint(scaleDesign(d.rect.x(), ppi), scaleDesign(d.rect.y(), ppi)));
     }
 }
 } // namespace
@@ -49,28 +49,29 @@ void TstScreenFit::init() {
 // As from the command line: the puzzle opens the clue panel before the
 // window shows.
 void TstScreenFit::puzzleFromTheStart() {
-    MainWindow form(PuzzleDir() + "/zebra.tnwp");
+    MainWindow form(puzzleDir() + "/zebra.tnwp");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(Clues(form)->isVisible());
-    QVERIFY2(FreeArea().contains(form.frameGeometry()),
+    QTRY_VERIFY(cluesOf(form)->isVisible());
+    QVERIFY2(freeArea().contains(form.frameGeometry()),
              qPrintable(QStringLiteral("window %1 x %2 at %3, %4")
                             .arg(form.frameGeometry().width())
                             .arg(form.frameGeometry().height())
                             .arg(form.x())
                             .arg(form.y())));
-    QVERIFY(Showing(form, Clues(form)->newClue()));
-    QVERIFY(Showing(form, Clues(form)->verdict()));
-    QVERIFY(Showing(form, Clues(form)->list()));
-    QVERIFY(!Clues(form)->verdict()->text().isEmpty());
+    QVERIFY(showing(form, cluesOf(form)->newClue()));
+    QVERIFY(showing(form, cluesOf(form)->verdict()));
+    QVERIFY(showing(form, cluesOf(form)->list()));
+    QVERIFY(!cluesOf(form)->verdict()->text().isEmpty());
     // Room for a clue's words, however narrow the screen.
-    QVERIFY(Clues(form)->newClue()->width() >= ScaleDesign(150, ScreenPixelsPerInch()));
-    DesignedInPlace(form);
+    QVERIFY(cluesOf(form)->newClue()->width() >= scaleDesign(150, screenPixelsPerInch()));
+    designedInPlace(form);
     // Below the designed controls only where the screen has no room beside
     // them but has it under them.
     const bool below = QGuiApplication::primaryScreen()->name() == "square";
     QCOMPARE(form.cluesBelow(), below);
-    if (below) QVERIFY(Clues(form)->y() >= ScaleDesign(DesignedPanelHeight, ScreenPixelsPerInch()));
+    if (below)
+        QVERIFY(cluesOf(form)->y() >= scaleDesign(DesignedPanelHeight, screenPixelsPerInch()));
 }
 
 // Ctrl+L shows the panel within the screen and takes back what it added.
@@ -80,13 +81,13 @@ void TstScreenFit::panelShownAndHidden() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QSize before = form.size();
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(Clues(form)->isVisible());
-    QVERIFY(FreeArea().contains(form.frameGeometry()));
-    QVERIFY(Showing(form, Clues(form)->newClue()));
-    QVERIFY(Showing(form, Clues(form)->verdict()));
-    DesignedInPlace(form);
+    QVERIFY(cluesOf(form)->isVisible());
+    QVERIFY(freeArea().contains(form.frameGeometry()));
+    QVERIFY(showing(form, cluesOf(form)->newClue()));
+    QVERIFY(showing(form, cluesOf(form)->verdict()));
+    designedInPlace(form);
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(!Clues(form)->isVisible());
+    QVERIFY(!cluesOf(form)->isVisible());
     QCOMPARE(form.size(), before);
 }
 

@@ -44,7 +44,7 @@ void TstSettings::patterns_data() {
 
 void TstSettings::patterns() {
     QFETCH(QString, filter);
-    QTEST(FilterPatterns(filter), "patterns");
+    QTEST(filterPatterns(filter), "patterns");
 }
 
 // A choice in one dialog, then where the other starts.
@@ -68,11 +68,11 @@ void TstSettings::lastFilter() {
     QVERIFY(dir.isValid());
     QSettings settings(dir.filePath("tarnwick.ini"), QSettings::IniFormat);
     for (const QString& c : chosen)
-        KeepNameFilter(settings, c);
-    QCOMPARE(StartingNameFilter(OpenFilters, settings), start);
+        keepNameFilter(settings, c);
+    QCOMPARE(startingNameFilter(OpenFilters, settings), start);
     // The save dialog starts where the open dialog would.
-    QCOMPARE(OpenFilters.indexOf(StartingNameFilter(OpenFilters, settings)),
-             SaveFilters.indexOf(StartingNameFilter(SaveFilters, settings)));
+    QCOMPARE(OpenFilters.indexOf(startingNameFilter(OpenFilters, settings)),
+             SaveFilters.indexOf(startingNameFilter(SaveFilters, settings)));
 }
 
 // The next run reads what this one kept.
@@ -82,11 +82,11 @@ void TstSettings::lastFilterKeptAcrossRuns() {
     const QString file = dir.filePath("tarnwick.ini");
     {
         QSettings settings(file, QSettings::IniFormat);
-        KeepNameFilter(settings, SaveFilters[1]);
+        keepNameFilter(settings, SaveFilters[1]);
     }
     const QSettings next(file, QSettings::IniFormat);
     QCOMPARE(next.status(), QSettings::NoError);
-    QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
+    QCOMPARE(startingNameFilter(OpenFilters, next), OpenFilters[1]);
 }
 
 // The settings live in the user's configuration folder for the program.
@@ -95,14 +95,14 @@ void TstSettings::settingsFollowTheConfigurationFolder() {
     QVERIFY(dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QCOMPARE(SettingsPath(), dir.path() + QStringLiteral("/Tarnwick/tarnwick.ini"));
+    QCOMPARE(settingsPath(), dir.path() + QStringLiteral("/Tarnwick/tarnwick.ini"));
     {
-        QSettings settings(SettingsPath(), SettingsFormat);
-        KeepNameFilter(settings, SaveFilters[1]);
+        QSettings settings(settingsPath(), SettingsFormat);
+        keepNameFilter(settings, SaveFilters[1]);
     }
-    QVERIFY(QFileInfo(SettingsPath()).isFile());
-    const QSettings next(SettingsPath(), SettingsFormat);
-    QCOMPARE(StartingNameFilter(OpenFilters, next), OpenFilters[1]);
+    QVERIFY(QFileInfo(settingsPath()).isFile());
+    const QSettings next(settingsPath(), SettingsFormat);
+    QCOMPARE(startingNameFilter(OpenFilters, next), OpenFilters[1]);
 }
 
 QTEST_GUILESS_MAIN(TstSettings)

@@ -6,19 +6,19 @@
 #include <QStyle>
 
 namespace {
-QStringList Row0(GridView* g) {
+QStringList row0(GridView* g) {
     QStringList s;
     for (int c = 1; c < g->colCount(); ++c)
         s << g->cell(c, 0);
     return s;
 }
-QStringList Col0(GridView* g) {
+QStringList col0(GridView* g) {
     QStringList s;
     for (int r = 1; r < g->rowCount(); ++r)
         s << g->cell(0, r);
     return s;
 }
-QStringList Lines(int n, const QString& line) {
+QStringList lines(int n, const QString& line) {
     return QStringList(n, line);
 }
 } // namespace
@@ -38,7 +38,7 @@ private slots:
 };
 
 void TstSetup::initTestCase() {
-    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+    if (screenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
 }
 
 void TstSetup::sizing_data() {
@@ -54,12 +54,12 @@ void TstSetup::sizing_data() {
     QTest::newRow("sample") << sample << 3 << 2 << 11 << 90 << 36 << false;
     // 40 cells of 12 px are smaller than the text at every size down to 8 pt.
     QTest::newRow("6 x 8 shrinks")
-        << Lines(6, "C: Brunette; b; c; d; e; f; g; h") << 6 << 8 << 8 << 63 << 12 << false;
+        << lines(6, "C: Brunette; b; c; d; e; f; g; h") << 6 << 8 << 8 << 63 << 12 << false;
     // 60 cells: V stays at 8 or 9 px, under the text height, down to 8 pt.
     // The 575 px of cells are taller than the designed control, so the width
     // is fitted while a vertical bar shows, and keeps room for it.
     QTest::newRow("7 x 10 shrinks to 8")
-        << Lines(7, "C: abcd; b") << 7 << 10 << 8 << 35 << 9 << true;
+        << lines(7, "C: abcd; b") << 7 << 10 << 8 << 35 << 9 << true;
     QTest::newRow("N = 2") << QStringList{"A: x; y; z", "B: p; q; r"} << 2 << 3 << 11 << 20 << 36
                            << false;
     QTest::newRow("M = 1") << QStringList{"A: a", "B: b", "C: c", "D: d"} << 4 << 1 << 11 << 20
@@ -72,9 +72,9 @@ void TstSetup::sizing() {
     QFETCH(int, M);
     QFETCH(int, H);
     QFETCH(int, V);
-    auto form = ShownForm();
-    SetUp(*form, lines, N, M);
-    GridView* g = Grid(*form);
+    auto form = shownForm();
+    setUp(*form, lines, N, M);
+    GridView* g = gridView(*form);
     QCOMPARE(form->caseController()->gridRoom(), 577);
     QTEST(g->canvas().font().size, "fontSize");
     QVERIFY(*form->grid()->labelFont() == g->canvas().font());
@@ -121,11 +121,11 @@ void TstSetup::headings() {
     QFETCH(QStringList, lines);
     QFETCH(int, N);
     QFETCH(int, M);
-    auto form = ShownForm();
-    SetUp(*form, lines, N, M);
-    GridView* g = Grid(*form);
-    QTEST(Row0(g), "row0");
-    QTEST(Col0(g), "col0");
+    auto form = shownForm();
+    setUp(*form, lines, N, M);
+    GridView* g = gridView(*form);
+    QTEST(row0(g), "row0");
+    QTEST(col0(g), "col0");
     QCOMPARE(g->cell(0, 0), QString());
     for (int c = 1; c < g->colCount(); ++c)
         for (int r = 1; r < g->rowCount(); ++r)
@@ -151,20 +151,20 @@ void TstSetup::refused_data() {
             .arg(n)
             .arg(m);
     };
-    QTest::newRow("more cells than pixels") << Lines(600, "A: x") << 600 << 1 << large(600, 1);
+    QTest::newRow("more cells than pixels") << lines(600, "A: x") << 600 << 1 << large(600, 1);
     QTest::newRow("(N-1)*M past 32 bits") << three << 3 << INT_MAX << large(3, INT_MAX);
     QTest::newRow("headings wider than the grid")
-        << Lines(3, "A: " + QString(100, 'w')) << 3 << 1 << large(3, 1);
+        << lines(3, "A: " + QString(100, 'w')) << 3 << 1 << large(3, 1);
 }
 
 void TstSetup::refused() {
     QFETCH(QStringList, lines);
     QFETCH(int, N);
     QFETCH(int, M);
-    auto form = ShownForm();
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    SetCase(*form, lines, N, M);
-    GridView* g = Grid(*form);
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    setCase(*form, lines, N, M);
+    GridView* g = gridView(*form);
     const auto state = [&] {
         QStringList s{QString::number(form->caseController()->categoryCount()),
                       QString::number(form->caseController()->itemCount()),
@@ -180,7 +180,7 @@ void TstSetup::refused() {
     };
     const QStringList before = state();
     ModalAnswerer answer;
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
     QCOMPARE(answer.texts.size(), 1);
     QTEST(answer.texts[0], "message");
     QCOMPARE(state(), before);
@@ -189,9 +189,9 @@ void TstSetup::refused() {
 
 // Switching windows does not reset the font sizing chose.
 void TstSetup::fontStaysAcrossActivation() {
-    auto form = ShownForm();
-    SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QCOMPARE(Grid(*form)->canvas().font().size, 8);
+    auto form = shownForm();
+    setUp(*form, lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
+    QCOMPARE(gridView(*form)->canvas().font().size, 8);
     form->caseController()->setModified(true);
     QWidget other;
     other.show();
@@ -199,7 +199,7 @@ void TstSetup::fontStaysAcrossActivation() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(Grid(*form)->canvas().font().size, 8);
+    QCOMPARE(gridView(*form)->canvas().font().size, 8);
     QCOMPARE(form->grid()->labelFont()->size, 8);
     QVERIFY(form->caseController()->isModified()); // activation leaves unsaved text flagged
 }
@@ -207,14 +207,14 @@ void TstSetup::fontStaysAcrossActivation() {
 // A second press gives the same grid; a small grid after a shrunk one gets
 // the full-size font again.
 void TstSetup::sizingStartsFromDesignFont() {
-    auto form = ShownForm();
-    SetUp(*form, Lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    QCOMPARE(Grid(*form)->canvas().font().size, 8);
-    QCOMPARE(Grid(*form)->colWidth(1), 12);
-    SetUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
-    QCOMPARE(Grid(*form)->canvas().font().size, 11);
-    QCOMPARE(Grid(*form)->colWidth(0), 90);
+    auto form = shownForm();
+    setUp(*form, lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    QCOMPARE(gridView(*form)->canvas().font().size, 8);
+    QCOMPARE(gridView(*form)->colWidth(1), 12);
+    setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    QCOMPARE(gridView(*form)->canvas().font().size, 11);
+    QCOMPARE(gridView(*form)->colWidth(0), 90);
 }
 
 QTEST_MAIN(TstSetup)

@@ -8,7 +8,7 @@
 #include <QXmlStreamReader>
 
 namespace {
-QString Fixture(const QString& name) {
+QString fixture(const QString& name) {
     return qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + name + ".tnwp";
 }
 
@@ -18,7 +18,7 @@ struct Parts {
     QString title;
     QStringList Categories, clues;
 };
-Parts Read(const QString& path) {
+Parts read(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     Parts p;
@@ -37,12 +37,12 @@ Parts Read(const QString& path) {
     return p;
 }
 
-QString Bare(QString s) {
+QString bare(QString s) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     return s.remove(space);
 }
 
-ProcessRun Tarnwick(const QStringList& args) {
+ProcessRun tarnwick(const QStringList& args) {
     const ProcessRun run = RunProcess(QStringLiteral(TARNWICK_BIN), args);
     if (!run.finished) QTest::qFail("tarnwick did not finish", __FILE__, __LINE__);
     return run;
@@ -50,7 +50,7 @@ ProcessRun Tarnwick(const QStringList& args) {
 
 // Where `part` stands in `whole`, pixel for pixel, searched down its left
 // edge; -1 when nowhere.
-int FoundAt(const QImage& whole, const QImage& part) {
+int foundAt(const QImage& whole, const QImage& part) {
     const QImage w = whole.convertToFormat(QImage::Format_RGB32),
                  p = part.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y + p.height() <= w.height(); ++y)
@@ -87,18 +87,18 @@ void TstSheet::pdf_data() {
 void TstSheet::pdf() {
     QFETCH(QString, puzzle);
     const QString out = dir_.filePath(puzzle + ".pdf");
-    const ProcessRun run = Tarnwick({"--export", out, Fixture(puzzle)});
+    const ProcessRun run = tarnwick({"--export", out, fixture(puzzle)});
     QCOMPARE(run.status, 0);
-    const Parts parts = Read(Fixture(puzzle));
-    const QString text = Bare(RunTool("pdftotext", {out, "-"}));
-    QVERIFY2(text.contains(Bare(parts.title)), qPrintable(parts.title));
+    const Parts parts = read(fixture(puzzle));
+    const QString text = bare(runTool("pdftotext", {out, "-"}));
+    QVERIFY2(text.contains(bare(parts.title)), qPrintable(parts.title));
     for (int i = 0; i < parts.clues.size(); ++i) {
-        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]));
+        const QString clue = bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]));
         QVERIFY2(text.count(clue) == 1, qPrintable(clue));
     }
     for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
-        QVERIFY2(text.contains(Bare(item)), qPrintable(item));
-    const QStringList images = RunTool("pdfimages", {"-list", out}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(text.contains(bare(item)), qPrintable(item));
+    const QStringList images = runTool("pdfimages", {"-list", out}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2); // the header alone
 }
 
@@ -114,13 +114,13 @@ void TstSheet::copies() {
     QFETCH(int, each);
     const QString out = dir_.filePath(QStringLiteral("copies%1.pdf").arg(copies));
     QCOMPARE(
-        Tarnwick({"--export", out, "--copies", QString::number(copies), Fixture("zebra")}).status,
+        tarnwick({"--export", out, "--copies", QString::number(copies), fixture("zebra")}).status,
         0);
-    QVERIFY(RunTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+1\\n")));
-    const QString text = Bare(RunTool("pdftotext", {out, "-"}));
-    const Parts parts = Read(Fixture("zebra"));
+    QVERIFY(runTool("pdfinfo", {out}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = bare(runTool("pdftotext", {out, "-"}));
+    const Parts parts = read(fixture("zebra"));
     for (int i = 0; i < parts.clues.size(); ++i)
-        QCOMPARE(text.count(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))), each);
+        QCOMPARE(text.count(bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))), each);
 }
 
 // A list longer than the first page holds goes on over the next: every
@@ -139,22 +139,22 @@ void TstSheet::longList() {
                 for (int j = 1; j <= 8; j += 3)
                     clues << QStringLiteral("%1%2 != %3%4").arg(cats[x]).arg(i).arg(cats[y]).arg(j);
     QCOMPARE(clues.size(), 240);
-    WriteAll(in, (lines + clues).join('\n').toUtf8());
-    QCOMPARE(Tarnwick({"--export", out, in}).status, 0);
+    writeAll(in, (lines + clues).join('\n').toUtf8());
+    QCOMPARE(tarnwick({"--export", out, in}).status, 0);
     const QRegularExpression pages("Pages:\\s+(\\d+)\\n");
-    const int count = pages.match(RunTool("pdfinfo", {out})).captured(1).toInt();
+    const int count = pages.match(runTool("pdfinfo", {out})).captured(1).toInt();
     QVERIFY2(count >= 2, qPrintable(QString::number(count)));
-    const QString all = Bare(RunTool("pdftotext", {out, "-"}));
+    const QString all = bare(runTool("pdftotext", {out, "-"}));
     int from = 0;
     for (int i = 0; i < clues.size(); ++i) {
-        const QString clue = Bare(QStringLiteral("%1. %2").arg(i + 1).arg(clues[i]));
+        const QString clue = bare(QStringLiteral("%1. %2").arg(i + 1).arg(clues[i]));
         QVERIFY2(all.count(clue) == 1, qPrintable(clue));
         const int at = all.indexOf(clue);
         QVERIFY2(at > from, qPrintable(clue + " out of order"));
         from = at;
     }
-    const QString later = Bare(RunTool("pdftotext", {"-f", "2", out, "-"}));
-    QVERIFY(later.contains(Bare(QStringLiteral("%1. %2").arg(clues.size()).arg(clues.last()))));
+    const QString later = bare(runTool("pdftotext", {"-f", "2", out, "-"}));
+    QVERIFY(later.contains(bare(QStringLiteral("%1. %2").arg(clues.size()).arg(clues.last()))));
 }
 
 // The grid as the case of the same lines exports it, pixel for pixel, under
@@ -162,16 +162,16 @@ void TstSheet::longList() {
 void TstSheet::png() {
     const QString out = dir_.filePath("zebra.png"), plain = dir_.filePath("zebra-case.png"),
                   lines = dir_.filePath("zebra.tnw");
-    const Parts parts = Read(Fixture("zebra"));
+    const Parts parts = read(fixture("zebra"));
     QFile f(lines);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(parts.Categories.join("\r\n").toLatin1());
     f.close();
-    QCOMPARE(Tarnwick({"--export", out, Fixture("zebra")}).status, 0);
-    QCOMPARE(Tarnwick({"--export", plain, lines}).status, 0);
+    QCOMPARE(tarnwick({"--export", out, fixture("zebra")}).status, 0);
+    QCOMPARE(tarnwick({"--export", plain, lines}).status, 0);
     const QImage sheet(out), grid(plain);
     QVERIFY(!sheet.isNull() && !grid.isNull());
-    const int at = FoundAt(sheet, grid);
+    const int at = foundAt(sheet, grid);
     QVERIFY2(at > 0, "the grid is not in the sheet, or no title stands above it");
     int bands = 0;
     bool inked = false;
@@ -187,7 +187,7 @@ void TstSheet::png() {
 
 void TstSheet::svg() {
     const QString out = dir_.filePath("kinds.svg");
-    QCOMPARE(Tarnwick({"--export", out, Fixture("kinds")}).status, 0);
+    QCOMPARE(tarnwick({"--export", out, fixture("kinds")}).status, 0);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
@@ -205,20 +205,20 @@ void TstSheet::svg() {
     QVERIFY(!xml.hasError());
     QVERIFY(!image);
     QVERIFY(rects > 0);
-    const Parts parts = Read(Fixture("kinds"));
-    text = Bare(text);
-    QVERIFY(text.contains(Bare(parts.title)));
+    const Parts parts = read(fixture("kinds"));
+    text = bare(text);
+    QVERIFY(text.contains(bare(parts.title)));
     for (int i = 0; i < parts.clues.size(); ++i)
-        QVERIFY2(text.contains(Bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))),
+        QVERIFY2(text.contains(bare(QStringLiteral("%1. %2").arg(i + 1).arg(parts.clues[i]))),
                  qPrintable(parts.clues[i]));
     for (const QString& item : parts.Categories[0].section(':', 1).split(';'))
-        QVERIFY2(text.contains(Bare(item)), qPrintable(item));
+        QVERIFY2(text.contains(bare(item)), qPrintable(item));
 }
 
 // A clue that does not read is the file's error, and no sheet is left.
 void TstSheet::badClue() {
     const QString out = dir_.filePath("bad.pdf");
-    const ProcessRun run = Tarnwick({"--export", out, Fixture("error-not-a-clue")});
+    const ProcessRun run = tarnwick({"--export", out, fixture("error-not-a-clue")});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("line 6: not a clue"), run.err.constData());
     QVERIFY(!QFile::exists(out));

@@ -12,23 +12,23 @@ namespace {
 // Ten units a character, twenty a line.
 const SheetFont Pitch{[](const QString& t) { return 10 * static_cast<int>(t.size()); }, 20};
 
-QStringList Clues(int n) {
+QStringList cluesOf(int n) {
     QStringList clues;
     for (int i = 0; i < n; ++i)
         clues << QStringLiteral("if a%1 = b%1 then c%1 = d%1 and the words go on a little").arg(i);
     return clues;
 }
 
-bool Overlaps(const EdgeRect& a, const EdgeRect& b) {
+bool overlaps(const EdgeRect& a, const EdgeRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-EdgeRect Box(const SheetLine& l) {
+EdgeRect box(const SheetLine& l) {
     return {l.x, l.y, l.x + Pitch.width(l.text), l.y + Pitch.lineHeight};
 }
 
 // The clues read back from the lines in order: a new one at each number.
-QStringList ReadBack(const std::vector<SheetLine>& lines) {
+QStringList readBack(const std::vector<SheetLine>& lines) {
     QStringList read;
     static const QRegularExpression number(QStringLiteral("^[0-9]+\\. "));
     for (const SheetLine& l : lines) {
@@ -67,7 +67,7 @@ void TstSheetLayout::wrap() {
     QFETCH(QString, clue);
     QFETCH(int, width);
     const QStringList clues = QStringList(9, QStringLiteral("x")) << clue;
-    const std::vector<WrappedLine> lines = WrapClues(clues, width, Pitch.width).back();
+    const std::vector<WrappedLine> lines = wrapClues(clues, width, Pitch.width).back();
     QCOMPARE(lines.front().indent, 0);
     QVERIFY(lines.front().text.startsWith(QStringLiteral("10. ")));
     QString joined;
@@ -107,37 +107,37 @@ void TstSheetLayout::page() {
     QFETCH(int, copiesWithClues);
     QFETCH(int, pages);
     const int copy = 600, offset = 80;
-    const QStringList list = Clues(clues);
+    const QStringList list = cluesOf(clues);
     const SheetLayout s =
-        LayOutSheetPage(W, H, offset, offset, layout, copy, copy, "Title", list, Pitch, Pitch);
+        layOutSheetPage(W, H, offset, offset, layout, copy, copy, "Title", list, Pitch, Pitch);
     // The copies go where Print Grid puts them.
-    const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
+    const std::vector<PrintBox> boxes = printBoxes(layout, W, H);
     QCOMPARE(s.copies.size(), boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const EdgeRect r = PrintRect(boxes[i].left, boxes[i].top, boxes[i].side, boxes[i].side,
+        const EdgeRect r = printRect(boxes[i].left, boxes[i].top, boxes[i].side, boxes[i].side,
                                      copy, copy, W, H, offset, offset);
         QVERIFY(r.left == s.copies[i].left && r.bottom == s.copies[i].bottom);
     }
     QCOMPARE(s.pages, pages);
     QCOMPARE(s.title.size(), size_t(1));
-    QVERIFY(Box(s.title[0]).bottom <= s.copies[0].top);
+    QVERIFY(box(s.title[0]).bottom <= s.copies[0].top);
     std::vector<SheetLine> all = s.clues;
     all.push_back(s.title[0]);
     for (size_t i = 0; i < all.size(); ++i) {
-        const EdgeRect b = Box(all[i]);
+        const EdgeRect b = box(all[i]);
         const QString at = QStringLiteral("\"%1\" on page %2").arg(all[i].text).arg(all[i].page);
         QVERIFY2(b.left >= 0 && b.top >= 0 && b.right <= W && b.bottom <= H, qPrintable(at));
         QVERIFY2(all[i].page < s.pages, qPrintable(at));
         for (const EdgeRect& c : s.copies)
-            QVERIFY2(all[i].page > 0 || !Overlaps(b, c), qPrintable(at));
+            QVERIFY2(all[i].page > 0 || !overlaps(b, c), qPrintable(at));
         for (size_t j = 0; j < i; ++j)
-            QVERIFY2(all[j].page != all[i].page || !Overlaps(Box(all[j]), b), qPrintable(at));
+            QVERIFY2(all[j].page != all[i].page || !overlaps(box(all[j]), b), qPrintable(at));
     }
     QStringList want;
     for (int k = 0; k < std::max(1, copiesWithClues); ++k)
         for (int i = 0; i < clues; ++i)
             want << QStringLiteral("%1. %2").arg(i + 1).arg(list[i]);
-    QCOMPARE(ReadBack(s.clues), want);
+    QCOMPARE(readBack(s.clues), want);
 }
 
 // A picture: the title, the grid under it, the clues under the grid, all
@@ -145,15 +145,15 @@ void TstSheetLayout::page() {
 void TstSheetLayout::picture() {
     int w = 0, h = 0;
     const SheetLayout s =
-        LayOutSheetPicture(236, 236, 480, "Title", Clues(3), Pitch, Pitch, &w, &h);
+        layOutSheetPicture(236, 236, 480, "Title", cluesOf(3), Pitch, Pitch, &w, &h);
     QCOMPARE(w, 480);
     QCOMPARE(s.copies.size(), size_t(1));
-    QVERIFY(Box(s.title[0]).bottom <= s.copies[0].top);
+    QVERIFY(box(s.title[0]).bottom <= s.copies[0].top);
     QCOMPARE(s.copies[0].right - s.copies[0].left, 236);
-    QCOMPARE(ReadBack(s.clues).size(), 3);
+    QCOMPARE(readBack(s.clues).size(), 3);
     for (const SheetLine& l : s.clues) {
         QVERIFY(l.y >= s.copies[0].bottom);
-        QVERIFY(Box(l).right <= w && Box(l).bottom <= h);
+        QVERIFY(box(l).right <= w && box(l).bottom <= h);
     }
 }
 
@@ -162,20 +162,20 @@ void TstSheetLayout::picture() {
 void TstSheetLayout::longTitle() {
     const QString title = QStringList(100, QStringLiteral("word")).join(' ');
     const SheetLayout s =
-        LayOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title, Clues(1), Pitch, Pitch);
+        layOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title, cluesOf(1), Pitch, Pitch);
     QVERIFY(s.title.size() > 1);
     for (const SheetLine& l : s.title) {
-        QVERIFY(Box(l).bottom <= s.copies[0].top);
-        QVERIFY(Box(l).right <= 4792);
+        QVERIFY(box(l).bottom <= s.copies[0].top);
+        QVERIFY(box(l).right <= 4792);
     }
     QString joined;
     for (const SheetLine& l : s.title)
         joined += l.text + ' ';
     QCOMPARE(joined.trimmed(), title);
-    const SheetLayout cut = LayOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title.repeated(20),
-                                            Clues(1), Pitch, Pitch);
+    const SheetLayout cut = layOutSheetPage(4792, 6851, 80, 80, 0, 600, 600, title.repeated(20),
+                                            cluesOf(1), Pitch, Pitch);
     QVERIFY(cut.title.back().text.endsWith(QStringLiteral("\u2026")));
-    QVERIFY(Box(cut.title.back()).bottom <= cut.copies[0].top);
+    QVERIFY(box(cut.title.back()).bottom <= cut.copies[0].top);
 }
 
 QTEST_GUILESS_MAIN(TstSheetLayout)

@@ -20,9 +20,9 @@ const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blon
 
 // The grid the window builds from these lines on a screen of `ppi` pixels
 // per inch: 96 times its device pixels per pixel.
-GridPicture Built(const QStringList& lines, int n, int m, int ppi = 96) {
-    const CaseGrid b = BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, ppi),
-                                     GridFontMeasure(ppi), qRound(MaxCellPixels * ppi / 96.0));
+GridPicture built(const QStringList& lines, int n, int m, int ppi = 96) {
+    const CaseGrid b = buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, ppi),
+                                     gridFontMeasure(ppi), qRound(MaxCellPixels * ppi / 96.0));
     GridPicture g;
     g.cats = b.cats;
     g.geometry = GridGeometry(n, m);
@@ -32,7 +32,7 @@ GridPicture Built(const QStringList& lines, int n, int m, int ppi = 96) {
 }
 
 // Every kind of mark, spread over the staircase.
-CellMark Mixed(int col, int row) {
+CellMark mixed(int col, int row) {
     switch ((col * 7 + row * 3) % 5) {
     case 1:
         return {Mark::X, CellMark::User};
@@ -48,24 +48,24 @@ CellMark Mixed(int col, int row) {
 }
 
 // The bitmap a printer gets: the gray frame, the grid's pixels from (2, 2).
-QImage PrintedBitmap(const GridPicture& grid, const CellMarks& marks) {
+QImage printedBitmap(const GridPicture& grid, const CellMarks& marks) {
     const int w = grid.width() + 2, h = grid.height() + 2;
     QImage bitmap(w, h, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     QPainter p(&bitmap);
-    p.drawImage(2, 2, GridImage(grid, marks));
+    p.drawImage(2, 2, gridImage(grid, marks));
     p.fillRect(0, 0, 2, h, QColor(Qt::darkGray));
     p.fillRect(0, 0, w, 2, QColor(Qt::darkGray));
     return bitmap;
 }
 
-QImage MarkedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
-    const VectorGrid blank = TracePrintCopy(grid);
-    const QSize size = blank.Size() * scale;
+QImage markedCopy(const GridPicture& grid, const CellMarks& marks, double scale) {
+    const VectorGrid blank = tracePrintCopy(grid);
+    const QSize size = blank.size() * scale;
     QImage drawn(size, QImage::Format_RGB32);
     drawn.fill(Qt::magenta);
     QPainter p(&drawn);
-    DrawMarkedCopy(p, blank, grid, marks, {0, 0, size.width(), size.height()});
+    drawMarkedCopy(p, blank, grid, marks, {0, 0, size.width(), size.height()});
     return drawn;
 }
 } // namespace
@@ -88,9 +88,9 @@ void TstSheetPainter::marksAtGridSize_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("ppi");
     QTest::newRow("sample") << Sample << 3 << 2 << 96;
-    QTest::newRow("5 x 4") << CaseLines(5, 4) << 5 << 4 << 96;
-    QTest::newRow("7 x 6, font shrunk") << CaseLines(7, 6) << 7 << 6 << 96;
-    QTest::newRow("5 x 4, two device pixels a pixel") << CaseLines(5, 4) << 5 << 4 << 192;
+    QTest::newRow("5 x 4") << caseLines(5, 4) << 5 << 4 << 96;
+    QTest::newRow("7 x 6, font shrunk") << caseLines(7, 6) << 7 << 6 << 96;
+    QTest::newRow("5 x 4, two device pixels a pixel") << caseLines(5, 4) << 5 << 4 << 192;
 }
 
 // Drawn at the bitmap's size, the traced blank copy and the marks as shapes
@@ -100,8 +100,8 @@ void TstSheetPainter::marksAtGridSize() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(int, ppi);
-    const GridPicture grid = Built(lines, n, m, ppi);
-    const QImage want = PrintedBitmap(grid, Mixed), drawn = MarkedCopy(grid, Mixed, 1);
+    const GridPicture grid = built(lines, n, m, ppi);
+    const QImage want = printedBitmap(grid, mixed), drawn = markedCopy(grid, mixed, 1);
     QCOMPARE(drawn.size(), want.size());
     if (drawn != want) {
         drawn.save(QStringLiteral("marked-copy.actual.png"));
@@ -113,11 +113,11 @@ void TstSheetPainter::marksAtGridSize() {
 // stroke edge moves a pixel or two from one row to the next, never a whole
 // screen pixel's step at once.
 void TstSheetPainter::straightOnPaper() {
-    const GridPicture grid = Built(Sample, 3, 2);
+    const GridPicture grid = built(Sample, 3, 2);
     const double scale = 600.0 / 96;
     const CellMarks crosses = [](int, int) { return CellMark{Mark::X, CellMark::User}; };
-    const QImage drawn = MarkedCopy(grid, crosses, scale);
-    const EdgeRect cell = grid.Cell(1, 1);
+    const QImage drawn = markedCopy(grid, crosses, scale);
+    const EdgeRect cell = grid.cell(1, 1);
     // The cell's inside on paper, clear of its sides.
     const int left = qCeil((cell.left + 2 + 3) * scale),
               right = qFloor((cell.right + 2 - 3) * scale);
@@ -154,15 +154,15 @@ void TstSheetPainter::answerKey() {
     QFile f(qEnvironmentVariable("TARNWICK_TEST_DATA") + "/puzzles/" + file + ".tnwp");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const CleanCase clean = CleanCaseText(SplitPuzzleText(text).caseText);
-    const GridPicture grid = Built(SplitCaseLines(clean.text), clean.N, clean.M);
-    const PuzzleResult parsed = ParsePuzzle(text);
+    const CleanCase clean = cleanCaseText(splitPuzzleText(text).caseText);
+    const GridPicture grid = built(splitCaseLines(clean.text), clean.n, clean.m);
+    const PuzzleResult parsed = parsePuzzle(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
-    const Proof proof = Prove(parsed.puzzle);
+    const Proof proof = prove(parsed.puzzle);
     QCOMPARE(proof.verdict, Verdict::One);
-    const AnswerKey key = MakeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
+    const AnswerKey key = makeAnswerKey(grid, parsed.puzzle.categories, proof.solutions[0]);
     const GridGeometry& g = grid.geometry;
-    QCOMPARE(key.table.size(), size_t(g.Items() + 1));
+    QCOMPARE(key.table.size(), size_t(g.items() + 1));
     // The table's row of each item, by its name.
     const auto rowOf = [&](const GridCellRef& ref) {
         const QString name = grid.cats[size_t(ref.category)].items[size_t(ref.item)].trimmed();
@@ -170,22 +170,22 @@ void TstSheetPainter::answerKey() {
             if (key.table[r].value(ref.category) == name) return int(r);
         return -1;
     };
-    for (int row = 1; row <= g.Last(); ++row)
-        for (int col = 1; col <= g.Last(); ++col) {
-            if (g.Kind(col, row) != CellKind::Staircase) continue;
-            const GridGeometry::Pair at = g.At(col, row);
+    for (int row = 1; row <= g.last(); ++row)
+        for (int col = 1; col <= g.last(); ++col) {
+            if (g.kind(col, row) != CellKind::Staircase) continue;
+            const GridGeometry::Pair at = g.at(col, row);
             const int a = rowOf(at.column), b = rowOf(at.row);
             QVERIFY(a > 0 && b > 0);
             QCOMPARE(key.marks(col, row).shown, a == b ? Mark::O : Mark::X);
         }
     QCOMPARE(inCorner, key.width == grid.width() && key.height == grid.height());
-    const QImage page = AnswerKeyImage(key), plain = GridImage(grid, key.marks);
+    const QImage page = answerKeyImage(key), plain = gridImage(grid, key.marks);
     QCOMPARE(page.size(), QSize(key.width, key.height));
-    for (int row = 0; row <= g.Last(); ++row)
-        for (int col = 0; col <= g.Last(); ++col) {
-            const CellKind kind = g.Kind(col, row);
+    for (int row = 0; row <= g.last(); ++row)
+        for (int col = 0; col <= g.last(); ++col) {
+            const CellKind kind = g.kind(col, row);
             if (kind == CellKind::Rim || kind == CellKind::Outside) continue;
-            const EdgeRect r = grid.Cell(col, row);
+            const EdgeRect r = grid.cell(col, row);
             const QRect cell(r.left, r.top, r.right - r.left, r.bottom - r.top);
             QVERIFY2(page.copy(cell) == plain.copy(cell),
                      qPrintable(QStringLiteral("the table covers cell %1, %2").arg(col).arg(row)));
@@ -200,8 +200,8 @@ void TstSheetPainter::headingsClearOfLines_data() {
     QTest::addColumn<int>("ppi");
     for (const int ppi : {96, 144, 192}) {
         const QByteArray at = QByteArray::number(ppi / 96.0) + " device pixels a pixel";
-        QTest::newRow("the five houses, " + at) << CategoryLines("zebra.tnwp") << 6 << 5 << ppi;
-        QTest::newRow("7 x 6, " + at) << CaseLines(7, 6) << 7 << 6 << ppi;
+        QTest::newRow("the five houses, " + at) << categoryLines("zebra.tnwp") << 6 << 5 << ppi;
+        QTest::newRow("7 x 6, " + at) << caseLines(7, 6) << 7 << 6 << ppi;
         // Wider than the "X"s the heading size is counted in.
         QTest::newRow("wide letters, " + at)
             << QStringList{"A: WWWWWW; Mo", "B: MWMWMW; x", "C: WMWMWM; y"} << 3 << 2 << ppi;
@@ -215,7 +215,7 @@ void TstSheetPainter::headingsClearOfLines() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(int, ppi);
-    const GridPicture grid = Built(lines, n, m, ppi);
+    const GridPicture grid = built(lines, n, m, ppi);
     const QSize size(grid.width(), grid.height());
     QVERIFY(!size.isEmpty());
     QImage bare(size, QImage::Format_RGB32);
@@ -224,11 +224,11 @@ void TstSheetPainter::headingsClearOfLines() {
         Canvas canvas(ppi);
         canvas.setDevice(&bare);
         canvas.setTextSink(&texts);
-        PaintGrid(canvas, grid);
+        paintGrid(canvas, grid);
     }
-    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.geometry.Last()));
+    QVERIFY(size_t(texts.size()) >= size_t(2 * grid.geometry.last()));
     int inked = 0;
-    const QString struck = StruckGlyph(bare, texts, GridImage(grid), &inked);
+    const QString struck = struckGlyph(bare, texts, gridImage(grid), &inked);
     QVERIFY2(struck.isEmpty(),
              qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.sizes.cell)));
     QVERIFY(inked > 0);

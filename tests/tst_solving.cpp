@@ -5,6 +5,7 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
+#include "model/MarksFile.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -19,7 +20,7 @@ const QByteArray AllDifferent = Head + "all different: Ann; Bath; 20\nBob = Bath
                                        "Ann = Ayr\nBob = 30\n";
 
 // The cell of two items, by their names.
-QPoint CellOf(MainWindow& f, const QString& a, const QString& b) {
+QPoint cellOf(MainWindow& f, const QString& a, const QString& b) {
     const Categories& cats = f.caseController()->categories();
     const auto find = [&](const QString& name) {
         for (size_t k = 0; k < cats.size(); ++k)
@@ -29,11 +30,11 @@ QPoint CellOf(MainWindow& f, const QString& a, const QString& b) {
     };
     int col = 0, row = 0;
     GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-        .CellOf(find(a), find(b), &col, &row);
+        .cellOf(find(a), find(b), &col, &row);
     return {col, row};
 }
 
-QPoint Centre(GridView* g, QPoint cell) {
+QPoint centre(GridView* g, QPoint cell) {
     int x = 0, y = 0;
     for (int c = 0; c < cell.x(); ++c)
         x += g->colWidth(c);
@@ -47,7 +48,7 @@ QPoint Centre(GridView* g, QPoint cell) {
 // The marks as drawn, the user's black and the hints' grey ("+" and the
 // clue that the cell's tooltip names), one cell a word:
 // "Ann-Ayr:O+1 Bob-Bath:X".
-QString Marks(MainWindow& f) {
+QString marksText(MainWindow& f) {
     static const QRegularExpression clue(QStringLiteral("automatic\\. .*clue (\\d+)"));
     const MarkBoard* board = f.marks()->board();
     const Categories& cats = f.caseController()->categories();
@@ -62,8 +63,8 @@ QString Marks(MainWindow& f) {
                        cats[c.catB].items[c.itemB].trimmed() + ":" + (m == Mark::X ? "X" : "O");
         if (!board->notes()[cell].isEmpty()) {
             int col = 0, row = 0;
-            geometry.CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
-            const QRegularExpressionMatch said = clue.match(Grid(f)->cellHint(col, row));
+            geometry.cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+            const QRegularExpressionMatch said = clue.match(gridView(f)->cellHint(col, row));
             word += "+" + (said.hasMatch() ? said.captured(1) : QStringLiteral("?"));
         }
         words << word;
@@ -73,27 +74,37 @@ QString Marks(MainWindow& f) {
 }
 
 // Waits for the check that runs away from the window.
-void WaitForVerdict(MainWindow& f) {
+void waitForVerdict(MainWindow& f) {
     QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking() &&
-                                 Clues(f)->verdict()->text() != QStringLiteral("Checking..."),
+                                 cluesOf(f)->verdict()->text() != QStringLiteral("Checking..."),
                              20000);
 }
 
-std::unique_ptr<MainWindow> Opened(const QString& path) {
-    auto form = ShownForm();
+std::unique_ptr<MainWindow> opened(const QString& path) {
+    auto form = shownForm();
     form->caseController()->loadCase(path);
-    QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    WaitForVerdict(*form);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    waitForVerdict(*form);
     return form;
+}
+
+// The marks, their hints' words and the level on disk are those shown.
+bool keptOnDisk(MainWindow& f) {
+    const MarkBoard* shown = f.marks()->board();
+    const MarkBoard kept =
+        MarksStore(MarksController::folder()).load(f.caseController()->categories()).board;
+    return kept.userMarks() == shown->userMarks() && kept.notes() == shown->notes() &&
+           kept.level() == shown->level();
 }
 
 // Acts as the user: "hint", "undo", "redo", "level N" (by the keyboard on
 // the level box), "left A B" or "right A B" (a click on the cell of items A
-// and B: from blank, left puts an X and right an O), "type CLUE", "delete N" (the Nth clue, from
-// 1).
-void Act(MainWindow& f, const QString& action) {
+// and B: from blank, left puts an X and right an O), "type CLUE", "delete N"
+// (the Nth clue, from 1), "pause" (until what the grid shows is on disk, so
+// the next change has no write still waiting to carry it).
+void act(MainWindow& f, const QString& action) {
     const QString verb = action.section(' ', 0, 0), rest = action.section(' ', 1);
-    GridView* g = Grid(f);
+    GridView* g = gridView(f);
     if (verb == "hint") {
         QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier);
     } else if (verb == "undo" || verb == "redo") {
@@ -102,20 +113,22 @@ void Act(MainWindow& f, const QString& action) {
                         verb == "undo" ? Qt::ControlModifier
                                        : Qt::ControlModifier | Qt::ShiftModifier);
     } else if (verb == "level") {
-        QComboBox* box = AutoMarks(f);
+        QComboBox* box = autoMarks(f);
         box->setFocus();
         const int want = rest.toInt();
         while (box->currentIndex() != want)
             QTest::keyClick(box, want > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
     } else if (verb == "left" || verb == "right") {
-        const QPoint cell = CellOf(f, rest.section(' ', 0, 0), rest.section(' ', 1, 1));
+        const QPoint cell = cellOf(f, rest.section(' ', 0, 0), rest.section(' ', 1, 1));
         QTest::mouseClick(g->viewport(), verb == "left" ? Qt::LeftButton : Qt::RightButton, {},
-                          Centre(g, cell));
+                          centre(g, cell));
     } else if (verb == "type") {
-        Clues(f)->newClue()->setText(rest);
-        QTest::keyClick(Clues(f)->newClue(), Qt::Key_Return);
+        cluesOf(f)->newClue()->setText(rest);
+        QTest::keyClick(cluesOf(f)->newClue(), Qt::Key_Return);
+    } else if (verb == "pause") {
+        QTRY_VERIFY_WITH_TIMEOUT(keptOnDisk(f), 3000);
     } else if (verb == "delete") {
-        QListWidget* list = Clues(f)->list();
+        QListWidget* list = cluesOf(f)->list();
         list->setFocus();
         list->setCurrentRow(rest.toInt() - 1);
         QTest::keyClick(list, Qt::Key_Delete);
@@ -147,7 +160,7 @@ void TstSolving::init() {
 
 QString TstSolving::write(const QByteArray& bytes) {
     const QString path = dir_.filePath(QStringLiteral("puzzle.tnwp"));
-    WriteAll(path, bytes);
+    writeAll(path, bytes);
     return path;
 }
 
@@ -188,15 +201,15 @@ void TstSolving::hints() {
     QFETCH(QByteArray, puzzle);
     QFETCH(QStringList, actions);
     QFETCH(QString, said);
-    auto form = Opened(write(puzzle));
+    auto form = opened(write(puzzle));
     for (const QString& a : actions)
-        Act(*form, a);
-    const QString line = Clues(*form)->hintText()->text();
+        act(*form, a);
+    const QString line = cluesOf(*form)->hintText()->text();
     QVERIFY2(line.startsWith(said), qPrintable(line));
-    QTEST(Marks(*form), "marks");
+    QTEST(marksText(*form), "marks");
     if (said.startsWith("Your ")) {
         const QStringList items = actions.constFirst().split(' ');
-        QCOMPARE(form->marks()->cursor(), CellOf(*form, items[1], items[2]));
+        QCOMPARE(form->marks()->cursor(), cellOf(*form, items[1], items[2]));
     }
 }
 
@@ -233,11 +246,11 @@ void TstSolving::liveCheck() {
     QFETCH(QString, before);
     QFETCH(QString, action);
     QFETCH(QString, after);
-    auto form = Opened(write(puzzle));
-    QLabel* verdict = Clues(*form)->verdict();
+    auto form = opened(write(puzzle));
+    QLabel* verdict = cluesOf(*form)->verdict();
     QVERIFY2(verdict->text().startsWith(before), qPrintable(verdict->text()));
     verdict->clear(); // what the check writes next, even the same words
-    Act(*form, action);
+    act(*form, action);
     QTRY_VERIFY2_WITH_TIMEOUT(verdict->text().startsWith(after), qPrintable(verdict->text()),
                               10000);
 }
@@ -260,6 +273,14 @@ void TstSolving::keptAcrossWindows_data() {
     QTest::newRow("across blocks") << QStringList{"level 2"} << "" << 2;
     QTest::newRow("across blocks, with a mark")
         << QStringList{"right Ann Ayr", "level 2"} << "Ann-Ayr:O" << 2;
+    // Each change after the last write, which took the ones before it.
+    QTest::newRow("an undo after a pause")
+        << QStringList{"left Ann Ayr", "left Bob Bath", "pause", "undo"} << "Ann-Ayr:X" << 1;
+    QTest::newRow("a hint undone after a pause") << QStringList{"hint", "pause", "undo"} << "" << 1;
+    QTest::newRow("a redo after a pause")
+        << QStringList{"left Ann Ayr", "undo", "pause", "redo"} << "Ann-Ayr:X" << 1;
+    QTest::newRow("a level after a pause")
+        << QStringList{"right Ann Ayr", "pause", "level 2"} << "Ann-Ayr:O" << 2;
 }
 
 // A window closed and a new one opened on the same puzzle: the marks as
@@ -269,15 +290,15 @@ void TstSolving::keptAcrossWindows() {
     const QString path = write(Unique);
     QString shown;
     {
-        auto form = Opened(path);
+        auto form = opened(path);
         for (const QString& a : actions)
-            Act(*form, a);
-        shown = Marks(*form);
+            act(*form, a);
+        shown = marksText(*form);
     }
-    auto form = Opened(path);
-    QCOMPARE(Marks(*form), shown);
-    QTEST(Marks(*form), "marks");
-    QTEST(AutoMarks(*form)->currentIndex(), "level");
+    auto form = opened(path);
+    QCOMPARE(marksText(*form), shown);
+    QTEST(marksText(*form), "marks");
+    QTEST(autoMarks(*form)->currentIndex(), "level");
 }
 
 QTEST_MAIN(TstSolving)

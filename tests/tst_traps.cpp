@@ -31,23 +31,23 @@ void TstTraps::countChangeUndoable_data() {
 
 void TstTraps::countChangeUndoable() {
     QFETCH(QString, how);
-    auto form = ShownForm();
-    const QString before = CaseText(*form)->text();
+    auto form = shownForm();
+    const QString before = caseText(*form)->text();
     if (how == "arrow") {
-        CategoriesEdit(*form)->setFocus();
-        QTest::keyClick(CategoriesEdit(*form), Qt::Key_Up);
+        categoriesEdit(*form)->setFocus();
+        QTest::keyClick(categoriesEdit(*form), Qt::Key_Up);
     } else {
-        QWheelEvent wheel(QPointF(5, 5), CategoriesEdit(*form)->mapToGlobal(QPointF(5, 5)),
+        QWheelEvent wheel(QPointF(5, 5), categoriesEdit(*form)->mapToGlobal(QPointF(5, 5)),
                           QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                           false);
-        QApplication::sendEvent(CategoriesEdit(*form), &wheel);
+        QApplication::sendEvent(categoriesEdit(*form), &wheel);
     }
-    QCOMPARE(CategoriesEdit(*form)->value(), 4);
-    QCOMPARE(CaseText(*form)->text(), QString());
+    QCOMPARE(categoriesEdit(*form)->value(), 4);
+    QCOMPARE(caseText(*form)->text(), QString());
     QVERIFY(!form->caseController()->isModified());
-    CaseText(*form)->setFocus();
-    QTest::keyClick(CaseText(*form), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(CaseText(*form)->text(), before);
+    caseText(*form)->setFocus();
+    QTest::keyClick(caseText(*form), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(caseText(*form)->text(), before);
     QVERIFY(form->caseController()->isModified());
 }
 
@@ -59,17 +59,17 @@ void TstTraps::printWithoutGrid_data() {
 
 void TstTraps::printWithoutGrid() {
     QFETCH(bool, afterLoad);
-    auto form = ShownForm();
+    auto form = shownForm();
     if (afterLoad) {
-        QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
+        QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
         QTemporaryDir dir;
-        WriteAll(dir.filePath("c.tnw"), "A: 1; 2\r\nB: 3; 4\r\nC: 5; 6; 7");
+        writeAll(dir.filePath("c.tnw"), "A: 1; 2\r\nB: 3; 4\r\nC: 5; 6; 7");
         form->caseController()->loadCase(dir.filePath("c.tnw"));
-        QVERIFY(Grid(*form)->isHidden());
+        QVERIFY(gridView(*form)->isHidden());
     }
     ModalAnswerer answer;
     DialogAnswerer dialogs([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(Button(*form, "PrintBtn"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.texts, QStringList{"Press Setup Grid first: there is no grid to print."});
     QCOMPARE(dialogs.seen, 0); // no print dialog, no job
 }
@@ -87,30 +87,30 @@ void TstTraps::firstShowFitsTheScreen() {
 // A window smaller than the design scrolls its panel; the controls keep
 // their designed places on it, and every button can be reached.
 void TstTraps::smallWindowScrolls() {
-    auto form = ShownForm();
-    const QRect setup = Button(*form, "SetupBtn1")->geometry();
+    auto form = shownForm();
+    const QRect setup = buttonNamed(*form, "SetupBtn1")->geometry();
     form->resize(800, 500);
     QTest::qWait(20);
     auto* scroller = form->findChild<QScrollArea*>();
     QVERIFY(scroller);
     QVERIFY(scroller->verticalScrollBar()->isVisible());
     QVERIFY(scroller->horizontalScrollBar()->isVisible());
-    QCOMPARE(Button(*form, "SetupBtn1")->geometry(), setup);
-    for (QPushButton* b : {Button(*form, "SetupBtn1"), Button(*form, "PrintBtn"),
-                           Button(*form, "SaveBtn"), Button(*form, "LoadBtn")}) {
+    QCOMPARE(buttonNamed(*form, "SetupBtn1")->geometry(), setup);
+    for (QPushButton* b : {buttonNamed(*form, "SetupBtn1"), buttonNamed(*form, "PrintBtn"),
+                           buttonNamed(*form, "SaveBtn"), buttonNamed(*form, "LoadBtn")}) {
         scroller->ensureWidgetVisible(b);
         QVERIFY(!b->visibleRegion().isEmpty());
     }
-    QVERIFY(Footer(*form)->geometry().bottom() < form->height()); // the footer stays
+    QVERIFY(footer(*form)->geometry().bottom() < form->height()); // the footer stays
 }
 
 void TstTraps::labelsShowTheirText() {
-    auto form = ShownForm();
-    for (QLabel* l : {Label(*form, "Label1"), Label(*form, "Label2")}) {
+    auto form = shownForm();
+    for (QLabel* l : {labelNamed(*form, "Label1"), labelNamed(*form, "Label2")}) {
         QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
-        QCOMPARE(l->y(), ScaleDesign(320, 96));
+        QCOMPARE(l->y(), scaleDesign(320, 96));
     }
-    QCOMPARE(Label(*form, "Label2")->x(), ScaleDesign(376, 96));
+    QCOMPARE(labelNamed(*form, "Label2")->x(), scaleDesign(376, 96));
 }
 
 void TstTraps::shortcutsInTooltips_data() {
@@ -129,7 +129,7 @@ void TstTraps::shortcutsInTooltips_data() {
 void TstTraps::shortcutsInTooltips() {
     QFETCH(QString, button);
     QFETCH(QString, keys);
-    auto form = ShownForm();
+    auto form = shownForm();
     QPushButton* found = nullptr;
     for (QPushButton* b : form->findChildren<QPushButton*>())
         if (b->accessibleName() == button) found = b;
@@ -138,11 +138,11 @@ void TstTraps::shortcutsInTooltips() {
 }
 
 void TstTraps::aboutPageFails() {
-    auto form = ShownForm();
+    auto form = shownForm();
     QUrl asked;
     form->setUrlOpener([&asked](const QUrl& url) { return asked = url, false; });
     ModalAnswerer answer;
-    QTest::mouseClick(Footer(*form), Qt::LeftButton);
+    QTest::mouseClick(footer(*form), Qt::LeftButton);
     QVERIFY(asked.isLocalFile());
     QCOMPARE(answer.texts,
              QStringList{"The About page could not be opened: " + asked.toLocalFile()});

@@ -10,9 +10,9 @@
 #include <QTest>
 
 namespace {
-GridPicture Built(const QStringList& lines, int n, int m) {
+GridPicture built(const QStringList& lines, int n, int m) {
     const CaseGrid built =
-        BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, 96), GridFontMeasure(96));
+        buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, 96), gridFontMeasure(96));
     GridPicture grid;
     grid.cats = built.cats;
     grid.geometry = GridGeometry(n, m);
@@ -20,16 +20,16 @@ GridPicture Built(const QStringList& lines, int n, int m) {
     return grid;
 }
 
-QImage Rasterised(const VectorGrid& v) {
-    QImage image(v.Size(), QImage::Format_RGB32);
+QImage rasterised(const VectorGrid& v) {
+    QImage image(v.size(), QImage::Format_RGB32);
     image.fill(Qt::magenta); // shows any pixel the shapes leave out
     QPainter p(&image);
-    v.Draw(p);
+    v.draw(p);
     return image;
 }
 
 // Where two images differ first, for the failure message.
-QString FirstDifference(const QImage& a, const QImage& b) {
+QString firstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return QStringLiteral("sizes differ");
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -43,7 +43,7 @@ QString FirstDifference(const QImage& a, const QImage& b) {
 }
 
 // The printed copy the bitmap route makes.
-QImage PrintBitmap(const QImage& grid) {
+QImage printBitmap(const QImage& grid) {
     QImage bitmap(grid.width() + 2, grid.height() + 2, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     Canvas canvas;
@@ -51,7 +51,7 @@ QImage PrintBitmap(const QImage& grid) {
     canvas.setPen({2, canvas.pen().color});
     canvas.drawImage({2, 2, grid.width() + 2, grid.height() + 2}, grid,
                      {0, 0, grid.width(), grid.height()});
-    DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
+    drawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.flush();
     return bitmap;
 }
@@ -77,11 +77,11 @@ void TstVector::samePicture_data() {
     QTest::newRow("sample") << QStringList{"Boys: Bob; John", "Girls: Betty; Jane",
                                            "Hair: Blonde; Brunette"}
                             << 3 << 2;
-    QTest::newRow("N = 4, M = 3") << CaseLines(4, 3) << 4 << 3;
-    QTest::newRow("M = 1") << CaseLines(3, 1) << 3 << 1;
-    QTest::newRow("N = 2") << CaseLines(2, 4) << 2 << 4;
-    QTest::newRow("font shrinks") << CaseLines(6, 8) << 6 << 8;
-    QTest::newRow("10 x 10") << CaseLines(10, 10) << 10 << 10;
+    QTest::newRow("N = 4, M = 3") << caseLines(4, 3) << 4 << 3;
+    QTest::newRow("M = 1") << caseLines(3, 1) << 3 << 1;
+    QTest::newRow("N = 2") << caseLines(2, 4) << 2 << 4;
+    QTest::newRow("font shrinks") << caseLines(6, 8) << 6 << 8;
+    QTest::newRow("10 x 10") << caseLines(10, 10) << 10 << 10;
     QTest::newRow("long items") << QStringList{"A: a very long item name indeed; b",
                                                "B: another quite long item; c"}
                                 << 2 << 2;
@@ -93,35 +93,35 @@ void TstVector::samePicture() {
     QFETCH(QStringList, lines);
     QFETCH(int, n);
     QFETCH(int, m);
-    const GridPicture grid = Built(lines, n, m);
-    const QImage image = GridImage(grid);
-    const VectorGrid vectors = TraceGrid(grid);
-    QCOMPARE(vectors.Size(), image.size());
-    const QImage drawn = Rasterised(vectors);
-    QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
+    const GridPicture grid = built(lines, n, m);
+    const QImage image = gridImage(grid);
+    const VectorGrid vectors = traceGrid(grid);
+    QCOMPARE(vectors.size(), image.size());
+    const QImage drawn = rasterised(vectors);
+    QVERIFY2(drawn == image, qPrintable(firstDifference(drawn, image)));
     // And the window's grid after "Setup Grid" on a 96 dpi screen.
-    if (ScreenPixelsPerInch() == 96 && ScreenPixelRatio() == 1.0) {
-        auto form = ShownForm();
-        SetUp(*form, lines, n, m);
-        GridView* g = Grid(*form);
+    if (screenPixelsPerInch() == 96 && screenPixelRatio() == 1.0) {
+        auto form = shownForm();
+        setUp(*form, lines, n, m);
+        GridView* g = gridView(*form);
         const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
-        QVERIFY2(drawn == shown, qPrintable(FirstDifference(drawn, shown)));
+        QVERIFY2(drawn == shown, qPrintable(firstDifference(drawn, shown)));
     }
 
-    const VectorGrid copy = TracePrintCopy(grid);
-    const QImage bitmap = PrintBitmap(image), copyDrawn = Rasterised(copy);
-    QVERIFY2(copyDrawn == bitmap, qPrintable(FirstDifference(copyDrawn, bitmap)));
+    const VectorGrid copy = tracePrintCopy(grid);
+    const QImage bitmap = printBitmap(image), copyDrawn = rasterised(copy);
+    QVERIFY2(copyDrawn == bitmap, qPrintable(firstDifference(copyDrawn, bitmap)));
 
-    const long long cells = (grid.geometry.Last() + 1) * (grid.geometry.Last() + 1);
-    qDebug("%d rectangles for %lld cells, %d over texts", vectors.RectCount(), cells,
-           vectors.CoverCount());
+    const long long cells = (grid.geometry.last() + 1) * (grid.geometry.last() + 1);
+    qDebug("%d rectangles for %lld cells, %d over texts", vectors.rectCount(), cells,
+           vectors.coverCount());
     // The texts are text, in place: at most a side line or two crosses a
     // text's box when the cells are small; no glyph comes back as pixels.
-    QVERIFY(vectors.CoverCount() <= 2 * vectors.TextCount());
-    QCOMPARE(copy.CoverCount(), vectors.CoverCount());
-    QVERIFY2(vectors.RectCount() < cells / 2 + 50,
-             qPrintable(QString::number(vectors.RectCount())));
-    QCOMPARE(vectors.TextCount(), int(2 * grid.geometry.Last()));
+    QVERIFY(vectors.coverCount() <= 2 * vectors.textCount());
+    QCOMPARE(copy.coverCount(), vectors.coverCount());
+    QVERIFY2(vectors.rectCount() < cells / 2 + 50,
+             qPrintable(QString::number(vectors.rectCount())));
+    QCOMPARE(vectors.textCount(), int(2 * grid.geometry.last()));
 }
 
 // A text that a later fill half covers, one the picture's edge cuts, and
@@ -180,15 +180,15 @@ void TstVector::coveredText() {
     QVERIFY(shapes.complete);
     const VectorGrid v =
         recorded ? VectorGrid(expected.size(), shapes) : VectorGrid(expected.size(), paint);
-    QCOMPARE(v.TextCount(), 3);
-    const QImage drawn = Rasterised(v);
-    QVERIFY2(drawn == expected, qPrintable(FirstDifference(drawn, expected)));
+    QCOMPARE(v.textCount(), 3);
+    const QImage drawn = rasterised(v);
+    QVERIFY2(drawn == expected, qPrintable(firstDifference(drawn, expected)));
     // Drawn larger, the covering fill still shows over the text.
     QImage big(240, 150, QImage::Format_RGB32);
     big.fill(Qt::white);
     {
         QPainter p(&big);
-        v.DrawInto(p, {0, 0, 240, 150});
+        v.drawInto(p, {0, 0, 240, 150});
     }
     for (int y = 0; y < 120; y += 7)
         QCOMPARE(big.pixel(75, y), qRgb(0, 0, 255));
@@ -205,17 +205,17 @@ void TstVector::marks_data() {
 // it recorded. Either way the grid and its copy are the picture.
 void TstVector::marks() {
     QFETCH(bool, any);
-    const GridPicture grid = Built(CaseLines(4, 3), 4, 3);
+    const GridPicture grid = built(caseLines(4, 3), 4, 3);
     const CellMarks marks = [any](int col, int row) {
         if (!any || (col + row) % 3 == 2) return CellMark{};
         return CellMark{(col + row) % 3 ? Mark::O : Mark::X, CellMark::Whose((col * row) % 3)};
     };
-    const QImage image = GridImage(grid, marks);
-    QVERIFY(any == (image != GridImage(grid)));
-    const QImage drawn = Rasterised(TraceGrid(grid, marks));
-    QVERIFY2(drawn == image, qPrintable(FirstDifference(drawn, image)));
-    const QImage copy = Rasterised(TracePrintCopy(grid, marks)), bitmap = PrintBitmap(image);
-    QVERIFY2(copy == bitmap, qPrintable(FirstDifference(copy, bitmap)));
+    const QImage image = gridImage(grid, marks);
+    QVERIFY(any == (image != gridImage(grid)));
+    const QImage drawn = rasterised(traceGrid(grid, marks));
+    QVERIFY2(drawn == image, qPrintable(firstDifference(drawn, image)));
+    const QImage copy = rasterised(tracePrintCopy(grid, marks)), bitmap = printBitmap(image);
+    QVERIFY2(copy == bitmap, qPrintable(firstDifference(copy, bitmap)));
 }
 
 void TstVector::layersPaintExactly_data() {
@@ -252,7 +252,7 @@ void TstVector::layersPaintExactly() {
     {
         QPainter p(&painted);
         p.setPen(Qt::NoPen);
-        for (const VectorGrid::Patch& patch : VectorGrid::Layers(target, open)) {
+        for (const VectorGrid::Patch& patch : VectorGrid::layers(target, open)) {
             p.setBrush(QColor(patch.colour));
             p.drawRects(patch.rects.data(), int(patch.rects.size()));
         }
@@ -262,7 +262,7 @@ void TstVector::layersPaintExactly() {
             QCOMPARE(painted.pixel(x, y), target.pixel(x, y));
 
     std::vector<int> hits(code.size());
-    for (const QRect& r : VectorGrid::Cover(w, code)) {
+    for (const QRect& r : VectorGrid::cover(w, code)) {
         QVERIFY(QRect(0, 0, w, h).contains(r));
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

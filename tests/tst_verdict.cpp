@@ -17,7 +17,7 @@ const QByteArray Conflicting = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues
                                "Bob = Bath\nAnn = Ayr\nCy = Cork\nAnn != Ayr\n";
 const QByteArray Several = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\nAnn = Ayr\n";
 
-void Checked(MainWindow& f) {
+void checked(MainWindow& f) {
     f.puzzle()->checkClues();
     QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking(), 20000);
     // The verdict's text lays the panel out again once its posted events run.
@@ -25,21 +25,21 @@ void Checked(MainWindow& f) {
 }
 
 // Each clue's mark from the verdict, "" for none.
-QStringList VerdictMarks(MainWindow& f) {
+QStringList verdictMarks(MainWindow& f) {
     QStringList marks;
-    for (int i = 0; i < Clues(f)->list()->count(); ++i)
-        marks << CluePanel::verdictOf(Clues(f)->list()->item(i));
+    for (int i = 0; i < cluesOf(f)->list()->count(); ++i)
+        marks << CluePanel::verdictOf(cluesOf(f)->list()->item(i));
     return marks;
 }
 
-QPoint Cell(MainWindow& f, int catA, int itemA, int catB, int itemB) {
+QPoint cell(MainWindow& f, int catA, int itemA, int catB, int itemB) {
     int col = 0, row = 0;
     GridGeometry(f.caseController()->categoryCount(), f.caseController()->itemCount())
-        .CellOf({catA, itemA}, {catB, itemB}, &col, &row);
+        .cellOf({catA, itemA}, {catB, itemB}, &col, &row);
     return {col, row};
 }
 
-QPoint Centre(GridView* g, QPoint cell) {
+QPoint centre(GridView* g, QPoint cell) {
     int x = 0, y = 0;
     for (int c = 0; c < cell.x(); ++c)
         x += g->colWidth(c);
@@ -49,24 +49,24 @@ QPoint Centre(GridView* g, QPoint cell) {
 }
 
 // The pixel two in from a cell's top-left corner, where a frame lies.
-QRgb FramePixel(MainWindow& f, QPoint cell) {
-    GridView* g = Grid(f);
-    const QPoint c = Centre(g, cell);
+QRgb framePixel(MainWindow& f, QPoint cell) {
+    GridView* g = gridView(f);
+    const QPoint c = centre(g, cell);
     const QImage shown = g->shownImage();
     return shown.pixel(c.x() - g->colWidth(cell.x()) / 2 + 2, c.y());
 }
 
-std::unique_ptr<MainWindow> Opened(const QTemporaryDir& dir, const QByteArray& bytes,
+std::unique_ptr<MainWindow> opened(const QTemporaryDir& dir, const QByteArray& bytes,
                                    bool setUp = true) {
     const QString path = dir.filePath("p.tnwp");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
     file.write(bytes);
     file.close();
-    auto form = ShownForm();
+    auto form = shownForm();
     form->caseController()->loadCase(path);
-    if (setUp) QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton);
-    Checked(*form);
+    if (setUp) QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    checked(*form);
     return form;
 }
 } // namespace
@@ -93,8 +93,8 @@ void TstVerdict::init() {
 // The list draws as a list whose texts carry the numbers would; the texts
 // themselves, which are saved, have none.
 void TstVerdict::cluesNumbered() {
-    auto form = Opened(dir_, Unique, false);
-    QListWidget* list = Clues(*form)->list();
+    auto form = opened(dir_, Unique, false);
+    QListWidget* list = cluesOf(*form)->list();
     QListWidget oracle;
     oracle.setFont(list->font());
     for (int i = 0; i < list->count(); ++i) {
@@ -111,7 +111,7 @@ void TstVerdict::cluesNumbered() {
     QTRY_COMPARE(oracle.size(), list->size());
     QCOMPARE(list->grab().toImage().convertToFormat(QImage::Format_RGB32),
              oracle.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(Clues(*form)->clues().constFirst(), QStringLiteral("Ann = Ayr"));
+    QCOMPARE(cluesOf(*form)->clues().constFirst(), QStringLiteral("Ann = Ayr"));
 }
 
 // The clues that conflict, and those each of which the others already
@@ -131,70 +131,71 @@ void TstVerdict::clueMarks() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, marks);
     QFETCH(QString, verdict);
-    auto form = Opened(dir_, bytes);
-    QCOMPARE(VerdictMarks(*form), marks);
-    QVERIFY2(Clues(*form)->verdict()->text().contains(verdict),
-             qPrintable(Clues(*form)->verdict()->text()));
+    auto form = opened(dir_, bytes);
+    QCOMPARE(verdictMarks(*form), marks);
+    QVERIFY2(cluesOf(*form)->verdict()->text().contains(verdict),
+             qPrintable(cluesOf(*form)->verdict()->text()));
     // A mark on the grid leaves them; an edit of the clues checks again.
-    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
-                      Centre(Grid(*form), Cell(*form, 0, 0, 1, 0)));
-    QCOMPARE(VerdictMarks(*form), marks);
-    Clues(*form)->setClues({"Ann = Ayr", "Bob = Bath"});
-    Checked(*form);
-    QCOMPARE(VerdictMarks(*form), QStringList({"", ""}));
+    QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                      centre(gridView(*form), cell(*form, 0, 0, 1, 0)));
+    QCOMPARE(verdictMarks(*form), marks);
+    cluesOf(*form)->setClues({"Ann = Ayr", "Bob = Bath"});
+    checked(*form);
+    QCOMPARE(verdictMarks(*form), QStringList({"", ""}));
 }
 
 // With two solutions, the cells where they differ are framed on the grid
 // until the next step of the marks.
 void TstVerdict::differingCellsFramed() {
-    auto form = Opened(dir_, Several);
+    auto form = opened(dir_, Several);
     const std::vector<PairCell> differ{{0, 1, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 1}, {0, 2, 1, 2}};
     QCOMPARE(form->marks()->shownCells(), differ);
-    QVERIFY(Clues(*form)->verdict()->text().contains("the 4 cells they differ in are framed"));
-    const QRgb blank = FramePixel(*form, Cell(*form, 0, 0, 1, 1));
+    QVERIFY(cluesOf(*form)->verdict()->text().contains("the 4 cells they differ in are framed"));
+    const QRgb blank = framePixel(*form, cell(*form, 0, 0, 1, 1));
     for (const PairCell& c : differ)
-        QVERIFY(FramePixel(*form, Cell(*form, c.catA, c.itemA, c.catB, c.itemB)) != blank);
-    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
-                      Centre(Grid(*form), Cell(*form, 0, 0, 1, 1)));
+        QVERIFY(framePixel(*form, cell(*form, c.catA, c.itemA, c.catB, c.itemB)) != blank);
+    QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                      centre(gridView(*form), cell(*form, 0, 0, 1, 1)));
     QVERIFY(form->marks()->shownCells().empty());
     for (const PairCell& c : differ)
-        QCOMPARE(FramePixel(*form, Cell(*form, c.catA, c.itemA, c.catB, c.itemB)), blank);
+        QCOMPARE(framePixel(*form, cell(*form, c.catA, c.itemA, c.catB, c.itemB)), blank);
 }
 
 // A hint lights the clues it used; the next step of the marks, an undo
 // included, puts the light out.
 void TstVerdict::hintLitUntilTheNextStep() {
-    auto form = Opened(dir_, Unique);
+    auto form = opened(dir_, Unique);
     const auto lit = [&] {
         int n = 0;
-        for (int i = 0; i < Clues(*form)->list()->count(); ++i)
-            n += Clues(*form)->list()->item(i)->background().style() != Qt::NoBrush;
+        for (int i = 0; i < cluesOf(*form)->list()->count(); ++i)
+            n += cluesOf(*form)->list()->item(i)->background().style() != Qt::NoBrush;
         return n;
     };
     form->puzzle()->hint();
     QVERIFY(lit() > 0);
-    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton);
     QCOMPARE(lit(), 0);
     form->puzzle()->hint();
     QVERIFY(lit() > 0);
-    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {},
-                      Centre(Grid(*form), Cell(*form, 0, 2, 1, 0)));
+    QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                      centre(gridView(*form), cell(*form, 0, 2, 1, 0)));
     QCOMPARE(lit(), 0);
 }
 
 // An X where a clue puts two items together is red, and the status line
 // names the clue.
 void TstVerdict::markAgainstAClue() {
-    auto form = Opened(dir_, Unique);
-    const QPoint annAyr = Cell(*form, 0, 0, 1, 0);
-    QTest::mouseClick(Grid(*form)->viewport(), Qt::LeftButton, {}, Centre(Grid(*form), annAyr));
+    auto form = opened(dir_, Unique);
+    const QPoint annAyr = cell(*form, 0, 0, 1, 0);
+    QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                      centre(gridView(*form), annAyr));
     QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, false).conflict);
-    QVERIFY2(Label(*form, "MarksStatus")->text().contains("clue 1"),
-             qPrintable(Label(*form, "MarksStatus")->text()));
+    QVERIFY2(labelNamed(*form, "MarksStatus")->text().contains("clue 1"),
+             qPrintable(labelNamed(*form, "MarksStatus")->text()));
     // Taken back, nothing is against a clue.
-    QTest::mouseClick(Button(*form, "UndoButton"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton);
     QVERIFY(!form->marks()->board()->view({0, 0, 1, 0}, false).conflict);
-    QCOMPARE(Label(*form, "MarksStatus")->text(), QString());
+    QCOMPARE(labelNamed(*form, "MarksStatus")->text(), QString());
 }
 
 QTEST_MAIN(TstVerdict)

@@ -23,37 +23,37 @@ private slots:
 };
 
 void TstWindow::initialState() {
-    auto form = ShownForm();
+    auto form = shownForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Tarnwick"));
-    QCOMPARE(CategoriesEdit(*form)->value(), 3);
-    QCOMPARE(ItemsEdit(*form)->value(), 2);
-    QCOMPARE(Label(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
+    QCOMPARE(categoriesEdit(*form)->value(), 3);
+    QCOMPARE(itemsEdit(*form)->value(), 2);
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QCOMPARE(form->caseController()->categoryCount(), 0);
     QCOMPARE(form->caseController()->itemCount(), 0);
     QVERIFY(form->caseController()->categories().empty());
     QVERIFY(!form->caseController()->isModified());
     QVERIFY(!form->caseController()->isLoading());
-    QCOMPARE(LayoutChoice(*form), 0);
+    QCOMPARE(layoutChoice(*form), 0);
     QCOMPARE(form->programFolder(), QCoreApplication::applicationDirPath() + "/");
-    QCOMPARE(QPoint(form->caseController()->gridRoom(), Grid(*form)->deviceHeight()),
+    QCOMPARE(QPoint(form->caseController()->gridRoom(), gridView(*form)->deviceHeight()),
              QPoint(577, 577));
-    QCOMPARE(QApplication::focusWidget(), Button(*form, "SetupBtn1"));
+    QCOMPARE(QApplication::focusWidget(), buttonNamed(*form, "SetupBtn1"));
     // Prepared by the first activation.
     QVERIFY(form->grid()->labelFont().has_value());
-    const CanvasFont& f = Grid(*form)->canvas().font();
+    const CanvasFont& f = gridView(*form)->canvas().font();
     QCOMPARE(f.name, QStringLiteral("Arial"));
     QCOMPARE(f.size, 11);
     QVERIFY(f.bold && !f.italic && !f.underline && !f.strikeOut);
-    QCOMPARE(Grid(*form)->canvas().brush().color, QPalette::Button);
+    QCOMPARE(gridView(*form)->canvas().brush().color, QPalette::Button);
     QVERIFY(*form->grid()->labelFont() == f);
     // The designed 5 x 5 cells of 29 px.
-    QCOMPARE(Grid(*form)->colCount(), 5);
-    QCOMPARE(Grid(*form)->colWidth(0), 29);
+    QCOMPARE(gridView(*form)->colCount(), 5);
+    QCOMPARE(gridView(*form)->colWidth(0), 29);
     // The window's free space, between the case text and the grid, shows
     // the face colour the grid's headings are drawn on.
     const QImage shown = form->grab().toImage();
-    QCOMPARE(QColor(shown.pixel(ScaleDesign(720, 96), ScaleDesign(400, 96))),
-             Grid(*form)->canvas().brush().color.toQColor());
+    QCOMPARE(QColor(shown.pixel(scaleDesign(720, 96), scaleDesign(400, 96))),
+             gridView(*form)->canvas().brush().color.toQColor());
 }
 
 void TstWindow::controlTexts_data() {
@@ -89,33 +89,33 @@ void TstWindow::controlTexts() {
     QFETCH(QString, name);
     MainWindow form;
     const std::map<QString, QString> texts = {
-        {"SetupBtn1", Button(form, "SetupBtn1")->text()},
-        {"PrintBtn", Button(form, "PrintBtn")->text()},
-        {"SaveBtn", Button(form, "SaveBtn")->text()},
-        {"LoadBtn", Button(form, "LoadBtn")->text()},
-        {"Label1", Label(form, "Label1")->text()},
-        {"Label2", Label(form, "Label2")->text()},
-        {"Label3", Label(form, "Label3")->text()},
-        {"LayoutGrp", qobject_cast<QGroupBox*>(LayoutGroup(form))->title()},
-        {"0", LayoutButton(form, 0)->text()},
-        {"1", LayoutButton(form, 1)->text()},
-        {"2", LayoutButton(form, 2)->text()}};
+        {"SetupBtn1", buttonNamed(form, "SetupBtn1")->text()},
+        {"PrintBtn", buttonNamed(form, "PrintBtn")->text()},
+        {"SaveBtn", buttonNamed(form, "SaveBtn")->text()},
+        {"LoadBtn", buttonNamed(form, "LoadBtn")->text()},
+        {"Label1", labelNamed(form, "Label1")->text()},
+        {"Label2", labelNamed(form, "Label2")->text()},
+        {"Label3", labelNamed(form, "Label3")->text()},
+        {"LayoutGrp", qobject_cast<QGroupBox*>(layoutGroup(form))->title()},
+        {"0", layoutButton(form, 0)->text()},
+        {"1", layoutButton(form, 1)->text()},
+        {"2", layoutButton(form, 2)->text()}};
     QTEST(texts.at(name), "text");
 }
 
 void TstWindow::memoLines() {
     MainWindow form;
-    QCOMPARE(CaseText(form)->lineCount(), 4);
-    QCOMPARE(CaseText(form)->line(0), QStringLiteral("Boys: Bob; John"));
-    QCOMPARE(CaseText(form)->line(2), QStringLiteral("Hair: Blonde; Brunette"));
-    QCOMPARE(CaseText(form)->line(3), QString());
-    QCOMPARE(Intro(form)->lineCount(), 14);
-    QCOMPARE(Intro(form)->line(4), QStringLiteral("cell of each row or column of the subgrid "
+    QCOMPARE(caseText(form)->lineCount(), 4);
+    QCOMPARE(caseText(form)->line(0), QStringLiteral("Boys: Bob; John"));
+    QCOMPARE(caseText(form)->line(2), QStringLiteral("Hair: Blonde; Brunette"));
+    QCOMPARE(caseText(form)->line(3), QString());
+    QCOMPARE(intro(form)->lineCount(), 14);
+    QCOMPARE(intro(form)->line(4), QStringLiteral("cell of each row or column of the subgrid "
                                                   "will be T (True) and all other entries "));
-    QCOMPARE(Intro(form)->line(10), QStringLiteral("pre-entered in the list below.  Click the "
+    QCOMPARE(intro(form)->line(10), QStringLiteral("pre-entered in the list below.  Click the "
                                                    "\"Setup Grid\" button to see the grid "));
-    QCOMPARE(Intro(form)->line(13), QString());
-    QCOMPARE(Intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
+    QCOMPARE(intro(form)->line(13), QString());
+    QCOMPARE(intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
 // Design positions at 120 dpi, scaled to 96 dpi and rounded; the footer
@@ -143,26 +143,26 @@ void TstWindow::geometry_data() {
 }
 
 void TstWindow::geometry() {
-    if (ScreenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
+    if (screenPixelsPerInch() != 96) QSKIP("these figures are for a 96 dpi screen");
     QFETCH(QString, name);
     QFETCH(QRect, rect);
-    auto form = ShownForm();
-    const std::map<QString, QWidget*> w = {{"SetupBtn1", Button(*form, "SetupBtn1")},
-                                           {"NbrvarsEdt", CategoriesEdit(*form)},
-                                           {"Label1", Label(*form, "Label1")},
-                                           {"Label2", Label(*form, "Label2")},
-                                           {"NbrValsEdt", ItemsEdit(*form)},
-                                           {"Memo1", CaseText(*form)},
-                                           {"Label3", Label(*form, "Label3")},
-                                           {"PrintBtn", Button(*form, "PrintBtn")},
-                                           {"SaveBtn", Button(*form, "SaveBtn")},
-                                           {"LoadBtn", Button(*form, "LoadBtn")},
-                                           {"StringGrid1", Grid(*form)},
-                                           {"TitleLbl", Label(*form, "TitleLbl")},
-                                           {"LayoutGrp", LayoutGroup(*form)},
-                                           {"Memo2", Intro(*form)},
-                                           {"StaticText1", Footer(*form)},
-                                           {"Panel1", Panel(*form)}};
+    auto form = shownForm();
+    const std::map<QString, QWidget*> w = {{"SetupBtn1", buttonNamed(*form, "SetupBtn1")},
+                                           {"NbrvarsEdt", categoriesEdit(*form)},
+                                           {"Label1", labelNamed(*form, "Label1")},
+                                           {"Label2", labelNamed(*form, "Label2")},
+                                           {"NbrValsEdt", itemsEdit(*form)},
+                                           {"Memo1", caseText(*form)},
+                                           {"Label3", labelNamed(*form, "Label3")},
+                                           {"PrintBtn", buttonNamed(*form, "PrintBtn")},
+                                           {"SaveBtn", buttonNamed(*form, "SaveBtn")},
+                                           {"LoadBtn", buttonNamed(*form, "LoadBtn")},
+                                           {"StringGrid1", gridView(*form)},
+                                           {"TitleLbl", labelNamed(*form, "TitleLbl")},
+                                           {"LayoutGrp", layoutGroup(*form)},
+                                           {"Memo2", intro(*form)},
+                                           {"StaticText1", footer(*form)},
+                                           {"Panel1", panel(*form)}};
     const QRect got = w.at(name)->geometry();
     if (name == "Label1" || name == "Label2") {
         // Never narrower than its text, which the fallback font may widen.
@@ -179,22 +179,22 @@ void TstWindow::geometry() {
 // the puzzle controls (those for marks wait for a grid), and comes back to
 // the first; labels and the footer link are passed over.
 void TstWindow::tabOrder() {
-    auto form = ShownForm();
-    const QList<QWidget*> expected = {Button(*form, "SetupBtn1"),
-                                      CategoriesEdit(*form),
-                                      ItemsEdit(*form),
-                                      CaseText(*form),
-                                      Button(*form, "PrintBtn"),
-                                      Button(*form, "SaveBtn"),
-                                      Button(*form, "LoadBtn"),
-                                      Grid(*form),
-                                      LayoutGroup(*form),
-                                      Intro(*form),
-                                      Button(*form, "CluesButton"),
-                                      Button(*form, "HintButton"),
-                                      Button(*form, "AnswerKeyButton"),
-                                      Find<QCheckBox>(*form, "PrintMarksBox"),
-                                      Button(*form, "SetupBtn1")};
+    auto form = shownForm();
+    const QList<QWidget*> expected = {buttonNamed(*form, "SetupBtn1"),
+                                      categoriesEdit(*form),
+                                      itemsEdit(*form),
+                                      caseText(*form),
+                                      buttonNamed(*form, "PrintBtn"),
+                                      buttonNamed(*form, "SaveBtn"),
+                                      buttonNamed(*form, "LoadBtn"),
+                                      gridView(*form),
+                                      layoutGroup(*form),
+                                      intro(*form),
+                                      buttonNamed(*form, "CluesButton"),
+                                      buttonNamed(*form, "HintButton"),
+                                      buttonNamed(*form, "AnswerKeyButton"),
+                                      find<QCheckBox>(*form, "PrintMarksBox"),
+                                      buttonNamed(*form, "SetupBtn1")};
     QList<QWidget*> seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* w = QApplication::focusWidget();
@@ -208,11 +208,11 @@ void TstWindow::tabOrder() {
         QTest::keyClick(w, Qt::Key_Tab);
     }
     QCOMPARE(seen, expected);
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label(*form, "Label1")),
-          static_cast<QWidget*>(Label(*form, "Label2")),
-          static_cast<QWidget*>(Label(*form, "Label3")),
-          static_cast<QWidget*>(Label(*form, "TitleLbl")), static_cast<QWidget*>(Footer(*form))})
+    for (QWidget* w : {static_cast<QWidget*>(labelNamed(*form, "Label1")),
+                       static_cast<QWidget*>(labelNamed(*form, "Label2")),
+                       static_cast<QWidget*>(labelNamed(*form, "Label3")),
+                       static_cast<QWidget*>(labelNamed(*form, "TitleLbl")),
+                       static_cast<QWidget*>(footer(*form))})
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
 }
 
@@ -229,36 +229,40 @@ void TstWindow::shortcuts_data() {
 void TstWindow::shortcuts() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, opens);
-    auto form = ShownForm();
+    auto form = shownForm();
     const bool print = opens == "QPrintDialog";
-    if (print) QTest::mouseClick(Button(*form, "SetupBtn1"), Qt::LeftButton); // a grid to print
-    CaseText(*form)->setFocus();
-    const QString text = CaseText(*form)->text();
+    if (print)
+        QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton); // a grid to print
+    caseText(*form)->setFocus();
+    const QString text = caseText(*form)->text();
     QString seen;
     DialogAnswerer answer([&](QWidget* w) {
         seen = QString::fromLatin1(w->metaObject()->className());
         qobject_cast<QDialog*>(w)->reject();
     });
-    QTest::keySequence(CaseText(*form), keys);
+    QTest::keySequence(caseText(*form), keys);
     QTRY_COMPARE(seen, opens);
     QCOMPARE(form->caseController()->categoryCount(), opens.isEmpty() || print ? 3 : 0);
-    QCOMPARE(CaseText(*form)->text(), text);
+    QCOMPARE(caseText(*form)->text(), text);
 }
 
 void TstWindow::accessibility() {
     MainWindow form;
     for (QWidget* w :
-         {static_cast<QWidget*>(Button(form, "SetupBtn1")),
-          static_cast<QWidget*>(CategoriesEdit(form)), static_cast<QWidget*>(ItemsEdit(form)),
-          static_cast<QWidget*>(CaseText(form)), static_cast<QWidget*>(Button(form, "PrintBtn")),
-          static_cast<QWidget*>(Button(form, "SaveBtn")),
-          static_cast<QWidget*>(Button(form, "LoadBtn")), static_cast<QWidget*>(Grid(form)),
-          static_cast<QWidget*>(LayoutGroup(form)), static_cast<QWidget*>(Intro(form))})
+         {static_cast<QWidget*>(buttonNamed(form, "SetupBtn1")),
+          static_cast<QWidget*>(categoriesEdit(form)), static_cast<QWidget*>(itemsEdit(form)),
+          static_cast<QWidget*>(caseText(form)),
+          static_cast<QWidget*>(buttonNamed(form, "PrintBtn")),
+          static_cast<QWidget*>(buttonNamed(form, "SaveBtn")),
+          static_cast<QWidget*>(buttonNamed(form, "LoadBtn")),
+          static_cast<QWidget*>(gridView(form)), static_cast<QWidget*>(layoutGroup(form)),
+          static_cast<QWidget*>(intro(form))})
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
-    QCOMPARE(Label(form, "Label1")->buddy(), CategoriesEdit(form));
-    QCOMPARE(Label(form, "Label2")->buddy(), ItemsEdit(form));
-    QCOMPARE(Label(form, "Label3")->buddy(), CaseText(form));
-    QCOMPARE(Button(form, "SetupBtn1")->text(), QStringLiteral("Setup Grid")); // no mnemonic added
+    QCOMPARE(labelNamed(form, "Label1")->buddy(), categoriesEdit(form));
+    QCOMPARE(labelNamed(form, "Label2")->buddy(), itemsEdit(form));
+    QCOMPARE(labelNamed(form, "Label3")->buddy(), caseText(form));
+    QCOMPARE(buttonNamed(form, "SetupBtn1")->text(),
+             QStringLiteral("Setup Grid")); // no mnemonic added
 }
 
 QTEST_MAIN(TstWindow)

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <iterator>
 
-const QStringList& PaperNames() {
+const QStringList& paperNames() {
     static const QStringList names = {"A4", "Letter", "Legal", "A3", "A5"};
     return names;
 }
 
-bool RunsHeadless(int argc, char** argv) {
+bool runsHeadless(int argc, char** argv) {
     // Qt's own options for the window; any other option is ours, and a
     // mistaken one must be reported without a display too.
     static const char* const windowOptions[] = {"-platform",
@@ -50,7 +50,7 @@ bool RunsHeadless(int argc, char** argv) {
     return files > 1;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prepares blank solving grids for logic-grid puzzles."));
@@ -101,13 +101,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("[CASEFILE...]"));
     CommandLine line;
     const auto usage = [&](const QString& why) {
-        line.Mode = CommandLine::Usage;
+        line.mode = CommandLine::Usage;
         line.text = why;
         return line;
     };
     if (!parser.parse(arguments)) return usage(parser.errorText());
     if (parser.isSet(help)) {
-        line.Mode = CommandLine::Help;
+        line.mode = CommandLine::Help;
         line.text = parser.helpText();
         // The first line names the program as it is known, not its path.
         const qsizetype end = line.text.indexOf(QLatin1Char('\n'));
@@ -117,7 +117,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     }
     if (parser.isSet(version)) {
-        line.Mode = CommandLine::Version;
+        line.mode = CommandLine::Version;
         return line;
     }
     line.files = parser.positionalArguments();
@@ -131,7 +131,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 return usage(QStringLiteral("--%1 does not go with --check or --solve")
                                  .arg(o.names().constFirst()));
         if (line.files.size() != 1) return usage(QStringLiteral("give one puzzle file"));
-        line.Mode = parser.isSet(check) ? CommandLine::Check : CommandLine::Solve;
+        line.mode = parser.isSet(check) ? CommandLine::Check : CommandLine::Solve;
         line.steps = parser.isSet(steps);
         return line;
     }
@@ -154,7 +154,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.Draw = parser.isSet(marks)    ? CommandLine::Marks
                 : parser.isSet(answer) ? CommandLine::Answer
                                        : CommandLine::Blank;
-    line.Mode = CommandLine::Export;
+    line.mode = CommandLine::Export;
     line.out = parser.value(exportOpt);
     const QString ext = QFileInfo(line.out).suffix().toLower();
     if (ext != QLatin1String("png") && ext != QLatin1String("svg") && ext != QLatin1String("pdf"))
@@ -170,12 +170,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!ok || (line.copies != 1 && line.copies != 2 && line.copies != 4))
         return usage(QStringLiteral("--copies takes 1, 2 or 4"));
     const auto named =
-        std::find_if(PaperNames().begin(), PaperNames().end(), [&](const QString& p) {
+        std::find_if(paperNames().begin(), paperNames().end(), [&](const QString& p) {
             return p.compare(parser.value(paper), Qt::CaseInsensitive) == 0;
         });
-    if (named == PaperNames().end())
+    if (named == paperNames().end())
         return usage(QStringLiteral("--paper takes A4, Letter, Legal, A3 or A5"));
-    line.Paper = *named;
+    line.paper = *named;
     line.landscape = parser.isSet(landscape);
     return line;
 }

@@ -23,10 +23,10 @@
 #include <memory>
 
 namespace {
-QPageSize PaperSize(const QString& name) {
+QPageSize paperSize(const QString& name) {
     static const QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
                                                 QPageSize::A3, QPageSize::A5};
-    return QPageSize(ids[PaperNames().indexOf(name)]);
+    return QPageSize(ids[paperNames().indexOf(name)]);
 }
 
 // A puzzle sheet as one picture at the grid's density: the title, the grid
@@ -36,31 +36,31 @@ struct SheetPicture {
     SheetLayout layout;
     int width = 0, height = 0;
 };
-SheetPicture PictureOf(const Sheet& sheet) {
+SheetPicture pictureOf(const Sheet& sheet) {
     SheetPicture pic;
     const int ppi = sheet.grid.pixelsPerInch;
-    pic.fonts = SheetFontsAt(ppi);
+    pic.fonts = sheetFontsAt(ppi);
     // Five inches at least, so that a small grid leaves the clues room.
-    pic.layout = LayOutSheetPicture(sheet.grid.width(), sheet.grid.height(), 5 * ppi, sheet.title,
-                                    sheet.clues, Measured(pic.fonts.title),
-                                    Measured(pic.fonts.clue), &pic.width, &pic.height);
+    pic.layout = layOutSheetPicture(sheet.grid.width(), sheet.grid.height(), 5 * ppi, sheet.title,
+                                    sheet.clues, measured(pic.fonts.title),
+                                    measured(pic.fonts.clue), &pic.width, &pic.height);
     return pic;
 }
 
-QImage PuzzleImage(const Sheet& sheet) {
-    const SheetPicture pic = PictureOf(sheet);
-    const QImage grid = GridImage(sheet.grid, sheet.marks);
+QImage puzzleImage(const Sheet& sheet) {
+    const SheetPicture pic = pictureOf(sheet);
+    const QImage grid = gridImage(sheet.grid, sheet.marks);
     QImage image(pic.width, pic.height, QImage::Format_RGB32);
     if (grid.isNull() || image.isNull()) return {};
     image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
-    DrawSheetPage(p, pic.layout, 0, pic.fonts,
+    drawSheetPage(p, pic.layout, 0, pic.fonts,
                   [&](QPainter& on, const EdgeRect& at) { on.drawImage(at.left, at.top, grid); });
     return image;
 }
 
 // Sized in pixels, as a picture for a web page is expected to be.
-QByteArray InPixels(QByteArray xml, int w, int h) {
+QByteArray inPixels(QByteArray xml, int w, int h) {
     static const QRegularExpression mm(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")"));
     const QRegularExpressionMatch m = mm.match(QString::fromLatin1(xml.left(2048)));
     if (m.hasMatch())
@@ -69,8 +69,8 @@ QByteArray InPixels(QByteArray xml, int w, int h) {
     return xml;
 }
 
-QByteArray PuzzleSvg(const Sheet& sheet) {
-    const SheetPicture pic = PictureOf(sheet);
+QByteArray puzzleSvg(const Sheet& sheet) {
+    const SheetPicture pic = pictureOf(sheet);
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
@@ -80,20 +80,20 @@ QByteArray PuzzleSvg(const Sheet& sheet) {
     svg.setTitle(sheet.title);
     QPainter p(&svg);
     p.fillRect(0, 0, pic.width, pic.height, QGuiApplication::palette().color(QPalette::Base));
-    const VectorGrid grid = TraceGrid(sheet.grid);
-    DrawSheetPage(p, pic.layout, 0, pic.fonts, [&](QPainter& on, const EdgeRect& at) {
+    const VectorGrid grid = traceGrid(sheet.grid);
+    drawSheetPage(p, pic.layout, 0, pic.fonts, [&](QPainter& on, const EdgeRect& at) {
         on.save();
         on.translate(at.left, at.top);
-        grid.Draw(on);
-        DrawMarkShapes(on, sheet.grid, sheet.marks);
+        grid.draw(on);
+        drawMarkShapes(on, sheet.grid, sheet.marks);
         on.restore();
     });
     p.end();
-    return InPixels(buffer.data(), pic.width, pic.height);
+    return inPixels(buffer.data(), pic.width, pic.height);
 }
 
-QByteArray SvgOf(const Sheet& sheet, const QString& title) {
-    if (sheet.puzzle) return PuzzleSvg(sheet);
+QByteArray svgOf(const Sheet& sheet, const QString& title) {
+    if (sheet.puzzle) return puzzleSvg(sheet);
     const GridPicture& grid = sheet.grid;
     const int w = sheet.width, h = sheet.height;
     QBuffer buffer;
@@ -106,18 +106,18 @@ QByteArray SvgOf(const Sheet& sheet, const QString& title) {
     QPainter p(&svg);
     if (!sheet.key) {
         // Few, large shapes: the grid traced once, its marks as strokes.
-        TraceGrid(grid).Draw(p);
-        DrawMarkShapes(p, grid, sheet.marks);
+        traceGrid(grid).draw(p);
+        drawMarkShapes(p, grid, sheet.marks);
     } else {
-        DrawAnswerKey(p, *sheet.key);
+        drawAnswerKey(p, *sheet.key);
     }
     p.end();
-    return InPixels(buffer.data(), w, h);
+    return inPixels(buffer.data(), w, h);
 }
 
 } // namespace
 
-int RunExport(const CommandLine& line) {
+int runExport(const CommandLine& line) {
     // A device or a pipe is written through: a new file renamed onto it
     // would take its place.
     const QFileInfo target(line.out);
@@ -125,7 +125,7 @@ int RunExport(const CommandLine& line) {
     QSaveFile saved(line.out);
     QFile direct(line.out);
     QFileDevice& out = through ? static_cast<QFileDevice&>(direct) : saved;
-    if (!out.open(QIODevice::WriteOnly)) return Complain(line.out, out.errorString());
+    if (!out.open(QIODevice::WriteOnly)) return complain(line.out, out.errorString());
     const QString ext = QFileInfo(line.out).suffix().toLower();
     std::unique_ptr<QPdfWriter> pdf;
     QPainter page;
@@ -133,24 +133,24 @@ int RunExport(const CommandLine& line) {
                                 QStringLiteral("/marks");
     CopyTracer copies;
     for (const QString& file : line.files) {
-        const SheetBuild built = BuildSheet(line, file, marksFolder);
+        const SheetBuild built = buildSheet(line, file, marksFolder);
         if (built.status) {
-            Complain(file, built.message);
+            complain(file, built.message);
             return built.status;
         }
         const Sheet& sheet = built.built;
         const int gw = sheet.width, gh = sheet.height;
         if (ext == QLatin1String("png")) {
-            const QImage image = sheet.puzzle ? PuzzleImage(sheet) : SheetImage(sheet);
-            if (!image.save(&out, "PNG")) return Complain(line.out, out.errorString());
+            const QImage image = sheet.puzzle ? puzzleImage(sheet) : sheetImage(sheet);
+            if (!image.save(&out, "PNG")) return complain(line.out, out.errorString());
         } else if (ext == QLatin1String("svg")) {
-            const QByteArray xml = SvgOf(sheet, CaseTitle(file));
-            if (out.write(xml) != xml.size()) return Complain(line.out, out.errorString());
+            const QByteArray xml = svgOf(sheet, caseTitle(file));
+            if (out.write(xml) != xml.size()) return complain(line.out, out.errorString());
         } else {
             if (!pdf) {
                 pdf = std::make_unique<QPdfWriter>(&out);
                 pdf->setResolution(600);
-                pdf->setPageLayout(PdfPageLayout(PaperSize(line.Paper), line.landscape));
+                pdf->setPageLayout(pdfPageLayout(paperSize(line.paper), line.landscape));
                 pdf->setCreator(QStringLiteral("Tarnwick"));
                 page.begin(pdf.get());
             } else {
@@ -161,29 +161,29 @@ int RunExport(const CommandLine& line) {
             const int layout = line.copies == 1 ? 0 : line.copies == 2 ? 1 : 2;
             if (sheet.puzzle) {
                 const PrintedSheet laid =
-                    LayOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
+                    layOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
                                        QSize(gw + 2, gh + 2), sheet.title, sheet.clues);
-                const VectorGrid& copy = copies.Copy(sheet.grid);
-                DrawPrintedSheet(
+                const VectorGrid& copy = copies.copy(sheet.grid);
+                drawPrintedSheet(
                     page, laid,
                     [&](QPainter& on, const EdgeRect& at) {
-                        DrawMarkedCopy(on, copy, sheet.grid, sheet.marks, at);
+                        drawMarkedCopy(on, copy, sheet.grid, sheet.marks, at);
                     },
                     [&] { return pdf->newPage(); });
             } else if (sheet.key) {
-                DrawAnswerKeyPage(page, *sheet.key, layout, W, H, area.left(), area.top());
+                drawAnswerKeyPage(page, *sheet.key, layout, W, H, area.left(), area.top());
             } else {
                 // One trace of the blank copy serves every box, and every
                 // page of the same grid; the marks go over it as shapes.
-                const VectorGrid& copy = copies.Copy(sheet.grid);
-                for (const PrintBox& b : PrintBoxes(layout, W, H))
-                    DrawMarkedCopy(page, copy, sheet.grid, sheet.marks,
-                                   PrintRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,
+                const VectorGrid& copy = copies.copy(sheet.grid);
+                for (const PrintBox& b : printBoxes(layout, W, H))
+                    drawMarkedCopy(page, copy, sheet.grid, sheet.marks,
+                                   printRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,
                                              area.left(), area.top()));
             }
         }
     }
     if (page.isActive()) page.end();
-    if (through ? !direct.flush() : !saved.commit()) return Complain(line.out, out.errorString());
+    if (through ? !direct.flush() : !saved.commit()) return complain(line.out, out.errorString());
     return 0;
 }

@@ -7,4 +7,4 @@
 
 // Writes OUT from the case or puzzle files; on failure one line on stderr,
 // no file, and status 1 (3 or 4 for a puzzle without a single answer).
-int RunExport(const CommandLine& line);
+int runExport(const CommandLine& line);

@@ -16,43 +16,43 @@ namespace {
 // How long the command looks for a puzzle of the difficulty asked.
 constexpr int TimeLimitMs = 30000;
 
-int Usage(const QString& why) {
+int usageError(const QString& why) {
     std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --generate CASEFILE --help'.\n",
                  qPrintable(why));
     return 2;
 }
 
 // The case's categories as a puzzle holds them, or why not.
-PuzzleResult CaseCategories(const QString& file) {
+PuzzleResult caseCategories(const QString& file) {
     PuzzleResult result;
-    const CaseRead read = ReadCase(file);
+    const CaseRead read = readCase(file);
     if (!read.ok) {
         result.error = read.message;
         return result;
     }
     // A puzzle file is a case too: its categories, not its clues. As in the
     // window, a line without a colon is no category.
-    QStringList lines = SplitCaseLines(SplitPuzzleText(read.clean.text).caseText);
+    QStringList lines = splitCaseLines(splitPuzzleText(read.clean.text).caseText);
     lines.removeIf([](const QString& line) { return !line.contains(QLatin1Char(':')); });
     if (lines.size() < 2) {
-        result.error = GenerateProblem({});
+        result.error = generateProblem({});
         return result;
     }
-    result = PuzzleFromParts(lines.join(QLatin1Char('\n')), static_cast<int>(lines.size()), {});
-    if (result.ok()) result.error = GenerateProblem(result.puzzle.categories);
+    result = puzzleFromParts(lines.join(QLatin1Char('\n')), static_cast<int>(lines.size()), {});
+    if (result.ok()) result.error = generateProblem(result.puzzle.categories);
     return result;
 }
 
 } // namespace
 
-bool AsksToGenerate(int argc, char** argv) {
+bool asksToGenerate(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--generate") || !std::strncmp(argv[i], "--generate=", 11))
             return true;
     return false;
 }
 
-int RunGenerate(const QStringList& arguments) {
+int runGenerate(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes a new puzzle from a case's categories: exactly one solution, "
@@ -72,7 +72,7 @@ int RunGenerate(const QStringList& arguments) {
         QStringLiteral("N"));
     const QCommandLineOption clues(QStringLiteral("clues"),
                                    QStringLiteral("The clue kinds to use, separated by commas: %1.")
-                                       .arg(ClueKindNames().join(QStringLiteral(", "))),
+                                       .arg(clueKindNames().join(QStringLiteral(", "))),
                                    QStringLiteral("KINDS"));
     const QCommandLineOption out(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                  QStringLiteral("Write the puzzle to OUT, not to stdout."),
@@ -81,47 +81,47 @@ int RunGenerate(const QStringList& arguments) {
     // "--generate --help" would read --help as the case file's name.
     const bool asksHelp =
         arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
-    if (!asksHelp && !parser.parse(arguments)) return Usage(parser.errorText());
+    if (!asksHelp && !parser.parse(arguments)) return usageError(parser.errorText());
     if (asksHelp) {
         QString text = parser.helpText();
         const qsizetype options = text.indexOf(QLatin1String(" [options]"));
         if (options >= 0)
             text.replace(0, options, QStringLiteral("Usage: tarnwick --generate CASEFILE"));
-        PrintOut(text);
+        printOut(text);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Usage(QStringLiteral("--generate takes one case file, given after it"));
+        return usageError(QStringLiteral("--generate takes one case file, given after it"));
     GenerateRequest request;
-    if (!ReadDifficulty(parser.value(difficulty), &request.difficulty))
-        return Usage(QStringLiteral("--difficulty takes easy, medium, hard or very-hard"));
+    if (!readDifficulty(parser.value(difficulty), &request.difficulty))
+        return usageError(QStringLiteral("--difficulty takes easy, medium, hard or very-hard"));
     request.seed = QRandomGenerator::system()->generate();
     if (parser.isSet(seed)) {
         bool ok = false;
         const qulonglong n = parser.value(seed).toULongLong(&ok);
         if (!ok || n > 0xFFFFFFFFull)
-            return Usage(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+            return usageError(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
         request.seed = static_cast<quint32>(n);
     }
     if (parser.isSet(clues)) {
-        const ClueKindsRead kinds = ReadClueKinds(parser.value(clues));
-        if (!kinds.ok()) return Usage(QStringLiteral("--clues: ") + kinds.error);
+        const ClueKindsRead kinds = readClueKinds(parser.value(clues));
+        if (!kinds.ok()) return usageError(QStringLiteral("--clues: ") + kinds.error);
         request.kinds = kinds.kinds;
     }
     const QString file = parser.value(generate);
-    const PuzzleResult categories = CaseCategories(file);
-    if (!categories.ok()) return Complain(file, categories.error);
+    const PuzzleResult categories = caseCategories(file);
+    if (!categories.ok()) return complain(file, categories.error);
     request.categories = categories.puzzle.categories;
     request.timeLimitMs = TimeLimitMs;
-    const Generated made = Generate(request);
-    if (!made.ok()) return Complain(file, made.error);
-    const QString text = GeneratedText(made);
+    const Generated made = generatePuzzle(request);
+    if (!made.ok()) return complain(file, made.error);
+    const QString text = generatedText(made);
     const QString path = parser.value(out);
     if (path.isEmpty() || path == QLatin1String("-")) {
-        PrintOut(text);
+        printOut(text);
         return 0;
     }
-    const WriteResult written = WriteFileAtomically(path, text.toUtf8());
-    if (written.status != WriteResult::Ok) return Complain(path, written.reason);
+    const WriteResult written = writeFileAtomically(path, text.toUtf8());
+    if (written.status != WriteResult::Ok) return complain(path, written.reason);
     return 0;
 }

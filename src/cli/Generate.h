@@ -6,9 +6,9 @@
 
 // Whether the arguments ask for a generated puzzle; then RunGenerate takes
 // them all.
-bool AsksToGenerate(int argc, char** argv);
+bool asksToGenerate(int argc, char** argv);
 
 // Writes the puzzle to the output file or stdout and prints nothing else:
 // 0. A bad case, a difficulty not reached in time, or an unwritable file:
 // one line on stderr, 1. A usage error: 2.
-int RunGenerate(const QStringList& arguments);
+int runGenerate(const QStringList& arguments);

@@ -1,6 +1,6 @@
 #include "PdfPages.h"
 
-QPageLayout PdfPageLayout(const QPageSize& paper, bool landscape) {
+QPageLayout pdfPageLayout(const QPageSize& paper, bool landscape) {
     return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }

@@ -7,4 +7,4 @@
 #include <QPageSize>
 
 // Qt's default PDF margins: 10 points on every side.
-QPageLayout PdfPageLayout(const QPageSize& paper, bool landscape);
+QPageLayout pdfPageLayout(const QPageSize& paper, bool landscape);

@@ -6,11 +6,11 @@
 #include "model/PuzzleReport.h"
 #include "model/TextFile.h"
 
-PuzzleRead ReadPuzzle(const QString& path) {
+PuzzleRead readPuzzle(const QString& path) {
     PuzzleRead r;
-    r.message = NotAFile(path, QStringLiteral("puzzle"));
+    r.message = notAFile(path, QStringLiteral("puzzle"));
     if (!r.message.isEmpty()) return r;
-    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
     if (read.status == ReadResult::CannotOpen) {
         r.message = QStringLiteral("cannot open: %1").arg(read.reason);
         return r;
@@ -20,11 +20,11 @@ PuzzleRead ReadPuzzle(const QString& path) {
         return r;
     }
     QString text;
-    if (!DecodePuzzleBytes(read.bytes, &text)) {
+    if (!decodePuzzleBytes(read.bytes, &text)) {
         r.message = QStringLiteral("not UTF-8 text");
         return r;
     }
-    PuzzleResult parsed = ParsePuzzle(text);
+    PuzzleResult parsed = parsePuzzle(text);
     if (!parsed.ok()) {
         r.message = parsed.error;
         return r;
@@ -35,12 +35,12 @@ PuzzleRead ReadPuzzle(const QString& path) {
     return r;
 }
 
-int RunPuzzle(const CommandLine& line) {
+int runPuzzle(const CommandLine& line) {
     const QString& file = line.files.constFirst();
-    const PuzzleRead read = ReadPuzzle(file);
-    if (!read.ok) return Complain(file, read.message);
-    const Report report = line.Mode == CommandLine::Check ? CheckReport(read.contents)
-                                                          : SolveReport(read.contents, line.steps);
-    PrintOut(report.text);
+    const PuzzleRead read = readPuzzle(file);
+    if (!read.ok) return complain(file, read.message);
+    const Report report = line.mode == CommandLine::Check ? checkReport(read.contents)
+                                                          : solveReport(read.contents, line.steps);
+    printOut(report.text);
     return report.exitStatus;
 }

@@ -12,8 +12,8 @@ struct PuzzleRead {
     QString text; // the file as read, breaks as "\n"
 };
 // The puzzle in `path`, with the same size limit as a case file.
-PuzzleRead ReadPuzzle(const QString& path);
+PuzzleRead readPuzzle(const QString& path);
 
 // --check and --solve: the report on stdout and its status, or one line
 // on stderr and status 1.
-int RunPuzzle(const CommandLine& line);
+int runPuzzle(const CommandLine& line);

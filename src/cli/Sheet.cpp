@@ -13,7 +13,7 @@ namespace {
 // Exports are drawn at the density the window has on a 96-dpi screen.
 constexpr int ExportPixelsPerInch = 96;
 
-SheetBuild Failed(const QString& why, int status = 1) {
+SheetBuild failed(const QString& why, int status = 1) {
     SheetBuild b;
     b.status = status;
     b.message = why;
@@ -22,12 +22,12 @@ SheetBuild Failed(const QString& why, int status = 1) {
 
 // The grid as the window would build it from these case lines on a 96-dpi
 // screen, or the reason there is none.
-SheetBuild FromLines(const QStringList& lines, int n, int m) {
-    if (n == 0) return Failed(QStringLiteral("no categories: the case holds no line of text"));
+SheetBuild fromLines(const QStringList& lines, int n, int m) {
+    if (n == 0) return failed(QStringLiteral("no categories: the case holds no line of text"));
     const CaseGrid built =
-        BuildCaseGrid(lines, n, m, ScaleDesign(DesignedGridSide, ExportPixelsPerInch),
-                      GridFontMeasure(ExportPixelsPerInch));
-    if (built.status != CaseGrid::Ok) return Failed(built.message);
+        buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, ExportPixelsPerInch),
+                      gridFontMeasure(ExportPixelsPerInch));
+    if (built.status != CaseGrid::Ok) return failed(built.message);
     SheetBuild b;
     GridPicture& g = b.built.grid;
     g.cats = built.cats;
@@ -39,7 +39,7 @@ SheetBuild FromLines(const QStringList& lines, int n, int m) {
     return b;
 }
 
-CellMark Tone(const CellView& v) {
+CellMark tone(const CellView& v) {
     CellMark mark{v.mark, CellMark::User};
     if (v.conflict)
         mark.tone = CellMark::Conflict;
@@ -50,31 +50,31 @@ CellMark Tone(const CellView& v) {
 
 // The puzzle's grid as the window builds it from the file's case text, its
 // items as typed.
-SheetBuild PuzzleGrid(const PuzzleRead& read) {
-    const CleanCase clean = CleanCaseText(SplitPuzzleText(read.text).caseText);
-    SheetBuild b = FromLines(SplitCaseLines(clean.text), clean.N, clean.M);
+SheetBuild puzzleGrid(const PuzzleRead& read) {
+    const CleanCase clean = cleanCaseText(splitPuzzleText(read.text).caseText);
+    SheetBuild b = fromLines(splitCaseLines(clean.text), clean.n, clean.m);
     if (b.status) return b;
     // The clues name the grid's categories in its order; a grid of other
     // counts would pair the wrong items.
     const Categories& cats = read.contents.categories;
     const GridGeometry& g = b.built.grid.geometry;
-    if (g.Categories() != static_cast<int>(cats.size()) || cats.empty() ||
-        g.Items() != static_cast<int>(cats[0].items.size()))
-        return Failed(QStringLiteral("the category lines do not make the puzzle's grid"));
+    if (g.categories() != static_cast<int>(cats.size()) || cats.empty() ||
+        g.items() != static_cast<int>(cats[0].items.size()))
+        return failed(QStringLiteral("the category lines do not make the puzzle's grid"));
     return b;
 }
 
-SheetBuild Answer(const QString& file) {
-    const PuzzleRead read = ReadPuzzle(file);
-    if (!read.ok) return Failed(read.message);
-    const Proof proof = Prove(read.contents);
-    if (proof.verdict == Verdict::None) return Failed(QStringLiteral("no solution to draw"), 3);
+SheetBuild answerSheet(const QString& file) {
+    const PuzzleRead read = readPuzzle(file);
+    if (!read.ok) return failed(read.message);
+    const Proof proof = prove(read.contents);
+    if (proof.verdict == Verdict::None) return failed(QStringLiteral("no solution to draw"), 3);
     if (proof.verdict == Verdict::Several)
-        return Failed(QStringLiteral("more than one solution; no single answer to draw"), 4);
-    SheetBuild b = PuzzleGrid(read);
+        return failed(QStringLiteral("more than one solution; no single answer to draw"), 4);
+    SheetBuild b = puzzleGrid(read);
     if (b.status) return b;
     Sheet& s = b.built;
-    s.key = MakeAnswerKey(s.grid, read.contents.categories, proof.solutions[0]);
+    s.key = makeAnswerKey(s.grid, read.contents.categories, proof.solutions[0]);
     s.marks = s.key->marks;
     s.width = s.key->width;
     s.height = s.key->height;
@@ -82,52 +82,52 @@ SheetBuild Answer(const QString& file) {
 }
 
 // The puzzle's grid with its title and clues.
-SheetBuild PuzzleSheet(const QString& file, Puzzle* contents) {
-    const PuzzleRead read = ReadPuzzle(file);
-    if (!read.ok) return Failed(read.message);
+SheetBuild puzzleSheet(const QString& file, Puzzle* contents) {
+    const PuzzleRead read = readPuzzle(file);
+    if (!read.ok) return failed(read.message);
     *contents = read.contents;
-    SheetBuild b = PuzzleGrid(read);
+    SheetBuild b = puzzleGrid(read);
     if (b.status) return b;
     b.built.puzzle = true;
-    b.built.title = PuzzleTitle(read.text);
-    if (b.built.title.isEmpty()) b.built.title = CaseTitle(file);
+    b.built.title = puzzleTitle(read.text);
+    if (b.built.title.isEmpty()) b.built.title = caseTitle(file);
     for (const Clue& c : read.contents.clues)
         b.built.clues << c.text;
     return b;
 }
 } // namespace
 
-bool IsPuzzlePath(const QString& file) {
+bool isPuzzlePath(const QString& file) {
     return file.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
 }
 
-SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
-    if (line.Draw == CommandLine::Answer) return Answer(file);
+SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
+    if (line.Draw == CommandLine::Answer) return answerSheet(file);
     SheetBuild b;
     Puzzle puzzle;
-    if (IsPuzzlePath(file)) {
-        b = PuzzleSheet(file, &puzzle);
+    if (isPuzzlePath(file)) {
+        b = puzzleSheet(file, &puzzle);
     } else {
-        const CaseRead read = ReadCase(file);
-        if (!read.ok) return Failed(read.message);
-        b = FromLines(SplitCaseLines(read.clean.text), read.clean.N, read.clean.M);
+        const CaseRead read = readCase(file);
+        if (!read.ok) return failed(read.message);
+        b = fromLines(splitCaseLines(read.clean.text), read.clean.n, read.clean.m);
     }
     if (b.status || line.Draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
     const MarksLoad kept = MarksStore(marksFolder).load(b.built.grid.cats);
-    if (!kept.message.isEmpty()) return Failed(kept.message);
+    if (!kept.message.isEmpty()) return failed(kept.message);
     const GridGeometry geometry = b.built.grid.geometry;
     // A puzzle's marks are red against its clues, as in the window.
     MarkBoard board = kept.board;
     board.setClues(puzzle);
     b.built.marks = [geometry, board](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
-        return Tone(
+        const GridGeometry::Pair at = geometry.at(col, row);
+        return tone(
             board.view({at.column.category, at.column.item, at.row.category, at.row.item}, false));
     };
     return b;
 }
 
-QImage SheetImage(const Sheet& sheet) {
-    return sheet.key ? AnswerKeyImage(*sheet.key) : GridImage(sheet.grid, sheet.marks);
+QImage sheetImage(const Sheet& sheet) {
+    return sheet.key ? answerKeyImage(*sheet.key) : gridImage(sheet.grid, sheet.marks);
 }

@@ -28,11 +28,11 @@ struct SheetBuild {
 // The file read as `line.Draw` asks: a case or a puzzle's sheet (a .tnwp
 // file), blank or with the marks kept for it in `marksFolder`, or a
 // puzzle's answer.
-SheetBuild BuildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);
+SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);
 
 // A puzzle file, by its name, as the window tells them apart.
-bool IsPuzzlePath(const QString& file);
+bool isPuzzlePath(const QString& file);
 
 // The whole sheet as a bitmap: the grid pixel for pixel as the window
 // draws it, an answer's table on top or below.
-QImage SheetImage(const Sheet& sheet);
+QImage sheetImage(const Sheet& sheet);

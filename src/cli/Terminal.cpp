@@ -6,7 +6,7 @@
 namespace {
 QtMessageHandler qtHandler = nullptr;
 
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg ||
         (type == QtWarningMsg && message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
         return;
@@ -14,11 +14,11 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 } // namespace
 
-void QuietQtRemarks() {
-    qtHandler = qInstallMessageHandler(QuietHandler);
+void quietQtRemarks() {
+    qtHandler = qInstallMessageHandler(quietHandler);
 }
 
-int Complain(const QString& what, const QString& why) {
+int complain(const QString& what, const QString& why) {
     QString line = QStringLiteral("tarnwick: %1: %2").arg(what, why);
     // Anything that would start a second line stays on this one.
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -27,7 +27,7 @@ int Complain(const QString& what, const QString& why) {
     return 1;
 }
 
-void PrintOut(const QString& text) {
+void printOut(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fflush(stdout);

@@ -6,12 +6,12 @@
 
 // "tarnwick: WHAT: WHY" on stderr, on one line; returns 1, the status of a
 // failure.
-int Complain(const QString& what, const QString& why);
+int complain(const QString& what, const QString& why);
 
 // Text for the user's terminal, in UTF-8 as the puzzle files are.
-void PrintOut(const QString& text);
+void printOut(const QString& text);
 
 // From now on Qt keeps its remarks about the session (a missing runtime
 // folder under root or in a container) and its debug lines off the user's
 // terminal; warnings and errors still show.
-void QuietQtRemarks();
+void quietQtRemarks();

@@ -13,7 +13,7 @@ struct Category {
 using Categories = std::vector<Category>;
 
 // The same names and items, exactly as typed.
-inline bool SameCategories(const Categories& l, const Categories& r) {
+inline bool sameCategories(const Categories& l, const Categories& r) {
     return std::equal(l.begin(), l.end(), r.begin(), r.end(),
                       [](const Category& a, const Category& b) {
                           return a.name == b.name && a.items == b.items;

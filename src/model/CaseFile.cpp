@@ -6,11 +6,11 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-QString TooLargeMessage(const QString& path) {
+QString tooLargeMessage(const QString& path) {
     return QStringLiteral("\"%1\" is too large to be a case file.").arg(path);
 }
 
-QString DecodeCaseBytes(const QByteArray& bytes) {
+QString decodeCaseBytes(const QByteArray& bytes) {
     // Linux editors write UTF-8: a byte-order mark, or valid UTF-8 with at
     // least one character beyond ASCII, says so. Anything else is a case
     // file as it always was.
@@ -21,10 +21,10 @@ QString DecodeCaseBytes(const QByteArray& bytes) {
         const QString text = utf8.decode(bytes);
         if (!utf8.hasError()) return text;
     }
-    return DecodeAnsi(bytes);
+    return decodeAnsi(bytes);
 }
 
-QString NotAFile(const QString& path, const QString& what) {
+QString notAFile(const QString& path, const QString& what) {
     if (path == QLatin1String("-")) return {};
     const QFileInfo info(path);
     if (!info.exists()) return QStringLiteral("no such file");
@@ -32,39 +32,39 @@ QString NotAFile(const QString& path, const QString& what) {
     return {};
 }
 
-CleanCase DecodeCase(const QByteArray& bytes) {
-    return CleanCaseText(WithLineBreaks(DecodeCaseBytes(bytes)));
+CleanCase decodeCase(const QByteArray& bytes) {
+    return cleanCaseText(withLineBreaks(decodeCaseBytes(bytes)));
 }
 
-CaseRead ReadCase(const QString& path) {
+CaseRead readCase(const QString& path) {
     CaseRead r;
-    r.message = NotAFile(path, QStringLiteral("case"));
+    r.message = notAFile(path, QStringLiteral("case"));
     if (!r.message.isEmpty()) return r;
-    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
     if (read.status == ReadResult::CannotOpen) {
         r.message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason);
         return r;
     }
     if (read.status == ReadResult::TooLarge) {
-        r.message = TooLargeMessage(path);
+        r.message = tooLargeMessage(path);
         return r;
     }
-    r.clean = DecodeCase(read.bytes);
+    r.clean = decodeCase(read.bytes);
     r.ok = true;
     return r;
 }
 
-CaseWrite WriteCase(const QString& path, const QString& text) {
+CaseWrite writeCase(const QString& path, const QString& text) {
     CaseWrite w;
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     // What Windows-1252 cannot hold, or would load as other characters (its
     // bytes can look like UTF-8), goes in UTF-8 marked as such; stand-in
     // characters would lose text without a word.
-    const QStringList bad = UnencodableChars(crlf);
-    QByteArray bytes = EncodeAnsi(crlf);
+    const QStringList bad = unencodableChars(crlf);
+    QByteArray bytes = encodeAnsi(crlf);
     QString note;
-    if (!bad.isEmpty() || DecodeCaseBytes(bytes) != crlf) {
+    if (!bad.isEmpty() || decodeCaseBytes(bytes) != crlf) {
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + crlf.toUtf8();
         note = bad.isEmpty() ? QStringLiteral("Saved as UTF-8, as Windows-1252 would load as "
                                               "other characters")
@@ -72,11 +72,11 @@ CaseWrite WriteCase(const QString& path, const QString& text) {
                                    .arg(bad.join(QLatin1Char(' ')));
     }
     // Only a broken surrogate pair fails to come back.
-    if (DecodeCaseBytes(bytes) != crlf) {
+    if (decodeCaseBytes(bytes) != crlf) {
         w.message = QStringLiteral("The case was not saved: it holds characters no file can keep");
         return w;
     }
-    const WriteResult written = WriteFileAtomically(path, bytes);
+    const WriteResult written = writeFileAtomically(path, bytes);
     if (written.status == WriteResult::CannotCreate) {
         w.message = QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.reason);
         return w;

@@ -7,17 +7,17 @@
 #include <QByteArray>
 #include <QString>
 
-QString TooLargeMessage(const QString& path);
+QString tooLargeMessage(const QString& path);
 // Why `path` cannot be read as a `what` file ("case", "puzzle"): missing, or
 // a folder; empty when it may be, and always for "-", standard input.
-QString NotAFile(const QString& path, const QString& what);
+QString notAFile(const QString& path, const QString& what);
 
 // A case file's bytes as text: UTF-8 when they start with its byte-order
 // mark, or are valid UTF-8 holding a character beyond ASCII; Windows-1252
 // otherwise.
-QString DecodeCaseBytes(const QByteArray& bytes);
+QString decodeCaseBytes(const QByteArray& bytes);
 // The same, cleaned.
-CleanCase DecodeCase(const QByteArray& bytes);
+CleanCase decodeCase(const QByteArray& bytes);
 
 struct CaseRead {
     bool ok = false;
@@ -26,7 +26,7 @@ struct CaseRead {
 };
 // The case in `path`: a file, or "-", a pipe or a terminal read as a stream,
 // all with the same size limit.
-CaseRead ReadCase(const QString& path);
+CaseRead readCase(const QString& path);
 
 struct CaseWrite {
     bool ok = false;
@@ -36,4 +36,4 @@ struct CaseWrite {
 // The case text (line breaks "\n") written as the file holds it, whole or
 // not at all: in Windows-1252, or in UTF-8 with its byte-order mark and a
 // note when Windows-1252 cannot hold a character.
-CaseWrite WriteCase(const QString& path, const QString& text);
+CaseWrite writeCase(const QString& path, const QString& text);

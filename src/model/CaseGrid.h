@@ -16,5 +16,5 @@ struct CaseGrid {
 
 // `lines` are the case text's lines; the first N are read, M items each,
 // into a grid `gridWidth` pixels wide, no cell larger than `maxCell`.
-CaseGrid BuildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
+CaseGrid buildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
                        const MeasureX& measure, int maxCell = MaxCellPixels);

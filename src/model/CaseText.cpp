@@ -2,15 +2,15 @@
 
 #include <QStringList>
 
-bool ParseCaseLine(const QString& line, int M, Category& entry, int& L) {
+bool parseCaseLine(const QString& line, int m, Category& entry, int& L) {
     // The closing ";" lets the last item end like the others.
     const QString S = line + QLatin1Char(';');
     const qsizetype P = S.indexOf(QLatin1Char(':'));
     if (P < 0) return false;
     entry.name = S.left(P);
-    entry.items.assign(static_cast<size_t>(M), QString());
+    entry.items.assign(static_cast<size_t>(m), QString());
     qsizetype from = P + 1;
-    for (int j = 0; j < M; ++j) {
+    for (int j = 0; j < m; ++j) {
         const qsizetype Q = S.indexOf(QLatin1Char(';'), from);
         if (Q < 0) break; // the rest stay empty
         entry.items[j] = S.mid(from, Q - from);
@@ -20,7 +20,7 @@ bool ParseCaseLine(const QString& line, int M, Category& entry, int& L) {
     return true;
 }
 
-QString CaseTitle(const QString& FileName) {
+QString caseTitle(const QString& FileName) {
     // The name part follows the last folder separator.
     const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
     // Look from the next-to-last character back; the last is never looked at.
@@ -29,7 +29,7 @@ QString CaseTitle(const QString& FileName) {
     return name;
 }
 
-CleanCase CleanCaseText(const QString& text) {
+CleanCase cleanCaseText(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     const bool endsWithBreak = text.endsWith(QLatin1Char('\n'));
     if (text.isEmpty() || endsWithBreak) lines.removeLast(); // not a line
@@ -49,7 +49,7 @@ CleanCase CleanCaseText(const QString& text) {
         keep[i] = true;
         const QStringView T = QStringView(line).mid(b, e - b);
         const int items = static_cast<int>(T.count(QLatin1Char(';'))) + (T.endsWith(u';') ? 0 : 1);
-        if (items > clean.M) clean.M = items;
+        if (items > clean.m) clean.m = items;
     }
     // A deleted line takes its own break with it; a last line without one
     // loses only its characters, so the break before it stays.
@@ -57,18 +57,18 @@ CleanCase CleanCaseText(const QString& text) {
         if (!keep[i]) continue;
         clean.text += lines[i];
         if (i < count - 1 || endsWithBreak) clean.text += QLatin1Char('\n');
-        ++clean.N;
+        ++clean.n;
     }
     return clean;
 }
 
-QString WithLineBreaks(QString text) {
+QString withLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
-QStringList SplitCaseLines(const QString& text) {
+QStringList splitCaseLines(const QString& text) {
     if (text.isEmpty()) return {};
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.constLast().isEmpty()) lines.removeLast();

@@ -9,26 +9,26 @@
 // Parses one case line into `entry`, taking exactly M items (missing ones
 // empty). Returns false, leaving `entry` alone, when the line has no ":".
 // L grows to the longest item met; names do not count.
-bool ParseCaseLine(const QString& line, int M, Category& entry, int& L);
+bool parseCaseLine(const QString& line, int m, Category& entry, int& L);
 
 // The case title of a file name: the name part without its last extension;
 // a "." in the last place does not count.
-QString CaseTitle(const QString& FileName);
+QString caseTitle(const QString& FileName);
 
 // A loaded text with its blank lines (nothing but characters 0 to 32)
 // dropped, every other line as it was; N is how many lines are left and M
 // the most ";"-separated items on one of them, a closing ";" optional.
 struct CleanCase {
     QString text;
-    int N = 0;
-    int M = 0;
+    int n = 0;
+    int m = 0;
 };
-CleanCase CleanCaseText(const QString& text);
+CleanCase cleanCaseText(const QString& text);
 
 // Case files hold a few lines; anything larger was chosen by mistake.
 constexpr qint64 MaxCaseFileBytes = 1024 * 1024;
 
 // Line breaks as the case text keeps them: CR LF and lone CR become LF.
-QString WithLineBreaks(QString text);
+QString withLineBreaks(QString text);
 // The lines of a case text; a break at the very end does not start a line.
-QStringList SplitCaseLines(const QString& text);
+QStringList splitCaseLines(const QString& text);

@@ -9,14 +9,14 @@ namespace {
 constexpr int Tries = 24;
 
 // Two different numbers below n.
-std::pair<int, int> TwoOf(SeededRandom& rng, int n) {
+std::pair<int, int> twoOf(SeededRandom& rng, int n) {
     const int a = rng.below(n);
     const int b = (a + 1 + rng.below(n - 1)) % n;
     return {a, b};
 }
 
 // A category other than those in `not1` and `not2`, or -1.
-int OtherCategory(SeededRandom& rng, int N, int not1, int not2) {
+int otherCategory(SeededRandom& rng, int N, int not1, int not2) {
     std::vector<int> rest;
     for (int k = 0; k < N; ++k)
         if (k != not1 && k != not2) rest.push_back(k);
@@ -26,75 +26,75 @@ int OtherCategory(SeededRandom& rng, int N, int not1, int not2) {
 class Drawer {
 public:
     Drawer(const Answer& a, int ordered, SeededRandom& rng)
-        : a_(a), K_(ordered), rng_(rng), N_(static_cast<int>(a.solution().size())),
-          M_(static_cast<int>(a.solution()[0].size())) {}
-    bool Draw(Clue& c);
+        : a_(a), k_(ordered), rng_(rng), N_(static_cast<int>(a.solution().size())),
+          m_(static_cast<int>(a.solution()[0].size())) {}
+    bool draw(Clue& c);
 
 private:
-    ItemRef At(int cat, int row) const { return a_.at(cat, row); }
+    ItemRef at(int cat, int row) const { return a_.at(cat, row); }
     // The item of the row in a category other than the ordered one.
-    ItemRef Unordered(int row) { return At(OtherCategory(rng_, N_, K_, -1), row); }
+    ItemRef unordered(int row) { return at(otherCategory(rng_, N_, k_, -1), row); }
     // B's place in K from A's: values when K's items are numbers, else places.
-    double Difference(int pa, int pb) const {
-        const Category& k = a_.puzzle().categories[K_];
-        return IsNumeric(k) ? k.items[pa].toDouble() - k.items[pb].toDouble() : pa - pb;
+    double difference(int pa, int pb) const {
+        const Category& k = a_.puzzle().categories[k_];
+        return isNumeric(k) ? k.items[pa].toDouble() - k.items[pb].toDouble() : pa - pb;
     }
-    bool Plain(Clue& c);
-    bool Ordered(Clue& c);
+    bool plain(Clue& c);
+    bool ordered(Clue& c);
 
     const Answer& a_;
-    int K_;
+    int k_;
     SeededRandom& rng_;
-    int N_, M_;
+    int N_, m_;
 };
 
-bool Drawer::Plain(Clue& c) {
-    const auto [p, q] = TwoOf(rng_, N_);
-    const auto [r1, r2] = TwoOf(rng_, M_);
+bool Drawer::plain(Clue& c) {
+    const auto [p, q] = twoOf(rng_, N_);
+    const auto [r1, r2] = twoOf(rng_, m_);
     switch (c.kind) {
     case ClueKind::Same:
-        c.items = {At(p, r1), At(q, r1)};
+        c.items = {at(p, r1), at(q, r1)};
         return true;
     case ClueKind::Differ:
-        c.items = {At(p, r1), At(q, r2)};
+        c.items = {at(p, r1), at(q, r2)};
         return true;
     case ClueKind::Either: // one of the two is true, both of one category
-        c.items = {At(p, r1), At(q, r1), At(q, r2)};
+        c.items = {at(p, r1), at(q, r1), at(q, r2)};
         if (rng_.below(2)) std::swap(c.items[1], c.items[2]);
         return true;
     case ClueKind::AllDifferent: {
-        const int most = std::min({N_, M_, 4});
+        const int most = std::min({N_, m_, 4});
         if (most < 3) return false; // two items would be a plain "!="
-        std::vector<int> cats(static_cast<size_t>(N_)), rows(static_cast<size_t>(M_));
+        std::vector<int> cats(static_cast<size_t>(N_)), rows(static_cast<size_t>(m_));
         for (int k = 0; k < N_; ++k)
             cats[k] = k;
-        for (int i = 0; i < M_; ++i)
+        for (int i = 0; i < m_; ++i)
             rows[i] = i;
         rng_.shuffle(cats);
         rng_.shuffle(rows);
         c.items.clear();
         for (int i = 0, n = 3 + rng_.below(most - 2); i < n; ++i)
-            c.items.push_back(At(cats[i], rows[i]));
+            c.items.push_back(at(cats[i], rows[i]));
         return true;
     }
     case ClueKind::Pairs: { // A and B of the rows, C and D from other categories
         const int b = rng_.below(2) ? p : q;
-        const int s = OtherCategory(rng_, N_, p, b), t = OtherCategory(rng_, N_, p, b);
+        const int s = otherCategory(rng_, N_, p, b), t = otherCategory(rng_, N_, p, b);
         if (s < 0) return false;
-        c.items = {At(p, r1), At(b, r2), At(s, r1), At(t, r2)};
+        c.items = {at(p, r1), at(b, r2), at(s, r1), at(t, r2)};
         if (rng_.below(2)) std::swap(c.items[2], c.items[3]);
         return true;
     }
     case ClueKind::IfThen: { // "A = B" false here; "C = D" either way
-        c.items = {At(p, r1), At(q, r2)};
-        const auto [s, t] = TwoOf(rng_, N_);
-        const int r3 = rng_.below(M_), r4 = rng_.below(2) ? r3 : rng_.below(M_);
-        c.items.push_back(At(s, r3));
-        c.items.push_back(At(t, r4));
+        c.items = {at(p, r1), at(q, r2)};
+        const auto [s, t] = twoOf(rng_, N_);
+        const int r3 = rng_.below(m_), r4 = rng_.below(2) ? r3 : rng_.below(m_);
+        c.items.push_back(at(s, r3));
+        c.items.push_back(at(t, r4));
         // Four items, each named once: "if A = B then A = D" reads as a slip.
         for (size_t x = 0; x < 4; ++x)
             for (size_t y = x + 1; y < 4; ++y)
-                if (SameItem(c.items[x], c.items[y])) return false;
+                if (sameItem(c.items[x], c.items[y])) return false;
         return true;
     }
     default:
@@ -102,24 +102,24 @@ bool Drawer::Plain(Clue& c) {
     }
 }
 
-bool Drawer::Ordered(Clue& c) {
-    c.order = K_;
+bool Drawer::ordered(Clue& c) {
+    c.order = k_;
     for (int t = 0; t < Tries; ++t) {
         // Places in K, and the rows that hold them.
-        const auto [pa, pb0] = TwoOf(rng_, M_);
+        const auto [pa, pb0] = twoOf(rng_, m_);
         int pb = pb0;
         if (c.kind == ClueKind::NextTo) {
             pb = pa + (rng_.below(2) ? 1 : -1);
-            if (pb < 0 || pb >= M_) continue;
+            if (pb < 0 || pb >= m_) continue;
         }
-        const std::vector<int>& k = a_.solution()[K_];
+        const std::vector<int>& k = a_.solution()[k_];
         const int ra = static_cast<int>(std::find(k.begin(), k.end(), pa) - k.begin());
         const int rb = static_cast<int>(std::find(k.begin(), k.end(), pb) - k.begin());
-        c.items = {Unordered(ra), Unordered(rb)};
+        c.items = {unordered(ra), unordered(rb)};
         c.n = 0;
         if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart) {
             // The difference of values when K is numeric, else of places.
-            const double d = std::fabs(Difference(pa, pb));
+            const double d = std::fabs(difference(pa, pb));
             if (d < 0.5 || std::fabs(d - std::round(d)) > 1e-9 || d > 999999) continue;
             c.n = static_cast<int>(std::round(d));
         }
@@ -130,7 +130,7 @@ bool Drawer::Ordered(Clue& c) {
     return false;
 }
 
-bool Drawer::Draw(Clue& c) {
+bool Drawer::draw(Clue& c) {
     c.order = -1;
     c.n = 0;
     switch (c.kind) {
@@ -140,9 +140,9 @@ bool Drawer::Draw(Clue& c) {
     case ClueKind::AllDifferent:
     case ClueKind::Pairs:
     case ClueKind::IfThen:
-        return Plain(c) && a_.holds(c);
+        return plain(c) && a_.holds(c);
     default:
-        return Ordered(c);
+        return ordered(c);
     }
 }
 
@@ -174,11 +174,11 @@ bool Answer::holds(const Clue& clue) const {
     case ClueKind::IfThen:
         return !with(r[0], r[1]) || with(r[2], r[3]);
     default:
-        return OrderHolds(puzzle_, clue, at_[clue.order][row(r[0])], at_[clue.order][row(r[1])]);
+        return orderHolds(puzzle_, clue, at_[clue.order][row(r[0])], at_[clue.order][row(r[1])]);
     }
 }
 
-Solution RandomSolution(int categories, int items, SeededRandom& rng) {
+Solution randomSolution(int categories, int items, SeededRandom& rng) {
     Solution s(static_cast<size_t>(categories), std::vector<int>(static_cast<size_t>(items)));
     for (size_t k = 0; k < s.size(); ++k) {
         for (int i = 0; i < items; ++i)
@@ -188,13 +188,13 @@ Solution RandomSolution(int categories, int items, SeededRandom& rng) {
     return s;
 }
 
-int OrderedCategory(const Categories& categories) {
+int orderedCategory(const Categories& categories) {
     for (size_t k = 0; k < categories.size(); ++k)
-        if (IsNumeric(categories[k])) return static_cast<int>(k);
+        if (isNumeric(categories[k])) return static_cast<int>(k);
     return static_cast<int>(categories.size()) - 1;
 }
 
-bool DrawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue) {
+bool drawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue) {
     clue->kind = kind;
-    return Drawer(answer, ordered, rng).Draw(*clue);
+    return Drawer(answer, ordered, rng).draw(*clue);
 }

@@ -24,13 +24,13 @@ private:
 };
 
 // Each category's items shuffled against the first one's.
-Solution RandomSolution(int categories, int items, SeededRandom& rng);
+Solution randomSolution(int categories, int items, SeededRandom& rng);
 
 // The category order clues compare in: the first whose items all read as
 // numbers, else the last.
-int OrderedCategory(const Categories& categories);
+int orderedCategory(const Categories& categories);
 
 // One clue of `kind` that holds in the answer, its order clues in `ordered`
 // and their items from the other categories; false when the case has no
 // such clue or none was met in a few draws.
-bool DrawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue);
+bool drawClue(ClueKind kind, const Answer& answer, int ordered, SeededRandom& rng, Clue* clue);

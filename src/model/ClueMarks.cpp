@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Fits(const Puzzle& puzzle, const PairGrid& grid) {
+bool fits(const Puzzle& puzzle, const PairGrid& grid) {
     if (static_cast<int>(puzzle.categories.size()) != grid.categories()) return false;
     return std::all_of(puzzle.categories.begin(), puzzle.categories.end(), [&](const Category& c) {
         return static_cast<int>(c.items.size()) == grid.items();
@@ -18,19 +18,19 @@ bool Fits(const Puzzle& puzzle, const PairGrid& grid) {
 // rows in any order; so it holds when its items, each named once, are no
 // more than the rows: the first category's keep their own rows, and the
 // others take the rows left over.
-bool CanHold(const std::vector<ItemRef>& items, int rows) {
+bool canHold(const std::vector<ItemRef>& items, int rows) {
     if (static_cast<int>(items.size()) > rows) return false;
     for (size_t x = 0; x < items.size(); ++x)
         for (size_t y = x + 1; y < items.size(); ++y)
-            if (SameItem(items[x], items[y])) return false;
+            if (sameItem(items[x], items[y])) return false;
     return true;
 }
 
 } // namespace
 
-std::vector<StatedCell> StatedCells(const Puzzle& puzzle, const PairGrid& grid) {
+std::vector<StatedCell> statedCells(const Puzzle& puzzle, const PairGrid& grid) {
     std::vector<StatedCell> stated;
-    if (!Fits(puzzle, grid)) return stated;
+    if (!fits(puzzle, grid)) return stated;
     auto say = [&](int clue, ItemRef a, ItemRef b, Mark mark) {
         // Two items of one category have no cell: such a clue is the proof's
         // to refuse, not a mark's.
@@ -51,7 +51,7 @@ std::vector<StatedCell> StatedCells(const Puzzle& puzzle, const PairGrid& grid) 
         case ClueKind::AllDifferent:
             // Too many items of one category, or one named twice, and it
             // cannot hold at all: that is the verdict's to say, not a mark's.
-            if (!CanHold(r, grid.items())) break;
+            if (!canHold(r, grid.items())) break;
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y)
                     say(n, r[x], r[y], Mark::X);
@@ -70,13 +70,13 @@ int MarksAgainstClues::clueAt(int cell) const {
     return list[firstOf[cell]].clue;
 }
 
-MarksAgainstClues CheckMarksAgainstClues(const Puzzle& puzzle, const PairGrid& grid,
+MarksAgainstClues checkMarksAgainstClues(const Puzzle& puzzle, const PairGrid& grid,
                                          const std::vector<Mark>& marks) {
-    if (static_cast<int>(marks.size()) != grid.cellCount()) return CheckMarks({}, marks);
-    return CheckMarks(StatedCells(puzzle, grid), marks);
+    if (static_cast<int>(marks.size()) != grid.cellCount()) return checkMarks({}, marks);
+    return checkMarks(statedCells(puzzle, grid), marks);
 }
 
-MarksAgainstClues CheckMarks(const std::vector<StatedCell>& stated,
+MarksAgainstClues checkMarks(const std::vector<StatedCell>& stated,
                              const std::vector<Mark>& marks) {
     MarksAgainstClues result;
     result.firstOf.assign(marks.size(), -1);
@@ -91,14 +91,14 @@ MarksAgainstClues CheckMarks(const std::vector<StatedCell>& stated,
     return result;
 }
 
-QString MarkAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
+QString markAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
                             const MarkAgainstClue& against) {
     const PairCell c = grid.cellAt(against.cell);
     const Clue& clue = puzzle.clues[against.clue];
     return QStringLiteral("The %1 on %2 and %3 goes against clue %4: %5")
         .arg(against.mark == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-             ItemName(puzzle.categories, {c.catA, c.itemA}),
-             ItemName(puzzle.categories, {c.catB, c.itemB}))
+             itemName(puzzle.categories, {c.catA, c.itemA}),
+             itemName(puzzle.categories, {c.catB, c.itemB}))
         .arg(against.clue + 1)
-        .arg(clue.text.isEmpty() ? ClueText(puzzle.categories, clue) : clue.text);
+        .arg(clue.text.isEmpty() ? clueText(puzzle.categories, clue) : clue.text);
 }

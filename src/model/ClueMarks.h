@@ -20,7 +20,7 @@ struct StatedCell {
 // What the clues say of the grid's cells, by cell, then clue; a clue that
 // cannot hold even on its own says nothing. Empty when the puzzle's
 // categories do not have the grid's size.
-std::vector<StatedCell> StatedCells(const Puzzle& puzzle, const PairGrid& grid);
+std::vector<StatedCell> statedCells(const Puzzle& puzzle, const PairGrid& grid);
 
 // A mark on a stated cell that says the opposite.
 struct MarkAgainstClue {
@@ -39,13 +39,13 @@ struct MarksAgainstClues {
 
 // `marks` by cell number, as the grid numbers them; of another size, or for
 // a puzzle of another size, nothing is against a clue.
-MarksAgainstClues CheckMarksAgainstClues(const Puzzle& puzzle, const PairGrid& grid,
+MarksAgainstClues checkMarksAgainstClues(const Puzzle& puzzle, const PairGrid& grid,
                                          const std::vector<Mark>& marks);
 // The same from the stated cells, worked out once per puzzle and reused by
 // the check after each mark.
-MarksAgainstClues CheckMarks(const std::vector<StatedCell>& stated, const std::vector<Mark>& marks);
+MarksAgainstClues checkMarks(const std::vector<StatedCell>& stated, const std::vector<Mark>& marks);
 
 // "The X on Ann and Dog goes against clue 3: Ann = Dog", the clue numbered
 // from 1 as listed; the mark may be the user's or worked out.
-QString MarkAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
+QString markAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
                             const MarkAgainstClue& against);

@@ -15,12 +15,12 @@ namespace {
 // places to try grow with it, and no one types names that long unspaced.
 constexpr qsizetype SearchedLength = 300;
 
-QString Quoted(QStringView s) {
+QString quoted(QStringView s) {
     return QLatin1Char('"') + s.toString() + QLatin1Char('"');
 }
 
 // A sign with nothing on one side; the whole clue shows where.
-QString Missing() {
+QString missing() {
     return QStringLiteral("an item is missing");
 }
 
@@ -57,9 +57,9 @@ Reading operator+(Reading a, const Reading& b) {
     return a;
 }
 
-bool SameMeaning(const Reading& a, const Reading& b) {
+bool sameMeaning(const Reading& a, const Reading& b) {
     return a.kind == b.kind && a.order == b.order && a.n == b.n &&
-           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem);
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), sameItem);
 }
 
 struct Sign {
@@ -70,28 +70,28 @@ struct Sign {
 class Reader {
 public:
     explicit Reader(const Categories& cats) : cats_(cats) {}
-    Reading Read(QStringView t) const;
-    Reading Item(QStringView text) const;
+    Reading read(QStringView t) const;
+    Reading item(QStringView text) const;
 
 private:
-    Reading Order(QStringView text) const;
-    Reading Pair(QStringView text, std::initializer_list<Sign> signs) const;
-    Reading Apart(QStringView head) const;
-    static Reading Choose(const std::vector<Reading>& ways, QStringView text);
+    Reading order(QStringView text) const;
+    Reading pair(QStringView text, std::initializer_list<Sign> signs) const;
+    Reading apart(QStringView head) const;
+    static Reading choose(const std::vector<Reading>& ways, QStringView text);
     const Categories& cats_;
 };
 
-Reading Reader::Item(QStringView raw) const {
+Reading Reader::item(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
     if (text.isEmpty()) {
-        r.fail(Missing());
+        r.fail(missing());
         r.items.push_back({});
         return r;
     }
-    const std::vector<ItemRef> found = Candidates(cats_, text);
+    const std::vector<ItemRef> found = itemsNamed(cats_, text);
     if (found.empty()) {
-        r.fail(QStringLiteral("unknown item ") + Quoted(text));
+        r.fail(QStringLiteral("unknown item ") + quoted(text));
         r.unknown = text.toString();
         r.items.push_back({});
         return r;
@@ -100,20 +100,20 @@ Reading Reader::Item(QStringView raw) const {
     if (found.size() > 1) {
         const Category& c = cats_[found[0].cat];
         r.fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                   .arg(Quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
+                   .arg(quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
     }
     r.items.push_back(found[0]);
     return r;
 }
 
-Reading Reader::Order(QStringView raw) const {
+Reading Reader::order(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
-    r.order = FindCategory(cats_, text);
+    r.order = findCategory(cats_, text);
     if (r.order >= 0) {
         ++r.named;
     } else {
-        r.fail(QStringLiteral("unknown category ") + Quoted(text));
+        r.fail(QStringLiteral("unknown category ") + quoted(text));
         r.unknown = text.toString();
         r.category = true;
         r.order = 0; // a place holder; the reading is refused
@@ -123,7 +123,7 @@ Reading Reader::Order(QStringView raw) const {
 
 // "A sign B", at every place one of the signs stands. A sign starting with
 // a space is a word and always has spaces round it.
-Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const {
+Reading Reader::pair(QStringView text, std::initializer_list<Sign> signs) const {
     std::vector<Reading> ways;
     const bool searched = text.size() <= SearchedLength;
     for (const Sign& s : signs) {
@@ -134,7 +134,7 @@ Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const 
             const bool spaced = sign.startsWith(QLatin1Char(' ')) ||
                                 (left.endsWith(u' ') && right.startsWith(u' '));
             if (!searched && !spaced) continue;
-            Reading r = Item(left) + Item(right);
+            Reading r = item(left) + item(right);
             r.kind = s.kind;
             r.spaced = spaced;
             ways.push_back(r);
@@ -143,11 +143,11 @@ Reading Reader::Pair(QStringView text, std::initializer_list<Sign> signs) const 
     // Long and spaced: names hold no spaced sign, so only one place can be
     // right, and the last reads as before.
     if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
-    return Choose(ways, text);
+    return choose(ways, text);
 }
 
 // "A = B + n", "A = B - n", "A = B ± n" (or "+-").
-Reading Reader::Apart(QStringView head) const {
+Reading Reader::apart(QStringView head) const {
     static const QRegularExpression spacedTail(QStringLiteral("^(.*) (\\+-|±|\\+|-) (\\S*)$"));
     static const QRegularExpression tail(QStringLiteral("^(.*?)\\s*(\\+-|±|\\+|-)\\s*([0-9]+)$"));
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
@@ -163,21 +163,21 @@ Reading Reader::Apart(QStringView head) const {
         if (!m.hasMatch()) continue;
         Reading r;
         if (!digits.match(m.capturedView(3)).hasMatch())
-            r.fail(Quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
+            r.fail(quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
         r.n = m.capturedView(3).toInt();
-        r = r + Item(left) + Item(m.capturedView(1));
+        r = r + item(left) + item(m.capturedView(1));
         const QStringView sign = m.capturedView(2);
         r.kind = sign == u"+" ? ClueKind::Plus : sign == u"-" ? ClueKind::Minus : ClueKind::Apart;
         r.spaced = spaced;
         ways.push_back(r);
     }
     if (!searched && ways.size() > 1) ways.erase(ways.begin(), ways.end() - 1);
-    return Choose(ways, head);
+    return choose(ways, head);
 }
 
 // The reading meant: one with spaces round its signs, as clues are written
 // out; else the one meaning the names allow; else the nearest miss.
-Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
+Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
     for (const Reading& w : ways)
         if (w.ok() && w.spaced) return w;
     const Reading* valid = nullptr;
@@ -185,9 +185,9 @@ Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
     for (const Reading& w : ways) {
         if (!w.form) continue;
         if (w.ok()) {
-            if (valid && !SameMeaning(*valid, w)) {
+            if (valid && !sameMeaning(*valid, w)) {
                 Reading two = w;
-                two.error = Quoted(text) +
+                two.error = quoted(text) +
                             QStringLiteral(" reads two ways; write spaces round the sign meant");
                 return two;
             }
@@ -203,41 +203,41 @@ Reading Reader::Choose(const std::vector<Reading>& ways, QStringView text) {
     return none;
 }
 
-Reading Reader::Read(QStringView t) const {
+Reading Reader::read(QStringView t) const {
     std::vector<Reading> ways;
     auto lastWord = [&](const char* word) {
         return t.lastIndexOf(QLatin1String(word), -1, Qt::CaseInsensitive);
     };
     const qsizetype then = lastWord(" then ");
     if (t.startsWith(QLatin1String("if "), Qt::CaseInsensitive) && then > 2) {
-        Reading r = Pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
-                    Pair(t.mid(then + 6), {{"=", ClueKind::Same}});
+        Reading r = pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
+                    pair(t.mid(then + 6), {{"=", ClueKind::Same}});
         r.kind = ClueKind::IfThen;
         ways.push_back(r);
     }
     const qsizetype in = lastWord(" in ");
     if (in >= 0) {
         const QStringView head = t.left(in);
-        const Reading k = Order(t.mid(in + 4));
-        ways.push_back(Pair(head, {{"<", ClueKind::Before},
+        const Reading k = order(t.mid(in + 4));
+        ways.push_back(pair(head, {{"<", ClueKind::Before},
                                    {">", ClueKind::After},
                                    {" next to ", ClueKind::NextTo}}) +
                        k);
-        ways.push_back(Apart(head) + k);
+        ways.push_back(apart(head) + k);
     }
     const qsizetype orAt = lastWord(" or ");
     if (orAt >= 0) {
-        Reading r = Pair(t.left(orAt), {{"=", ClueKind::Same}}) + Item(t.mid(orAt + 4));
+        Reading r = pair(t.left(orAt), {{"=", ClueKind::Same}}) + item(t.mid(orAt + 4));
         r.kind = ClueKind::Either;
         ways.push_back(r);
     }
-    ways.push_back(Pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
-    return Choose(ways, t);
+    ways.push_back(pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
+    return choose(ways, t);
 }
 
 } // namespace
 
-bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& error) {
+bool readClue(const Categories& cats, const QString& text, Clue& clue, QString& error) {
     static const QRegularExpression allDifferent(QStringLiteral("^all different:(.*)$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression pairs(QStringLiteral("^\\{([^;{}]*);([^;{}]*)\\}\\s*=\\s*"
@@ -254,29 +254,29 @@ bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& 
         }
         Reading all;
         for (const QStringView name : names)
-            all = all + reader.Item(name);
+            all = all + reader.item(name);
         all.kind = ClueKind::AllDifferent;
         r = all;
     } else if (t.startsWith(QLatin1Char('{'))) {
         r.form = false;
         if ((m = pairs.match(t)).hasMatch()) {
-            r = reader.Item(m.capturedView(1)) + reader.Item(m.capturedView(2)) +
-                reader.Item(m.capturedView(3)) + reader.Item(m.capturedView(4));
+            r = reader.item(m.capturedView(1)) + reader.item(m.capturedView(2)) +
+                reader.item(m.capturedView(3)) + reader.item(m.capturedView(4));
             r.kind = ClueKind::Pairs;
         }
     } else {
-        r = reader.Read(t);
+        r = reader.read(t);
     }
     if (!r.form) {
-        error = QStringLiteral("not a clue: ") + Quoted(t);
+        error = QStringLiteral("not a clue: ") + quoted(t);
         return false;
     }
     if (!r.error.isEmpty()) {
         error = r.error;
-        if (error == Missing()) error += QStringLiteral(": ") + Quoted(t);
+        if (error == missing()) error += QStringLiteral(": ") + quoted(t);
         if (!r.unknown.isEmpty())
             error +=
-                r.category ? NearestCategories(cats, r.unknown) : NearestItems(cats, r.unknown);
+                r.category ? nearestCategories(cats, r.unknown) : nearestItems(cats, r.unknown);
         return false;
     }
     clue = Clue();

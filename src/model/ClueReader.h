@@ -6,4 +6,4 @@
 
 // The clue that `text` states; false, with `error` saying what is wrong,
 // when it is none. `error` does not name the line.
-bool ReadClue(const Categories& cats, const QString& text, Clue& clue, QString& error);
+bool readClue(const Categories& cats, const QString& text, Clue& clue, QString& error);

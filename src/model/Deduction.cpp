@@ -204,7 +204,7 @@ struct Propagation {
     }
 };
 
-Progress Propagate(Deduction& d, AutoLevel level, Until until) {
+Progress propagate(Deduction& d, AutoLevel level, Until until) {
     Progress progress;
     Propagation rules{d, progress};
     while (rules.next(level)) {
@@ -215,7 +215,7 @@ Progress Propagate(Deduction& d, AutoLevel level, Until until) {
     return progress;
 }
 
-std::vector<Conflict> FindConflicts(const Deduction& d) {
+std::vector<Conflict> findConflicts(const Deduction& d) {
     const PairGrid& g = d.grid();
     std::vector<Conflict> found;
     // With one item a category, a row and its column are the same cell.

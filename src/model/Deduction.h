@@ -4,12 +4,12 @@
 // from them, each with the cells it rests on.
 //
 // Use: make a Deduction on a PairGrid, put() the known marks (Rule::Given,
-// or putNote() for a rule of your own with its words), then Propagate() to
+// or putNote() for a rule of your own with its words), then propagate() to
 // let the grid rules follow. Propagate remembers how far it got, so putting
 // more marks and propagating again only works through what is new; a rule
 // of your own can run between calls, reading mark() and putting notes.
 // Every mark stays once put: to try a guess, work on a copy.
-// DescribeReason() and DescribeConflict() (MarkWords.h) put it in words.
+// describeReason() and describeConflict() (MarkWords.h) put it in words.
 //
 // The grid rules:
 //   in blocks  - an O crosses out the rest of its row and column (CrossedOut);
@@ -125,7 +125,7 @@ enum class Until {
 };
 
 // Applies the rules of `level` (in-block rules before across-block ones).
-Progress Propagate(Deduction& d, AutoLevel level, Until until = Until::FixedPoint);
+Progress propagate(Deduction& d, AutoLevel level, Until until = Until::FixedPoint);
 
 // A state the marks can never reach in a solution, found by looking at the
 // marks alone, however they came.
@@ -143,4 +143,4 @@ struct Conflict {
     int line = -1; // the line kinds
 };
 // Those nearest the given marks come first.
-std::vector<Conflict> FindConflicts(const Deduction& d);
+std::vector<Conflict> findConflicts(const Deduction& d);

@@ -7,12 +7,12 @@ namespace {
 const QString Key = QStringLiteral("fileDialogs/lastPatterns");
 } // namespace
 
-QString SettingsPath() {
+QString settingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
            QStringLiteral("/tarnwick.ini");
 }
 
-QString FilterPatterns(const QString& nameFilter) {
+QString filterPatterns(const QString& nameFilter) {
     // A description may hold brackets of its own; the patterns come last.
     const QString t = nameFilter.trimmed();
     if (!t.endsWith(QLatin1Char(')'))) return {};
@@ -21,15 +21,15 @@ QString FilterPatterns(const QString& nameFilter) {
     return t.mid(open + 1, t.size() - open - 2).simplified();
 }
 
-QString StartingNameFilter(const QStringList& nameFilters, const QSettings& settings) {
+QString startingNameFilter(const QStringList& nameFilters, const QSettings& settings) {
     const QString last = settings.value(Key).toString();
     if (!last.isEmpty())
         for (const QString& f : nameFilters)
-            if (FilterPatterns(f) == last) return f;
+            if (filterPatterns(f) == last) return f;
     return nameFilters.value(0);
 }
 
-void KeepNameFilter(QSettings& settings, const QString& chosen) {
-    const QString patterns = FilterPatterns(chosen);
+void keepNameFilter(QSettings& settings, const QString& chosen) {
+    const QString patterns = filterPatterns(chosen);
     if (!patterns.isEmpty()) settings.setValue(Key, patterns);
 }

@@ -10,18 +10,18 @@
 // Where the program keeps its settings, in the format to open them with:
 // tarnwick.ini in its folder of the user's configuration (on Linux
 // $XDG_CONFIG_HOME/Tarnwick), so that a test can point it elsewhere.
-QString SettingsPath();
+QString settingsPath();
 constexpr QSettings::Format SettingsFormat = QSettings::IniFormat;
 
 // The patterns of a name filter as the file dialog lists it, in its last
 // brackets: "*.tnwp" of "Tarnwick puzzles (*.tnwp) (*.tnwp)"; empty when it
 // has none.
-QString FilterPatterns(const QString& nameFilter);
+QString filterPatterns(const QString& nameFilter);
 
 // The name filter a dialog starts on: the one whose patterns were chosen
 // last, else the first.
-QString StartingNameFilter(const QStringList& nameFilters, const QSettings& settings);
+QString startingNameFilter(const QStringList& nameFilters, const QSettings& settings);
 
 // Keeps the patterns of the name filter chosen; one without any keeps
 // nothing, and the last one stays.
-void KeepNameFilter(QSettings& settings, const QString& chosen);
+void keepNameFilter(QSettings& settings, const QString& chosen);

@@ -34,7 +34,7 @@ const KindInfo Kinds[] = {
 };
 constexpr int KindCount = sizeof(Kinds) / sizeof(Kinds[0]);
 
-int KindIndex(ClueKind kind) {
+int kindIndex(ClueKind kind) {
     for (int i = 0; i < KindCount; ++i)
         if (Kinds[i].kind == kind) return i;
     return -1;
@@ -42,7 +42,7 @@ int KindIndex(ClueKind kind) {
 
 // The seed after `seed`: well mixed, so that neighbouring seeds do not
 // follow each other.
-quint32 NextSeed(quint32 seed) {
+quint32 nextSeed(quint32 seed) {
     SeededRandom mix(static_cast<quint64>(seed) ^ 0x5DEECE66Dull);
     return static_cast<quint32>(mix.next() >> 32);
 }
@@ -55,13 +55,13 @@ public:
         : rng_(seed), weights_(weights), cancel_(cancel) {
         pool_.categories = categories;
     }
-    std::vector<Clue> Run();
+    std::vector<Clue> run();
     // The answer Run drew, the one solution of its clues.
     const Solution& solution() const { return solution_; }
 
 private:
-    void FillPool(const Answer& answer);
-    bool Cancelled() const { return cancel_ && cancel_->load(); }
+    void fillPool(const Answer& answer);
+    bool cancelled() const { return cancel_ && cancel_->load(); }
 
     SeededRandom rng_;
     const std::vector<int>& weights_;
@@ -71,10 +71,10 @@ private:
     std::vector<std::vector<int>> byKind_; // indexes into the pool, per kind
 };
 
-void Attempt::FillPool(const Answer& answer) {
+void Attempt::fillPool(const Answer& answer) {
     const int N = static_cast<int>(pool_.categories.size());
     const int M = static_cast<int>(pool_.categories[0].items.size());
-    const int ordered = OrderedCategory(pool_.categories);
+    const int ordered = orderedCategory(pool_.categories);
     // Enough of each kind to tell the answer from most others; "=" clues,
     // the fewest there are, tell it from all of them.
     const int wanted = N * M;
@@ -84,9 +84,9 @@ void Attempt::FillPool(const Answer& answer) {
         for (int draw = 0; draw < 4 * wanted && static_cast<int>(byKind_[k].size()) < wanted;
              ++draw) {
             Clue c;
-            if (!DrawClue(Kinds[k].kind, answer, ordered, rng_, &c)) continue;
+            if (!drawClue(Kinds[k].kind, answer, ordered, rng_, &c)) continue;
             const bool known = std::any_of(byKind_[k].begin(), byKind_[k].end(),
-                                           [&](int i) { return SameClue(pool_.clues[i], c); });
+                                           [&](int i) { return sameClue(pool_.clues[i], c); });
             if (known) continue;
             byKind_[k].push_back(static_cast<int>(pool_.clues.size()));
             pool_.clues.push_back(c);
@@ -94,20 +94,20 @@ void Attempt::FillPool(const Answer& answer) {
     }
 }
 
-std::vector<Clue> Attempt::Run() {
+std::vector<Clue> Attempt::run() {
     const int N = static_cast<int>(pool_.categories.size());
     const int M = static_cast<int>(pool_.categories[0].items.size());
-    solution_ = RandomSolution(N, M, rng_);
+    solution_ = randomSolution(N, M, rng_);
     const Solution& solution = solution_;
     const Answer answer(pool_, solution);
-    FillPool(answer);
+    fillPool(answer);
     PuzzleSat sat(pool_);
     std::vector<int> on;
     std::vector<bool> used(pool_.clues.size(), false);
     Solution other;
     // Each clue added rules out the other solution the proof found last.
-    while (sat.Solve(on, {solution}, &other, nullptr)) {
-        if (Cancelled()) return {};
+    while (sat.solve(on, {solution}, &other, nullptr)) {
+        if (cancelled()) return {};
         const Answer alternative(pool_, other);
         std::vector<int> weights = weights_;
         int chosen = -1;
@@ -131,16 +131,16 @@ std::vector<Clue> Attempt::Run() {
     for (int c : on)
         order.emplace_back(c, rng_.next());
     std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        const int wa = weights_[KindIndex(pool_.clues[a.first].kind)];
-        const int wb = weights_[KindIndex(pool_.clues[b.first].kind)];
+        const int wa = weights_[kindIndex(pool_.clues[a.first].kind)];
+        const int wb = weights_[kindIndex(pool_.clues[b.first].kind)];
         return wa != wb ? wa < wb : a.second < b.second;
     });
     for (const auto& [c, key] : order) {
-        if (Cancelled()) return {};
+        if (cancelled()) return {};
         std::vector<int> without;
         for (int d : on)
             if (d != c) without.push_back(d);
-        if (!sat.Solve(without, {solution}, nullptr, nullptr)) on = without;
+        if (!sat.solve(without, {solution}, nullptr, nullptr)) on = without;
     }
     std::vector<Clue> clues;
     for (int c : on)
@@ -151,7 +151,7 @@ std::vector<Clue> Attempt::Run() {
 
 // How often each kind is drawn for the request: its difficulty's weights,
 // kept to the kinds asked for; where those weigh nothing, all asked alike.
-std::vector<int> Weights(const GenerateRequest& request) {
+std::vector<int> clueWeights(const GenerateRequest& request) {
     const int d = static_cast<int>(request.difficulty);
     std::vector<int> weights(KindCount, 0);
     bool any = false;
@@ -164,17 +164,17 @@ std::vector<int> Weights(const GenerateRequest& request) {
     }
     if (!any)
         for (ClueKind kind : request.kinds)
-            weights[KindIndex(kind)] = 1;
+            weights[kindIndex(kind)] = 1;
     return weights;
 }
 
-QString Size(const Categories& categories) {
+QString sizeText(const Categories& categories) {
     return QStringLiteral("%1 × %2").arg(categories.size()).arg(categories[0].items.size());
 }
 
 } // namespace
 
-QString DifficultyName(Difficulty difficulty) {
+QString difficultyName(Difficulty difficulty) {
     switch (difficulty) {
     case Difficulty::Easy:
         return QStringLiteral("easy");
@@ -188,10 +188,10 @@ QString DifficultyName(Difficulty difficulty) {
     return {};
 }
 
-bool ReadDifficulty(const QString& text, Difficulty* difficulty) {
+bool readDifficulty(const QString& text, Difficulty* difficulty) {
     for (Difficulty d :
          {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
-        const QString name = DifficultyName(d);
+        const QString name = difficultyName(d);
         if (text == name || text == QString(name).replace(QLatin1Char(' '), QLatin1Char('-'))) {
             *difficulty = d;
             return true;
@@ -200,23 +200,23 @@ bool ReadDifficulty(const QString& text, Difficulty* difficulty) {
     return false;
 }
 
-QStringList ClueKindNames() {
+QStringList clueKindNames() {
     QStringList names;
     for (const KindInfo& k : Kinds)
         names << QString::fromUtf8(k.name);
     return names;
 }
 
-ClueKindsRead ReadClueKinds(const QString& list) {
+ClueKindsRead readClueKinds(const QString& list) {
     ClueKindsRead read;
     for (const QString& piece : list.split(QLatin1Char(','))) {
         QString name = piece.trimmed();
         if (name == QLatin1String("+-")) name = QStringLiteral("±"); // as clues may write it
-        const int k = static_cast<int>(ClueKindNames().indexOf(name));
+        const int k = static_cast<int>(clueKindNames().indexOf(name));
         if (k < 0) {
             read.kinds.clear();
             read.error = QStringLiteral("unknown clue kind \"%1\"; the kinds are %2")
-                             .arg(name, ClueKindNames().join(QStringLiteral(" ")));
+                             .arg(name, clueKindNames().join(QStringLiteral(" ")));
             return read;
         }
         if (std::find(read.kinds.begin(), read.kinds.end(), Kinds[k].kind) == read.kinds.end())
@@ -225,7 +225,7 @@ ClueKindsRead ReadClueKinds(const QString& list) {
     return read;
 }
 
-QString GenerateProblem(const Categories& categories) {
+QString generateProblem(const Categories& categories) {
     if (categories.size() < 2) return QStringLiteral("a puzzle needs two categories or more");
     if (categories[0].items.size() < 2)
         return QStringLiteral("a puzzle needs two items or more in each category");
@@ -233,7 +233,7 @@ QString GenerateProblem(const Categories& categories) {
 }
 
 namespace {
-std::optional<Difficulty> FromRating(Rating rating) {
+std::optional<Difficulty> fromRating(Rating rating) {
     switch (rating) {
     case Rating::Easy:
         return Difficulty::Easy;
@@ -250,37 +250,37 @@ std::optional<Difficulty> FromRating(Rating rating) {
 
 // The one place Generate reads a rating: the person's way, told the one
 // solution the proof found.
-std::optional<Difficulty> Rate(const Puzzle& puzzle, const Solution& solution) {
-    return FromRating(RateWay(SolveByRules(puzzle, solution), 1));
+std::optional<Difficulty> rate(const Puzzle& puzzle, const Solution& solution) {
+    return fromRating(rateWay(solveByRules(puzzle, solution), 1));
 }
 } // namespace
 
-std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle) {
-    return FromRating(RatePuzzle(puzzle).rating);
+std::optional<Difficulty> rateDifficulty(const Puzzle& puzzle) {
+    return fromRating(ratePuzzle(puzzle).rating);
 }
 
-Generated Generate(const GenerateRequest& request) {
+Generated generatePuzzle(const GenerateRequest& request) {
     Generated result;
-    result.error = GenerateProblem(request.categories);
+    result.error = generateProblem(request.categories);
     if (!result.ok()) return result;
-    const std::vector<int> weights = Weights(request);
-    const QString wanted = DifficultyName(request.difficulty);
+    const std::vector<int> weights = clueWeights(request);
+    const QString wanted = difficultyName(request.difficulty);
     QElapsedTimer clock;
     clock.start();
     quint32 seed = request.seed;
-    for (int tries = 1; tries <= request.attempts; ++tries, seed = NextSeed(seed)) {
+    for (int tries = 1; tries <= request.attempts; ++tries, seed = nextSeed(seed)) {
         if (request.cancel && request.cancel->load()) {
             result.error = QStringLiteral("cancelled");
             return result;
         }
         if (clock.elapsed() > request.timeLimitMs) {
             result.error = QStringLiteral("no %1 puzzle of %2 found within %3 s")
-                               .arg(wanted, Size(request.categories))
+                               .arg(wanted, sizeText(request.categories))
                                .arg(request.timeLimitMs / 1000.0);
             return result;
         }
         Attempt attempt(request.categories, weights, seed, request.cancel);
-        Puzzle puzzle{request.categories, attempt.Run()};
+        Puzzle puzzle{request.categories, attempt.run()};
         result.attempts = tries;
         if (request.progress) request.progress(tries);
         // Never a puzzle of "!=" alone when other kinds could have come.
@@ -292,10 +292,10 @@ Generated Generate(const GenerateRequest& request) {
         // Numbered and worded as the file will have them.
         const int firstLine = static_cast<int>(puzzle.categories.size()) + 3;
         for (size_t c = 0; c < puzzle.clues.size(); ++c) {
-            puzzle.clues[c].text = ClueText(puzzle.categories, puzzle.clues[c]);
+            puzzle.clues[c].text = clueText(puzzle.categories, puzzle.clues[c]);
             puzzle.clues[c].line = firstLine + static_cast<int>(c);
         }
-        const std::optional<Difficulty> rating = Rate(puzzle, attempt.solution());
+        const std::optional<Difficulty> rating = rate(puzzle, attempt.solution());
         if (rating != request.difficulty) continue;
         result.puzzle = puzzle;
         result.seed = seed;
@@ -307,14 +307,14 @@ Generated Generate(const GenerateRequest& request) {
         return result;
     }
     result.error = QStringLiteral("no %1 puzzle of %2 found in %3 tries")
-                       .arg(wanted, Size(request.categories))
+                       .arg(wanted, sizeText(request.categories))
                        .arg(result.attempts);
     return result;
 }
 
-QString GeneratedText(const Generated& generated) {
+QString generatedText(const Generated& generated) {
     return QStringLiteral("# Generated by Tarnwick from seed %1: %2, %3\n")
                .arg(generated.seed)
-               .arg(Size(generated.puzzle.categories), DifficultyName(generated.rating)) +
-           PuzzleText(generated.puzzle);
+               .arg(sizeText(generated.puzzle.categories), difficultyName(generated.rating)) +
+           puzzleText(generated.puzzle);
 }

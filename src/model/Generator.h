@@ -14,9 +14,9 @@
 enum class Difficulty { Easy, Medium, Hard, VeryHard };
 
 // As ratings say it: "easy", "medium", "hard", "very hard".
-QString DifficultyName(Difficulty difficulty);
+QString difficultyName(Difficulty difficulty);
 // The name, or with a hyphen ("very-hard"); false for anything else.
-bool ReadDifficulty(const QString& text, Difficulty* difficulty);
+bool readDifficulty(const QString& text, Difficulty* difficulty);
 
 // A list of clue kinds by the operators the clues are written with,
 // separated by commas: "=", "!=", "or", "all-different", "pairs", "<", ">",
@@ -26,9 +26,9 @@ struct ClueKindsRead {
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
-ClueKindsRead ReadClueKinds(const QString& list);
+ClueKindsRead readClueKinds(const QString& list);
 // Every name ReadClueKinds takes, in that order.
-QStringList ClueKindNames();
+QStringList clueKindNames();
 
 struct GenerateRequest {
     Categories categories; // trimmed names, as a puzzle holds them
@@ -56,13 +56,13 @@ struct Generated {
 };
 
 // Why the categories cannot make a puzzle, or empty.
-QString GenerateProblem(const Categories& categories);
+QString generateProblem(const Categories& categories);
 
-Generated Generate(const GenerateRequest& request);
+Generated generatePuzzle(const GenerateRequest& request);
 
 // The puzzle file, led by a comment naming the seed, the size and the rating.
-QString GeneratedText(const Generated& generated);
+QString generatedText(const Generated& generated);
 
 // The person's way's rating, as Generate aims at it; none for a puzzle
 // without exactly one solution, or one that needs guessing.
-std::optional<Difficulty> RateDifficulty(const Puzzle& puzzle);
+std::optional<Difficulty> rateDifficulty(const Puzzle& puzzle);

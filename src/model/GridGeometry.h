@@ -28,32 +28,32 @@ class GridGeometry {
 public:
     GridGeometry(int categories, int items) : n_(categories), m_(items) {}
 
-    int Categories() const { return n_; }
-    int Items() const { return m_; }
+    int categories() const { return n_; }
+    int items() const { return m_; }
     // The index of the last body column (and row).
-    long long Last() const { return (static_cast<long long>(n_) - 1) * m_; }
+    long long last() const { return (static_cast<long long>(n_) - 1) * m_; }
     // The place inside a block, 1 for the first and 0 for the last; the sign
     // follows the index, as C++'s % does.
-    int Place(int index) const { return index % m_; }
+    int place(int index) const { return index % m_; }
 
     // The category and item of a body column or row (index >= 1).
-    GridCellRef Column(int col) const;
-    GridCellRef Row(int row) const;
-    CellKind Kind(int col, int row) const;
+    GridCellRef columnItem(int col) const;
+    GridCellRef rowItem(int row) const;
+    CellKind kind(int col, int row) const;
     // The two categories of a staircase cell's block, column's first.
     struct Pair {
         GridCellRef column, row;
     };
-    Pair At(int col, int row) const { return {Column(col), Row(row)}; }
+    Pair at(int col, int row) const { return {columnItem(col), rowItem(row)}; }
     // The body cell that shows a pair of items (a staircase cell); false
     // when the two items share a category.
-    bool CellOf(GridCellRef a, GridCellRef b, int* col, int* row) const;
+    bool cellOf(GridCellRef a, GridCellRef b, int* col, int* row) const;
 
-    CellSides Sides(int col, int row) const;
+    CellSides sides(int col, int row) const;
 
 private:
     int n_, m_;
 };
 
 // The heading text of a column or row: its item as written in the case.
-QString HeadingText(const Categories& cats, const GridGeometry& g, int col, int row);
+QString headingText(const Categories& cats, const GridGeometry& g, int col, int row);

@@ -1,13 +1,13 @@
 #include "Hints.h"
 
-QString StepLine(const Step& step) {
-    return step.text + QStringLiteral(" [%1]").arg(TechniqueName(step.technique));
+QString stepLine(const Step& step) {
+    return step.text + QStringLiteral(" [%1]").arg(techniqueName(step.technique));
 }
 
-HintAnswer NextHint(const MarkBoard& board, const PersonsWay& way, const Solution& solution) {
+HintAnswer nextHint(const MarkBoard& board, const PersonsWay& way, const Solution& solution) {
     HintAnswer answer;
     const PairGrid& g = board.grid();
-    const std::vector<Mark> truth = SolutionMarks(g, solution);
+    const std::vector<Mark> truth = solutionMarks(g, solution);
     const Categories& cats = board.categories();
     // A wrong mark of the user's own first: every step after it would build on it.
     for (int cell = 0; cell < g.cellCount(); ++cell) {
@@ -29,16 +29,16 @@ HintAnswer NextHint(const MarkBoard& board, const PersonsWay& way, const Solutio
         if (answer.marks.empty()) continue;
         answer.kind = HintAnswer::NextStep;
         answer.clues = step.clues;
-        answer.text = QStringLiteral("Hint: ") + StepLine(step);
+        answer.text = QStringLiteral("Hint: ") + stepLine(step);
         return answer;
     }
     answer.kind = board.solved() ? HintAnswer::Solved : HintAnswer::Stuck;
     return answer;
 }
 
-std::vector<std::pair<PairCell, Mark>> SolutionOnGrid(const PairGrid& grid,
+std::vector<std::pair<PairCell, Mark>> solutionOnGrid(const PairGrid& grid,
                                                       const Solution& solution) {
-    const std::vector<Mark> marks = SolutionMarks(grid, solution);
+    const std::vector<Mark> marks = solutionMarks(grid, solution);
     std::vector<std::pair<PairCell, Mark>> all;
     for (int cell = 0; cell < grid.cellCount(); ++cell)
         all.emplace_back(grid.cellAt(cell), marks[cell]);

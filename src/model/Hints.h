@@ -12,7 +12,7 @@
 
 // A step as the hint line and "--solve --steps" say it: its words, then
 // the technique it needed in brackets.
-QString StepLine(const Step& step);
+QString stepLine(const Step& step);
 
 struct HintAnswer {
     enum Kind {
@@ -31,8 +31,8 @@ struct HintAnswer {
 };
 
 // For a puzzle of one solution, on a board of its categories.
-HintAnswer NextHint(const MarkBoard& board, const PersonsWay& way, const Solution& solution);
+HintAnswer nextHint(const MarkBoard& board, const PersonsWay& way, const Solution& solution);
 
 // Every cell as the solution marks it, O or X, in the board's cell order.
-std::vector<std::pair<PairCell, Mark>> SolutionOnGrid(const PairGrid& grid,
+std::vector<std::pair<PairCell, Mark>> solutionOnGrid(const PairGrid& grid,
                                                       const Solution& solution);

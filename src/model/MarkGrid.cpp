@@ -6,7 +6,7 @@ bool operator==(const PairCell& l, const PairCell& r) {
     return l.catA == r.catA && l.itemA == r.itemA && l.catB == r.catB && l.itemB == r.itemB;
 }
 
-PairCell Normalised(PairCell c) {
+PairCell normalised(PairCell c) {
     if (c.catA > c.catB) {
         std::swap(c.catA, c.catB);
         std::swap(c.itemA, c.itemB);

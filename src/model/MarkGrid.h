@@ -22,7 +22,7 @@ inline bool operator!=(const PairCell& l, const PairCell& r) {
     return !(l == r);
 }
 // The same cell with its lower category first, as the board keeps it.
-PairCell Normalised(PairCell c);
+PairCell normalised(PairCell c);
 
 // One item of one category.
 struct ItemRef {
@@ -52,7 +52,7 @@ public:
         return (block(c.catA, c.catB) * m_m + c.itemA) * m_m + c.itemB;
     }
     int indexOf(ItemRef x, ItemRef y) const {
-        return indexOf(Normalised({x.cat, x.item, y.cat, y.item}));
+        return indexOf(normalised({x.cat, x.item, y.cat, y.item}));
     }
     PairCell cellAt(int index) const { return m_t->cells[index]; }
 

@@ -4,15 +4,15 @@
 
 namespace {
 // Applies the last step of `from` and hands it over to `to`.
-bool Move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
+bool move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
     if (from.empty()) return false;
-    ApplyStep(board, from.back(), undo);
+    applyStep(board, from.back(), undo);
     to.push_back(std::move(from.back()));
     from.pop_back();
     return true;
 }
 
-MarkStep Changed(MarkStep step) {
+MarkStep changed(MarkStep step) {
     step.erase(std::remove_if(step.begin(), step.end(),
                               [](const MarkChange& c) {
                                   return c.before == c.after && c.noteBefore == c.noteAfter;
@@ -22,14 +22,14 @@ MarkStep Changed(MarkStep step) {
 }
 } // namespace
 
-MarkStep SetMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark) {
+MarkStep setMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark) {
     if (!board.grid().contains(cell)) return {};
-    const PairCell c = Normalised(cell);
+    const PairCell c = normalised(cell);
     const int i = board.grid().indexOf(c);
-    return Changed({{c, board.userMarks()[i], mark, board.notes()[i], {}}});
+    return changed({{c, board.userMarks()[i], mark, board.notes()[i], {}}});
 }
 
-MarkStep ClearStep(const MarkBoard& board) {
+MarkStep clearStep(const MarkBoard& board) {
     MarkStep step;
     const PairGrid& g = board.grid();
     const std::vector<Mark>& marks = board.userMarks();
@@ -39,25 +39,25 @@ MarkStep ClearStep(const MarkBoard& board) {
     return step;
 }
 
-MarkStep HintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+MarkStep hintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
                   const QString& words) {
     MarkStep step;
     const PairGrid& g = board.grid();
     for (const auto& [cell, mark] : marks) {
         if (!g.contains(cell)) continue;
-        const int i = g.indexOf(Normalised(cell));
-        step.push_back({Normalised(cell), board.userMarks()[i], mark, board.notes()[i], words});
+        const int i = g.indexOf(normalised(cell));
+        step.push_back({normalised(cell), board.userMarks()[i], mark, board.notes()[i], words});
     }
-    return Changed(std::move(step));
+    return changed(std::move(step));
 }
 
-void ApplyStep(MarkBoard& board, const MarkStep& step, bool undo) {
+void applyStep(MarkBoard& board, const MarkStep& step, bool undo) {
     std::vector<Mark> marks = board.userMarks();
     std::vector<QString> notes = board.notes();
     const PairGrid& g = board.grid();
     for (const MarkChange& c : step) {
         if (!g.contains(c.cell)) continue;
-        const int i = g.indexOf(Normalised(c.cell));
+        const int i = g.indexOf(normalised(c.cell));
         marks[i] = undo ? c.before : c.after;
         notes[i] = undo ? c.noteBefore : c.noteAfter;
     }
@@ -65,31 +65,31 @@ void ApplyStep(MarkBoard& board, const MarkStep& step, bool undo) {
 }
 
 void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
-    record(SetMarkStep(board, cell, mark), board);
+    record(setMarkStep(board, cell, mark), board);
 }
 
 void MarkHistory::clearMarks(MarkBoard& board) {
-    record(ClearStep(board), board);
+    record(clearStep(board), board);
 }
 
 void MarkHistory::hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
                        const QString& words) {
-    record(HintStep(board, marks, words), board);
+    record(hintStep(board, marks, words), board);
 }
 
 void MarkHistory::record(MarkStep step, MarkBoard& board) {
     if (step.empty()) return;
-    ApplyStep(board, step, false);
+    applyStep(board, step, false);
     m_undo.push_back(std::move(step));
     m_redo.clear();
 }
 
 bool MarkHistory::undo(MarkBoard& board) {
-    return Move(m_undo, m_redo, board, true);
+    return move(m_undo, m_redo, board, true);
 }
 
 bool MarkHistory::redo(MarkBoard& board) {
-    return Move(m_redo, m_undo, board, false);
+    return move(m_redo, m_undo, board, false);
 }
 
 void MarkHistory::reset() {

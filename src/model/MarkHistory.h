@@ -16,14 +16,14 @@ using MarkStep = std::vector<MarkChange>;
 
 // The step each user action would make on `board`, not yet done; cells the
 // action leaves as they are take no part, so an empty step changes nothing.
-MarkStep SetMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark);
-MarkStep ClearStep(const MarkBoard& board);
+MarkStep setMarkStep(const MarkBoard& board, const PairCell& cell, Mark mark);
+MarkStep clearStep(const MarkBoard& board);
 // A hint's marks, with its words on each cell.
-MarkStep HintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
+MarkStep hintStep(const MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
                   const QString& words);
 // Puts every cell of the step at its `before` (undo) or `after` mark and
 // note, with one recompute for the whole step.
-void ApplyStep(MarkBoard& board, const MarkStep& step, bool undo);
+void applyStep(MarkBoard& board, const MarkStep& step, bool undo);
 
 class MarkHistory {
 public:

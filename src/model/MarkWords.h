@@ -8,11 +8,11 @@
 
 // The item's text without the spaces typed around it; an empty one is
 // called by its place ("item 2 of Girls").
-QString ItemName(const Categories& cats, ItemRef item);
-QString CategoryName(const Categories& cats, int cat);
+QString itemName(const Categories& cats, ItemRef item);
+QString categoryName(const Categories& cats, int cat);
 // "Bob is with Betty" / "Bob is not with Betty".
-QString MarkWords(const Categories& cats, ItemRef x, ItemRef y, Mark mark);
+QString markWords(const Categories& cats, ItemRef x, ItemRef y, Mark mark);
 
 // Why the cell holds its mark, as one sentence; empty for a given mark.
-QString DescribeReason(const Deduction& d, const Categories& cats, int cell);
-QString DescribeConflict(const Deduction& d, const Categories& cats, const Conflict& conflict);
+QString describeReason(const Deduction& d, const Categories& cats, int cell);
+QString describeConflict(const Deduction& d, const Categories& cats, const Conflict& conflict);

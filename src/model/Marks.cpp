@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-int ShortestItems(const Categories& cats) {
+int shortestItems(const Categories& cats) {
     if (cats.empty()) return 0;
     size_t m = cats.front().items.size();
     for (const Category& c : cats)
@@ -15,7 +15,7 @@ int ShortestItems(const Categories& cats) {
 } // namespace
 
 MarkBoard::MarkBoard(Categories cats)
-    : m_cats(std::move(cats)), m_grid(static_cast<int>(m_cats.size()), ShortestItems(m_cats)),
+    : m_cats(std::move(cats)), m_grid(static_cast<int>(m_cats.size()), shortestItems(m_cats)),
       m_user(static_cast<size_t>(m_grid.cellCount()), Mark::Blank),
       m_notes(static_cast<size_t>(m_grid.cellCount())), m_shown(m_grid) {
     for (Category& c : m_cats)
@@ -24,13 +24,13 @@ MarkBoard::MarkBoard(Categories cats)
 }
 
 Mark MarkBoard::userMark(const PairCell& c) const {
-    return m_grid.contains(c) ? m_user[m_grid.indexOf(Normalised(c))] : Mark::Blank;
+    return m_grid.contains(c) ? m_user[m_grid.indexOf(normalised(c))] : Mark::Blank;
 }
 
 void MarkBoard::setUserMark(const PairCell& c, Mark mark) {
     if (!m_grid.contains(c)) return;
-    Mark& now = m_user[m_grid.indexOf(Normalised(c))];
-    QString& note = m_notes[m_grid.indexOf(Normalised(c))];
+    Mark& now = m_user[m_grid.indexOf(normalised(c))];
+    QString& note = m_notes[m_grid.indexOf(normalised(c))];
     if (now == mark && note.isEmpty()) return;
     note.clear();
     m_userCount += (mark != Mark::Blank) - (now != Mark::Blank);
@@ -73,7 +73,7 @@ void MarkBoard::setClues(const Puzzle& puzzle) {
                    });
     if (same && !puzzle.clues.empty()) {
         m_clues = puzzle;
-        m_stated = StatedCells(m_clues, m_grid);
+        m_stated = statedCells(m_clues, m_grid);
     }
     recompute();
 }
@@ -88,8 +88,8 @@ void MarkBoard::recompute() {
     m_shown.reset();
     for (int cell = 0; cell < m_grid.cellCount(); ++cell)
         if (m_user[cell] != Mark::Blank) m_shown.put(cell, m_user[cell]);
-    Propagate(m_shown, m_level);
-    m_conflicts = FindConflicts(m_shown);
+    propagate(m_shown, m_level);
+    m_conflicts = findConflicts(m_shown);
     m_conflictOf.assign(m_user.size(), -1);
     for (int k = static_cast<int>(m_conflicts.size()) - 1; k >= 0; --k)
         for (int cell : m_conflicts[k].cells)
@@ -102,13 +102,13 @@ void MarkBoard::recompute() {
     std::vector<Mark> shown(m_user.size());
     for (int cell = 0; cell < m_grid.cellCount(); ++cell)
         shown[cell] = m_shown.mark(cell);
-    m_against = CheckMarks(m_stated, shown);
+    m_against = checkMarks(m_stated, shown);
 }
 
 CellView MarkBoard::view(const PairCell& c, bool withWords) const {
     CellView v;
     if (!m_grid.contains(c)) return v;
-    const int cell = m_grid.indexOf(Normalised(c));
+    const int cell = m_grid.indexOf(normalised(c));
     v.mark = m_shown.mark(cell);
     v.automatic =
         (v.mark != Mark::Blank && m_user[cell] == Mark::Blank) || !m_notes[cell].isEmpty();
@@ -116,21 +116,21 @@ CellView MarkBoard::view(const PairCell& c, bool withWords) const {
     v.conflict = m_conflictOf[cell] >= 0 || against >= 0;
     if (!withWords) return v;
     if (v.automatic)
-        v.reason = m_notes[cell].isEmpty() ? DescribeReason(m_shown, m_cats, cell) : m_notes[cell];
+        v.reason = m_notes[cell].isEmpty() ? describeReason(m_shown, m_cats, cell) : m_notes[cell];
     // The grid's own conflict first: mending it may mend the other too.
     if (m_conflictOf[cell] >= 0)
-        v.conflictText = DescribeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
+        v.conflictText = describeConflict(m_shown, m_cats, m_conflicts[m_conflictOf[cell]]);
     else if (against >= 0)
-        v.conflictText = MarkAgainstClueText(m_clues, m_grid, m_against.list[against]);
+        v.conflictText = markAgainstClueText(m_clues, m_grid, m_against.list[against]);
     return v;
 }
 
 QStringList MarkBoard::conflicts() const {
     QStringList words;
     for (const Conflict& c : m_conflicts)
-        words << DescribeConflict(m_shown, m_cats, c);
+        words << describeConflict(m_shown, m_cats, c);
     for (const MarkAgainstClue& a : m_against.list)
-        words << MarkAgainstClueText(m_clues, m_grid, a);
+        words << markAgainstClueText(m_clues, m_grid, a);
     return words;
 }
 
@@ -142,6 +142,6 @@ bool MarkBoard::solved() const {
 }
 
 bool operator==(const MarkBoard& l, const MarkBoard& r) {
-    return l.level() == r.level() && SameCategories(l.categories(), r.categories()) &&
+    return l.level() == r.level() && sameCategories(l.categories(), r.categories()) &&
            l.userMarks() == r.userMarks() && l.notes() == r.notes();
 }

@@ -16,7 +16,7 @@ const QString Format = QStringLiteral("tarnwick-marks");
 const char* const LevelNames[] = {"none", "in-blocks", "across-blocks"};
 const char MarkChars[] = {'.', 'x', 'o'};
 
-QJsonArray CategoriesJson(const Categories& cats) {
+QJsonArray categoriesJson(const Categories& cats) {
     QJsonArray list;
     for (const Category& c : cats) {
         QJsonArray items;
@@ -28,7 +28,7 @@ QJsonArray CategoriesJson(const Categories& cats) {
 }
 
 // The categories, or an error; every category with the same number of items.
-QString ReadCategories(const QJsonValue& value, Categories& cats) {
+QString readCategories(const QJsonValue& value, Categories& cats) {
     if (!value.isArray()) return QStringLiteral("it has no list of categories");
     for (const QJsonValue& entry : value.toArray()) {
         const QJsonObject c = entry.toObject();
@@ -49,7 +49,7 @@ QString ReadCategories(const QJsonValue& value, Categories& cats) {
 }
 
 // The marks of every block, or an error.
-QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mark>& marks) {
+QString readMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mark>& marks) {
     const QJsonArray blocks = value.toArray();
     if (!value.isArray() || blocks.size() != grid.blockCount())
         return QStringLiteral("its marks do not fit its categories");
@@ -71,7 +71,7 @@ QString ReadMarks(const QJsonValue& value, const PairGrid& grid, std::vector<Mar
 
 // A hint's words and the cells it marked, one entry for each wording, in
 // the order of their first cells.
-QJsonArray NotesJson(const MarkBoard& board) {
+QJsonArray notesJson(const MarkBoard& board) {
     std::vector<std::pair<QString, QJsonArray>> entries;
     QHash<QString, size_t> entryOf;
     const std::vector<QString>& notes = board.notes();
@@ -92,7 +92,7 @@ QJsonArray NotesJson(const MarkBoard& board) {
 
 // The hint notes, by cell number, or an error. Each on a marked cell, and
 // none twice.
-QString ReadNotes(const QJsonValue& value, const std::vector<Mark>& marks,
+QString readNotes(const QJsonValue& value, const std::vector<Mark>& marks,
                   std::vector<QString>& notes) {
     notes.assign(marks.size(), QString());
     if (value.isUndefined()) return QString();
@@ -114,20 +114,20 @@ QString ReadNotes(const QJsonValue& value, const std::vector<Mark>& marks,
     return QString();
 }
 
-MarksParse Damaged(const QString& why) {
+MarksParse damaged(const QString& why) {
     MarksParse p;
     p.error = why;
     return p;
 }
 } // namespace
 
-QString MarksKey(const Categories& cats) {
-    const QByteArray canonical = QJsonDocument(CategoriesJson(cats)).toJson(QJsonDocument::Compact);
+QString marksKey(const Categories& cats) {
+    const QByteArray canonical = QJsonDocument(categoriesJson(cats)).toJson(QJsonDocument::Compact);
     return QString::fromLatin1(
         QCryptographicHash::hash(canonical, QCryptographicHash::Sha1).toHex());
 }
 
-QByteArray SerialiseMarks(const MarkBoard& board) {
+QByteArray serialiseMarks(const MarkBoard& board) {
     const PairGrid& g = board.grid();
     const int perBlock = g.items() * g.items();
     QJsonArray blocks;
@@ -139,52 +139,52 @@ QByteArray SerialiseMarks(const MarkBoard& board) {
     }
     QJsonObject file{{"format", Format},
                      {"version", 1},
-                     {"categories", CategoriesJson(board.categories())},
+                     {"categories", categoriesJson(board.categories())},
                      {"level", LevelNames[int(board.level())]},
                      {"marks", blocks}};
-    if (const QJsonArray notes = NotesJson(board); !notes.isEmpty()) file.insert("notes", notes);
+    if (const QJsonArray notes = notesJson(board); !notes.isEmpty()) file.insert("notes", notes);
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
-MarksParse ParseMarks(const QByteArray& bytes) {
-    if (bytes.size() > MaxMarksFileBytes) return Damaged(QStringLiteral("it is larger than 1 MiB"));
+MarksParse parseMarks(const QByteArray& bytes) {
+    if (bytes.size() > MaxMarksFileBytes) return damaged(QStringLiteral("it is larger than 1 MiB"));
     QJsonParseError jsonError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &jsonError);
     if (jsonError.error != QJsonParseError::NoError)
-        return Damaged(QStringLiteral("it is not readable (%1 at byte %2)")
+        return damaged(QStringLiteral("it is not readable (%1 at byte %2)")
                            .arg(jsonError.errorString())
                            .arg(jsonError.offset));
     const QJsonObject file = doc.object();
     if (file.value("format").toString() != Format)
-        return Damaged(QStringLiteral("it is not a marks file"));
+        return damaged(QStringLiteral("it is not a marks file"));
     // Only version 1 is known; anything else, a missing one included, may
     // mean the letters stand for something else.
     const QJsonValue version = file.value("version");
-    if (!version.isDouble()) return Damaged(QStringLiteral("it has no version number"));
+    if (!version.isDouble()) return damaged(QStringLiteral("it has no version number"));
     if (version.toDouble() != 1)
-        return Damaged(
+        return damaged(
             QStringLiteral("it was written in a format this version does not know "
                            "(version %1)")
                 .arg(QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest)));
     Categories cats;
-    if (const QString why = ReadCategories(file.value("categories"), cats); !why.isEmpty())
-        return Damaged(why);
+    if (const QString why = readCategories(file.value("categories"), cats); !why.isEmpty())
+        return damaged(why);
     const QString levelName = file.value("level").toString();
     const auto* level = std::find(std::begin(LevelNames), std::end(LevelNames), levelName);
-    if (level == std::end(LevelNames)) return Damaged(QStringLiteral("its level is unknown"));
+    if (level == std::end(LevelNames)) return damaged(QStringLiteral("its level is unknown"));
     // The blocks are counted before a board is made for them, so a short
     // file cannot ask for a huge one.
     const qint64 n = static_cast<qint64>(cats.size());
     if (file.value("marks").toArray().size() != n * (n - 1) / 2)
-        return Damaged(QStringLiteral("its marks do not fit its categories"));
+        return damaged(QStringLiteral("its marks do not fit its categories"));
     MarksParse p;
     p.board = MarkBoard(cats);
     std::vector<Mark> marks;
-    if (const QString why = ReadMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
-        return Damaged(why);
+    if (const QString why = readMarks(file.value("marks"), p.board.grid(), marks); !why.isEmpty())
+        return damaged(why);
     std::vector<QString> notes;
-    if (const QString why = ReadNotes(file.value("notes"), marks, notes); !why.isEmpty())
-        return Damaged(why);
+    if (const QString why = readNotes(file.value("notes"), marks, notes); !why.isEmpty())
+        return damaged(why);
     p.board.setLevel(AutoLevel(level - std::begin(LevelNames)));
     p.board.setUserMarks(marks, notes);
     p.ok = true;
@@ -192,24 +192,24 @@ MarksParse ParseMarks(const QByteArray& bytes) {
 }
 
 QString MarksStore::pathFor(const Categories& cats) const {
-    return QDir(m_folder).filePath(MarksKey(cats) + QStringLiteral(".json"));
+    return QDir(m_folder).filePath(marksKey(cats) + QStringLiteral(".json"));
 }
 
 MarksLoad MarksStore::load(const Categories& cats) const {
     MarksLoad result{MarkBoard(cats), QString()};
     const QString path = pathFor(result.board.categories());
     if (!QFile::exists(path)) return result;
-    const ReadResult read = ReadFileBytes(path, MaxMarksFileBytes);
+    const ReadResult read = readFileBytes(path, MaxMarksFileBytes);
     if (read.status == ReadResult::CannotOpen) {
         result.message =
             QStringLiteral("The saved marks for this case could not be read: %1.").arg(read.reason);
         return result;
     }
     MarksParse parsed = read.status == ReadResult::TooLarge
-                            ? Damaged(QStringLiteral("it is larger than 1 MiB"))
-                            : ParseMarks(read.bytes);
-    if (parsed.ok && !SameCategories(parsed.board.categories(), result.board.categories()))
-        parsed = Damaged(QStringLiteral("it was written for another case"));
+                            ? damaged(QStringLiteral("it is larger than 1 MiB"))
+                            : parseMarks(read.bytes);
+    if (parsed.ok && !sameCategories(parsed.board.categories(), result.board.categories()))
+        parsed = damaged(QStringLiteral("it was written for another case"));
     if (parsed.ok) {
         result.board = std::move(parsed.board);
         return result;
@@ -237,7 +237,7 @@ MarksSave MarksStore::save(const MarkBoard& board) const {
     if (!QDir().mkpath(m_folder))
         return {QStringLiteral("The folder for saved marks, %1, could not be made.")
                     .arg(QDir::toNativeSeparators(m_folder))};
-    const WriteResult written = WriteFileAtomically(path, SerialiseMarks(board));
+    const WriteResult written = writeFileAtomically(path, serialiseMarks(board));
     if (written.status != WriteResult::Ok)
         return {QStringLiteral("The marks could not be saved: %1.").arg(written.reason)};
     return {};

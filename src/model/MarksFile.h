@@ -24,9 +24,9 @@ constexpr qint64 MaxMarksFileBytes = 1024 * 1024;
 
 // SHA-1 in hex of the categories as the file writes them: compact JSON in
 // UTF-8, each object's keys in alphabetical order.
-QString MarksKey(const Categories& cats);
+QString marksKey(const Categories& cats);
 
-QByteArray SerialiseMarks(const MarkBoard& board);
+QByteArray serialiseMarks(const MarkBoard& board);
 
 struct MarksParse {
     bool ok = false;
@@ -34,7 +34,7 @@ struct MarksParse {
     MarkBoard board;
 };
 // Any bytes; a file longer than MaxMarksFileBytes is damaged.
-MarksParse ParseMarks(const QByteArray& bytes);
+MarksParse parseMarks(const QByteArray& bytes);
 
 struct MarksLoad {
     MarkBoard board;

@@ -1,13 +1,13 @@
 #include "OrderTable.h"
 
-const std::vector<bool>& OrderTables::Holds(const Clue& clue) {
+const std::vector<bool>& OrderTables::holds(const Clue& clue) {
     std::vector<bool>& holds = tables_[{clue.kind, clue.order, clue.n}];
     if (holds.empty()) {
-        const std::vector<double> values = OrderValues(puzzle_.categories[clue.order]);
+        const std::vector<double> values = orderValues(puzzle_.categories[clue.order]);
         const int m = static_cast<int>(values.size());
         for (int a = 0; a < m; ++a)
             for (int b = 0; b < m; ++b)
-                holds.push_back(OrderHolds(clue, a, b, values));
+                holds.push_back(orderHolds(clue, a, b, values));
     }
     return holds;
 }

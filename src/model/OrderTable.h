@@ -13,7 +13,7 @@ public:
     explicit OrderTables(const Puzzle& puzzle) : puzzle_(puzzle) {}
     // For an order clue: entry a * M + b says whether places a and b of its
     // category K satisfy it. Clues of one kind, K and distance share one.
-    const std::vector<bool>& Holds(const Clue& clue);
+    const std::vector<bool>& holds(const Clue& clue);
 
 private:
     const Puzzle& puzzle_;

@@ -72,40 +72,40 @@ public:
           tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
           pairStale_(rules_.pairs().size(), true), followed_(tried_.size()),
           seen_(tried_.size(), Mark::Blank) {
-        if (solution) truth_ = SolutionMarks(rules_.grid(), *solution);
+        if (solution) truth_ = solutionMarks(rules_.grid(), *solution);
     }
-    PersonsWay Run();
+    PersonsWay run();
 
 private:
     const WayNames& names() const { return rules_.names(); }
-    QString ClueWords(int c) const {
+    QString clueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
     // Marks the clues and pairs whose items gained a mark since last time.
-    void Touch();
-    bool Facts();
-    bool Grid(AutoLevel level, Technique t);
-    bool Alone();
-    bool Together();
-    bool Trial();
-    bool Nested();
-    void Add(Technique t, QString text, std::vector<int> clues, size_t from);
+    void touch();
+    bool facts();
+    bool grid(AutoLevel level, Technique t);
+    bool alone();
+    bool together();
+    bool trial();
+    bool nested();
+    void add(Technique t, QString text, std::vector<int> clues, size_t from);
     // `inner`: inside a supposition, where the solution is no guide.
-    Candidates Open(const WayState& s, const std::vector<int>& tried, bool inner) const;
+    Candidates candidates(const WayState& s, const std::vector<int>& tried, bool inner) const;
     // A copy of `base` with an O at `cell`, and what follows from it (the
     // marks alone: their reasons are never put in words).
-    WayState Suppose(const WayState& base, int cell) const;
+    WayState suppose(const WayState& base, int cell) const;
     // Whether what `base` gained since `f` was followed may take it to a
     // contradiction; if not, `f` is brought up to `base`.
-    bool Leads(const WayState& base, Followed& f) const;
+    bool leads(const WayState& base, Followed& f) const;
     // A cell whose O leads `base` to a contradiction (that world in
     // `found`), or -1. `tried`: by cell, when it last led nowhere;
     // `followed`, where it led then. `budget`, when given, counts down one
     // a supposition; none are tried once it is spent.
-    int FindTrial(const WayState& base, std::vector<int>& tried, std::vector<Followed>& followed,
+    int findTrial(const WayState& base, std::vector<int>& tried, std::vector<Followed>& followed,
                   bool inner, WayState* found, int* budget = nullptr) const;
-    QString Chain(const WayState& s, size_t from, int skip) const;
-    QString Contradiction(const WayState& s) const;
+    QString chain(const WayState& s, size_t from, int skip) const;
+    QString contradiction(const WayState& s) const;
 
     WayRules rules_;
     WayState s_;
@@ -125,7 +125,7 @@ private:
 };
 
 // A step from the marks put since `from`.
-void Ladder::Add(Technique t, QString text, std::vector<int> clues, size_t from) {
+void Ladder::add(Technique t, QString text, std::vector<int> clues, size_t from) {
     Step step{std::move(text), std::move(clues), t, 0, {}};
     const std::vector<int>& order = s_.d.order();
     for (size_t i = from; i < order.size(); ++i)
@@ -135,44 +135,44 @@ void Ladder::Add(Technique t, QString text, std::vector<int> clues, size_t from)
     ++way_.uses[static_cast<int>(t)];
 }
 
-void Ladder::Touch() {
+void Ladder::touch() {
     touched_ = rules_.touch(s_, touched_, stale_, pairStale_);
 }
 
-bool Ladder::Facts() {
-    Touch();
+bool Ladder::facts() {
+    touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
-        if (!stale_[c] || !WayRules::IsFact(rules_.puzzle().clues[c])) continue;
+        if (!stale_[c] || !WayRules::isFact(rules_.puzzle().clues[c])) continue;
         const size_t from = s_.d.order().size();
         Said said;
         if (!rules_.weigh(s_, c, &said)) {
             stale_.clear(c);
             continue;
         }
-        Add(Technique::Facts, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c},
+        add(Technique::Facts, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c},
             from);
         return true;
     }
     return false;
 }
 
-bool Ladder::Grid(AutoLevel level, Technique t) {
+bool Ladder::grid(AutoLevel level, Technique t) {
     const size_t from = s_.d.order().size();
-    const Progress progress = Propagate(s_.d, level, Until::OneStep);
+    const Progress progress = propagate(s_.d, level, Until::OneStep);
     if (!progress.clashes.empty()) {
         s_.clash = true;
         s_.clashCell = progress.clashes.front().cell;
     }
     if (progress.added.empty()) return false;
-    Add(t, QStringLiteral("grid: ") + GridWords(s_.d, names(), progress.added), {}, from);
+    add(t, QStringLiteral("grid: ") + gridWords(s_.d, names(), progress.added), {}, from);
     return true;
 }
 
-bool Ladder::Alone() {
-    Touch();
+bool Ladder::alone() {
+    touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
         const Clue& clue = rules_.puzzle().clues[c];
-        if (!stale_[c] || WayRules::IsFact(clue)) continue;
+        if (!stale_[c] || WayRules::isFact(clue)) continue;
         const size_t from = s_.d.order().size();
         Said said;
         if (!rules_.weigh(s_, c, &said)) {
@@ -181,16 +181,16 @@ bool Ladder::Alone() {
         }
         // An order clue narrowing again works on places other steps narrowed.
         const Technique t =
-            WayRules::IsOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
+            WayRules::isOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
         ++weighed_[c];
-        Add(t, ClueWords(c) + QStringLiteral(": ") + SaidWords(names(), said), {c}, from);
+        add(t, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c}, from);
         return true;
     }
     return false;
 }
 
-bool Ladder::Together() {
-    Touch();
+bool Ladder::together() {
+    touch();
     for (size_t i = 0; i < rules_.pairs().size(); ++i) {
         if (!pairStale_[i]) continue;
         const auto& pair = rules_.pairs()[i];
@@ -200,9 +200,9 @@ bool Ladder::Together() {
             pairStale_.clear(i);
             continue;
         }
-        Add(Technique::CluesTogether,
-            ClueWords(pair.first) + QStringLiteral(" and ") + ClueWords(pair.second) +
-                QStringLiteral(" together: ") + StatementWords(names(), said.statements),
+        add(Technique::CluesTogether,
+            clueWords(pair.first) + QStringLiteral(" and ") + clueWords(pair.second) +
+                QStringLiteral(" together: ") + statementWords(names(), said.statements),
             {pair.first, pair.second}, from);
         return true;
     }
@@ -212,7 +212,7 @@ bool Ladder::Together() {
 // The open cells to suppose an O on: those tried longest ago first (a
 // supposition that led nowhere before most likely still does), then those
 // of the most nearly closed lines, where a contradiction is nearest.
-Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool inner) const {
+Candidates Ladder::candidates(const WayState& s, const std::vector<int>& tried, bool inner) const {
     const PairGrid& g = rules_.grid();
     Candidates open;
     open.reserve(static_cast<size_t>(g.cellCount()));
@@ -230,7 +230,7 @@ Candidates Ladder::Open(const WayState& s, const std::vector<int>& tried, bool i
     return open;
 }
 
-WayState Ladder::Suppose(const WayState& base, int cell) const {
+WayState Ladder::suppose(const WayState& base, int cell) const {
     WayState t{base.d.withoutReasons(), base.clash, base.clashCell};
     t.d.put(cell, Mark::O);
     rules_.settle(t, base.d.order().size());
@@ -240,7 +240,7 @@ WayState Ladder::Suppose(const WayState& base, int cell) const {
 // The rules reach the same marks whatever order they meet them in, so
 // the world a supposition led to, with the marks `base` gained since, is
 // followed from there rather than from the start.
-bool Ladder::Leads(const WayState& base, Followed& f) const {
+bool Ladder::leads(const WayState& base, Followed& f) const {
     const std::vector<int>& order = base.d.order();
     const size_t from = order.size();
     for (const auto& [cell, mark] : f.marks)
@@ -282,20 +282,20 @@ bool Ladder::Leads(const WayState& base, Followed& f) const {
 // its place, lead to no more than it did: those need no trial of their own.
 // One that may now lead to a contradiction is followed again from the
 // start, for the words of its chain.
-int Ladder::FindTrial(const WayState& base, std::vector<int>& tried,
+int Ladder::findTrial(const WayState& base, std::vector<int>& tried,
                       std::vector<Followed>& followed, bool inner, WayState* found,
                       int* budget) const {
     const size_t from = base.d.order().size();
     std::vector<bool> skip(tried.size(), false);
-    Candidates open = Open(base, tried, inner);
+    Candidates open = candidates(base, tried, inner);
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
         if (budget && --*budget < 0) return -1;
         Followed& f = followed[cell];
         // Following on from where it led pays only while the base gained
         // little since; past that it is quicker from the start.
-        if (!f.known || from - f.at > f.marks.size() / 8 || Leads(base, f)) {
-            WayState t = Suppose(base, cell);
+        if (!f.known || from - f.at > f.marks.size() / 8 || leads(base, f)) {
+            WayState t = suppose(base, cell);
             if (t.clash) {
                 *found = std::move(t);
                 return cell;
@@ -317,7 +317,7 @@ int Ladder::FindTrial(const WayState& base, std::vector<int>& tried,
 }
 
 // The O marks a trial found after `from`, its supposition `skip` aside.
-QString Ladder::Chain(const WayState& s, size_t from, int skip) const {
+QString Ladder::chain(const WayState& s, size_t from, int skip) const {
     const PairGrid& g = rules_.grid();
     std::vector<Statement> os;
     int xs = 0;
@@ -336,40 +336,40 @@ QString Ladder::Chain(const WayState& s, size_t from, int skip) const {
                   : QStringLiteral("nothing more follows");
     const int more = static_cast<int>(os.size()) - ChainShown;
     if (more > 0) os.resize(ChainShown);
-    text = StatementWords(names(), os);
+    text = statementWords(names(), os);
     if (more > 0) text += QStringLiteral("; and %1 more").arg(more);
     return text;
 }
 
-QString Ladder::Contradiction(const WayState& s) const {
+QString Ladder::contradiction(const WayState& s) const {
     if (s.clashCell < 0) return QStringLiteral("the marks contradict each other");
     const PairCell c = rules_.grid().cellAt(s.clashCell);
     return QStringLiteral("%1 would be both with and not with %2")
         .arg(names()({c.catA, c.itemA}), names()({c.catB, c.itemB}));
 }
 
-QString Supposed(const WayNames& names, const PairGrid& g, int cell) {
+QString supposed(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
 }
 
-QString Denied(const WayNames& names, const PairGrid& g, int cell) {
+QString denied(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return MarkSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
 }
 
 // One supposition, followed by the rules to a contradiction.
-bool Ladder::Trial() {
+bool Ladder::trial() {
     const PairGrid& g = rules_.grid();
     WayState t;
-    const int cell = FindTrial(s_, tried_, followed_, false, &t);
+    const int cell = findTrial(s_, tried_, followed_, false, &t);
     if (cell < 0) return false;
     const size_t from = s_.d.order().size();
     s_.d.put(cell, Mark::X);
-    Add(Technique::Trial,
+    add(Technique::Trial,
         QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
-            .arg(Supposed(names(), g, cell), Chain(t, from, cell), Contradiction(t),
-                 Denied(names(), g, cell)),
+            .arg(supposed(names(), g, cell), chain(t, from, cell), contradiction(t),
+                 denied(names(), g, cell)),
         {}, from);
     return true;
 }
@@ -377,28 +377,28 @@ bool Ladder::Trial() {
 // A supposition whose world needs suppositions of its own to contradict.
 // Each outer supposition may need a full round of inner ones, so the search
 // is bounded: past its budget the rest needs guessing.
-bool Ladder::Nested() {
+bool Ladder::nested() {
     if (nestedLeft_ <= 0) return false;
     const PairGrid& g = rules_.grid();
     const size_t from = s_.d.order().size();
     std::vector<bool> skip(tried_.size(), false);
-    Candidates open = Open(s_, tried_, false);
+    Candidates open = candidates(s_, tried_, false);
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
         if (--nestedLeft_ < 0) return false;
-        WayState t = Suppose(s_, cell);
-        const QString first = Chain(t, from, cell);
+        WayState t = suppose(s_, cell);
+        const QString first = chain(t, from, cell);
         const size_t mid = t.d.order().size();
         QStringList inner;
         std::vector<int> tried(tried_.size(), -1);
         std::vector<Followed> followed(tried_.size());
         while (!t.clash) {
             WayState u;
-            const int other = FindTrial(t, tried, followed, true, &u, &nestedLeft_);
+            const int other = findTrial(t, tried, followed, true, &u, &nestedLeft_);
             if (other < 0) break;
             inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                         .arg(Supposed(names(), g, other), Contradiction(u),
-                              Denied(names(), g, other));
+                         .arg(supposed(names(), g, other), contradiction(u),
+                              denied(names(), g, other));
             const size_t at = t.d.order().size();
             t.d.put(other, Mark::X);
             rules_.settle(t, at);
@@ -409,35 +409,35 @@ bool Ladder::Nested() {
             continue;
         }
         s_.d.put(cell, Mark::X);
-        Add(Technique::NestedTrial,
+        add(Technique::NestedTrial,
             QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                .arg(Supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
-                     Chain(t, mid, -1), Contradiction(t), Denied(names(), g, cell)),
+                .arg(supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
+                     chain(t, mid, -1), contradiction(t), denied(names(), g, cell)),
             {}, from);
         return true;
     }
     return false;
 }
 
-PersonsWay Ladder::Run() {
+PersonsWay Ladder::run() {
     // Cheapest first; after any step, back to the bottom of the ladder.
     // Suppositions only for a puzzle of one solution: the others get no
     // rating, and without the solution to steer them they cost the most.
-    while (!s_.clash && (Facts() || Grid(AutoLevel::InBlocks, Technique::InBlocks) ||
-                         Grid(AutoLevel::AcrossBlocks, Technique::AcrossBlocks) || Alone() ||
-                         Together() || (!truth_.empty() && (Trial() || Nested())))) {
+    while (!s_.clash && (facts() || grid(AutoLevel::InBlocks, Technique::InBlocks) ||
+                         grid(AutoLevel::AcrossBlocks, Technique::AcrossBlocks) || alone() ||
+                         together() || (!truth_.empty() && (trial() || nested())))) {
     }
     way_.contradiction = s_.clash;
     way_.solved = !s_.clash;
     for (int line = 0; line < rules_.grid().lineCount() && way_.solved; ++line)
         way_.solved = s_.d.os(line) == 1;
-    way_.difficulty = RatingName(RateWay(way_, truth_.empty() ? 0 : 1));
+    way_.difficulty = ratingName(rateWay(way_, truth_.empty() ? 0 : 1));
     return way_;
 }
 
 } // namespace
 
-QString TechniqueName(Technique t) {
+QString techniqueName(Technique t) {
     switch (t) {
     case Technique::Facts:
         return QStringLiteral("facts from a clue");
@@ -459,7 +459,7 @@ QString TechniqueName(Technique t) {
     return {};
 }
 
-QString RatingName(Rating r) {
+QString ratingName(Rating r) {
     switch (r) {
     case Rating::None:
         return QStringLiteral("not rated");
@@ -477,18 +477,18 @@ QString RatingName(Rating r) {
     return {};
 }
 
-PersonsWay SolveByRules(const Puzzle& puzzle) {
+PersonsWay solveByRules(const Puzzle& puzzle) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
-    return Ladder(puzzle, OnlySolution(puzzle, &only) ? &only : nullptr).Run();
+    return Ladder(puzzle, onlySolution(puzzle, &only) ? &only : nullptr).run();
 }
 
-PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution) {
+PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
-    return Ladder(puzzle, &solution).Run();
+    return Ladder(puzzle, &solution).run();
 }
 
-Rating RateWay(const PersonsWay& way, int solutions) {
+Rating rateWay(const PersonsWay& way, int solutions) {
     if (solutions != 1) return Rating::None;
     if (!way.solved) return Rating::NeedsGuessing;
     const auto used = [&](Technique t) { return way.uses[static_cast<int>(t)] > 0; };
@@ -498,9 +498,9 @@ Rating RateWay(const PersonsWay& way, int solutions) {
     return Rating::Easy;
 }
 
-PuzzleRating RatePuzzle(const Puzzle& puzzle) {
+PuzzleRating ratePuzzle(const Puzzle& puzzle) {
     Solution only;
-    if (puzzle.categories.size() < 2 || !OnlySolution(puzzle, &only)) return {};
-    const PersonsWay way = SolveByRules(puzzle, only);
-    return {RateWay(way, 1), way.uses};
+    if (puzzle.categories.size() < 2 || !onlySolution(puzzle, &only)) return {};
+    const PersonsWay way = solveByRules(puzzle, only);
+    return {rateWay(way, 1), way.uses};
 }

@@ -25,7 +25,7 @@ enum class Technique {
 };
 constexpr int TechniqueCount = 8;
 // "facts from a clue", "the grid in blocks", ...
-QString TechniqueName(Technique t);
+QString techniqueName(Technique t);
 
 enum class Rating {
     None,          // no rating: no solution, or more than one
@@ -36,7 +36,7 @@ enum class Rating {
     NeedsGuessing, // one solution, but suppositions past depth two
 };
 // "easy", "medium", "hard", "very hard", "needs guessing", "not rated".
-QString RatingName(Rating r);
+QString ratingName(Rating r);
 
 struct Step {
     QString text;           // in words, e.g. "clue 3 (Ann < Bob in Age): ..."
@@ -60,14 +60,14 @@ struct PersonsWay {
 };
 
 // Suppositions are tried only when the puzzle has exactly one solution.
-PersonsWay SolveByRules(const Puzzle& puzzle);
+PersonsWay solveByRules(const Puzzle& puzzle);
 // The same for a puzzle whose one solution is known already: only what the
 // solution denies can lead a trial to a contradiction, so only that is tried.
-PersonsWay SolveByRules(const Puzzle& puzzle, const Solution& solution);
+PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution);
 
 // The rating the way earns for a puzzle with that many solutions (as the
 // proof counts them, up to 2).
-Rating RateWay(const PersonsWay& way, int solutions);
+Rating rateWay(const PersonsWay& way, int solutions);
 
 struct PuzzleRating {
     Rating rating = Rating::None;
@@ -75,4 +75,4 @@ struct PuzzleRating {
 };
 // The rating for a puzzle generator: counts the solutions and, for exactly
 // one, solves by rules and rates it with the techniques it needed.
-PuzzleRating RatePuzzle(const Puzzle& puzzle);
+PuzzleRating ratePuzzle(const Puzzle& puzzle);

@@ -1,6 +1,6 @@
 #include "PrintLayout.h"
 
-int MinInt(int A, int B) {
+int minInt(int A, int B) {
     return B > A ? A : B;
 }
 
@@ -8,23 +8,23 @@ int MinInt(int A, int B) {
 // a tenth of the cell's shorter side S in from the cell's left and top, with
 // a side of eight tenths of S. Eight times first, then the division, so no
 // unit is lost to an early truncation.
-std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H) {
+std::vector<PrintBox> printBoxes(int ItemIndex, int W, int H) {
     switch (ItemIndex) {
     case 0: {
-        const int S = MinInt(W, H);
+        const int S = minInt(W, H);
         const int m = S / 10, z = (S * 8) / 10;
         return {{m, m, z}};
     }
     case 1: {
         // A square page counts as landscape: the copies stand side by side.
         const bool wide = W >= H;
-        const int S = wide ? MinInt(H, W / 2) : MinInt(W, H / 2);
+        const int S = wide ? minInt(H, W / 2) : minInt(W, H / 2);
         const int m = S / 10, z = (S * 8) / 10;
         if (wide) return {{m, m, z}, {W / 2 + m, m, z}};
         return {{m, m, z}, {m, H / 2 + m, z}};
     }
     case 2: {
-        const int half = MinInt(W, H) / 2;
+        const int half = minInt(W, H) / 2;
         const int m = half / 10, z = (half * 8) / 10;
         return {{m, m, z}, {W / 2 + m, m, z}, {m, H / 2 + m, z}, {W / 2 + m, H / 2 + m, z}};
     }
@@ -33,7 +33,7 @@ std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H) {
     }
 }
 
-EdgeRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
+EdgeRect printRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
                    int pageH, int offsetX, int offsetY) {
     // Keep the box at least the offset's distance from the far edges; the
     // corner itself never moves.

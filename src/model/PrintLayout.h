@@ -5,7 +5,7 @@
 
 #include <vector>
 
-int MinInt(int A, int B);
+int minInt(int A, int B);
 
 // One copy's square box on the page, in device units.
 struct PrintBox {
@@ -15,10 +15,10 @@ inline bool operator==(const PrintBox& a, const PrintBox& b) {
     return a.left == b.left && a.top == b.top && a.side == b.side;
 }
 // The boxes of a layout (0: one copy, 1: two, 2: four), in printing order.
-std::vector<PrintBox> PrintBoxes(int ItemIndex, int W, int H);
+std::vector<PrintBox> printBoxes(int ItemIndex, int W, int H);
 
 // Where a bitmap of bmpW x bmpH lands in the box (Left, Top, MaxWidth,
 // MaxHeight): pulled in from the page's far edges by the sheet offsets, then
 // scaled to fit keeping its proportions, anchored at the box's corner.
-EdgeRect PrintRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
+EdgeRect printRect(int Left, int Top, int MaxWidth, int MaxHeight, int bmpW, int bmpH, int pageW,
                    int pageH, int offsetX, int offsetY);

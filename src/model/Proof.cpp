@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<int> AllClues(const Puzzle& puzzle) {
+std::vector<int> allClues(const Puzzle& puzzle) {
     std::vector<int> all(puzzle.clues.size());
     std::iota(all.begin(), all.end(), 0);
     return all;
@@ -17,14 +17,14 @@ std::vector<int> AllClues(const Puzzle& puzzle) {
 // Drops clues one at a time while what is left still allows no solution. A
 // clue that cannot go stays for good: leaving it out of any smaller set would
 // allow a solution too. Each time the solver's conflict may drop more at once.
-std::vector<int> Shrink(PuzzleSat& sat, std::vector<int> rest) {
+std::vector<int> shrink(PuzzleSat& sat, std::vector<int> rest) {
     std::vector<int> needed;
     while (!rest.empty()) {
         const int clue = rest.back();
         rest.pop_back();
         std::vector<int> trial = needed, core;
         trial.insert(trial.end(), rest.begin(), rest.end());
-        if (sat.Solve(trial, {}, nullptr, &core)) {
+        if (sat.solve(trial, {}, nullptr, &core)) {
             needed.push_back(clue);
             continue;
         }
@@ -39,7 +39,7 @@ std::vector<int> Shrink(PuzzleSat& sat, std::vector<int> rest) {
 
 // Whether the assignment keeps the clue; `row[k][item]` is the row of an
 // item, `at[k][row]` the item of k there.
-bool Keeps(const Clue& clue, const std::vector<bool>* holds,
+bool keeps(const Clue& clue, const std::vector<bool>* holds,
            const std::vector<std::vector<int>>& row, const std::vector<std::vector<int>>& at) {
     const std::vector<ItemRef>& r = clue.items;
     const auto with = [&](ItemRef x, ItemRef y) {
@@ -74,7 +74,7 @@ bool Keeps(const Clue& clue, const std::vector<bool>* holds,
 // The clues that some near neighbour of `unique` breaks alone: two rows
 // swapped in some of the categories. Each such clue is needed, and a check
 // here costs far less than a search.
-std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
+std::vector<bool> neededNearby(const Puzzle& puzzle, const Solution& unique) {
     const int N = static_cast<int>(unique.size()), M = static_cast<int>(unique[0].size());
     const int clues = static_cast<int>(puzzle.clues.size());
     std::vector<bool> needed(static_cast<size_t>(clues), false);
@@ -85,7 +85,7 @@ std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
     OrderTables tables(puzzle);
     std::vector<const std::vector<bool>*> holds(static_cast<size_t>(clues), nullptr);
     for (int c = 0; c < clues; ++c)
-        if (puzzle.clues[c].order >= 0) holds[c] = &tables.Holds(puzzle.clues[c]);
+        if (puzzle.clues[c].order >= 0) holds[c] = &tables.holds(puzzle.clues[c]);
     // Rows a and b swapped can change only the clues with an item in one of them.
     std::vector<std::vector<bool>> inRow(static_cast<size_t>(M), needed);
     for (int c = 0; c < clues; ++c)
@@ -111,7 +111,7 @@ std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
                     if (mask >> (k - 1) & 1) swap(a, b, k);
                 int broken = -1, count = 0;
                 for (size_t i = 0; i < near.size() && count < 2; ++i)
-                    if (!Keeps(puzzle.clues[near[i]], holds[near[i]], row, at))
+                    if (!keeps(puzzle.clues[near[i]], holds[near[i]], row, at))
                         broken = near[i], ++count;
                 if (count == 1) needed[broken] = true;
                 for (int k = 1; k < N; ++k)
@@ -123,42 +123,42 @@ std::vector<bool> NeededNearby(const Puzzle& puzzle, const Solution& unique) {
 
 } // namespace
 
-Proof Prove(const Puzzle& puzzle) {
+Proof prove(const Puzzle& puzzle) {
     Proof proof;
     PuzzleSat sat(puzzle);
-    proof.variables = sat.Variables();
-    proof.clauses = sat.Clauses();
-    const std::vector<int> all = AllClues(puzzle);
+    proof.variables = sat.variables();
+    proof.clauses = sat.clauses();
+    const std::vector<int> all = allClues(puzzle);
     Solution first, second;
     std::vector<int> conflict;
-    if (!sat.Solve(all, {}, &first, &conflict)) {
-        proof.conflict = Shrink(sat, conflict);
+    if (!sat.solve(all, {}, &first, &conflict)) {
+        proof.conflict = shrink(sat, conflict);
         return proof;
     }
     proof.solutions.push_back(first);
-    if (sat.Solve(all, {first}, &second, nullptr)) {
+    if (sat.solve(all, {first}, &second, nullptr)) {
         proof.verdict = Verdict::Several;
         proof.solutions.push_back(second);
         return proof;
     }
     proof.verdict = Verdict::One;
-    proof.redundant = sat.Redundant(first, NeededNearby(puzzle, first));
+    proof.redundant = sat.redundant(first, neededNearby(puzzle, first));
     return proof;
 }
 
-int CountSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit) {
+int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit) {
     PuzzleSat sat(puzzle);
     std::vector<int> clues;
-    for (int c : AllClues(puzzle))
+    for (int c : allClues(puzzle))
         if (c < static_cast<int>(on.size()) && on[c]) clues.push_back(c);
     std::vector<Solution> seen;
     Solution s;
-    while (static_cast<int>(seen.size()) < limit && sat.Solve(clues, seen, &s, nullptr))
+    while (static_cast<int>(seen.size()) < limit && sat.solve(clues, seen, &s, nullptr))
         seen.push_back(s);
     return static_cast<int>(seen.size());
 }
 
-std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution) {
+std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution) {
     // row[k][item]: the item of the first category it goes with.
     std::vector<std::vector<int>> row = solution;
     for (size_t k = 0; k < solution.size(); ++k)
@@ -172,11 +172,11 @@ std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution) 
     return marks;
 }
 
-bool OnlySolution(const Puzzle& puzzle, Solution* solution) {
+bool onlySolution(const Puzzle& puzzle, Solution* solution) {
     PuzzleSat sat(puzzle);
-    const std::vector<int> all = AllClues(puzzle);
+    const std::vector<int> all = allClues(puzzle);
     Solution first;
-    if (!sat.Solve(all, {}, &first, nullptr) || sat.Solve(all, {first}, nullptr, nullptr))
+    if (!sat.solve(all, {}, &first, nullptr) || sat.solve(all, {first}, nullptr, nullptr))
         return false;
     *solution = std::move(first);
     return true;

@@ -26,15 +26,15 @@ struct Proof {
     int clauses = 0;
 };
 
-Proof Prove(const Puzzle& puzzle);
+Proof prove(const Puzzle& puzzle);
 
 // How many solutions, counting no further than `limit`; only the clues whose
 // `on` entry is true count.
-int CountSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit);
+int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit);
 
 // The solution as marks on the grid: O where two items go together, X
 // elsewhere; by cell number.
-std::vector<Mark> SolutionMarks(const PairGrid& grid, const Solution& solution);
+std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution);
 
 // The one solution, or none when there is none or more than one.
-bool OnlySolution(const Puzzle& puzzle, Solution* solution);
+bool onlySolution(const Puzzle& puzzle, Solution* solution);

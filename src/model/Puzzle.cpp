@@ -18,82 +18,82 @@ const char* const Reserved[] = {" = ",  " != ", " < ",  " > ",       " + ",    "
                                 " +- ", " or ", " in ", " next to ", " then ", "{",   "}"};
 const char* const Leading[] = {"if ", "all different:"};
 
-QString Quoted(const QString& s) {
+QString quoted(const QString& s) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-QString LineError(int line, const QString& what) {
+QString lineError(int line, const QString& what) {
     return QStringLiteral("line %1: %2").arg(line).arg(what);
 }
 
 // Why a name cannot be used in clues, or empty.
-QString NameProblem(const QString& name, bool isCategory) {
+QString nameProblem(const QString& name, bool isCategory) {
     if (name.isEmpty())
         return isCategory ? QStringLiteral("the category name is empty")
                           : QStringLiteral("an item is empty");
     if (name.startsWith(QLatin1Char('#')))
-        return Quoted(name) + QStringLiteral(" starts with \"#\"");
+        return quoted(name) + QStringLiteral(" starts with \"#\"");
     const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
     for (const char* r : Reserved)
         if (padded.contains(QString::fromUtf8(r), Qt::CaseInsensitive))
-            return Quoted(name) + QStringLiteral(" holds \"%1\", which clues use")
+            return quoted(name) + QStringLiteral(" holds \"%1\", which clues use")
                                       .arg(QString::fromUtf8(r).trimmed());
     for (const char* r : Leading)
         if (name.startsWith(QLatin1String(r), Qt::CaseInsensitive))
-            return Quoted(name) + QStringLiteral(" starts like a clue");
+            return quoted(name) + QStringLiteral(" starts like a clue");
     if (isCategory && (name.contains(QLatin1Char('(')) || name.contains(QLatin1Char(')')) ||
                        name.contains(QLatin1Char(';'))))
-        return Quoted(name) + QStringLiteral(" holds a bracket or \";\"");
+        return quoted(name) + QStringLiteral(" holds a bracket or \";\"");
     return {};
 }
 
-bool Skipped(const QString& line) {
+bool skipped(const QString& line) {
     const QString t = line.trimmed();
     return t.isEmpty() || t.startsWith(QLatin1Char('#'));
 }
 
 // Why the categories cannot make a puzzle, or empty; `lines` says where each
 // was read.
-QString CategoryProblem(const Categories& cats, const std::vector<int>& lines) {
+QString categoryProblem(const Categories& cats, const std::vector<int>& lines) {
     for (size_t c = 0; c < cats.size(); ++c) {
         const Category& cat = cats[c];
-        QString why = NameProblem(cat.name, true);
-        if (why.isEmpty() && FindCategory(cats, cat.name) != static_cast<int>(c))
-            why = QStringLiteral("category %1 is listed twice").arg(Quoted(cat.name));
+        QString why = nameProblem(cat.name, true);
+        if (why.isEmpty() && findCategory(cats, cat.name) != static_cast<int>(c))
+            why = QStringLiteral("category %1 is listed twice").arg(quoted(cat.name));
         for (size_t j = 0; j < cat.items.size() && why.isEmpty(); ++j) {
             const QString& item = cat.items[j];
-            why = NameProblem(item, false);
-            if (why.isEmpty() && FindItem(cat, item) != static_cast<int>(j))
-                why = QStringLiteral("%1 is listed twice").arg(Quoted(item));
+            why = nameProblem(item, false);
+            if (why.isEmpty() && findItem(cat, item) != static_cast<int>(j))
+                why = QStringLiteral("%1 is listed twice").arg(quoted(item));
             // "x (Colour)" must only ever mean Colour's x.
             ItemRef r;
-            if (why.isEmpty() && Qualified(cats, item, r) &&
-                !SameItem(r, {static_cast<int>(c), static_cast<int>(j)}))
+            if (why.isEmpty() && qualified(cats, item, r) &&
+                !sameItem(r, {static_cast<int>(c), static_cast<int>(j)}))
                 why = QStringLiteral("%1 reads as %2 of %3")
-                          .arg(Quoted(item), cats[r.cat].items[r.item], cats[r.cat].name);
+                          .arg(quoted(item), cats[r.cat].items[r.item], cats[r.cat].name);
         }
-        if (!why.isEmpty()) return LineError(lines[c], why);
+        if (!why.isEmpty()) return lineError(lines[c], why);
     }
     return {};
 }
 
 } // namespace
 
-bool SameClue(const Clue& a, const Clue& b) {
+bool sameClue(const Clue& a, const Clue& b) {
     return a.kind == b.kind && a.order == b.order && a.n == b.n &&
-           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), SameItem);
+           std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), sameItem);
 }
 
-CluesResult ParseClues(const Categories& categories, const QStringList& lines,
+CluesResult parseClues(const Categories& categories, const QStringList& lines,
                        int firstLineNumber) {
     CluesResult result;
     for (int i = 0; i < lines.size(); ++i) {
-        if (Skipped(lines[i])) continue;
+        if (skipped(lines[i])) continue;
         Clue clue;
         QString error;
-        if (!ReadClue(categories, lines[i], clue, error)) {
+        if (!readClue(categories, lines[i], clue, error)) {
             result.clues.clear();
-            result.error = LineError(firstLineNumber + i, error);
+            result.error = lineError(firstLineNumber + i, error);
             return result;
         }
         clue.line = firstLineNumber + i;
@@ -102,7 +102,7 @@ CluesResult ParseClues(const Categories& categories, const QStringList& lines,
     return result;
 }
 
-PuzzleResult ParsePuzzle(const QString& text) {
+PuzzleResult parsePuzzle(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     PuzzleResult result;
     Categories& cats = result.puzzle.categories;
@@ -110,11 +110,11 @@ PuzzleResult ParsePuzzle(const QString& text) {
     int i = 0;
     for (; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (Skipped(line)) continue;
-        if (SameName(line, QStringLiteral("Clues:"))) break;
+        if (skipped(line)) continue;
+        if (sameName(line, QStringLiteral("Clues:"))) break;
         const int number = i + 1;
         if (!line.contains(QLatin1Char(':'))) {
-            result.error = LineError(number, QStringLiteral("expected \"Category: item; item; "
+            result.error = lineError(number, QStringLiteral("expected \"Category: item; item; "
                                                             "...\" or \"Clues:\""));
             return result;
         }
@@ -124,19 +124,19 @@ PuzzleResult ParsePuzzle(const QString& text) {
         const int M = static_cast<int>(items.count(QLatin1Char(';'))) + 1;
         Category cat;
         int longest = 0;
-        ParseCaseLine(line, M, cat, longest);
+        parseCaseLine(line, M, cat, longest);
         cat.name = cat.name.trimmed();
         for (QString& item : cat.items)
             item = item.trimmed();
         if (!cats.empty() && M != static_cast<int>(cats[0].items.size())) {
-            result.error = LineError(number, QStringLiteral("%1 items, but line %2 has %3")
+            result.error = lineError(number, QStringLiteral("%1 items, but line %2 has %3")
                                                  .arg(M)
                                                  .arg(where[0])
                                                  .arg(cats[0].items.size()));
             return result;
         }
         if (M > MaxItems || static_cast<int>(cats.size()) == MaxCategories) {
-            result.error = LineError(number, QStringLiteral("at most %1 categories of %2 items")
+            result.error = lineError(number, QStringLiteral("at most %1 categories of %2 items")
                                                  .arg(MaxCategories)
                                                  .arg(MaxItems));
             return result;
@@ -148,25 +148,25 @@ PuzzleResult ParsePuzzle(const QString& text) {
         // A closing line break does not start another line.
         const int last =
             std::max(1, static_cast<int>(lines.size()) - (text.endsWith('\n') ? 1 : 0));
-        result.error = LineError(last, QStringLiteral("no \"Clues:\" line"));
+        result.error = lineError(last, QStringLiteral("no \"Clues:\" line"));
         return result;
     }
     if (cats.size() < 2) {
-        result.error = LineError(i + 1, QStringLiteral("a puzzle needs two categories or more"));
+        result.error = lineError(i + 1, QStringLiteral("a puzzle needs two categories or more"));
         return result;
     }
-    result.error = CategoryProblem(cats, where);
+    result.error = categoryProblem(cats, where);
     if (!result.ok()) return result;
-    CluesResult clues = ParseClues(cats, lines.mid(i + 1), i + 2);
+    CluesResult clues = parseClues(cats, lines.mid(i + 1), i + 2);
     result.puzzle.clues = clues.clues;
     result.error = clues.error;
     return result;
 }
 
-QString QualifiedName(const Categories& categories, ItemRef ref) {
+QString qualifiedName(const Categories& categories, ItemRef ref) {
     const Category& cat = categories[ref.cat];
     const QString plain = cat.items[ref.item];
-    const std::vector<ItemRef> found = Candidates(categories, plain);
-    if (found.size() == 1 && SameItem(found[0], ref)) return plain;
+    const std::vector<ItemRef> found = itemsNamed(categories, plain);
+    if (found.size() == 1 && sameItem(found[0], ref)) return plain;
     return plain + QStringLiteral(" (") + cat.name + QLatin1Char(')');
 }

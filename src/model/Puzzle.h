@@ -10,7 +10,7 @@
 #include <vector>
 
 // ItemRef (MarkGrid.h) has no comparison of its own.
-inline bool SameItem(ItemRef a, ItemRef b) {
+inline bool sameItem(ItemRef a, ItemRef b) {
     return a.cat == b.cat && a.item == b.item;
 }
 
@@ -40,7 +40,7 @@ struct Clue {
 };
 
 // Same meaning: kind, items, K and n; where and how it was written aside.
-bool SameClue(const Clue& a, const Clue& b);
+bool sameClue(const Clue& a, const Clue& b);
 
 struct Puzzle {
     Categories categories; // names and items trimmed
@@ -60,32 +60,32 @@ struct CluesResult {
 };
 
 // The whole file: category lines, a line "Clues:", one clue per line.
-PuzzleResult ParsePuzzle(const QString& text);
+PuzzleResult parsePuzzle(const QString& text);
 
 // Clue lines alone; the first is line `firstLineNumber`. Blank lines and
 // lines starting with "#" are skipped.
-CluesResult ParseClues(const Categories& categories, const QStringList& lines,
+CluesResult parseClues(const Categories& categories, const QStringList& lines,
                        int firstLineNumber = 1);
 
 // The shortest name that reads back as this item: plain, or "item (Category)"
 // when the plain name is in more than one category.
-QString QualifiedName(const Categories& categories, ItemRef ref);
+QString qualifiedName(const Categories& categories, ItemRef ref);
 
 // One clue written out from its meaning; it reads back as the same clue.
-QString ClueText(const Categories& categories, const Clue& clue);
+QString clueText(const Categories& categories, const Clue& clue);
 
 // The puzzle as a file; ParsePuzzle gives back the same categories and clues.
-QString PuzzleText(const Puzzle& puzzle);
+QString puzzleText(const Puzzle& puzzle);
 
 // Whether every item of the category reads as a number; then "+ n" in that
 // category is a difference of values, else n steps along the list.
-bool IsNumeric(const Category& category);
+bool isNumeric(const Category& category);
 
 // Whether A at place a and B at place b of category K satisfy an order clue
 // (Before to Apart).
-bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b);
+bool orderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b);
 // The same from the values compared, OrderValues of K: read once, they can
 // answer for every pair of places.
-bool OrderHolds(const Clue& clue, int a, int b, const std::vector<double>& values);
+bool orderHolds(const Clue& clue, int a, int b, const std::vector<double>& values);
 // The category's numbers when IsNumeric, else each item's place.
-std::vector<double> OrderValues(const Category& category);
+std::vector<double> orderValues(const Category& category);

@@ -4,8 +4,8 @@
 
 #include <QStringDecoder>
 
-PuzzleParts SplitPuzzleText(const QString& text) {
-    const QStringList lines = WithLineBreaks(text).split(QLatin1Char('\n'));
+PuzzleParts splitPuzzleText(const QString& text) {
+    const QStringList lines = withLineBreaks(text).split(QLatin1Char('\n'));
     PuzzleParts parts;
     int at = 0;
     while (at < lines.size() &&
@@ -25,8 +25,8 @@ PuzzleParts SplitPuzzleText(const QString& text) {
     return parts;
 }
 
-QString PuzzleTitle(const QString& text) {
-    for (const QString& line : WithLineBreaks(text).split(QLatin1Char('\n'))) {
+QString puzzleTitle(const QString& text) {
+    for (const QString& line : withLineBreaks(text).split(QLatin1Char('\n'))) {
         const QString bare = line.trimmed();
         if (bare.startsWith(QLatin1Char('#'))) return bare.mid(1).trimmed();
         // A comment among the clues is a note, not the title.
@@ -35,7 +35,7 @@ QString PuzzleTitle(const QString& text) {
     return {};
 }
 
-QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines) {
+QString joinPuzzleText(const QString& caseText, const QStringList& clueLines) {
     QString text = caseText;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     text += QStringLiteral("Clues:\n");
@@ -44,18 +44,18 @@ QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines) {
     return text;
 }
 
-bool DecodePuzzleBytes(const QByteArray& bytes, QString* text) {
+bool decodePuzzleBytes(const QByteArray& bytes, QString* text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = WithLineBreaks(utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
+    *text = withLineBreaks(utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
     return !utf8.hasError();
 }
 
-PuzzleResult PuzzleFromParts(const QString& caseText, int categories,
+PuzzleResult puzzleFromParts(const QString& caseText, int categories,
                              const QStringList& clueLines) {
-    const QStringList lines = SplitCaseLines(caseText).mid(0, categories);
-    PuzzleResult result = ParsePuzzle(JoinPuzzleText(lines.join(QLatin1Char('\n')), {}));
+    const QStringList lines = splitCaseLines(caseText).mid(0, categories);
+    PuzzleResult result = parsePuzzle(joinPuzzleText(lines.join(QLatin1Char('\n')), {}));
     if (!result.ok()) return result;
-    const CluesResult clues = ParseClues(result.puzzle.categories, clueLines, 1);
+    const CluesResult clues = parseClues(result.puzzle.categories, clueLines, 1);
     if (!clues.ok()) {
         result.error = clues.error;
         return result;

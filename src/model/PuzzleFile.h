@@ -13,15 +13,15 @@ struct PuzzleParts {
     QStringList clueLines; // the lines after it, as written
 };
 // Split at the first line that reads "Clues:"; without one, all is case.
-PuzzleParts SplitPuzzleText(const QString& text);
+PuzzleParts splitPuzzleText(const QString& text);
 // The words of the comment line ("# ...") that opens the file, or empty.
-QString PuzzleTitle(const QString& text);
+QString puzzleTitle(const QString& text);
 // The file's text from the two parts; SplitPuzzleText gives them back.
-QString JoinPuzzleText(const QString& caseText, const QStringList& clueLines);
+QString joinPuzzleText(const QString& caseText, const QStringList& clueLines);
 // The file's text, breaks as "\n"; false when the bytes are not UTF-8, as
 // names read wrongly would only come back as unknown items in clues.
-bool DecodePuzzleBytes(const QByteArray& bytes, QString* text);
+bool decodePuzzleBytes(const QByteArray& bytes, QString* text);
 
 // The puzzle of a case text and a clue list: categories from the text's
 // first `categories` lines, clues numbered by their line in the list.
-PuzzleResult PuzzleFromParts(const QString& caseText, int categories, const QStringList& clueLines);
+PuzzleResult puzzleFromParts(const QString& caseText, int categories, const QStringList& clueLines);

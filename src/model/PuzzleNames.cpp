@@ -5,41 +5,41 @@
 #include <QStringList>
 #include <algorithm>
 
-bool SameName(QStringView a, QStringView b) {
+bool sameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-int FindCategory(const Categories& cats, QStringView name) {
+int findCategory(const Categories& cats, QStringView name) {
     for (size_t c = 0; c < cats.size(); ++c)
-        if (SameName(cats[c].name, name)) return static_cast<int>(c);
+        if (sameName(cats[c].name, name)) return static_cast<int>(c);
     return -1;
 }
 
-int FindItem(const Category& cat, QStringView name) {
+int findItem(const Category& cat, QStringView name) {
     for (size_t j = 0; j < cat.items.size(); ++j)
-        if (SameName(cat.items[j], name)) return static_cast<int>(j);
+        if (sameName(cat.items[j], name)) return static_cast<int>(j);
     return -1;
 }
 
-bool Qualified(const Categories& cats, QStringView text, ItemRef& ref) {
+bool qualified(const Categories& cats, QStringView text, ItemRef& ref) {
     const qsizetype open = text.lastIndexOf(u'(');
     if (!text.endsWith(u')') || open <= 0) return false;
-    ref.cat = FindCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
+    ref.cat = findCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
     if (ref.cat < 0) return false;
-    ref.item = FindItem(cats[ref.cat], text.left(open).trimmed());
+    ref.item = findItem(cats[ref.cat], text.left(open).trimmed());
     return ref.item >= 0;
 }
 
-std::vector<ItemRef> Candidates(const Categories& cats, QStringView raw) {
+std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView raw) {
     const QStringView text = raw.trimmed();
     std::vector<ItemRef> found;
     for (size_t c = 0; c < cats.size(); ++c) {
-        const int j = FindItem(cats[c], text);
+        const int j = findItem(cats[c], text);
         if (j >= 0) found.push_back({static_cast<int>(c), j});
     }
     ItemRef q;
-    if (Qualified(cats, text, q) &&
-        std::none_of(found.begin(), found.end(), [&](ItemRef f) { return SameItem(f, q); }))
+    if (qualified(cats, text, q) &&
+        std::none_of(found.begin(), found.end(), [&](ItemRef f) { return sameItem(f, q); }))
         found.push_back(q);
     return found;
 }
@@ -48,7 +48,7 @@ namespace {
 
 // Letters typed wrong, left out, added or swapped with the next one; past
 // `limit` the count stops.
-int Slips(const QString& a, const QString& b, int limit) {
+int slips(const QString& a, const QString& b, int limit) {
     const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
     std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
@@ -72,7 +72,7 @@ struct Offer {
 };
 
 // The names nearest `text` of those offered, as "; did you mean ...?".
-QString Nearest(const QString& text, const std::vector<Offer>& offers) {
+QString nearest(const QString& text, const std::vector<Offer>& offers) {
     const QString typed = text.trimmed().toCaseFolded();
     if (typed.isEmpty()) return {};
     // One slip in three letters, and always one.
@@ -80,7 +80,7 @@ QString Nearest(const QString& text, const std::vector<Offer>& offers) {
     int best = limit + 1;
     QStringList nearest;
     for (const Offer& o : offers) {
-        const int d = Slips(typed, o.key.toCaseFolded(), limit);
+        const int d = slips(typed, o.key.toCaseFolded(), limit);
         if (d > limit || d > best || (d == best && nearest.contains(o.shown))) continue;
         if (d < best) nearest.clear();
         best = d;
@@ -97,22 +97,22 @@ QString Nearest(const QString& text, const std::vector<Offer>& offers) {
 
 } // namespace
 
-QString NearestItems(const Categories& cats, const QString& text) {
+QString nearestItems(const Categories& cats, const QString& text) {
     std::vector<Offer> offers;
     for (size_t c = 0; c < cats.size(); ++c)
         for (size_t j = 0; j < cats[c].items.size(); ++j) {
             const QString& item = cats[c].items[j];
-            const QString shown = QualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)});
+            const QString shown = qualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)});
             offers.push_back({item, shown});
             offers.push_back(
                 {item + QStringLiteral(" (") + cats[c].name + QLatin1Char(')'), shown});
         }
-    return Nearest(text, offers);
+    return nearest(text, offers);
 }
 
-QString NearestCategories(const Categories& cats, const QString& text) {
+QString nearestCategories(const Categories& cats, const QString& text) {
     std::vector<Offer> offers;
     for (const Category& c : cats)
         offers.push_back({c.name, c.name});
-    return Nearest(text, offers);
+    return nearest(text, offers);
 }

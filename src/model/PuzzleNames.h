@@ -10,15 +10,15 @@
 #include <vector>
 
 // Names match whatever their letters' case.
-bool SameName(QStringView a, QStringView b);
-int FindCategory(const Categories& cats, QStringView name);
-int FindItem(const Category& cat, QStringView name);
+bool sameName(QStringView a, QStringView b);
+int findCategory(const Categories& cats, QStringView name);
+int findItem(const Category& cat, QStringView name);
 // The item that "item (Category)" names, if the text has that form.
-bool Qualified(const Categories& cats, QStringView text, ItemRef& ref);
+bool qualified(const Categories& cats, QStringView text, ItemRef& ref);
 // Every item the text can name: by its plain name, or qualified.
-std::vector<ItemRef> Candidates(const Categories& cats, QStringView text);
+std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView text);
 
 // "; did you mean Dog?" for the names a slip of a few letters away from
 // `text`, nearest first; empty when none is near.
-QString NearestItems(const Categories& cats, const QString& text);
-QString NearestCategories(const Categories& cats, const QString& text);
+QString nearestItems(const Categories& cats, const QString& text);
+QString nearestCategories(const Categories& cats, const QString& text);

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Verdict1(Verdict v) {
+QString verdict1(Verdict v) {
     switch (v) {
     case Verdict::One:
         return QStringLiteral("exactly one solution");
@@ -19,25 +19,25 @@ QString Verdict1(Verdict v) {
     return {};
 }
 
-int Status(Verdict v) {
+int exitStatus(Verdict v) {
     return v == Verdict::One ? 0 : v == Verdict::None ? 3 : 4;
 }
 
-QString ClueLine(const Puzzle& p, const ClueNumber& c) {
+QString clueLine(const Puzzle& p, const ClueNumber& c) {
     return QStringLiteral("  %1. \"%2\" (line %3)")
         .arg(c.number)
         .arg(p.clues[c.number - 1].text)
         .arg(c.line);
 }
 
-std::vector<ClueNumber> Numbered(const Puzzle& p, const std::vector<int>& clues) {
+std::vector<ClueNumber> numbered(const Puzzle& p, const std::vector<int>& clues) {
     std::vector<ClueNumber> numbers;
     for (int c : clues)
         numbers.push_back({c + 1, p.clues[c].line});
     return numbers;
 }
 
-QStringList SideBySide(const QStringList& left, const QStringList& right) {
+QStringList sideBySide(const QStringList& left, const QStringList& right) {
     int width = 0;
     for (const QString& l : left)
         width = std::max(width, static_cast<int>(l.size()));
@@ -49,15 +49,15 @@ QStringList SideBySide(const QStringList& left, const QStringList& right) {
     return lines;
 }
 
-Report FromText(const QString& text, Report (*report)(const Puzzle&, bool), bool steps) {
-    const PuzzleResult r = ParsePuzzle(text);
+Report fromText(const QString& text, Report (*report)(const Puzzle&, bool), bool steps) {
+    const PuzzleResult r = parsePuzzle(text);
     if (!r.ok()) return {r.error + QLatin1Char('\n'), 1};
     return report(r.puzzle, steps);
 }
 
 } // namespace
 
-QStringList SolutionTable(const Categories& categories, const Solution& solution) {
+QStringList solutionTable(const Categories& categories, const Solution& solution) {
     std::vector<int> width;
     for (size_t k = 0; k < categories.size(); ++k) {
         int w = static_cast<int>(categories[k].name.size());
@@ -78,47 +78,47 @@ QStringList SolutionTable(const Categories& categories, const Solution& solution
     return rows;
 }
 
-VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof) {
+VerdictDetail detailOf(const Puzzle& puzzle, const Proof& proof) {
     VerdictDetail d;
     d.verdict = proof.verdict;
-    d.conflicting = Numbered(puzzle, proof.conflict);
-    d.redundant = Numbered(puzzle, proof.redundant);
+    d.conflicting = numbered(puzzle, proof.conflict);
+    d.redundant = numbered(puzzle, proof.redundant);
     if (proof.verdict == Verdict::Several && proof.solutions.size() >= 2) {
         const PairGrid grid(static_cast<int>(puzzle.categories.size()),
                             static_cast<int>(puzzle.categories[0].items.size()));
-        const std::vector<Mark> one = SolutionMarks(grid, proof.solutions[0]);
-        const std::vector<Mark> two = SolutionMarks(grid, proof.solutions[1]);
+        const std::vector<Mark> one = solutionMarks(grid, proof.solutions[0]);
+        const std::vector<Mark> two = solutionMarks(grid, proof.solutions[1]);
         for (int cell = 0; cell < grid.cellCount(); ++cell)
             if (one[cell] != two[cell]) d.differing.push_back(grid.cellAt(cell));
     }
     return d;
 }
 
-Report CheckReport(const Puzzle& puzzle) {
+Report checkReport(const Puzzle& puzzle) {
     // The person's way needs nothing from the proof: both run at once.
     std::future<PersonsWay> wayLater =
-        std::async(std::launch::async, [&puzzle] { return SolveByRules(puzzle); });
-    const Proof proof = Prove(puzzle);
-    const VerdictDetail detail = DetailOf(puzzle, proof);
-    QStringList lines{Verdict1(proof.verdict)};
+        std::async(std::launch::async, [&puzzle] { return solveByRules(puzzle); });
+    const Proof proof = prove(puzzle);
+    const VerdictDetail detail = detailOf(puzzle, proof);
+    QStringList lines{verdict1(proof.verdict)};
     if (proof.verdict == Verdict::None) {
         lines << QStringLiteral("These clues conflict:");
         for (const ClueNumber& c : detail.conflicting)
-            lines << ClueLine(puzzle, c);
+            lines << clueLine(puzzle, c);
     } else if (proof.verdict == Verdict::Several) {
         lines << QStringLiteral("Two of them:");
-        lines << SideBySide(SolutionTable(puzzle.categories, proof.solutions[0]),
-                            SolutionTable(puzzle.categories, proof.solutions[1]));
+        lines << sideBySide(solutionTable(puzzle.categories, proof.solutions[0]),
+                            solutionTable(puzzle.categories, proof.solutions[1]));
     } else if (detail.redundant.empty()) {
         lines << QStringLiteral("Every clue is needed.");
     } else {
         lines << QStringLiteral("Redundant clues (each alone can go):");
         for (const ClueNumber& c : detail.redundant)
-            lines << ClueLine(puzzle, c);
+            lines << clueLine(puzzle, c);
     }
     if (proof.verdict != Verdict::One) {
-        lines << QStringLiteral("Difficulty: ") + RatingName(Rating::None);
-        return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+        lines << QStringLiteral("Difficulty: ") + ratingName(Rating::None);
+        return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), exitStatus(proof.verdict)};
     }
     const PersonsWay way = wayLater.get();
     lines << (way.solved
@@ -127,36 +127,36 @@ Report CheckReport(const Puzzle& puzzle) {
     QStringList used;
     for (int t = 0; t < TechniqueCount; ++t)
         if (way.uses[t])
-            used << QStringLiteral("%1 %2").arg(TechniqueName(Technique(t))).arg(way.uses[t]);
+            used << QStringLiteral("%1 %2").arg(techniqueName(Technique(t))).arg(way.uses[t]);
     lines << QStringLiteral("Techniques: ") + used.join(QStringLiteral(", "));
-    lines << QStringLiteral("Difficulty: ") + RatingName(RateWay(way, 1));
-    return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), Status(proof.verdict)};
+    lines << QStringLiteral("Difficulty: ") + ratingName(rateWay(way, 1));
+    return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), exitStatus(proof.verdict)};
 }
 
 namespace {
 
 // "4", "4 and 5", "1, 4 and 5".
-QString Listed(QStringList words) {
+QString listed(QStringList words) {
     if (words.size() < 2) return words.join(QString());
     const QString last = words.takeLast();
     return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-QString Numbers(const std::vector<int>& clues) {
+QString numbers(const std::vector<int>& clues) {
     QStringList n;
     for (int c : clues)
         n << QString::number(c + 1);
-    return Listed(n);
+    return listed(n);
 }
 
 } // namespace
 
-QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way) {
+QString verdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way) {
     switch (proof.verdict) {
     case Verdict::None:
         return proof.conflict.size() == 1
                    ? QStringLiteral("no solution: clue %1 cannot hold").arg(proof.conflict[0] + 1)
-                   : QStringLiteral("no solution: clues %1 conflict").arg(Numbers(proof.conflict));
+                   : QStringLiteral("no solution: clues %1 conflict").arg(numbers(proof.conflict));
     case Verdict::Several: {
         QStringList rows;
         if (proof.solutions.size() >= 2) {
@@ -169,7 +169,7 @@ QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
                     }
         }
         QString line = QStringLiteral("more than one solution");
-        if (!rows.isEmpty()) line += QStringLiteral(": two of them differ for ") + Listed(rows);
+        if (!rows.isEmpty()) line += QStringLiteral(": two of them differ for ") + listed(rows);
         return line;
     }
     case Verdict::One:
@@ -177,35 +177,35 @@ QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
     }
     QString line = QStringLiteral("exactly one solution");
     line += way.solved ? QStringLiteral("; it solves without guessing, difficulty: %1.")
-                             .arg(RatingName(RateWay(way, 1)))
+                             .arg(ratingName(rateWay(way, 1)))
                        : QStringLiteral("; a person would need to guess.");
     if (proof.redundant.size() == 1)
         line += QStringLiteral(" Clue %1 can go.").arg(proof.redundant[0] + 1);
     else if (!proof.redundant.empty())
-        line += QStringLiteral(" Clues %1 can each go.").arg(Numbers(proof.redundant));
+        line += QStringLiteral(" Clues %1 can each go.").arg(numbers(proof.redundant));
     return line;
 }
 
-Report SolveReport(const Puzzle& puzzle, bool steps) {
-    const Proof proof = Prove(puzzle);
+Report solveReport(const Puzzle& puzzle, bool steps) {
+    const Proof proof = prove(puzzle);
     if (proof.verdict != Verdict::One)
-        return {Verdict1(proof.verdict) + QLatin1Char('\n'), Status(proof.verdict)};
-    QStringList lines = SolutionTable(puzzle.categories, proof.solutions[0]);
+        return {verdict1(proof.verdict) + QLatin1Char('\n'), exitStatus(proof.verdict)};
+    QStringList lines = solutionTable(puzzle.categories, proof.solutions[0]);
     if (steps) {
-        const PersonsWay way = SolveByRules(puzzle, proof.solutions[0]);
+        const PersonsWay way = solveByRules(puzzle, proof.solutions[0]);
         lines << QString();
         for (size_t i = 0; i < way.steps.size(); ++i)
-            lines << QStringLiteral("%1. %2").arg(i + 1).arg(StepLine(way.steps[i]));
+            lines << QStringLiteral("%1. %2").arg(i + 1).arg(stepLine(way.steps[i]));
         if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
     }
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};
 }
 
-Report CheckText(const QString& text) {
-    return FromText(
-        text, [](const Puzzle& p, bool) { return CheckReport(p); }, false);
+Report checkText(const QString& text) {
+    return fromText(
+        text, [](const Puzzle& p, bool) { return checkReport(p); }, false);
 }
 
-Report SolveText(const QString& text, bool steps) {
-    return FromText(text, SolveReport, steps);
+Report solveText(const QString& text, bool steps) {
+    return fromText(text, solveReport, steps);
 }

@@ -16,16 +16,16 @@ struct Report {
 // First line "exactly one solution", "no solution" or "more than one
 // solution"; then the conflicting clues, two solutions side by side, or the
 // redundant clues; then whether the rules alone solve it, and how hard it is.
-Report CheckReport(const Puzzle& puzzle);
+Report checkReport(const Puzzle& puzzle);
 // The solution, one row per item of the first category; with `steps`, the
 // person's way after it, one numbered step per line.
-Report SolveReport(const Puzzle& puzzle, bool steps);
+Report solveReport(const Puzzle& puzzle, bool steps);
 // The same from a puzzle file's text; a bad file gives its error, status 1.
-Report CheckText(const QString& text);
-Report SolveText(const QString& text, bool steps);
+Report checkText(const QString& text);
+Report solveText(const QString& text, bool steps);
 
 // A solution as a plain-text table, columns padded to line up.
-QStringList SolutionTable(const Categories& categories, const Solution& solution);
+QStringList solutionTable(const Categories& categories, const Solution& solution);
 
 // A clue as a verdict names it: its number among the clues, from 1, and the
 // line it was read from.
@@ -43,7 +43,7 @@ struct VerdictDetail {
     std::vector<ClueNumber> redundant;
     std::vector<PairCell> differing; // normalised, in the grid's cell order
 };
-VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
+VerdictDetail detailOf(const Puzzle& puzzle, const Proof& proof);
 // Each solution's own marks: SolutionMarks (Proof.h).
 
 // The verdict in one line, as the clue panel shows it: "exactly one
@@ -51,4 +51,4 @@ VerdictDetail DetailOf(const Puzzle& puzzle, const Proof& proof);
 // can each go.", "no solution: clues 1 and 3 conflict", "more than one
 // solution: two of them differ for Bob and Cy" (items of the first
 // category).
-QString VerdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way);
+QString verdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& way);

@@ -17,16 +17,16 @@ public:
     // Looks for a solution that keeps the clues in `on` and is none of
     // `excluded`. Without one, `conflict` (if given) gets the clues of `on`
     // that the solver needed to see it.
-    bool Solve(const std::vector<int>& on, const std::vector<Solution>& excluded, Solution* found,
+    bool solve(const std::vector<int>& on, const std::vector<Solution>& excluded, Solution* found,
                std::vector<int>* conflict);
 
     // Given that `unique` is the only solution with every clue on, the clues
     // each of which can go alone: with it off, still no other solution. Those
     // marked in `needed` are known not to.
-    std::vector<int> Redundant(const Solution& unique, std::vector<bool> needed);
+    std::vector<int> redundant(const Solution& unique, std::vector<bool> needed);
 
-    int Variables() const;
-    int Clauses() const;
+    int variables() const;
+    int clauses() const;
 
 private:
     struct Impl;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
-QString ClueText(const Categories& categories, const Clue& clue) {
+QString clueText(const Categories& categories, const Clue& clue) {
     QStringList names;
     for (const ItemRef& r : clue.items)
-        names << QualifiedName(categories, r);
+        names << qualifiedName(categories, r);
     auto at = [&](int i) { return i < names.size() ? names[i] : QString(); };
     const QString in = clue.order >= 0 && clue.order < static_cast<int>(categories.size())
                            ? QStringLiteral(" in ") + categories[clue.order].name
@@ -42,7 +42,7 @@ QString ClueText(const Categories& categories, const Clue& clue) {
     return {};
 }
 
-QString PuzzleText(const Puzzle& puzzle) {
+QString puzzleText(const Puzzle& puzzle) {
     QString text;
     for (const Category& cat : puzzle.categories)
         text += cat.name + QStringLiteral(": ") +
@@ -50,11 +50,11 @@ QString PuzzleText(const Puzzle& puzzle) {
                 QLatin1Char('\n');
     text += QStringLiteral("Clues:\n");
     for (const Clue& clue : puzzle.clues)
-        text += ClueText(puzzle.categories, clue) + QLatin1Char('\n');
+        text += clueText(puzzle.categories, clue) + QLatin1Char('\n');
     return text;
 }
 
-bool IsNumeric(const Category& category) {
+bool isNumeric(const Category& category) {
     for (const QString& item : category.items) {
         bool ok = false;
         const double v = item.toDouble(&ok);
@@ -63,15 +63,15 @@ bool IsNumeric(const Category& category) {
     return true;
 }
 
-std::vector<double> OrderValues(const Category& category) {
-    const bool numeric = IsNumeric(category);
+std::vector<double> orderValues(const Category& category) {
+    const bool numeric = isNumeric(category);
     std::vector<double> values;
     for (size_t i = 0; i < category.items.size(); ++i)
         values.push_back(numeric ? category.items[i].toDouble() : double(i));
     return values;
 }
 
-bool OrderHolds(const Clue& clue, int a, int b, const std::vector<double>& values) {
+bool orderHolds(const Clue& clue, int a, int b, const std::vector<double>& values) {
     switch (clue.kind) {
     case ClueKind::Before:
         return a < b;
@@ -92,6 +92,6 @@ bool OrderHolds(const Clue& clue, int a, int b, const std::vector<double>& value
     }
 }
 
-bool OrderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
-    return OrderHolds(clue, a, b, OrderValues(puzzle.categories[clue.order]));
+bool orderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b) {
+    return orderHolds(clue, a, b, orderValues(puzzle.categories[clue.order]));
 }

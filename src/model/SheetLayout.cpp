@@ -5,13 +5,13 @@
 #include <algorithm>
 
 namespace {
-int Area(const EdgeRect& r) {
+int area(const EdgeRect& r) {
     return std::max(0, r.right - r.left) * std::max(0, r.bottom - r.top);
 }
 
 // The part of the page each copy of a layout owns: its box stands a margin
 // in from that part's left and top edges.
-std::vector<EdgeRect> Parts(int layout, int W, int H) {
+std::vector<EdgeRect> pageParts(int layout, int W, int H) {
     switch (layout) {
     case 0:
         return {{0, 0, W, H}};
@@ -27,7 +27,7 @@ std::vector<EdgeRect> Parts(int layout, int W, int H) {
 }
 
 // Cuts `text` to `width` with an ellipsis.
-QString Elided(const QString& text, int width, const MeasureWidth& measure) {
+QString elided(const QString& text, int width, const MeasureWidth& measure) {
     if (measure(text) <= width) return text;
     const QString dots = QStringLiteral("\u2026");
     QString cut = text;
@@ -38,7 +38,7 @@ QString Elided(const QString& text, int width, const MeasureWidth& measure) {
 
 // Takes from `words` the most that fit `width` on one line, joined by
 // spaces; a first word too long alone is cut to what fits.
-QString TakeLine(QStringList& words, int width, const MeasureWidth& measure) {
+QString takeLine(QStringList& words, int width, const MeasureWidth& measure) {
     QString line = words.takeFirst();
     if (measure(line) > width) {
         int n = static_cast<int>(line.size()) - 1;
@@ -57,13 +57,13 @@ QString TakeLine(QStringList& words, int width, const MeasureWidth& measure) {
 }
 
 // The title wrapped to `width`, the last of at most `most` lines cut short.
-QStringList TitleLines(const QString& title, int width, int most, const SheetFont& font) {
+QStringList titleLines(const QString& title, int width, int most, const SheetFont& font) {
     QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
     while (!words.isEmpty())
-        lines << TakeLine(words, width, font.width);
+        lines << takeLine(words, width, font.width);
     if (lines.size() > most) {
-        lines[most - 1] = Elided(lines.mid(most - 1).join(QLatin1Char(' ')), width, font.width);
+        lines[most - 1] = elided(lines.mid(most - 1).join(QLatin1Char(' ')), width, font.width);
         lines = lines.mid(0, most);
     }
     return lines;
@@ -77,10 +77,10 @@ struct Frame {
 // Places the clues frame after frame, a clue's lines kept together unless
 // it is taller than a whole frame; `more(i)` gives the frame after the
 // given ones. Returns the pages used.
-int Flow(const QStringList& clues, std::vector<Frame> frames, const std::function<Frame(int)>& more,
+int flow(const QStringList& clues, std::vector<Frame> frames, const std::function<Frame(int)>& more,
          const SheetFont& font, std::vector<SheetLine>& out) {
     const int lh = std::max(1, font.lineHeight);
-    const int indent = ClueIndent(static_cast<int>(clues.size()), font.width);
+    const int indent = clueIndent(static_cast<int>(clues.size()), font.width);
     size_t f = 0;
     int y = 0, pages = 1;
     const auto frame = [&]() -> const Frame& {
@@ -94,7 +94,7 @@ int Flow(const QStringList& clues, std::vector<Frame> frames, const std::functio
             if (y == 0) y = at.area.top;
             const int width = at.area.right - at.area.left;
             const std::vector<WrappedLine> lines =
-                WrapClue(c + 1, clues[c], indent, width, font.width);
+                wrapClue(c + 1, clues[c], indent, width, font.width);
             const int room = (at.area.bottom - y) / lh;
             // An empty frame takes what it can of a clue taller than itself.
             if (static_cast<int>(lines.size()) > room && y > at.area.top) {
@@ -117,50 +117,50 @@ int Flow(const QStringList& clues, std::vector<Frame> frames, const std::functio
 
 // Whether the wrapped clues fit the room, which must also be wide enough
 // to read.
-bool Fits(const QStringList& clues, const EdgeRect& room, const SheetFont& font) {
+bool fits(const QStringList& clues, const EdgeRect& room, const SheetFont& font) {
     const int width = room.right - room.left;
     if (width < 8 * font.lineHeight || room.bottom <= room.top) return false;
     size_t lines = 0;
-    for (const std::vector<WrappedLine>& c : WrapClues(clues, width, font.width))
+    for (const std::vector<WrappedLine>& c : wrapClues(clues, width, font.width))
         lines += c.size();
     return static_cast<long long>(lines) * font.lineHeight <= room.bottom - room.top;
 }
 } // namespace
 
-int ClueIndent(int count, const MeasureWidth& measure) {
+int clueIndent(int count, const MeasureWidth& measure) {
     int indent = 0;
     for (int i = 1; i <= count; ++i)
         indent = std::max(indent, measure(QStringLiteral("%1. ").arg(i)));
     return indent;
 }
 
-std::vector<WrappedLine> WrapClue(int number, const QString& clue, int indent, int width,
+std::vector<WrappedLine> wrapClue(int number, const QString& clue, int indent, int width,
                                   const MeasureWidth& measure) {
     std::vector<WrappedLine> lines{{0, QStringLiteral("%1. ").arg(number)}};
     QStringList words = clue.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return lines;
     const int room = std::max(1, width - indent);
-    lines.back().text += TakeLine(words, room, measure);
+    lines.back().text += takeLine(words, room, measure);
     while (!words.isEmpty())
-        lines.push_back({indent, TakeLine(words, room, measure)});
+        lines.push_back({indent, takeLine(words, room, measure)});
     return lines;
 }
 
-std::vector<std::vector<WrappedLine>> WrapClues(const QStringList& clues, int width,
+std::vector<std::vector<WrappedLine>> wrapClues(const QStringList& clues, int width,
                                                 const MeasureWidth& measure) {
-    const int indent = ClueIndent(static_cast<int>(clues.size()), measure);
+    const int indent = clueIndent(static_cast<int>(clues.size()), measure);
     std::vector<std::vector<WrappedLine>> out;
     for (int i = 0; i < clues.size(); ++i)
-        out.push_back(WrapClue(i + 1, clues[i], indent, width, measure));
+        out.push_back(wrapClue(i + 1, clues[i], indent, width, measure));
     return out;
 }
 
-SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, int copyW,
+SheetLayout layOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, int copyW,
                             int copyH, const QString& title, const QStringList& clues,
                             const SheetFont& titleFont, const SheetFont& clueFont) {
     SheetLayout s;
-    const std::vector<PrintBox> boxes = PrintBoxes(layout, W, H);
-    const std::vector<EdgeRect> parts = Parts(layout, W, H);
+    const std::vector<PrintBox> boxes = printBoxes(layout, W, H);
+    const std::vector<EdgeRect> parts = pageParts(layout, W, H);
     if (boxes.empty()) return s;
     const int gap = clueFont.lineHeight;
     // The larger room beside or below each copy that the clues fit, else
@@ -169,24 +169,24 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
     for (size_t i = 0; i < boxes.size(); ++i) {
         const PrintBox& b = boxes[i];
         const EdgeRect dest =
-            PrintRect(b.left, b.top, b.side, b.side, copyW, copyH, W, H, offsetX, offsetY);
+            printRect(b.left, b.top, b.side, b.side, copyW, copyH, W, H, offsetX, offsetY);
         s.copies.push_back(dest);
         const EdgeRect& part = parts[i];
         const int m = b.left - part.left, right = part.right - m, bottom = part.bottom - m;
         const EdgeRect beside{dest.right + gap, dest.top, right, bottom};
         const EdgeRect below{part.left + m, dest.bottom + gap, right, bottom};
-        const EdgeRect& big = Area(beside) > Area(below) ? beside : below;
+        const EdgeRect& big = area(beside) > area(below) ? beside : below;
         largest.push_back(big);
         const EdgeRect& other = &big == &beside ? below : beside;
-        if (Fits(clues, big, clueFont))
+        if (fits(clues, big, clueFont))
             fitting.push_back(big);
-        else if (Fits(clues, other, clueFont))
+        else if (fits(clues, other, clueFont))
             fitting.push_back(other);
     }
     // The title over the copies, on as many lines as the margin holds.
     const int lh = std::max(1, titleFont.lineHeight);
     const QStringList lines =
-        TitleLines(title, W - 2 * boxes[0].left, std::max(1, boxes[0].top / lh), titleFont);
+        titleLines(title, W - 2 * boxes[0].left, std::max(1, boxes[0].top / lh), titleFont);
     const int top = std::max(0, (boxes[0].top - static_cast<int>(lines.size()) * lh) / 2);
     for (int i = 0; i < lines.size(); ++i)
         s.title.push_back({0, boxes[0].left, top + i * lh, lines[i]});
@@ -204,32 +204,32 @@ SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, 
     if (fitting.size() == boxes.size()) {
         // Each copy with its own clues.
         for (const EdgeRect& room : fitting)
-            Flow(clues, {{0, room}}, pagesAfter(1), clueFont, s.clues);
+            flow(clues, {{0, room}}, pagesAfter(1), clueFont, s.clues);
         return s;
     }
     std::vector<Frame> frames;
     for (const EdgeRect& room : largest)
         if (room.right - room.left >= 8 * clueFont.lineHeight && room.bottom > room.top)
             frames.push_back({0, room});
-    s.pages = Flow(clues, frames, pagesAfter(static_cast<int>(frames.size())), clueFont, s.clues);
+    s.pages = flow(clues, frames, pagesAfter(static_cast<int>(frames.size())), clueFont, s.clues);
     return s;
 }
 
-SheetLayout LayOutSheetPicture(int gridW, int gridH, int minWidth, const QString& title,
+SheetLayout layOutSheetPicture(int gridW, int gridH, int minWidth, const QString& title,
                                const QStringList& clues, const SheetFont& titleFont,
                                const SheetFont& clueFont, int* width, int* height) {
     SheetLayout s;
     const int w = std::max(gridW, minWidth), margin = std::max(4, clueFont.lineHeight / 2);
     int y = 0;
     y = margin;
-    for (const QString& line : TitleLines(title, w - 2 * margin, 3, titleFont)) {
+    for (const QString& line : titleLines(title, w - 2 * margin, 3, titleFont)) {
         s.title.push_back({0, margin, y, line});
         y += titleFont.lineHeight;
     }
     y = s.title.empty() ? 0 : y + margin;
     s.copies.push_back({0, y, gridW, y + gridH});
     y += gridH + margin;
-    for (const std::vector<WrappedLine>& clue : WrapClues(clues, w - 2 * margin, clueFont.width))
+    for (const std::vector<WrappedLine>& clue : wrapClues(clues, w - 2 * margin, clueFont.width))
         for (const WrappedLine& l : clue) {
             s.clues.push_back({0, margin + l.indent, y, l.text});
             y += clueFont.lineHeight;

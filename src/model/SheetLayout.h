@@ -40,23 +40,23 @@ struct WrappedLine {
     int indent = 0;
     QString text;
 };
-std::vector<std::vector<WrappedLine>> WrapClues(const QStringList& clues, int width,
+std::vector<std::vector<WrappedLine>> wrapClues(const QStringList& clues, int width,
                                                 const MeasureWidth& measure);
 // Clue `number`'s lines, later ones at `indent`.
-std::vector<WrappedLine> WrapClue(int number, const QString& clue, int indent, int width,
+std::vector<WrappedLine> wrapClue(int number, const QString& clue, int indent, int width,
                                   const MeasureWidth& measure);
 // The indent past the widest of the numbers 1 to `count`.
-int ClueIndent(int count, const MeasureWidth& measure);
+int clueIndent(int count, const MeasureWidth& measure);
 
 // A page of W x H units (offsets as Print Grid reads them), `layout` 0, 1 or
 // 2 for one, two or four copies of a bitmap of `copyW` x `copyH`.
-SheetLayout LayOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, int copyW,
+SheetLayout layOutSheetPage(int W, int H, int offsetX, int offsetY, int layout, int copyW,
                             int copyH, const QString& title, const QStringList& clues,
                             const SheetFont& titleFont, const SheetFont& clueFont);
 
 // A picture instead of a page: the title, the grid (`gridW` x `gridH`) under
 // it at Copies[0], the clues below it as wide as the grid, or `minWidth`;
 // Pages is 1 and the picture's size is returned in `size`.
-SheetLayout LayOutSheetPicture(int gridW, int gridH, int minWidth, const QString& title,
+SheetLayout layOutSheetPicture(int gridW, int gridH, int minWidth, const QString& title,
                                const QStringList& clues, const SheetFont& titleFont,
                                const SheetFont& clueFont, int* width, int* height);

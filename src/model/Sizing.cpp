@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-int ScaleDesign(int designPx, int ppi) {
+int scaleDesign(int designPx, int ppi) {
     return static_cast<int>(std::lround(static_cast<double>(designPx) * ppi / DesignPixelsPerInch));
 }
 
-CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
+CellSizes sizeCells(const MeasureX& measure, int L, long long cells, int gridWidth, int maxCell) {
     CellSizes s;
     TextMeasure x = measure(s.points);
     const auto fit = [&] {

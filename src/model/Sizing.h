@@ -16,7 +16,7 @@ constexpr int GridFontPoints = 11;
 constexpr int GridFontFloorPoints = 8;
 
 // A design length in pixels of a `ppi` device, rounded to nearest.
-int ScaleDesign(int designPx, int ppi);
+int scaleDesign(int designPx, int ppi);
 
 // The width and height of "X" in the grid's font at a point size.
 struct TextMeasure {
@@ -33,5 +33,5 @@ struct CellSizes {
     long long cell = 0;
     int points = GridFontPoints;
 };
-CellSizes SizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
+CellSizes sizeCells(const MeasureX& measure, int L, long long cells, int gridWidth,
                     int maxCell = MaxCellPixels);

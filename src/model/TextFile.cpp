@@ -8,13 +8,13 @@
 #include <QStringEncoder>
 #include <cstdio>
 
-QString DecodeAnsi(const QByteArray& bytes) {
+QString decodeAnsi(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1252");
     return decoder.decode(bytes);
 }
 
 namespace {
-bool Encodes(const QString& text, QByteArray* bytes = nullptr) {
+bool encodes(const QString& text, QByteArray* bytes = nullptr) {
     QStringEncoder encoder("windows-1252");
     QByteArray encoded = encoder.encode(text);
     if (bytes) *bytes = std::move(encoded);
@@ -22,26 +22,26 @@ bool Encodes(const QString& text, QByteArray* bytes = nullptr) {
 }
 } // namespace
 
-QByteArray EncodeAnsi(const QString& text) {
+QByteArray encodeAnsi(const QString& text) {
     QByteArray bytes;
-    Encodes(text, &bytes);
+    encodes(text, &bytes);
     return bytes;
 }
 
-QStringList UnencodableChars(const QString& text) {
+QStringList unencodableChars(const QString& text) {
     QStringList bad;
-    if (Encodes(text)) return bad;
+    if (encodes(text)) return bad;
     QSet<char32_t> seen;
     for (const char32_t cp : QStringView(text).toUcs4()) {
         if (seen.contains(cp)) continue;
         seen.insert(cp);
         const QString one = QString::fromUcs4(&cp, 1);
-        if (!Encodes(one)) bad << one;
+        if (!encodes(one)) bad << one;
     }
     return bad;
 }
 
-ReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
+ReadResult readFileBytes(const QString& path, qint64 maxBytes) {
     ReadResult r;
     QFile f;
     // "-" is standard input; pipes and terminals are read as streams.
@@ -71,7 +71,7 @@ ReadResult ReadFileBytes(const QString& path, qint64 maxBytes) {
     return r;
 }
 
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     WriteResult r;
     // A device or a pipe is written through: a new file renamed onto it
     // would take its place, /dev/null among them.

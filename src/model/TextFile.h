@@ -8,11 +8,11 @@
 
 // Windows-1252 both ways; the five bytes it leaves undefined map to the C1
 // controls, so every byte survives a round trip.
-QString DecodeAnsi(const QByteArray& bytes);
-QByteArray EncodeAnsi(const QString& text);
+QString decodeAnsi(const QByteArray& bytes);
+QByteArray encodeAnsi(const QString& text);
 // The distinct characters of `text` that Windows-1252 cannot hold, in the
 // order they first appear.
-QStringList UnencodableChars(const QString& text);
+QStringList unencodableChars(const QString& text);
 
 struct ReadResult {
     enum { Ok, CannotOpen, TooLarge } status = Ok;
@@ -20,7 +20,7 @@ struct ReadResult {
     QString reason; // the system's words, when it could not be opened
 };
 // Reads at most maxBytes; a longer file is TooLarge and nothing is kept.
-ReadResult ReadFileBytes(const QString& path, qint64 maxBytes);
+ReadResult readFileBytes(const QString& path, qint64 maxBytes);
 
 struct WriteResult {
     enum { Ok, CannotCreate, WriteError } status = Ok;
@@ -29,4 +29,4 @@ struct WriteResult {
 // Either the whole new content is in place, or the old file is untouched
 // and nothing is left behind. A device or a pipe at `path` is written
 // through, never replaced.
-WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);

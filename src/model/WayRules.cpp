@@ -15,18 +15,18 @@ WayRules::WayRules(const Puzzle& puzzle)
     const std::vector<Clue>& clues = p_.clues;
     for (size_t i = 0; i < clues.size(); ++i)
         for (size_t j = i + 1; j < clues.size(); ++j) {
-            if (!IsOrder(clues[i]) || !IsOrder(clues[j]) || clues[i].order != clues[j].order)
+            if (!isOrder(clues[i]) || !isOrder(clues[j]) || clues[i].order != clues[j].order)
                 continue;
             bool shared = false;
             for (const ItemRef& a : clues[i].items)
                 for (const ItemRef& b : clues[j].items)
-                    shared = shared || SameItem(a, b);
+                    shared = shared || sameItem(a, b);
             if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
         }
     OrderTables orders(puzzle);
     for (const Clue& c : clues)
-        if (IsOrder(c)) {
-            const std::vector<bool>& holds = orders.Holds(c);
+        if (isOrder(c)) {
+            const std::vector<bool>& holds = orders.holds(c);
             holds_.emplace_back(holds.begin(), holds.end());
         } else {
             holds_.emplace_back();
@@ -127,12 +127,12 @@ std::vector<int> WayRules::linesRead(const std::pair<int, int>& pair) const {
     return lines;
 }
 
-bool WayRules::IsFact(const Clue& c) {
+bool WayRules::isFact(const Clue& c) {
     return c.kind == ClueKind::Same || c.kind == ClueKind::Differ ||
            c.kind == ClueKind::AllDifferent;
 }
 
-bool WayRules::IsOrder(const Clue& c) {
+bool WayRules::isOrder(const Clue& c) {
     return c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart;
 }
 
@@ -182,7 +182,7 @@ bool WayRules::order(WayState& s, int index, Said* said) const {
         const bool narrowed =
             std::find(can[1 - side].begin(), can[1 - side].end(), 0) != can[1 - side].end();
         if (here && said && narrowed)
-            said->because << PlacesWords(
+            said->because << placesWords(
                 names_, c.items[1 - side], c.order,
                 std::vector<bool>(can[1 - side].begin(), can[1 - side].end()));
         any = any || here;
@@ -274,7 +274,7 @@ bool WayRules::together(WayState& s, const std::pair<int, int>& pair, Said* said
     const ItemRef all[4] = {c1.items[0], c1.items[1], c2.items[0], c2.items[1]};
     for (int i = 0; i < 4; ++i) {
         slot[i] = static_cast<int>(
-            std::find_if(items, items + n, [&](ItemRef x) { return SameItem(x, all[i]); }) - items);
+            std::find_if(items, items + n, [&](ItemRef x) { return sameItem(x, all[i]); }) - items);
         if (slot[i] == n) items[n++] = all[i];
     }
     // By item and place, in the weighing's own scratch: whether the marks
@@ -337,7 +337,7 @@ void WayRules::settle(WayState& s, size_t from) const {
     Flags changed(p_.clues.size()), pairChanged(pairs_.size());
     size_t seen = from, read = from;
     for (;;) {
-        const Progress progress = Propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
+        const Progress progress = propagate(s.d, AutoLevel::AcrossBlocks, Until::FirstClash);
         if (!progress.clashes.empty()) {
             s.clash = true;
             s.clashCell = progress.clashes.front().cell;

@@ -79,8 +79,8 @@ public:
     const PairGrid& grid() const { return grid_; }
     WayState start() const { return {Deduction(grid_)}; }
 
-    static bool IsFact(const Clue& c);
-    static bool IsOrder(const Clue& c);
+    static bool isFact(const Clue& c);
+    static bool isOrder(const Clue& c);
     // Order clues on one category sharing an item, as clue index pairs.
     const std::vector<std::pair<int, int>>& pairs() const { return pairs_; }
 

@@ -8,44 +8,44 @@ WayNames::WayNames(const Categories& cats) : cats_(cats) {
     for (size_t c = 0; c < cats.size(); ++c) {
         offset_.push_back(static_cast<int>(names_.size()));
         for (size_t j = 0; j < cats[c].items.size(); ++j)
-            names_.push_back(QualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)}));
+            names_.push_back(qualifiedName(cats, {static_cast<int>(c), static_cast<int>(j)}));
     }
 }
 
-QString ListWords(const QStringList& items, const QString& last) {
+QString listWords(const QStringList& items, const QString& last) {
     if (items.size() < 2) return items.join(QString());
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') + last +
            QLatin1Char(' ') + items.last();
 }
 
-QString MarkSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m) {
+QString markSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m) {
     return names(x) +
            (m == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
            names(y);
 }
 
-QString PlacesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can) {
+QString placesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can) {
     QStringList places;
     for (int a = 0; a < static_cast<int>(can.size()); ++a)
         if (can[a]) places << names({k, a});
     if (places.isEmpty()) return names(x) + QStringLiteral(" has no place left");
     if (places.size() == 1) return names(x) + QStringLiteral(" is with ") + places[0];
     return names(x) + QStringLiteral(" can only be with ") +
-           ListWords(places, QStringLiteral("or"));
+           listWords(places, QStringLiteral("or"));
 }
 
-QString StatementWords(const WayNames& names, const std::vector<Statement>& said, ItemRef lead) {
+QString statementWords(const WayNames& names, const std::vector<Statement>& said, ItemRef lead) {
     // Groups of one subject and one mark, in the order first met; the
     // lead's first.
     std::vector<std::pair<const Statement*, QStringList>> groups;
     std::vector<const Statement*> ordered;
     for (const Statement& s : said)
-        if (SameItem(s.subject, lead)) ordered.push_back(&s);
+        if (sameItem(s.subject, lead)) ordered.push_back(&s);
     for (const Statement& s : said)
-        if (!SameItem(s.subject, lead)) ordered.push_back(&s);
+        if (!sameItem(s.subject, lead)) ordered.push_back(&s);
     for (const Statement* s : ordered) {
         auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) {
-            return SameItem(e.first->subject, s->subject) && e.first->mark == s->mark;
+            return sameItem(e.first->subject, s->subject) && e.first->mark == s->mark;
         });
         if (g == groups.end()) g = groups.insert(groups.end(), {s, {}});
         g->second << names(s->object);
@@ -55,42 +55,42 @@ QString StatementWords(const WayNames& names, const std::vector<Statement>& said
         const bool with = s->mark == Mark::O;
         const QString what =
             (with ? QStringLiteral("with ") : QStringLiteral("not with ")) +
-            ListWords(objects, with ? QStringLiteral("and") : QStringLiteral("or"));
-        parts << (SameItem(s->subject, lead) ? what
+            listWords(objects, with ? QStringLiteral("and") : QStringLiteral("or"));
+        parts << (sameItem(s->subject, lead) ? what
                                              : names(s->subject) + QStringLiteral(" is ") + what);
     }
     return parts.join(QStringLiteral("; "));
 }
 
-QString SaidWords(const WayNames& names, const Said& said) {
-    const QString what = StatementWords(names, said.statements);
+QString saidWords(const WayNames& names, const Said& said) {
+    const QString what = statementWords(names, said.statements);
     if (said.because.isEmpty()) return what;
-    return ListWords(said.because, QStringLiteral("and")) + QStringLiteral(", so ") + what;
+    return listWords(said.because, QStringLiteral("and")) + QStringLiteral(", so ") + what;
 }
 
 namespace {
-ItemRef EndA(const PairCell& c) {
+ItemRef endA(const PairCell& c) {
     return {c.catA, c.itemA};
 }
-ItemRef EndB(const PairCell& c) {
+ItemRef endB(const PairCell& c) {
     return {c.catB, c.itemB};
 }
 // The item two cells share (they share one), then the other of `c`.
-std::pair<ItemRef, ItemRef> Shared(const PairCell& c, const PairCell& other) {
+std::pair<ItemRef, ItemRef> shared(const PairCell& c, const PairCell& other) {
     const bool a = (c.catA == other.catA && c.itemA == other.itemA) ||
                    (c.catA == other.catB && c.itemA == other.itemB);
-    return a ? std::make_pair(EndA(c), EndB(c)) : std::make_pair(EndB(c), EndA(c));
+    return a ? std::make_pair(endA(c), endB(c)) : std::make_pair(endB(c), endA(c));
 }
 } // namespace
 
 // A step of the grid's rules comes from one mark: an O that crosses out
 // its lines or lends its items each other's marks, an X that closes a line
 // or parts what goes with its items. That mark leads; what it gives follows.
-QString GridWords(const Deduction& d, const WayNames& names, const std::vector<int>& added) {
+QString gridWords(const Deduction& d, const WayNames& names, const std::vector<int>& added) {
     const PairGrid& g = d.grid();
     const auto sentence = [&](int cell) {
         const PairCell c = g.cellAt(cell);
-        return MarkSentence(names, EndA(c), EndB(c), d.mark(cell));
+        return markSentence(names, endA(c), endB(c), d.mark(cell));
     };
     const Derivation& first = d.derivation(added.front());
     int lead = -1; // the cell every added mark rests on, if one does
@@ -109,8 +109,8 @@ QString GridWords(const Deduction& d, const WayNames& names, const std::vector<i
         const Derivation& why = d.derivation(cell);
         const PairCell c = g.cellAt(cell);
         if (why.rule == Rule::OnlyInRow || why.rule == Rule::OnlyInColumn) {
-            const ItemRef owner = why.rule == Rule::OnlyInRow ? EndA(c) : EndB(c);
-            const ItemRef other = why.rule == Rule::OnlyInRow ? EndB(c) : EndA(c);
+            const ItemRef owner = why.rule == Rule::OnlyInRow ? endA(c) : endB(c);
+            const ItemRef other = why.rule == Rule::OnlyInRow ? endB(c) : endA(c);
             said.push_back({owner, other, d.mark(cell)});
             const QString left = QStringLiteral("no other %1 is left for %2")
                                      .arg(names.categories()[other.cat].name, names(owner));
@@ -118,7 +118,7 @@ QString GridWords(const Deduction& d, const WayNames& names, const std::vector<i
             continue;
         }
         // The subject is the item shared with the O the mark rests on.
-        const auto [subject, object] = Shared(c, g.cellAt(why.from[0]));
+        const auto [subject, object] = shared(c, g.cellAt(why.from[0]));
         said.push_back({subject, object, d.mark(cell)});
         if (lead < 0) {
             const QString link = sentence(why.from[0]) + QStringLiteral(" and ") +
@@ -128,8 +128,8 @@ QString GridWords(const Deduction& d, const WayNames& names, const std::vector<i
     }
     if (lead >= 0) {
         const PairCell l = g.cellAt(lead);
-        return sentence(lead) + QStringLiteral(", so ") + StatementWords(names, said, EndA(l));
+        return sentence(lead) + QStringLiteral(", so ") + statementWords(names, said, endA(l));
     }
-    return ListWords(because, QStringLiteral("and")) + QStringLiteral(", so ") +
-           StatementWords(names, said);
+    return listWords(because, QStringLiteral("and")) + QStringLiteral(", so ") +
+           statementWords(names, said);
 }

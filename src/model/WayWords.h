@@ -25,16 +25,16 @@ private:
 };
 
 // "a", "a or b", "a, b or c".
-QString ListWords(const QStringList& items, const QString& last);
+QString listWords(const QStringList& items, const QString& last);
 // "Ann is with Ayr", "Ann is not with Ayr".
-QString MarkSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m);
+QString markSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m);
 // "Bob can only be with 2 or 3", "Bob is with 2": x's places in k.
-QString PlacesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can);
+QString placesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can);
 // One item's statements together: "Ann is with Ayr; Bob is not with 20 or 30".
 // Those about `lead` come first and leave its name out ("not with Bath").
-QString StatementWords(const WayNames& names, const std::vector<Statement>& said,
+QString statementWords(const WayNames& names, const std::vector<Statement>& said,
                        ItemRef lead = {-1, -1});
 // The reasons, then "so" and the statements; or the statements alone.
-QString SaidWords(const WayNames& names, const Said& said);
+QString saidWords(const WayNames& names, const Said& said);
 // One step of the grid's rules, from the cells it added, in the order found.
-QString GridWords(const Deduction& d, const WayNames& names, const std::vector<int>& added);
+QString gridWords(const Deduction& d, const WayNames& names, const std::vector<int>& added);

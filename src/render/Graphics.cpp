@@ -158,7 +158,7 @@ void Canvas::fillRect(const EdgeRect& r) {
 }
 
 namespace {
-template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyphs glyphs) {
+template <class Glyphs> void drawTextBox(QPainter& p, const CanvasText& t, Glyphs glyphs) {
     p.save();
     p.setWorldTransform(t.base, true);
     p.translate(t.at);
@@ -171,7 +171,7 @@ template <class Glyphs> void DrawTextBox(QPainter& p, const CanvasText& t, Glyph
 } // namespace
 
 void drawCanvasText(QPainter& p, const CanvasText& t) {
-    DrawTextBox(p, t, [&] {
+    drawTextBox(p, t, [&] {
         p.setFont(t.font);
         p.drawText(0, t.ascent, t.text);
     });
@@ -179,7 +179,7 @@ void drawCanvasText(QPainter& p, const CanvasText& t) {
 
 void drawCanvasText(QPainter& p, const CanvasText& t, const QList<QGlyphRun>& runs,
                     qreal runsAscent) {
-    DrawTextBox(p, t, [&] {
+    drawTextBox(p, t, [&] {
         for (const QGlyphRun& run : runs)
             p.drawGlyphRun(QPointF(0, t.ascent - runsAscent), run);
     });

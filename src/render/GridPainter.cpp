@@ -8,11 +8,11 @@
 #include <tuple>
 
 namespace {
-void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const EdgeRect& r, char side,
+void drawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const EdgeRect& r, char side,
               int width) {
     if (width == 0) return;
     canvas.setPen({width, width == 1 ? Qt::lightGray : Qt::black});
-    const long long last = g.Last();
+    const long long last = g.last();
     QPoint from, to;
     switch (side) {
     case 'L':
@@ -39,41 +39,41 @@ void DrawSide(Canvas& canvas, const GridGeometry& g, int col, int row, const Edg
 
 // A line `width` pixels wide along `at` covers at - width / 2 up to
 // at - width / 2 + width - 1, as Canvas::lineTo draws it.
-int LineStart(int at, int width) {
+int lineStart(int at, int width) {
     return at - width / 2;
 }
-int LineEnd(int at, int width) {
+int lineEnd(int at, int width) {
     return at - width / 2 + width - 1;
 }
 
 // The pixels across a heading's column, or a label's row, that no line
 // covers or touches.
 struct Span {
-    int First = 0, Last = -1;
-    int Size() const { return Last - First + 1; }
+    int first = 0, last = -1;
+    int size() const { return last - first + 1; }
 };
 
-Span HeadingSpan(const GridGeometry& g, int col, const EdgeRect& r) {
-    const CellSides s = g.Sides(col, 0);
-    const bool last = col == g.Last();
-    Span span{LineEnd(r.left, s.left) + 2, LineStart(last ? r.right - 2 : r.right, s.right) - 2};
+Span headingSpan(const GridGeometry& g, int col, const EdgeRect& r) {
+    const CellSides s = g.sides(col, 0);
+    const bool last = col == g.last();
+    Span span{lineEnd(r.left, s.left) + 2, lineStart(last ? r.right - 2 : r.right, s.right) - 2};
     // The neighbours' sides on the same edges: the block lines are wider.
-    if (col > 0) span.First = std::max(span.First, LineEnd(r.left, g.Sides(col - 1, 0).right) + 2);
-    if (!last) span.Last = std::min(span.Last, LineStart(r.right, g.Sides(col + 1, 0).left) - 2);
+    if (col > 0) span.first = std::max(span.first, lineEnd(r.left, g.sides(col - 1, 0).right) + 2);
+    if (!last) span.last = std::min(span.last, lineStart(r.right, g.sides(col + 1, 0).left) - 2);
     return span;
 }
 
-Span LabelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
-    const CellSides s = g.Sides(0, row);
+Span labelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
+    const CellSides s = g.sides(0, row);
     // The row above drew its bottom side first, and this cell's fill has
     // since covered what of it lay below Top.
-    return {LineEnd(r.top, s.top) + 2,
-            LineStart(row == g.Last() ? r.bottom - 1 : r.bottom, s.bottom) - 2};
+    return {lineEnd(r.top, s.top) + 2,
+            lineStart(row == g.last() ? r.bottom - 1 : r.bottom, s.bottom) - 2};
 }
 
 // The rows a line of text takes, from an ascender's top to a descender's
 // foot.
-int InkRows(const QFontMetrics& fm) {
+int inkRows(const QFontMetrics& fm) {
     return fm.tightBoundingRect(QStringLiteral("Hdgjy")).height();
 }
 
@@ -82,13 +82,13 @@ int InkRows(const QFontMetrics& fm) {
 // shrinks it further where the lines would strike it, though never below
 // the size that still reads.
 constexpr int LegiblePoints = 6;
-int FittedPoints(const CanvasFont& font, int ppi, int room) {
+int fittedPoints(const CanvasFont& font, int ppi, int room) {
     static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int>, int> known;
     const auto [at, added] = known.try_emplace(
         {font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi, room});
     if (added) {
         CanvasFont f = font;
-        while (f.size > LegiblePoints && InkRows(QFontMetrics(f.toQFont(ppi))) > room)
+        while (f.size > LegiblePoints && inkRows(QFontMetrics(f.toQFont(ppi))) > room)
             --f.size;
         at->second = f.size;
     }
@@ -98,8 +98,8 @@ int FittedPoints(const CanvasFont& font, int ppi, int room) {
 // Where a text goes across its span: where it always went (`at`, its ink
 // then from `first` to `last`), moved only as far as it takes to clear the
 // lines, or into the middle when it cannot clear them.
-int Cleared(int at, int first, int last, const Span& span) {
-    const int lowest = span.First - first, highest = span.Last - last;
+int cleared(int at, int first, int last, const Span& span) {
+    const int lowest = span.first - first, highest = span.last - last;
     if (lowest > highest) return at + (lowest + highest) / 2;
     return at + std::clamp(0, lowest, highest);
 }
@@ -111,7 +111,7 @@ struct TextInk {
     QRect ink;
 };
 
-const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
+const TextInk& inkOf(const CanvasFont& font, int ppi, const QString& text) {
     static std::map<std::tuple<QString, QString, bool, bool, bool, bool, int, int>, TextInk> known;
     if (known.size() > 4096) known.clear(); // texts come and go as cases do
     const auto [at, added] = known.try_emplace(
@@ -128,18 +128,18 @@ const TextInk& InkOf(const CanvasFont& font, int ppi, const QString& text) {
 class FittedFont {
 public:
     FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.font().size) {
-        setSize(FittedPoints(canvas.font(), canvas.pixelsPerInch(), room));
+        setSize(fittedPoints(canvas.font(), canvas.pixelsPerInch(), room));
     }
     ~FittedFont() { setSize(size_); }
     FittedFont(const FittedFont&) = delete;
     FittedFont& operator=(const FittedFont&) = delete;
-    const TextInk& Ink(const QString& text) const {
-        return InkOf(canvas_.font(), canvas_.pixelsPerInch(), text);
+    const TextInk& ink(const QString& text) const {
+        return inkOf(canvas_.font(), canvas_.pixelsPerInch(), text);
     }
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
-    void FitLength(const QString& text, int length) {
-        while (canvas_.font().size > LegiblePoints && Ink(text).ink.right() >= length)
+    void fitLength(const QString& text, int length) {
+        while (canvas_.font().size > LegiblePoints && ink(text).ink.right() >= length)
             setSize(canvas_.font().size - 1);
     }
 
@@ -154,40 +154,40 @@ private:
 };
 
 // A heading turned to read downward, clear of the lines across `span`.
-void DrawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
+void drawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     CanvasFont turned = canvas.font(); // the corner's empty text too: the turned font stays
     turned.escapement = 2700;
     canvas.setFont(turned);
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.right - rect.left - 6);
     // Down from Top + 2 to clear of the heading row's bottom side.
-    fitted.FitLength(text, LineStart(rect.bottom, 2) - 1 - (rect.top + 2));
-    const TextInk& t = fitted.Ink(text);
+    fitted.fitLength(text, lineStart(rect.bottom, 2) - 1 - (rect.top + 2));
+    const TextInk& t = fitted.ink(text);
     // The unturned top-left corner half a text height left of the column's
     // right side. A quarter turn clockwise puts the unturned row r on column
     // X - 1 - r: the descenders come first, the tops face right.
     int x = rect.right - t.height / 2;
     if (!t.ink.isEmpty()) {
         const int from = x - 1 - t.ascent - t.ink.bottom(), to = x - 1 - t.ascent - t.ink.top();
-        x = Cleared(x, from, to, span);
+        x = cleared(x, from, to, span);
     }
     canvas.drawText(x, rect.top + 2, text);
 }
 
 // A row label, clear of the lines across `span`.
-void DrawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
+void drawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.bottom - rect.top - 6);
     // Across from Left + 2 to clear of the first block's heavy left side.
-    fitted.FitLength(text, LineStart(rect.right, 3) - 1 - (rect.left + 2));
-    const TextInk& t = fitted.Ink(text);
+    fitted.fitLength(text, lineStart(rect.right, 3) - 1 - (rect.left + 2));
+    const TextInk& t = fitted.ink(text);
     int y = rect.top + 2;
     if (!t.ink.isEmpty())
-        y = Cleared(y, y + t.ascent + t.ink.top(), y + t.ascent + t.ink.bottom(), span);
+        y = cleared(y, y + t.ascent + t.ink.top(), y + t.ascent + t.ink.bottom(), span);
     canvas.drawText(rect.left + 2, y, text);
 }
 
-CanvasFont GridFont(int points) {
+CanvasFont gridFont(int points) {
     CanvasFont f;
     f.name = QStringLiteral("Arial");
     f.bold = true;
@@ -196,49 +196,49 @@ CanvasFont GridFont(int points) {
 }
 } // namespace
 
-void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
+void drawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
                   int row, const EdgeRect& rect, const QString& text) {
-    if (g.Items() == 0) return; // before any division by M
+    if (g.items() == 0) return; // before any division by M
     canvas.fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
-    const CellKind kind = g.Kind(col, row);
+    const CellKind kind = g.kind(col, row);
     // Headings and labels keep their places but where a line would strike
     // them, and all in one size: the largest that fits the narrowest span,
     // the last column's, whose right side stands two pixels in (six pixels
     // less than the cell).
     if (kind == CellKind::Heading) {
-        DrawHeading(canvas, rect, HeadingSpan(g, col, rect), text);
+        drawHeading(canvas, rect, headingSpan(g, col, rect), text);
     } else if (kind == CellKind::RowLabel) {
         if (labelFont) canvas.setFont(*labelFont);
-        DrawLabel(canvas, rect, LabelSpan(g, row, rect), text);
+        drawLabel(canvas, rect, labelSpan(g, row, rect), text);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
     // bottom.
-    const CellSides s = g.Sides(col, row);
+    const CellSides s = g.sides(col, row);
     if (kind == CellKind::Heading) {
-        DrawSide(canvas, g, col, row, rect, 'B', s.bottom);
-        DrawSide(canvas, g, col, row, rect, 'L', s.left);
-        DrawSide(canvas, g, col, row, rect, 'R', s.right);
+        drawSide(canvas, g, col, row, rect, 'B', s.bottom);
+        drawSide(canvas, g, col, row, rect, 'L', s.left);
+        drawSide(canvas, g, col, row, rect, 'R', s.right);
         return;
     }
-    DrawSide(canvas, g, col, row, rect, 'L', s.left);
-    DrawSide(canvas, g, col, row, rect, 'R', s.right);
-    DrawSide(canvas, g, col, row, rect, 'T', s.top);
-    DrawSide(canvas, g, col, row, rect, 'B', s.bottom);
+    drawSide(canvas, g, col, row, rect, 'L', s.left);
+    drawSide(canvas, g, col, row, rect, 'R', s.right);
+    drawSide(canvas, g, col, row, rect, 'T', s.top);
+    drawSide(canvas, g, col, row, rect, 'B', s.bottom);
 }
 
 int GridPicture::width() const {
-    return static_cast<int>(sizes.heading + geometry.Last() * sizes.cell);
+    return static_cast<int>(sizes.heading + geometry.last() * sizes.cell);
 }
 
 int GridPicture::height() const {
     return width();
 }
 
-CanvasFont GridPicture::Font() const {
-    return GridFont(sizes.points);
+CanvasFont GridPicture::font() const {
+    return gridFont(sizes.points);
 }
 
-void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
+void drawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     if (mark.shown == Mark::Blank) return;
     const CanvasColor colour = mark.tone == CellMark::User        ? Qt::black
                                : mark.tone == CellMark::Automatic ? Qt::darkGray
@@ -269,13 +269,13 @@ void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark) {
     p.restore();
 }
 
-void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark) {
+void drawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark) {
     if (mark.shown == Mark::Blank) return;
     canvas.drawQueued(); // fills queued before must stay below the mark
-    if (QPainter* p = canvas.painter()) DrawMarkShape(*p, rect, mark);
+    if (QPainter* p = canvas.painter()) drawMarkShape(*p, rect, mark);
 }
 
-void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
+void drawCellCursor(Canvas& canvas, const EdgeRect& rect) {
     canvas.drawQueued();
     QPainter* p = canvas.painter();
     if (!p) return;
@@ -288,26 +288,26 @@ void DrawCellCursor(Canvas& canvas, const EdgeRect& rect) {
     p->restore();
 }
 
-EdgeRect GridPicture::Cell(int col, int row) const {
+EdgeRect GridPicture::cell(int col, int row) const {
     const int H = static_cast<int>(sizes.heading), V = static_cast<int>(sizes.cell);
     const auto start = [&](int i) { return i == 0 ? 0 : H + (i - 1) * V; };
     const auto size = [&](int i) { return i == 0 ? H : V; };
     return {start(col), start(row), start(col) + size(col), start(row) + size(row)};
 }
 
-void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) {
+void paintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) {
     const GridGeometry& g = grid.geometry;
-    const int count = static_cast<int>(g.Last()) + 1;
-    const CanvasFont label = grid.Font();
+    const int count = static_cast<int>(g.last()) + 1;
+    const CanvasFont label = grid.font();
     canvas.setFont(label);
     canvas.setBrush({QPalette::Base});
     canvas.fillRect({0, 0, grid.width(), grid.height()});
     canvas.setBrush({QPalette::Button});
     const auto draw = [&](int col, int row) {
-        const EdgeRect r = grid.Cell(col, row);
-        DrawGridCell(canvas, g, &label, col, row, r, HeadingText(grid.cats, g, col, row));
-        if (marks && col > 0 && row > 0 && g.Kind(col, row) == CellKind::Staircase)
-            DrawCellMark(canvas, r, marks(col, row));
+        const EdgeRect r = grid.cell(col, row);
+        drawGridCell(canvas, g, &label, col, row, r, headingText(grid.cats, g, col, row));
+        if (marks && col > 0 && row > 0 && g.kind(col, row) == CellKind::Staircase)
+            drawCellMark(canvas, r, marks(col, row));
     };
     for (int c = 0; c < count; ++c)
         draw(c, 0);
@@ -318,26 +318,26 @@ void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
             draw(c, r);
 }
 
-void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
+void drawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
     if (!marks) return;
     const GridGeometry& g = grid.geometry;
-    const int count = static_cast<int>(g.Last()) + 1;
+    const int count = static_cast<int>(g.last()) + 1;
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
-            if (g.Kind(c, r) == CellKind::Staircase) DrawMarkShape(p, grid.Cell(c, r), marks(c, r));
+            if (g.kind(c, r) == CellKind::Staircase) drawMarkShape(p, grid.cell(c, r), marks(c, r));
 }
 
-QImage GridImage(const GridPicture& grid, const CellMarks& marks) {
+QImage gridImage(const GridPicture& grid, const CellMarks& marks) {
     QImage image(grid.width(), grid.height(), QImage::Format_RGB32);
     if (image.isNull()) return image;
     Canvas canvas(grid.pixelsPerInch);
     canvas.setDevice(&image);
-    PaintGrid(canvas, grid, marks);
+    paintGrid(canvas, grid, marks);
     canvas.flush();
     return image;
 }
 
-void DrawPrintFrame(Canvas& canvas, int w, int h) {
+void drawPrintFrame(Canvas& canvas, int w, int h) {
     canvas.setPen({canvas.pen().width, Qt::darkGray});
     canvas.moveTo(1, h);
     canvas.lineTo(1, 0);
@@ -345,7 +345,7 @@ void DrawPrintFrame(Canvas& canvas, int w, int h) {
     canvas.lineTo(w, 1);
 }
 
-MeasureX GridFontMeasure(int pixelsPerInch) {
+MeasureX gridFontMeasure(int pixelsPerInch) {
     return [pixelsPerInch](int points) {
         // The same font measures the same all run long; an export of many
         // cases asks again for each.
@@ -353,7 +353,7 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
         const auto [at, added] = known.try_emplace({pixelsPerInch, points});
         if (added) {
             Canvas canvas(pixelsPerInch);
-            canvas.setFont(GridFont(points));
+            canvas.setFont(gridFont(points));
             const QString X = QStringLiteral("X");
             at->second = TextMeasure{canvas.textWidth(X), canvas.textHeight(X)};
         }
@@ -361,10 +361,10 @@ MeasureX GridFontMeasure(int pixelsPerInch) {
     };
 }
 
-CellMarks SolutionPicture(const GridGeometry& geometry, const Solution& solution) {
-    const PairGrid pairs(geometry.Categories(), geometry.Items());
-    return [geometry, pairs, marks = SolutionMarks(pairs, solution)](int col, int row) {
-        const GridGeometry::Pair at = geometry.At(col, row);
+CellMarks solutionPicture(const GridGeometry& geometry, const Solution& solution) {
+    const PairGrid pairs(geometry.categories(), geometry.items());
+    return [geometry, pairs, marks = solutionMarks(pairs, solution)](int col, int row) {
+        const GridGeometry::Pair at = geometry.at(col, row);
         return CellMark{marks[pairs.indexOf({at.column.category, at.column.item},
                                             {at.row.category, at.row.item})],
                         CellMark::User};

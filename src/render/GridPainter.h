@@ -29,16 +29,16 @@ using CellMarks = std::function<CellMark(int col, int row)>;
 // X is two diagonals that cross at the cell's centre; O a ring round the
 // centre that leaves the centre pixel in the cell's colour. Both grow with
 // the cell.
-void DrawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark);
+void drawCellMark(Canvas& canvas, const EdgeRect& rect, const CellMark& mark);
 // The same two lines or ellipse on a painter in the grid's pixels: at the
 // grid's own size the same pixels, at any other still shapes.
-void DrawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark);
+void drawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark);
 // The keyboard's cell cursor: a dotted frame inside the cell.
-void DrawCellCursor(Canvas& canvas, const EdgeRect& rect);
+void drawCellCursor(Canvas& canvas, const EdgeRect& rect);
 
 // One cell at `rect`, with the canvas's brush and current font. Headings are
 // turned to run downward; row labels use `labelFont` when given.
-void DrawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
+void drawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
                   int row, const EdgeRect& rect, const QString& text);
 
 // A built grid: its categories, counts and sizes, all a painter needs.
@@ -51,28 +51,28 @@ struct GridPicture {
     int width() const;
     int height() const;
     // Where cell (col, row) stands, in the grid's pixels.
-    EdgeRect Cell(int col, int row) const;
+    EdgeRect cell(int col, int row) const;
     // The font the grid was sized to; headings start from it.
-    CanvasFont Font() const;
+    CanvasFont font() const;
 };
 
 // Every cell, in the fixed order, over a QPalette::Base background, at the origin
 // of whatever the canvas draws on; staircase cells with their marks.
-void PaintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
-QImage GridImage(const GridPicture& grid, const CellMarks& marks = {});
+void paintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
+QImage gridImage(const GridPicture& grid, const CellMarks& marks = {});
 // The staircase's marks alone, as shapes: drawn over the blank grid, the
 // marked grid PaintGrid draws. Nothing a cell draws later covers a mark, so
 // they can come last.
-void DrawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks);
+void drawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks);
 
 // A puzzle's one solution (a Solution of model/Proof.h) as marks to draw: O
 // where two items go together, X elsewhere.
-CellMarks SolutionPicture(const GridGeometry& geometry,
+CellMarks solutionPicture(const GridGeometry& geometry,
                           const std::vector<std::vector<int>>& solution);
 
 // The gray frame along the left and top edges of a w x h copy, drawn with
 // the canvas's pen width (2 for a print).
-void DrawPrintFrame(Canvas& canvas, int w, int h);
+void drawPrintFrame(Canvas& canvas, int w, int h);
 
 // The grid's measures of "X" at each point size, for sizing.
-MeasureX GridFontMeasure(int pixelsPerInch);
+MeasureX gridFontMeasure(int pixelsPerInch);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-QFont FontAt(int points, bool bold, int pixelsPerInch) {
+QFont fontAt(int points, bool bold, int pixelsPerInch) {
     CanvasFont t;
     t.size = points;
     QFont f(t.name);
@@ -18,7 +18,7 @@ QFont FontAt(int points, bool bold, int pixelsPerInch) {
     return f;
 }
 
-void DrawLines(QPainter& p, const std::vector<SheetLine>& lines, int page, const QFont& font) {
+void drawLines(QPainter& p, const std::vector<SheetLine>& lines, int page, const QFont& font) {
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     for (const SheetLine& l : lines)
@@ -26,58 +26,58 @@ void DrawLines(QPainter& p, const std::vector<SheetLine>& lines, int page, const
 }
 } // namespace
 
-SheetFonts SheetFontsAt(int pixelsPerInch) {
-    return {FontAt(14, true, pixelsPerInch), FontAt(10, false, pixelsPerInch)};
+SheetFonts sheetFontsAt(int pixelsPerInch) {
+    return {fontAt(14, true, pixelsPerInch), fontAt(10, false, pixelsPerInch)};
 }
 
-SheetFont Measured(const QFont& font) {
+SheetFont measured(const QFont& font) {
     const QFontMetrics fm(font);
     return {[fm](const QString& text) { return fm.horizontalAdvance(text); }, fm.lineSpacing()};
 }
 
-void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
+void drawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy) {
     if (page == 0)
         for (const EdgeRect& dest : sheet.copies)
             copy(p, dest);
     p.save();
     p.setPen(Qt::black);
-    DrawLines(p, sheet.title, page, fonts.title);
-    DrawLines(p, sheet.clues, page, fonts.clue);
+    drawLines(p, sheet.title, page, fonts.title);
+    drawLines(p, sheet.clues, page, fonts.clue);
     p.restore();
 }
 
-PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
+PrintedSheet layOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
                                 int layout, QSize copy, const QString& title,
                                 const QStringList& clues) {
     PrintedSheet s;
-    s.fonts = SheetFontsAt(pixelsPerInch);
-    s.layout = LayOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
-                               clues, Measured(s.fonts.title), Measured(s.fonts.clue));
+    s.fonts = sheetFontsAt(pixelsPerInch);
+    s.layout = layOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
+                               clues, measured(s.fonts.title), measured(s.fonts.clue));
     return s;
 }
 
-bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
+bool drawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
                       const std::function<bool()>& newPage) {
     for (int n = 0; n < sheet.layout.pages; ++n) {
         if (n && !newPage()) return false;
-        DrawSheetPage(p, sheet.layout, n, sheet.fonts, copy);
+        drawSheetPage(p, sheet.layout, n, sheet.fonts, copy);
     }
     return true;
 }
 
-void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
+void drawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const EdgeRect& dest) {
-    const QSize size = blank.Size();
+    const QSize size = blank.size();
     if (size.isEmpty()) return;
-    blank.DrawInto(p, dest);
+    blank.drawInto(p, dest);
     if (!marks) return;
     p.save();
     p.translate(dest.left, dest.top);
     p.scale(double(dest.right - dest.left) / size.width(),
             double(dest.bottom - dest.top) / size.height());
     p.translate(2, 2); // past the frame, where the grid's pixels start
-    DrawMarkShapes(p, grid, marks);
+    drawMarkShapes(p, grid, marks);
     p.restore();
 }
 
@@ -91,9 +91,9 @@ struct TableLayout {
     int width = 0, height = 0;
 };
 
-TableLayout LayOutTable(const GridPicture& grid, const std::vector<QStringList>& table) {
+TableLayout layOutTable(const GridPicture& grid, const std::vector<QStringList>& table) {
     TableLayout t;
-    t.font = grid.Font().toQFont(grid.pixelsPerInch);
+    t.font = grid.font().toQFont(grid.pixelsPerInch);
     const QFontMetrics fm(t.font);
     for (const QStringList& row : table)
         for (int k = 0; k < row.size(); ++k) {
@@ -112,11 +112,11 @@ TableLayout LayOutTable(const GridPicture& grid, const std::vector<QStringList>&
 
 // Puts the table where it reads best: the largest free corner of the
 // staircase that holds it, or else a strip below the grid.
-void PlaceTable(AnswerKey& key) {
-    const TableLayout t = LayOutTable(key.grid, key.table);
+void placeTable(AnswerKey& key) {
+    const TableLayout t = layOutTable(key.grid, key.table);
     const int w = t.width, h = t.height, gap = t.gap;
     const GridPicture& g = key.grid;
-    const int n = g.geometry.Categories(), m = g.geometry.Items();
+    const int n = g.geometry.categories(), m = g.geometry.items();
     const int H = static_cast<int>(g.sizes.heading), block = static_cast<int>(g.sizes.cell) * m;
     key.width = g.width();
     key.height = g.height();
@@ -139,11 +139,11 @@ void PlaceTable(AnswerKey& key) {
 }
 } // namespace
 
-AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
+AnswerKey makeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution) {
     AnswerKey key;
     key.grid = grid;
-    key.marks = SolutionPicture(grid.geometry, solution);
+    key.marks = solutionPicture(grid.geometry, solution);
     QStringList names;
     for (const Category& c : categories)
         names << c.name;
@@ -154,13 +154,13 @@ AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
             row << categories[k].items[static_cast<size_t>(solution[k][i])];
         key.table.push_back(row);
     }
-    PlaceTable(key);
+    placeTable(key);
     return key;
 }
 
-void DrawAnswerTable(QPainter& p, const AnswerKey& key) {
+void drawAnswerTable(QPainter& p, const AnswerKey& key) {
     if (key.table.empty()) return;
-    const TableLayout t = LayOutTable(key.grid, key.table);
+    const TableLayout t = layOutTable(key.grid, key.table);
     p.save();
     // Clear of the faint lines of the empty corner.
     const int g = t.gap / 2;
@@ -180,20 +180,20 @@ void DrawAnswerTable(QPainter& p, const AnswerKey& key) {
     p.restore();
 }
 
-QImage AnswerKeyImage(const AnswerKey& key) {
-    const QImage grid = GridImage(key.grid, key.marks);
+QImage answerKeyImage(const AnswerKey& key) {
+    const QImage grid = gridImage(key.grid, key.marks);
     if (grid.isNull()) return grid;
     QImage image(key.width, key.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(QGuiApplication::palette().color(QPalette::Base));
     QPainter p(&image);
     p.drawImage(0, 0, grid);
-    DrawAnswerTable(p, key);
+    drawAnswerTable(p, key);
     p.end();
     return image;
 }
 
-void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
+void drawAnswerKey(QPainter& p, const AnswerKey& key) {
     const GridPicture& grid = key.grid;
     p.save();
     if (key.width > grid.width() || key.height > grid.height())
@@ -201,13 +201,13 @@ void DrawAnswerKey(QPainter& p, const AnswerKey& key) {
     p.setClipRect(0, 0, grid.width(), grid.height(), Qt::IntersectClip);
     Canvas canvas(grid.pixelsPerInch);
     canvas.setPainter(&p);
-    PaintGrid(canvas, grid, key.marks);
+    paintGrid(canvas, grid, key.marks);
     canvas.setPainter(nullptr);
     p.restore();
-    DrawAnswerTable(p, key);
+    drawAnswerTable(p, key);
 }
 
-void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) {
+void drawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) {
     const GridPicture& grid = key.grid;
     const int bmpW = key.width + 2, bmpH = key.height + 2;
     p.save();
@@ -217,17 +217,17 @@ void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest) 
     canvas.setPainter(&p);
     canvas.setPen({2, canvas.pen().color});
     // The frame is the grid's alone; a table below it sits outside.
-    DrawPrintFrame(canvas, grid.width() + 2, grid.height() + 2);
+    drawPrintFrame(canvas, grid.width() + 2, grid.height() + 2);
     canvas.setPainter(nullptr);
     p.translate(2, 2);
-    DrawAnswerKey(p, key);
+    drawAnswerKey(p, key);
     p.restore();
 }
 
-void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
+void drawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
                        int offsetY) {
     const int bmpW = key.width + 2, bmpH = key.height + 2;
-    for (const PrintBox& b : PrintBoxes(layout, W, H))
-        DrawAnswerKeyCopy(
-            p, key, PrintRect(b.left, b.top, b.side, b.side, bmpW, bmpH, W, H, offsetX, offsetY));
+    for (const PrintBox& b : printBoxes(layout, W, H))
+        drawAnswerKeyCopy(
+            p, key, printRect(b.left, b.top, b.side, b.side, bmpW, bmpH, W, H, offsetX, offsetY));
 }

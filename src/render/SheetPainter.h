@@ -24,13 +24,13 @@
 struct SheetFonts {
     QFont title, clue;
 };
-SheetFonts SheetFontsAt(int pixelsPerInch);
+SheetFonts sheetFontsAt(int pixelsPerInch);
 // A font's measures for the layout, in the device units of its pixel size.
-SheetFont Measured(const QFont& font);
+SheetFont measured(const QFont& font);
 
 using DrawSheetCopy = std::function<void(QPainter& p, const EdgeRect& dest)>;
 // One page of the sheet: the copies on the first page, then the texts.
-void DrawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
+void drawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetFonts& fonts,
                    const DrawSheetCopy& copy);
 
 // The puzzle sheet on paper: a page of W x H device units at
@@ -41,17 +41,17 @@ struct PrintedSheet {
     SheetFonts fonts;
     SheetLayout layout;
 };
-PrintedSheet LayOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
+PrintedSheet layOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixelsPerInch,
                                 int layout, QSize copy, const QString& title,
                                 const QStringList& clues);
 // Every page of it, `newPage` called between two; false from it stops.
-bool DrawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
+bool drawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCopy& copy,
                       const std::function<bool()>& newPage);
 
 // One printed copy as vectors: `blank`, the grid's copy traced without its
 // marks (TracePrintCopy), stretched into `dest`, and the marks over it as
 // strokes and ellipses, sharp at any size.
-void DrawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
+void drawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const EdgeRect& dest);
 
 // An answer key: the solved grid, and the solution as a table in the grid's
@@ -67,20 +67,20 @@ struct AnswerKey {
 };
 // The key for `grid`, which shows `categories` in their order; the table
 // names the items as `categories` does.
-AnswerKey MakeAnswerKey(const GridPicture& grid, const Categories& categories,
+AnswerKey makeAnswerKey(const GridPicture& grid, const Categories& categories,
                         const Solution& solution);
 // The table on a painter whose units are the grid's pixels.
-void DrawAnswerTable(QPainter& p, const AnswerKey& key);
+void drawAnswerTable(QPainter& p, const AnswerKey& key);
 // The key as vectors at the painter's origin, in the grid's pixels, over
 // the window's colour where the table stands below the grid.
-void DrawAnswerKey(QPainter& p, const AnswerKey& key);
+void drawAnswerKey(QPainter& p, const AnswerKey& key);
 // The key as a bitmap: the grid pixel for pixel as the window draws it.
-QImage AnswerKeyImage(const AnswerKey& key);
+QImage answerKeyImage(const AnswerKey& key);
 // One printed copy as vectors: the printed bitmap's geometry (the gray frame
 // on the left and top, the cells from (2, 2)) stretched into `dest`, the
 // table with it.
-void DrawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest);
+void drawAnswerKeyCopy(QPainter& p, const AnswerKey& key, const EdgeRect& dest);
 // The copies of `layout` (0, 1 or 2: one, two or four) where Print Grid puts
 // them, on a page of W x H units whose printable area starts at the offsets.
-void DrawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
+void drawAnswerKeyPage(QPainter& p, const AnswerKey& key, int layout, int W, int H, int offsetX,
                        int offsetY);

@@ -6,20 +6,20 @@
 #include <numeric>
 
 namespace {
-QImage White(QSize size) {
+QImage white(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-int Count(const std::vector<VectorGrid::Patch>& patches) {
+int patchCount(const std::vector<VectorGrid::Patch>& patches) {
     size_t n = 0;
     for (const VectorGrid::Patch& patch : patches)
         n += patch.rects.size();
     return static_cast<int>(n);
 }
 
-void DrawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
+void drawPatches(QPainter& p, const std::vector<VectorGrid::Patch>& patches) {
     p.setPen(Qt::NoPen);
     for (const VectorGrid::Patch& patch : patches) {
         p.setBrush(QColor(patch.colour));
@@ -34,10 +34,10 @@ namespace {
 // equal runs on the neighbouring lines; `make` gets each joined run and the
 // line it ended before.
 template <class Make>
-void Runs(const std::vector<unsigned char>& code, int lines, int count, int stride, int step,
+void runs(const std::vector<unsigned char>& code, int lines, int count, int stride, int step,
           Make make) {
     struct Open {
-        int From, To, Line;
+        int From, To, line;
     };
     std::vector<Open> open, next;
     for (int line = 0; line <= lines; ++line) {
@@ -76,7 +76,7 @@ namespace {
 // at[i + 1]. A picture traced pixel by pixel has a band a pixel.
 using Edges = std::vector<int>;
 
-Edges Pixels(int n) {
+Edges pixels(int n) {
     Edges e(size_t(std::max(n, 0)) + 1);
     std::iota(e.begin(), e.end(), 0);
     return e;
@@ -85,7 +85,7 @@ Edges Pixels(int n) {
 // Cover on a grid of bands: `code` has one value a band cell, row by row.
 // Taller than wide is measured in pixels, so that bands give the same
 // rectangles as their pixels would.
-std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsigned char> code) {
+std::vector<QRect> coverBands(const Edges& xs, const Edges& ys, std::vector<unsigned char> code) {
     std::vector<QRect> rects;
     const int width = int(xs.size()) - 1, height = int(ys.size()) - 1;
     if (width <= 0 || height <= 0) return rects;
@@ -95,26 +95,26 @@ std::vector<QRect> CoverBands(const Edges& xs, const Edges& ys, std::vector<unsi
     // Columns first, keeping only what stands taller than wide: the lines
     // that cross the whole grid.
     struct Band {
-        int X0, Y0, X1, Y1;
+        int X0, Y0, X1, y1;
     };
     std::vector<Band> tall;
-    Runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
-        if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.Line])
-            tall.push_back({o.Line, o.From, endColumn, o.To});
+    runs(code, width, height, 1, width, [&](const auto& o, int endColumn) {
+        if (ys[o.To] - ys[o.From] > xs[endColumn] - xs[o.line])
+            tall.push_back({o.line, o.From, endColumn, o.To});
     });
     for (const Band& t : tall) {
-        for (int y = t.Y0; y < t.Y1; ++y)
+        for (int y = t.Y0; y < t.y1; ++y)
             for (int x = t.X0; x < t.X1; ++x)
                 code[size_t(y) * width + x] = 1;
-        rects.push_back(pixels(t.X0, t.Y0, t.X1, t.Y1));
+        rects.push_back(pixels(t.X0, t.Y0, t.X1, t.y1));
     }
-    Runs(code, height, width, width, 1,
-         [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.Line, o.To, endRow)); });
+    runs(code, height, width, width, 1,
+         [&](const auto& o, int endRow) { rects.push_back(pixels(o.From, o.line, o.To, endRow)); });
     return rects;
 }
 
 // Layers on a grid of bands, `target` and `open` one value a band cell.
-std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
+std::vector<VectorGrid::Patch> layerBands(const Edges& xs, const Edges& ys,
                                           const std::vector<QRgb>& target,
                                           const std::vector<unsigned char>& open) {
     // Each cell's colour as an index, the open ones counted by their
@@ -175,7 +175,7 @@ std::vector<VectorGrid::Patch> LayerBands(const Edges& xs, const Edges& ys,
         closedCode[order[k]] = 1;
         for (size_t i = 0; i < open.size(); ++i)
             code[i] = index[i] & Closed ? closedCode[index[i] - Closed] : openCode[index[i]];
-        patches.push_back({colours[order[k]], CoverBands(xs, ys, code)});
+        patches.push_back({colours[order[k]], coverBands(xs, ys, code)});
     }
     return patches;
 }
@@ -186,12 +186,12 @@ struct TextPixels {
     QRect area;
     QImage image;
     QRgb none = 0;
-    const QRgb& At(int x, int y) const {
+    const QRgb& at(int x, int y) const {
         return reinterpret_cast<const QRgb*>(image.constScanLine(y - area.top()))[x - area.left()];
     }
 };
 
-TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
+TextPixels drawnText(const CanvasText& t, const QRect& picture, const QList<QGlyphRun>& runs,
                      qreal runsAscent) {
     QTransform m = t.base;
     m.translate(t.at.x(), t.at.y());
@@ -220,20 +220,20 @@ TextPixels DrawnText(const CanvasText& t, const QRect& picture, const QList<QGly
 }
 } // namespace
 
-std::vector<QRect> VectorGrid::Cover(int width, std::vector<unsigned char> code) {
+std::vector<QRect> VectorGrid::cover(int width, std::vector<unsigned char> code) {
     if (width <= 0) return {};
     const int height = int(code.size() / width);
-    return CoverBands(Pixels(width), Pixels(height), std::move(code));
+    return coverBands(pixels(width), pixels(height), std::move(code));
 }
 
-std::vector<VectorGrid::Patch> VectorGrid::Layers(const QImage& target,
+std::vector<VectorGrid::Patch> VectorGrid::layers(const QImage& target,
                                                   const std::vector<unsigned char>& open) {
     const int w = target.width(), h = target.height();
     std::vector<QRgb> colours(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(target.constScanLine(y)), w,
                     colours.begin() + size_t(y) * w);
-    return LayerBands(Pixels(w), Pixels(h), colours, open);
+    return layerBands(pixels(w), pixels(h), colours, open);
 }
 
 VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
@@ -278,16 +278,16 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
     std::vector<QRgb> bare(last.size());
     for (size_t i = 0; i < last.size(); ++i)
         bare[i] = colour[size_t(last[i])];
-    below_ = LayerBands(xs, ys, bare, std::vector<unsigned char>(bare.size(), 1));
+    below_ = layerBands(xs, ys, bare, std::vector<unsigned char>(bare.size(), 1));
 
     // Over each text's pixels, the picture where the texts drawn last would
     // get it wrong: a later fill covered them, or their clip cut them.
     std::vector<TextPixels> drawn;
     for (const CanvasShapes::Text& t : shapes.texts)
         texts_.push_back(t.shape);
-    LayOutTexts();
+    layOutTexts();
     for (size_t i = 0; i < texts_.size(); ++i)
-        drawn.push_back(DrawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
+        drawn.push_back(drawnText(texts_[i], picture, laid_[i].runs, laid_[i].ascent));
     // A pixel one text's covers mend is closed to the next one's.
     std::vector<unsigned char> mended(size_t(size.width()) * size.height());
     for (size_t k = 0; k < drawn.size(); ++k) {
@@ -323,7 +323,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
             const QRect both = drawn[j].area & area;
             const QRect shows = t.clip.isValid() ? t.clip : picture;
             for (int y = both.top(); y <= both.bottom(); ++y) {
-                const QRgb* line = &drawn[j].At(both.left(), y);
+                const QRgb* line = &drawn[j].at(both.left(), y);
                 const bool rowShows = y >= shows.top() && y <= shows.bottom();
                 for (int x = both.left(); x <= both.right(); ++x) {
                     const QRgb v = line[x - both.left()];
@@ -347,7 +347,7 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
         Edges ax(size_t(area.width()) + 1), ay(size_t(area.height()) + 1);
         std::iota(ax.begin(), ax.end(), area.left());
         std::iota(ay.begin(), ay.end(), area.top());
-        for (Patch& patch : LayerBands(ax, ay, target, open))
+        for (Patch& patch : layerBands(ax, ay, target, open))
             above_.push_back(std::move(patch));
     }
     // A text whose box lies on its own background, near no other text,
@@ -366,12 +366,12 @@ VectorGrid::VectorGrid(QSize size, const CanvasShapes& shapes) : size_(size) {
             for (int x = bandX[size_t(box.left())]; x <= bandX[size_t(box.right())]; ++x)
                 alone[k] = alone[k] && bare[size_t(y) * bw + x] == t.back.rgb();
     }
-    JoinTexts(alone);
+    joinTexts(alone);
 }
 
 VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
     if (size.isEmpty()) return;
-    QImage picture = White(size), bare = White(size);
+    QImage picture = white(size), bare = white(size);
     {
         QPainter p(&picture);
         paint(p, nullptr);
@@ -380,7 +380,7 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         QPainter p(&bare);
         paint(p, &texts_);
     }
-    below_ = Layers(bare, std::vector<unsigned char>(size_t(size.width()) * size.height(), 1));
+    below_ = layers(bare, std::vector<unsigned char>(size_t(size.width()) * size.height(), 1));
     // What the texts drawn last would get wrong: shapes that covered them.
     QImage layered = bare;
     {
@@ -395,11 +395,11 @@ VectorGrid::VectorGrid(QSize size, const PicturePaint& paint) : size_(size) {
         for (int x = 0; x < size.width(); ++x, ++i)
             wrong[i] = a[x] != b[x];
     }
-    above_ = Layers(picture, wrong);
-    LayOutTexts();
+    above_ = layers(picture, wrong);
+    layOutTexts();
 }
 
-void VectorGrid::LayOutTexts() {
+void VectorGrid::layOutTexts() {
     laid_.assign(texts_.size(), {});
     isJoined_.assign(texts_.size(), false);
     for (size_t i = 0; i < texts_.size(); ++i) {
@@ -413,7 +413,7 @@ void VectorGrid::LayOutTexts() {
     }
 }
 
-void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
+void VectorGrid::joinTexts(const std::vector<bool>& alone) {
     for (size_t i = 0; i < texts_.size(); ++i) {
         const CanvasText& t = texts_[i];
         const QFont& f = t.font;
@@ -444,12 +444,12 @@ void VectorGrid::JoinTexts(const std::vector<bool>& alone) {
     }
 }
 
-void VectorGrid::Draw(QPainter& p) const {
+void VectorGrid::draw(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // A text may reach past the picture, whose edge cut it.
     p.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
-    DrawPatches(p, below_);
+    drawPatches(p, below_);
     // An SVG keeps its texts as text only when given the text itself.
     const QPaintEngine::Type engine = p.paintEngine()->type();
     const bool glyphs = engine == QPaintEngine::Pdf || engine == QPaintEngine::Raster;
@@ -470,34 +470,34 @@ void VectorGrid::Draw(QPainter& p) const {
         else
             drawCanvasText(p, t, laid_[i].runs, laid_[i].ascent);
     }
-    DrawPatches(p, above_);
+    drawPatches(p, above_);
     p.restore();
 }
 
-void VectorGrid::DrawInto(QPainter& p, const EdgeRect& dest) const {
+void VectorGrid::drawInto(QPainter& p, const EdgeRect& dest) const {
     if (size_.isEmpty()) return;
     p.save();
     p.translate(dest.left, dest.top);
     p.scale(double(dest.right - dest.left) / size_.width(),
             double(dest.bottom - dest.top) / size_.height());
-    Draw(p);
+    draw(p);
     p.restore();
 }
 
-int VectorGrid::RectCount() const {
-    return Count(below_) + Count(above_);
+int VectorGrid::rectCount() const {
+    return patchCount(below_) + patchCount(above_);
 }
 
-int VectorGrid::CoverCount() const {
-    return Count(above_);
+int VectorGrid::coverCount() const {
+    return patchCount(above_);
 }
 
-PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
+PicturePaint gridPaint(const GridPicture& grid, const CellMarks& marks) {
     return [&grid, &marks](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas(grid.pixelsPerInch);
         canvas.setPainter(&p);
         canvas.setTextSink(texts);
-        PaintGrid(canvas, grid, marks);
+        paintGrid(canvas, grid, marks);
         canvas.setPainter(nullptr);
     };
 }
@@ -505,29 +505,29 @@ PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks) {
 namespace {
 // The grid as shapes, after what `shapes` holds already; false when a mark
 // needed drawing that no shape keeps.
-bool RecordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
+bool recordGrid(CanvasShapes& shapes, const GridPicture& grid, const CellMarks& marks) {
     Canvas canvas(grid.pixelsPerInch);
     canvas.setRecording(&shapes);
-    PaintGrid(canvas, grid, marks);
+    paintGrid(canvas, grid, marks);
     canvas.setRecording(nullptr);
     return shapes.complete;
 }
 } // namespace
 
-VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks) {
+VectorGrid traceGrid(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.width(), grid.height());
     CanvasShapes shapes;
-    if (RecordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
-    return VectorGrid(size, GridPaint(grid, marks));
+    if (recordGrid(shapes, grid, marks)) return VectorGrid(size, shapes);
+    return VectorGrid(size, gridPaint(grid, marks));
 }
 
-VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
+VectorGrid tracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
     const QSize copy = grid + QSize(2, 2);
     return VectorGrid(copy, [&](QPainter& p, std::vector<CanvasText>* texts) {
         Canvas canvas;
         canvas.setPainter(&p);
         canvas.setPen({2, canvas.pen().color});
-        DrawPrintFrame(canvas, copy.width(), copy.height());
+        drawPrintFrame(canvas, copy.width(), copy.height());
         canvas.setPainter(nullptr);
         p.save();
         p.translate(2, 2);
@@ -538,36 +538,36 @@ VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 }
 
 namespace {
-bool SameGrid(const GridPicture& a, const GridPicture& b) {
+bool sameGrid(const GridPicture& a, const GridPicture& b) {
     return a.pixelsPerInch == b.pixelsPerInch &&
-           a.geometry.Categories() == b.geometry.Categories() &&
-           a.geometry.Items() == b.geometry.Items() && a.sizes.heading == b.sizes.heading &&
+           a.geometry.categories() == b.geometry.categories() &&
+           a.geometry.items() == b.geometry.items() && a.sizes.heading == b.sizes.heading &&
            a.sizes.cell == b.sizes.cell && a.sizes.points == b.sizes.points &&
-           SameCategories(a.cats, b.cats);
+           sameCategories(a.cats, b.cats);
 }
 } // namespace
 
-const VectorGrid& CopyTracer::Copy(const GridPicture& grid) {
-    if (!traced_ || !SameGrid(grid, grid_)) {
-        copy_ = TracePrintCopy(grid);
+const VectorGrid& CopyTracer::copy(const GridPicture& grid) {
+    if (!traced_ || !sameGrid(grid, grid_)) {
+        copy_ = tracePrintCopy(grid);
         grid_ = grid;
         traced_ = true;
     }
     return copy_;
 }
 
-VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
+VectorGrid tracePrintCopy(const GridPicture& grid, const CellMarks& marks) {
     const QSize size(grid.width(), grid.height()), copy = size + QSize(2, 2);
     CanvasShapes shapes;
     {
         Canvas frame;
         frame.setRecording(&shapes);
         frame.setPen({2, frame.pen().color});
-        DrawPrintFrame(frame, copy.width(), copy.height());
+        drawPrintFrame(frame, copy.width(), copy.height());
         frame.setRecording(nullptr);
     }
     shapes.offset = {2, 2};
     shapes.clip = QRect(QPoint(2, 2), size);
-    if (RecordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
-    return TracePrintCopy(size, GridPaint(grid, marks));
+    if (recordGrid(shapes, grid, marks)) return VectorGrid(copy, shapes);
+    return tracePrintCopy(size, gridPaint(grid, marks));
 }

@@ -31,15 +31,15 @@ public:
     // texts' own pixels are drawn, to find what covers them.
     VectorGrid(QSize size, const CanvasShapes& shapes);
 
-    QSize Size() const { return size_; }
+    QSize size() const { return size_; }
     // In picture pixels from the painter's origin.
-    void Draw(QPainter& p) const;
+    void draw(QPainter& p) const;
     // Stretched into `dest` as the printed bitmap would be.
-    void DrawInto(QPainter& p, const EdgeRect& dest) const;
-    int RectCount() const;
-    int TextCount() const { return static_cast<int>(texts_.size()); }
+    void drawInto(QPainter& p, const EdgeRect& dest) const;
+    int rectCount() const;
+    int textCount() const { return static_cast<int>(texts_.size()); }
     // The rectangles drawn over the texts.
-    int CoverCount() const;
+    int coverCount() const;
 
     // Each colour's rectangles, drawn as one path.
     struct Patch {
@@ -49,21 +49,21 @@ public:
     // Rectangles over every pixel whose `code` is 2 and none whose code is
     // 0 (1: either), row by row in a `width`-pixel image: tall ones from
     // column runs first, then row runs for what is left.
-    static std::vector<QRect> Cover(int width, std::vector<unsigned char> code);
+    static std::vector<QRect> cover(int width, std::vector<unsigned char> code);
     // Patches that, drawn in order, give `target` where `open` is set; any
     // other pixel must show the target already, and keeps it. A colour's
     // rectangles may run over pixels that a later colour paints, or that
     // already have that colour.
-    static std::vector<Patch> Layers(const QImage& target, const std::vector<unsigned char>& open);
+    static std::vector<Patch> layers(const QImage& target, const std::vector<unsigned char>& open);
 
 private:
     // Each text laid out once for every copy drawn; none where the font
     // draws lines of its own.
-    void LayOutTexts();
+    void layOutTexts();
     // The `alone` texts (no other text near, their box's ground already
     // their background) go out together, one run for each font, ink and
     // turn.
-    void JoinTexts(const std::vector<bool>& alone);
+    void joinTexts(const std::vector<bool>& alone);
     QSize size_;
     std::vector<Patch> below_, above_;
     std::vector<CanvasText> texts_;
@@ -85,16 +85,16 @@ private:
 
 // The grid alone, as the export draws it; recorded as shapes, or traced
 // from its pixels when it has marks no shape keeps.
-VectorGrid TraceGrid(const GridPicture& grid, const CellMarks& marks = {});
+VectorGrid traceGrid(const GridPicture& grid, const CellMarks& marks = {});
 // One printed copy: the gray two-pixel frame on the left and top over white,
 // and the grid's `grid` pixels from (2, 2).
-VectorGrid TracePrintCopy(QSize grid, const PicturePaint& paintGrid);
-VectorGrid TracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
+VectorGrid tracePrintCopy(QSize grid, const PicturePaint& paintGrid);
+VectorGrid tracePrintCopy(const GridPicture& grid, const CellMarks& marks = {});
 // The printed copy of the grid last asked for, traced again only when the
 // grid differs: an export of cases that repeat one grid traces it once.
 class CopyTracer {
 public:
-    const VectorGrid& Copy(const GridPicture& grid);
+    const VectorGrid& copy(const GridPicture& grid);
 
 private:
     bool traced_ = false;
@@ -103,4 +103,4 @@ private:
 };
 
 // Paints a built grid through a canvas of its own.
-PicturePaint GridPaint(const GridPicture& grid, const CellMarks& marks = {});
+PicturePaint gridPaint(const GridPicture& grid, const CellMarks& marks = {});

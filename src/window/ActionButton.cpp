@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 
-void BindButton(QAbstractButton* button, QAction* action) {
+void bindButton(QAbstractButton* button, QAction* action) {
     const auto follow = [button, action] {
         button->setEnabled(action->isEnabled());
         button->setToolTip(action->toolTip());

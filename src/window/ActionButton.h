@@ -8,4 +8,4 @@ class QAbstractButton;
 
 // Clicking `button` triggers `action`; the button follows the action's
 // enabled state, tooltip and checked state from now on.
-void BindButton(QAbstractButton* button, QAction* action);
+void bindButton(QAbstractButton* button, QAction* action);

@@ -71,17 +71,17 @@ void CaseController::setUpGrid() {
     // Sized in the grid's device pixels.
     GridView* grid = c_.grid;
     const CaseGrid built =
-        BuildCaseGrid(lines, n, m, gridRoom_, GridFontMeasure(grid->pixelsPerInch()),
+        buildCaseGrid(lines, n, m, gridRoom_, gridFontMeasure(grid->pixelsPerInch()),
                       static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio())));
     if (built.status == CaseGrid::BadCounts || built.status == CaseGrid::TooLarge) {
-        ShowMessage(built.message); // a refused grid changes nothing
+        showMessage(built.message); // a refused grid changes nothing
         return;
     }
     setCounts(n, m);
     if (built.status != CaseGrid::Ok) {
         // No grid from items the text no longer names.
         if (built.status == CaseGrid::NoColon) grid->setVisible(false);
-        ShowMessage(built.message);
+        showMessage(built.message);
         return;
     }
     categories_ = built.cats;
@@ -115,9 +115,9 @@ void CaseController::setZoomStep(int step) {
 void CaseController::sizeCells() {
     GridView* grid = c_.grid;
     const double z = zoom();
-    const CaseGrid built = BuildCaseGrid(
+    const CaseGrid built = buildCaseGrid(
         setUpLines_, setUpCategories_, setUpItems_, static_cast<int>(std::lround(gridRoom_ * z)),
-        GridFontMeasure(grid->pixelsPerInch()),
+        gridFontMeasure(grid->pixelsPerInch()),
         static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio() * z)));
     if (built.status != CaseGrid::Ok) return;
     grid->setCellSizes(built.sizes);
@@ -138,9 +138,9 @@ void CaseController::fillGrid() {
     grid->setColCount((categoryCount_ - 1) * itemCount_ + 1);
     grid->setRowCount(grid->colCount());
     for (int col = 1; col < grid->colCount(); ++col)
-        grid->setCell(col, 0, HeadingText(categories_, geometry, col, 0));
+        grid->setCell(col, 0, headingText(categories_, geometry, col, 0));
     for (int row = 1; row < grid->rowCount(); ++row)
-        grid->setCell(0, row, HeadingText(categories_, geometry, 0, row));
+        grid->setCell(0, row, headingText(categories_, geometry, 0, row));
     for (int col = 1; col < grid->colCount(); ++col)
         for (int row = 1; row < grid->rowCount(); ++row)
             grid->setCell(col, row, QStringLiteral(" "));
@@ -170,7 +170,7 @@ void CaseController::countsEdited() {
 bool CaseController::maybeSave() {
     if (!modified_) return true;
     const QMessageBox::StandardButton answer =
-        ConfirmYesNoCancel(QStringLiteral("Save existing values first?"));
+        confirmYesNoCancel(QStringLiteral("Save existing values first?"));
     // Saving must not ask again.
     modified_ = false;
     bool result = false;
@@ -194,12 +194,12 @@ bool CaseController::save() {
     question.defaultSuffix = QStringLiteral("tnw");
     question.proposed =
         c_.title->text() + (hasClues ? QStringLiteral(".tnwp") : QStringLiteral(".tnw"));
-    const QString path = AskFileName(window_, question);
+    const QString path = askFileName(window_, question);
     if (path.isEmpty()) return false;
     // A case file has no place for clues: say so before they are left out.
     const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
     if (!puzzle && hasClues &&
-        !ConfirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
+        !confirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
                                         "will not be in \"%2\". Save it anyway?")
                              .arg(c_.clues->clues().size())
                              .arg(path)))
@@ -207,25 +207,25 @@ bool CaseController::save() {
     QString note;
     if (!saveAs(path, &note)) return false;
     // Only a file on disk gives the case its new name.
-    setTitle(CaseTitle(path));
+    setTitle(caseTitle(path));
     setFilePath(path);
     setModified(false);
-    if (!note.isEmpty()) ShowMessage(note);
+    if (!note.isEmpty()) showMessage(note);
     return true;
 }
 
 // A case file may come with a note on how it was written.
 bool CaseController::saveAs(const QString& path, QString* note) {
     if (!path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive)) {
-        const CaseWrite written = WriteCase(path, c_.text->text());
-        if (!written.ok) ShowError(written.message);
+        const CaseWrite written = writeCase(path, c_.text->text());
+        if (!written.ok) showError(written.message);
         *note = written.note;
         return written.ok;
     }
-    const QByteArray bytes = JoinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
-    const WriteResult written = WriteFileAtomically(path, bytes);
+    const QByteArray bytes = joinPuzzleText(c_.text->text(), c_.clues->clues()).toUtf8();
+    const WriteResult written = writeFileAtomically(path, bytes);
     if (written.status == WriteResult::Ok) return true;
-    ShowError(written.status == WriteResult::CannotCreate
+    showError(written.status == WriteResult::CannotCreate
                   ? QStringLiteral("Cannot create file \"%1\". %2").arg(path, written.reason)
                   : QStringLiteral("Stream write error"));
     return false;
@@ -237,29 +237,29 @@ void CaseController::askAndLoad() {
                                    QStringLiteral("Tarnwick puzzles (*.tnwp) (*.tnwp)"),
                                    QStringLiteral("All files (*,*) (*)")};
     question.defaultSuffix = QStringLiteral("tnw");
-    const QString path = AskFileName(window_, question);
+    const QString path = askFileName(window_, question);
     if (!path.isEmpty()) loadCase(path);
 }
 
 void CaseController::loadCase(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) return;
-    const QString tooLarge = TooLargeMessage(path);
+    const QString tooLarge = tooLargeMessage(path);
     if (info.size() > MaxCaseFileBytes) {
-        ShowMessage(tooLarge);
+        showMessage(tooLarge);
         return;
     }
     if (!maybeSave()) return;
-    setTitle(CaseTitle(path));
+    setTitle(caseTitle(path));
     setFilePath(path);
     setModified(false);
-    const ReadResult read = ReadFileBytes(path, MaxCaseFileBytes);
+    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
     if (read.status == ReadResult::CannotOpen) {
-        ShowError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason));
+        showError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason));
         return;
     }
     if (read.status == ReadResult::TooLarge) { // it grew since we looked
-        ShowMessage(tooLarge);
+        showMessage(tooLarge);
         return;
     }
     // The file's text, cleaned before it goes in: the text box is filled
@@ -267,17 +267,17 @@ void CaseController::loadCase(const QString& path) {
     // puzzle's clues go to the clue panel; a case file has none.
     const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
     QString puzzleText;
-    if (puzzle && !DecodePuzzleBytes(read.bytes, &puzzleText)) {
-        ShowError(QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path));
+    if (puzzle && !decodePuzzleBytes(read.bytes, &puzzleText)) {
+        showError(QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path));
         return;
     }
-    const PuzzleParts parts = SplitPuzzleText(puzzleText);
-    const CleanCase clean = puzzle ? CleanCaseText(parts.caseText) : DecodeCase(read.bytes);
+    const PuzzleParts parts = splitPuzzleText(puzzleText);
+    const CleanCase clean = puzzle ? cleanCaseText(parts.caseText) : decodeCase(read.bytes);
     c_.clues->setClues(parts.clueLines);
     c_.text->setText(clean.text);
     loading_ = true;
     c_.categories->setValue(c_.text->lineCount());
-    c_.items->setValue(clean.M);
+    c_.items->setValue(clean.m);
     loading_ = false;
     emit caseLoaded(puzzle);
 }

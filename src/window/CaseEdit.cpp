@@ -31,7 +31,7 @@ QString CaseEdit::text() const {
 
 void CaseEdit::setText(const QString& newText) {
     programChange_ = true;
-    setPlainText(::WithLineBreaks(newText));
+    setPlainText(::withLineBreaks(newText));
     programChange_ = false;
     lastText_ = text();
 }

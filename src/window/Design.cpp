@@ -46,7 +46,7 @@ using C = DesignedControl;
 
 // The title, then the choices, which share the box evenly; the first is
 // chosen. Their button group is the layout's index.
-QWidget* LayoutGroup(const QStringList& lines, QWidget* panel) {
+QWidget* layoutGroup(const QStringList& lines, QWidget* panel) {
     auto* box = new QGroupBox(lines.constFirst(), panel);
     auto* buttons = new QButtonGroup(box);
     buttons->setObjectName(QStringLiteral("layoutButtons"));
@@ -63,7 +63,7 @@ QWidget* LayoutGroup(const QStringList& lines, QWidget* panel) {
 }
 } // namespace
 
-const std::vector<DesignedControl>& DesignedControls() {
+const std::vector<DesignedControl>& designedControls() {
     static const std::vector<DesignedControl> table = {
         // clang-format off
         {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid"},
@@ -98,7 +98,7 @@ const std::vector<DesignedControl>& DesignedControls() {
 
 namespace {
 // The widget of a designed kind, with its text.
-QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
+QWidget* newControl(const DesignedControl& d, QWidget* panel, int ppi) {
     QWidget* w = nullptr;
     const QStringList lines = d.text.split(QLatin1Char('\n'));
     switch (d.kind) {
@@ -144,7 +144,7 @@ QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
         w = new GridView(panel, ppi);
         break;
     case DesignedControl::LayoutGroup: {
-        w = LayoutGroup(lines, panel);
+        w = layoutGroup(lines, panel);
         break;
     }
     case DesignedControl::Choice: {
@@ -163,13 +163,13 @@ QWidget* NewControl(const DesignedControl& d, QWidget* panel, int ppi) {
 
 // One designed control, placed on the panel; its object name is its
 // designed name.
-QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
-    QWidget* w = NewControl(d, panel, ppi);
+QWidget* buildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
+    QWidget* w = newControl(d, panel, ppi);
     w->setObjectName(QLatin1String(d.name));
-    w->setFont(d.fontPx ? DesignFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
+    w->setFont(d.fontPx ? designFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
                         : panel->font());
-    w->setGeometry(ScaleDesign(d.rect.x(), ppi), ScaleDesign(d.rect.y(), ppi),
-                   ScaleDesign(d.rect.width(), ppi), ScaleDesign(d.rect.height(), ppi));
+    w->setGeometry(scaleDesign(d.rect.x(), ppi), scaleDesign(d.rect.y(), ppi),
+                   scaleDesign(d.rect.width(), ppi), scaleDesign(d.rect.height(), ppi));
     if (d.flags & DesignedControl::GrowToText)
         w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
     if (d.flags & DesignedControl::SizeToText) w->adjustSize();

@@ -42,11 +42,11 @@ struct DesignedControl {
 
 // The panel's designed controls, in the order they are created (later ones
 // lie on top).
-const std::vector<DesignedControl>& DesignedControls();
+const std::vector<DesignedControl>& designedControls();
 
 // One designed control on `panel`, scaled from 120 to `ppi` pixels per inch;
 // its object name is its designed name.
-QWidget* BuildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi);
+QWidget* buildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi);
 
 // The panel's designed size and the footer's height, at 120 pixels per inch.
 constexpr int DesignedPanelWidth = 1493;

@@ -135,7 +135,7 @@ QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
 }
 } // namespace
 
-QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* gridAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("GridView") && object && object->isWidgetType())
         return new GridTable(static_cast<GridView*>(object));
     return nullptr;

@@ -7,4 +7,4 @@ class QObject;
 class QString;
 
 // The accessibility factory that gives a grid its table; installed once.
-QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object);
+QAccessibleInterface* gridAccessibleFactory(const QString& className, QObject* object);

@@ -28,13 +28,13 @@ bool operator==(const CellOverlay& a, const CellOverlay& b) {
 }
 
 GridView::GridView(QWidget* parent, int pixelsPerInch)
-    : QAbstractScrollArea(parent), ratio_(ScreenPixelRatio()),
+    : QAbstractScrollArea(parent), ratio_(screenPixelRatio()),
       ppi_(static_cast<int>(std::lround(pixelsPerInch * ratio_))), canvas_(ppi_) {
     // A single sunken border, two pixels wide.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
-    static const bool accessible = (QAccessible::installFactory(GridAccessibleFactory), true);
+    static const bool accessible = (QAccessible::installFactory(gridAccessibleFactory), true);
     Q_UNUSED(accessible);
     canvas_.setDevice(&image_);
     resizeCells(5, 5);
@@ -99,9 +99,9 @@ void GridView::drawCell(int col, int row, const EdgeRect& rect) {
 }
 
 void GridView::paintCell(int col, int row, const EdgeRect& rect, const CellOverlay& o) {
-    DrawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
+    drawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
                  col, row, rect, cell(col, row));
-    if (o.mark) DrawCellMark(canvas_, rect, *o.mark);
+    if (o.mark) drawCellMark(canvas_, rect, *o.mark);
     if (o.framed) {
         canvas_.drawQueued();
         if (QPainter* p = canvas_.painter()) {
@@ -114,7 +114,7 @@ void GridView::paintCell(int col, int row, const EdgeRect& rect, const CellOverl
             p->restore();
         }
     }
-    if (o.cursor) DrawCellCursor(canvas_, rect);
+    if (o.cursor) drawCellCursor(canvas_, rect);
 }
 
 // Start from the cells alone and grow a pixel at a time: the first size at

@@ -38,7 +38,7 @@
 #endif
 
 MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
-    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : ScreenPixelsPerInch()),
+    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : screenPixelsPerInch()),
       programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')),
       openUrl_(&QDesktopServices::openUrl) {
     setWindowTitle(QStringLiteral("Tarnwick"));
@@ -47,7 +47,7 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     // The designed window colour is the buttons' face, as the grid's background.
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
-    setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
+    setFont(designFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
     buildFooter();
     buildPanel();
     createControllers();
@@ -59,7 +59,7 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
 MainWindow::~MainWindow() = default;
 
 int MainWindow::scaled(int designPx) const {
-    return ScaleDesign(designPx, ppi_);
+    return scaleDesign(designPx, ppi_);
 }
 
 int MainWindow::cluePanelWidth() const {
@@ -104,7 +104,7 @@ void MainWindow::buildFooter() {
                          this);
     footer_->setObjectName(QStringLiteral("StaticText1"));
     footer_->setAlignment(Qt::AlignCenter);
-    footer_->setFont(DesignFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
+    footer_->setFont(designFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
     QPalette blue = footer_->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     footer_->setPalette(blue);
@@ -127,11 +127,11 @@ void MainWindow::buildPanel() {
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setMinimumSize(scaled(DesignedPanelWidth), scaled(DesignedPanelHeight));
     scroller_->setWidget(frame);
-    frame->setFont(DesignFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
+    frame->setFont(designFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
     panel_ = frame;
     std::vector<std::pair<int, QWidget*>> order;
-    for (const DesignedControl& d : DesignedControls()) {
-        QWidget* w = BuildDesignedControl(d, panel_, ppi_);
+    for (const DesignedControl& d : designedControls()) {
+        QWidget* w = buildDesignedControl(d, panel_, ppi_);
         if (d.tab >= 0) order.emplace_back(d.tab, w);
     }
     std::sort(order.begin(), order.end());
@@ -144,8 +144,8 @@ void MainWindow::buildPanel() {
     control<QLabel>("TitleLbl")->setBuddy(control<CaseEdit>("Memo1"));
     grid_ = control<GridView>("StringGrid1");
     // The grid's sizes are its device pixels.
-    grid_->setDefaultColWidth(ScaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
-    grid_->setDefaultRowHeight(ScaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
+    grid_->setDefaultColWidth(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
+    grid_->setDefaultRowHeight(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
     clues_ = new CluePanel(this);
     clues_->hide();
 }
@@ -162,7 +162,7 @@ void MainWindow::createControllers() {
          control<QPushButton>("UndoButton"), control<QPushButton>("RedoButton"),
          control<QPushButton>("ClearMarksButton")},
         case_, this);
-    printing_ = new Printing(&MakePrinter, this);
+    printing_ = new Printing(&makePrinter, this);
     layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
     puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
                                     printing_, control<QCheckBox>("PrintMarksBox")},
@@ -201,7 +201,7 @@ QAction* MainWindow::addCommand(const char* button, const QString& tip,
                                             keys.first().toString(QKeySequence::NativeText) +
                                             QLatin1Char(')'));
     addAction(action);
-    BindButton(control<QPushButton>(button), action);
+    bindButton(control<QPushButton>(button), action);
     return action;
 }
 
@@ -236,7 +236,7 @@ void MainWindow::createActions() {
     generate->setObjectName(QStringLiteral("newPuzzleAction"));
     generate->setToolTip(QStringLiteral("Clues for the case as typed, at the difficulty asked"));
     addAction(generate);
-    BindButton(clues_->newPuzzle(), generate);
+    bindButton(clues_->newPuzzle(), generate);
     connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
     createKeyActions();
     grid_->viewport()->installEventFilter(this);
@@ -276,7 +276,7 @@ void MainWindow::createKeyActions() {
 void MainWindow::printGrid() {
     // A hidden grid, or the designed empty one, would print empty frames.
     if (grid_->isHidden() || case_->categories().empty())
-        return ShowMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
+        return showMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
     // The page shows the grid at its designed size, whatever the zoom.
     const int zoom = case_->zoomStep();
     case_->setZoomStep(0);
@@ -301,7 +301,7 @@ void MainWindow::placeOnScreen() {
 void MainWindow::openStartupCase(const QString& path) {
     if (!path.isEmpty()) {
         if (QFileInfo(path).isFile()) return case_->loadCase(path);
-        ShowMessage(QStringLiteral("The case file \"%1\" was not found.").arg(path));
+        showMessage(QStringLiteral("The case file \"%1\" was not found.").arg(path));
     }
     const QString sample =
         programFolder_ + control<QLabel>("TitleLbl")->text() + QStringLiteral(".tnw");
@@ -397,7 +397,7 @@ void MainWindow::openAbout() {
         url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
     }
     if (!openUrl_(url))
-        ShowMessage(QStringLiteral("The About page could not be opened: %1")
+        showMessage(QStringLiteral("The About page could not be opened: %1")
                         .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
 }
 

@@ -19,13 +19,13 @@
 #include <algorithm>
 
 namespace {
-Mark Cycled(Mark m, bool forward) {
+Mark cycled(Mark m, bool forward) {
     // blank -> X -> O -> blank, or back.
     if (forward) return m == Mark::Blank ? Mark::X : m == Mark::X ? Mark::O : Mark::Blank;
     return m == Mark::Blank ? Mark::O : m == Mark::O ? Mark::X : Mark::Blank;
 }
 
-QString MarkWord(Mark m) {
+QString markWord(Mark m) {
     return m == Mark::X   ? QStringLiteral("X")
            : m == Mark::O ? QStringLiteral("O")
                           : QStringLiteral("blank");
@@ -61,7 +61,7 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
     c_.grid->setCellHint([this](int col, int row) { return cellHint(col, row); });
     c_.grid->setCellWords([this](int col, int row) {
         return board_ && !c_.grid->isHidden()
-                   ? GridCellWords(*board_,
+                   ? gridCellWords(*board_,
                                    GridGeometry(case_->categoryCount(), case_->itemCount()), col,
                                    row)
                    : QString();
@@ -111,9 +111,9 @@ void MarksController::createActions() {
     clearAction_->setObjectName(QStringLiteral("clearMarksAction"));
     clearAction_->setToolTip(QStringLiteral("Remove every mark, as one step"));
     connect(clearAction_, &QAction::triggered, this, &MarksController::clearMarks);
-    BindButton(c_.undo, undoAction_);
-    BindButton(c_.redo, redoAction_);
-    BindButton(c_.clear, clearAction_);
+    bindButton(c_.undo, undoAction_);
+    bindButton(c_.redo, redoAction_);
+    bindButton(c_.clear, clearAction_);
 }
 
 QString MarksController::folder() {
@@ -130,37 +130,37 @@ void MarksController::setUp() {
     cursor_ = {1, 1};
     c_.level->setCurrentIndex(static_cast<int>(board_->level()));
     show(); // as kept: nothing to write
-    if (!loaded.message.isEmpty()) ShowMessage(loaded.message);
+    if (!loaded.message.isEmpty()) showMessage(loaded.message);
 }
 
 bool MarksController::isMarkCell(int col, int row) const {
     const GridView* g = c_.grid;
     return board_ && !g->isHidden() && col > 0 && row > 0 && col < g->colCount() &&
            row < g->rowCount() &&
-           GridGeometry(case_->categoryCount(), case_->itemCount()).Kind(col, row) ==
+           GridGeometry(case_->categoryCount(), case_->itemCount()).kind(col, row) ==
                CellKind::Staircase;
 }
 
 PairCell MarksController::pairAt(int col, int row) const {
     const GridGeometry::Pair p =
-        GridGeometry(case_->categoryCount(), case_->itemCount()).At(col, row);
-    return Normalised({p.column.category, p.column.item, p.row.category, p.row.item});
+        GridGeometry(case_->categoryCount(), case_->itemCount()).at(col, row);
+    return normalised({p.column.category, p.column.item, p.row.category, p.row.item});
 }
 
 void MarksController::cellPressed(int col, int row, Qt::MouseButton button) {
     if (!isMarkCell(col, row) || (button != Qt::LeftButton && button != Qt::RightButton)) return;
     cursor_ = {col, row};
     keyboardCursor_ = false;
-    markCell(col, row, Cycled(board_->userMark(pairAt(col, row)), button == Qt::LeftButton));
+    markCell(col, row, cycled(board_->userMark(pairAt(col, row)), button == Qt::LeftButton));
 }
 
 void MarksController::markCell(int col, int row, Mark mark) {
     if (!isMarkCell(col, row)) return;
-    push(SetMarkStep(*board_, pairAt(col, row), mark), QStringLiteral("Mark"));
+    push(setMarkStep(*board_, pairAt(col, row), mark), QStringLiteral("Mark"));
 }
 
 void MarksController::clearMarks() {
-    if (board_) push(ClearStep(*board_), QStringLiteral("Clear Marks"));
+    if (board_) push(clearStep(*board_), QStringLiteral("Clear Marks"));
 }
 
 // A step that changes nothing is not kept.
@@ -171,7 +171,7 @@ void MarksController::push(MarkStep step, const QString& text) {
 void MarksController::applyStep(const MarkStep& step, bool undo) {
     if (!board_) return;
     shownCells_.clear();
-    ApplyStep(*board_, step, undo);
+    ::applyStep(*board_, step, undo);
     changed();
 }
 
@@ -183,7 +183,7 @@ void MarksController::setLevel(int level) {
 
 void MarksController::putHint(const std::vector<std::pair<PairCell, Mark>>& marks,
                               const QString& words) {
-    if (board_) push(HintStep(*board_, marks, words), QStringLiteral("Hint"));
+    if (board_) push(hintStep(*board_, marks, words), QStringLiteral("Hint"));
 }
 
 void MarksController::setClues(const Puzzle& puzzle) {
@@ -249,9 +249,9 @@ QString MarksController::cellHint(int col, int row) const {
     const CellView v = board_->view(pairAt(col, row), true);
     if (v.mark == Mark::Blank && !v.conflict) return {};
     const GridGeometry g(case_->categoryCount(), case_->itemCount());
-    QString hint = HeadingText(case_->categories(), g, col, 0).trimmed() + QStringLiteral(" and ") +
-                   HeadingText(case_->categories(), g, 0, row).trimmed() + QStringLiteral(": ") +
-                   MarkWord(v.mark);
+    QString hint = headingText(case_->categories(), g, col, 0).trimmed() + QStringLiteral(" and ") +
+                   headingText(case_->categories(), g, 0, row).trimmed() + QStringLiteral(": ") +
+                   markWord(v.mark);
     if (v.automatic) hint += QStringLiteral(", automatic. ") + v.reason;
     if (v.conflict) hint += QStringLiteral(". Conflict: ") + v.conflictText;
     return hint;
@@ -302,7 +302,7 @@ bool MarksController::markKey(int key) {
         return true;
     case Qt::Key_Space:
         if (isMarkCell(col, row))
-            markCell(col, row, Cycled(board_->userMark(pairAt(col, row)), true));
+            markCell(col, row, cycled(board_->userMark(pairAt(col, row)), true));
         return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:

@@ -8,28 +8,28 @@
 #include <QFileInfo>
 
 namespace {
-void Box(QMessageBox::Icon icon, const QString& text) {
+void box(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 } // namespace
 
-void ShowMessage(const QString& text) {
-    Box(QMessageBox::NoIcon, text);
+void showMessage(const QString& text) {
+    box(QMessageBox::NoIcon, text);
 }
-void ShowError(const QString& text) {
-    Box(QMessageBox::Critical, text);
+void showError(const QString& text) {
+    box(QMessageBox::Critical, text);
 }
 
-bool ConfirmOkCancel(const QString& text) {
+bool confirmOkCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton ConfirmYesNoCancel(const QString& text) {
+QMessageBox::StandardButton confirmYesNoCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QApplication::activeWindow());
@@ -41,7 +41,7 @@ QMessageBox::StandardButton ConfirmYesNoCancel(const QString& text) {
                : QMessageBox::Cancel;
 }
 
-QString AskFileName(QWidget* owner, const FileQuestion& question) {
+QString askFileName(QWidget* owner, const FileQuestion& question) {
     QFileDialog dialog(owner, question.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -52,8 +52,8 @@ QString AskFileName(QWidget* owner, const FileQuestion& question) {
     dialog.setNameFilters(question.filters);
     // Both dialogs start on the kind of file chosen last, in this run or
     // an earlier one.
-    QSettings settings(SettingsPath(), SettingsFormat);
-    dialog.selectNameFilter(StartingNameFilter(question.filters, settings));
+    QSettings settings(settingsPath(), SettingsFormat);
+    dialog.selectNameFilter(startingNameFilter(question.filters, settings));
     if (!question.proposed.isEmpty()) dialog.selectFile(question.proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     // The kind of the file chosen, whatever the list showed: a name typed
@@ -61,7 +61,7 @@ QString AskFileName(QWidget* owner, const FileQuestion& question) {
     const QString path = dialog.selectedFiles().constFirst();
     const QString name = QFileInfo(path).fileName();
     const auto matches = [&name](const QString& filter) {
-        return QDir::match(FilterPatterns(filter).split(QLatin1Char(' '), Qt::SkipEmptyParts),
+        return QDir::match(filterPatterns(filter).split(QLatin1Char(' '), Qt::SkipEmptyParts),
                            name);
     };
     // The dialog names the filter without its hidden patterns.
@@ -76,6 +76,6 @@ QString AskFileName(QWidget* owner, const FileQuestion& question) {
                 kind = f;
                 break;
             }
-    KeepNameFilter(settings, kind);
+    keepNameFilter(settings, kind);
     return path;
 }

@@ -8,14 +8,14 @@
 class QWidget;
 
 // A box with the text and an OK button, over the active window.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 // The same, marked as an error.
-void ShowError(const QString& text);
+void showError(const QString& text);
 // A question with OK and Cancel; true for OK.
-bool ConfirmOkCancel(const QString& text);
+bool confirmOkCancel(const QString& text);
 // Caption "Confirm", a question mark, Yes, No and Cancel; Yes is the
 // default, and Escape or closing the box answers Cancel.
-QMessageBox::StandardButton ConfirmYesNoCancel(const QString& text);
+QMessageBox::StandardButton confirmYesNoCancel(const QString& text);
 
 // What the file dialog asks for. Qt's own dialog, not the desktop's, so it
 // behaves the same everywhere and tests can drive it.
@@ -32,4 +32,4 @@ struct FileQuestion {
 // The chosen full path, or empty when cancelled. Open accepts names of files
 // that do not exist (the caller decides); Save replaces a file after the
 // dialog's own question.
-QString AskFileName(QWidget* owner, const FileQuestion& question);
+QString askFileName(QWidget* owner, const FileQuestion& question);

@@ -20,7 +20,7 @@
 
 namespace {
 // The difficulty, or none when the user cancelled.
-bool AskDifficulty(QWidget* window, Difficulty* difficulty) {
+bool askDifficulty(QWidget* window, Difficulty* difficulty) {
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("newPuzzleDialog"));
     dialog.setWindowTitle(QStringLiteral("New puzzle"));
@@ -28,7 +28,7 @@ bool AskDifficulty(QWidget* window, Difficulty* difficulty) {
     box->setObjectName(QStringLiteral("difficultyBox"));
     for (Difficulty d :
          {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard})
-        box->addItem(DifficultyName(d), static_cast<int>(d));
+        box->addItem(difficultyName(d), static_cast<int>(d));
     box->setCurrentIndex(static_cast<int>(*difficulty));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -61,13 +61,13 @@ NewPuzzle::~NewPuzzle() {
 void NewPuzzle::ask() {
     if (running()) return showProgress();
     const int n = c_.categories->value();
-    const PuzzleResult cats = PuzzleFromParts(c_.text->text(), n, {});
-    if (!cats.ok()) return ShowError(QStringLiteral("No puzzle from this case: ") + cats.error);
-    const QString problem = GenerateProblem(cats.puzzle.categories);
+    const PuzzleResult cats = puzzleFromParts(c_.text->text(), n, {});
+    if (!cats.ok()) return showError(QStringLiteral("No puzzle from this case: ") + cats.error);
+    const QString problem = generateProblem(cats.puzzle.categories);
     if (!problem.isEmpty())
-        return ShowError(QStringLiteral("No puzzle from this case: ") + problem);
+        return showError(QStringLiteral("No puzzle from this case: ") + problem);
     static Difficulty last = Difficulty::Easy; // asked again, the last answer first
-    if (!AskDifficulty(window_, &last)) return;
+    if (!askDifficulty(window_, &last)) return;
 
     text_ = c_.text->text();
     categories_ = n;
@@ -82,7 +82,7 @@ void NewPuzzle::ask() {
     connect(watcher_, &QFutureWatcherBase::finished, this, &NewPuzzle::finished);
     // The flag lives as long as the worker that reads it.
     watcher_->setFuture(
-        QtConcurrent::run([request, cancel = cancel_] { return Generate(request); }));
+        QtConcurrent::run([request, cancel = cancel_] { return generatePuzzle(request); }));
     delay_->start();
 }
 
@@ -112,10 +112,10 @@ void NewPuzzle::finished() {
     delay_->stop();
     if (progress_) progress_->hide();
     if (cancel_->load()) return; // cancelled: nothing changes
-    if (!made.ok()) return ShowError(QStringLiteral("No puzzle was made: ") + made.error);
+    if (!made.ok()) return showError(QStringLiteral("No puzzle was made: ") + made.error);
     if (c_.text->text() != text_ || c_.categories->value() != categories_ ||
         c_.items->value() != items_)
-        return ShowMessage(QStringLiteral("The case changed while the puzzle was made, so its "
+        return showMessage(QStringLiteral("The case changed while the puzzle was made, so its "
                                           "clues were not put in. Try again."));
     QStringList clues;
     for (const Clue& clue : made.puzzle.clues)

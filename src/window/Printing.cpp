@@ -16,19 +16,19 @@
 const QString NoJobMessage = QStringLiteral("Program must call \"Begindoc\" before \"Printgrid\" \r"
                                             "and \"Enddoc\" when printing is complete.");
 
-std::unique_ptr<QPrinter> MakePrinter() {
+std::unique_ptr<QPrinter> makePrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (printer->outputFormat() == QPrinter::PdfFormat) printer->setResolution(600);
     return printer;
 }
 
 namespace {
-QImage Shown(GridView* grid) {
+QImage shownImage(GridView* grid) {
     return grid->shownImage().copy(0, 0, grid->gridWidth(), grid->gridHeight());
 }
 
 // The shown cells inside the grey frame of a print, on white.
-QImage FramedBitmap(const QImage& cells, int w, int h) {
+QImage framedBitmap(const QImage& cells, int w, int h) {
     QImage bitmap(w + 2, h + 2, QImage::Format_RGB32);
     if (bitmap.isNull()) return bitmap;
     bitmap.fill(Qt::white);
@@ -36,16 +36,16 @@ QImage FramedBitmap(const QImage& cells, int w, int h) {
     canvas.setDevice(&bitmap);
     canvas.setPen({2, canvas.pen().color});
     canvas.drawImage({2, 2, w + 2, h + 2}, cells, {0, 0, w, h});
-    DrawPrintFrame(canvas, bitmap.width(), bitmap.height());
+    drawPrintFrame(canvas, bitmap.width(), bitmap.height());
     canvas.flush();
     return bitmap;
 }
 } // namespace
 
-VectorGrid PrintCopy(GridView* grid) {
+VectorGrid printCopy(GridView* grid) {
     const QSize size(grid->gridWidth(), grid->gridHeight());
     const bool visible = !grid->isHidden();
-    return TracePrintCopy(size, [grid, size, visible](QPainter& p, std::vector<CanvasText>* texts) {
+    return tracePrintCopy(size, [grid, size, visible](QPainter& p, std::vector<CanvasText>* texts) {
         // A hidden grid shows its background only, as a copy of its pixels
         // would.
         if (visible)
@@ -82,12 +82,12 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
     if (!confirmed) return;
     const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
     if (!begin()) {
-        ShowMessage(QStringLiteral("The print job could not be started."));
+        showMessage(QStringLiteral("The print job could not be started."));
         return;
     }
     if (!page(area.width(), area.height())) {
         abort();
-        ShowMessage(QStringLiteral("Printing failed, so the print job was abandoned."));
+        showMessage(QStringLiteral("Printing failed, so the print job was abandoned."));
         return;
     }
     end();
@@ -132,14 +132,14 @@ bool Printing::takesVectors() const {
 
 EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) const {
     const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
-    return PrintRect(box.left, box.top, box.side, box.side, bitmapW, bitmapH, area.width(),
+    return printRect(box.left, box.top, box.side, box.side, bitmapW, bitmapH, area.width(),
                      area.height(), area.left(), area.top());
 }
 
 const VectorGrid& Printing::cachedCopy(GridView* grid) {
-    QImage shown = Shown(grid);
+    QImage shown = shownImage(grid);
     if (shown.isNull() || shown != tracedFrom_) {
-        traced_ = PrintCopy(grid);
+        traced_ = ::printCopy(grid);
         tracedFrom_ = std::move(shown);
     }
     return traced_;
@@ -147,18 +147,18 @@ const VectorGrid& Printing::cachedCopy(GridView* grid) {
 
 bool Printing::printCopy(GridView* grid, const PrintBox& box) {
     if (!printing()) {
-        ShowMessage(NoJobMessage);
+        showMessage(NoJobMessage);
         return false;
     }
     const int gw = grid->gridWidth(), gh = grid->gridHeight();
     const EdgeRect dest = destination(box, gw + 2, gh + 2);
     if (takesVectors()) {
         const VectorGrid& copy = cachedCopy(grid);
-        if (copy.Size().isEmpty()) return false;
+        if (copy.size().isEmpty()) return false;
         canvas_.drawQueued();
-        copy.DrawInto(painter_, dest);
+        copy.drawInto(painter_, dest);
     } else {
-        const QImage bitmap = FramedBitmap(grid->shownImage(), gw, gh);
+        const QImage bitmap = framedBitmap(grid->shownImage(), gw, gh);
         if (bitmap.isNull()) return false;
         canvas_.drawImage(dest, bitmap);
     }
@@ -174,9 +174,9 @@ bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, con
 bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest) {
     if (takesVectors()) {
         canvas_.drawQueued();
-        DrawMarkedCopy(painter_, blankCopies_.Copy(grid), grid, marks, dest);
+        drawMarkedCopy(painter_, blankCopies_.copy(grid), grid, marks, dest);
     } else {
-        const QImage bitmap = FramedBitmap(GridImage(grid, marks), grid.width(), grid.height());
+        const QImage bitmap = framedBitmap(gridImage(grid, marks), grid.width(), grid.height());
         if (bitmap.isNull()) return false;
         canvas_.drawImage(dest, bitmap);
     }
@@ -185,7 +185,7 @@ bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const E
 
 void Printing::printGrid(const GridPicture& grid, const CellMarks& marks, int layout) {
     runJob([&](int w, int h) {
-        for (const PrintBox& box : PrintBoxes(layout, w, h))
+        for (const PrintBox& box : printBoxes(layout, w, h))
             if (!printPicture(grid, marks, box)) return false;
         return true;
     });
@@ -196,11 +196,11 @@ void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const
     runJob([&](int w, int h) {
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         const PrintedSheet sheet =
-            LayOutPrintedSheet(w, h, area.left(), area.top(), printer()->resolution(), layout,
+            layOutPrintedSheet(w, h, area.left(), area.top(), printer()->resolution(), layout,
                                QSize(grid.width() + 2, grid.height() + 2), title, clues);
         bool ok = true;
         canvas_.drawQueued();
-        const bool drawn = DrawPrintedSheet(
+        const bool drawn = drawPrintedSheet(
             painter_, sheet,
             [&](QPainter&, const EdgeRect& dest) { ok = ok && drawCopy(grid, marks, dest); },
             [&] { return ok && printer()->newPage(); });
@@ -213,13 +213,13 @@ void Printing::printKey(const AnswerKey& key, int layout) {
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         if (takesVectors()) {
             canvas_.drawQueued();
-            DrawAnswerKeyPage(painter_, key, layout, w, h, area.left(), area.top());
+            drawAnswerKeyPage(painter_, key, layout, w, h, area.left(), area.top());
             return !failed();
         }
-        const QImage image = AnswerKeyImage(key);
+        const QImage image = answerKeyImage(key);
         if (image.isNull()) return false;
-        const QImage bitmap = FramedBitmap(image, image.width(), image.height());
-        for (const PrintBox& box : PrintBoxes(layout, w, h)) {
+        const QImage bitmap = framedBitmap(image, image.width(), image.height());
+        for (const PrintBox& box : printBoxes(layout, w, h)) {
             canvas_.drawImage(destination(box, bitmap.width(), bitmap.height()), bitmap);
             if (failed()) return false;
         }

@@ -27,11 +27,11 @@ extern const QString NoJobMessage;
 // A printer as the program prints: the system's at high resolution, or,
 // without one, a PDF file at 600 dpi, sharp enough for pen and paper and
 // half the size of Qt's 1200.
-std::unique_ptr<QPrinter> MakePrinter();
+std::unique_ptr<QPrinter> makePrinter();
 
 // The copy the grid puts on the page as vectors: the frame and the cells as
 // they show, in the bitmap's pixels.
-VectorGrid PrintCopy(GridView* grid);
+VectorGrid printCopy(GridView* grid);
 
 class Printing : public QObject {
     Q_OBJECT

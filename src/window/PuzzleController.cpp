@@ -52,9 +52,9 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* pare
     connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
             [clues] { clues->highlight({}); });
     p_.printMarks->setChecked(
-        QSettings(SettingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
+        QSettings(settingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
     connect(p_.printMarks, &QCheckBox::toggled, this,
-            [](bool on) { QSettings(SettingsPath(), SettingsFormat).setValue(PrintMarksKey, on); });
+            [](bool on) { QSettings(settingsPath(), SettingsFormat).setValue(PrintMarksKey, on); });
 }
 
 PuzzleController::~PuzzleController() = default;
@@ -95,14 +95,14 @@ void PuzzleController::checkClues() {
     }
     const int n = p_.marks->board() ? p_.kase->categoryCount() : p_.categories->value();
     // The case text's own faults first, then the clues', numbered as listed.
-    const PuzzleResult cats = PuzzleFromParts(p_.text->text(), n, {});
+    const PuzzleResult cats = puzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
         p_.marks->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("The case text: ") + cats.error);
         return;
     }
-    const PuzzleResult parsed = PuzzleFromParts(p_.text->text(), n, clues);
+    const PuzzleResult parsed = puzzleFromParts(p_.text->text(), n, clues);
     if (!parsed.ok()) {
         p_.marks->setClues(Puzzle());
         static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
@@ -128,8 +128,8 @@ void PuzzleController::checkClues() {
     watcher->setFuture(QtConcurrent::run([puzzle] {
         auto a = std::make_shared<Analysis>();
         a->puzzle = puzzle;
-        a->proof = Prove(puzzle);
-        a->way = SolveByRules(puzzle);
+        a->proof = prove(puzzle);
+        a->way = solveByRules(puzzle);
         return std::shared_ptr<const Analysis>(a);
     }));
 }
@@ -138,8 +138,8 @@ void PuzzleController::checkClues() {
 // the list, two solutions' differing cells on the grid.
 void PuzzleController::showAnalysis() {
     const Proof& p = analysis_->proof;
-    QString text = VerdictLine(analysis_->puzzle, p, analysis_->way);
-    const VerdictDetail detail = DetailOf(analysis_->puzzle, p);
+    QString text = verdictLine(analysis_->puzzle, p, analysis_->way);
+    const VerdictDetail detail = detailOf(analysis_->puzzle, p);
     const auto indices = [](const std::vector<ClueNumber>& clues) {
         std::vector<int> i;
         for (const ClueNumber& c : clues)
@@ -176,7 +176,7 @@ bool PuzzleController::solvable() const {
 void PuzzleController::pointAt(const PairCell& c) {
     int col = 0, row = 0;
     GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
-        .CellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+        .cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
     p_.marks->pointAt(col, row);
 }
 
@@ -192,7 +192,7 @@ void PuzzleController::hint() {
     if (!puzzleMatchesGrid())
         return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
     const HintAnswer answer =
-        NextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
+        nextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
     switch (answer.kind) {
     case HintAnswer::WrongMark:
         pointAt(answer.cell);
@@ -214,7 +214,7 @@ void PuzzleController::showSolution() {
         hint(); // says what is missing
         return;
     }
-    p_.marks->putHint(SolutionOnGrid(p_.marks->board()->grid(), analysis_->proof.solutions[0]),
+    p_.marks->putHint(solutionOnGrid(p_.marks->board()->grid(), analysis_->proof.solutions[0]),
                       QStringLiteral("The solution."));
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
@@ -222,7 +222,7 @@ void PuzzleController::showSolution() {
 namespace {
 // The grid as the window built it, items as typed, at the density it
 // draws at.
-GridPicture Picture(const PuzzleControls& p) {
+GridPicture pictureOf(const PuzzleControls& p) {
     GridPicture picture;
     picture.cats = p.kase->categories();
     picture.geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
@@ -233,7 +233,7 @@ GridPicture Picture(const PuzzleControls& p) {
 
 // Every mark the grid shows, in its tone; the keyboard's cursor stays on
 // the screen.
-CellMarks ShownMarks(const MarksController* marks) {
+CellMarks shownMarks(const MarksController* marks) {
     const MarkBoard* board = marks->board();
     if (!board || board->isEmpty()) return {};
     return [marks, board](int col, int row) {
@@ -247,35 +247,35 @@ CellMarks ShownMarks(const MarksController* marks) {
 } // namespace
 
 void PuzzleController::printGrid() {
-    const CellMarks marks = p_.printMarks->isChecked() ? ShownMarks(p_.marks) : CellMarks();
+    const CellMarks marks = p_.printMarks->isChecked() ? shownMarks(p_.marks) : CellMarks();
     const int layout = p_.layout->checkedId();
     const QStringList clues = p_.clues->clues();
-    if (clues.isEmpty()) return p_.printing->printGrid(Picture(p_), marks, layout);
+    if (clues.isEmpty()) return p_.printing->printGrid(pictureOf(p_), marks, layout);
     QString title;
     QFile file(p_.kase->filePath());
     QString text;
-    if (file.open(QIODevice::ReadOnly) && DecodePuzzleBytes(file.readAll(), &text))
-        title = PuzzleTitle(text);
+    if (file.open(QIODevice::ReadOnly) && decodePuzzleBytes(file.readAll(), &text))
+        title = puzzleTitle(text);
     if (title.isEmpty())
         title = p_.kase->filePath().isEmpty() ? QStringLiteral("Untitled Case")
-                                              : CaseTitle(p_.kase->filePath());
-    p_.printing->printSheet(Picture(p_), marks, title, clues, layout);
+                                              : caseTitle(p_.kase->filePath());
+    p_.printing->printSheet(pictureOf(p_), marks, title, clues, layout);
 }
 
 // The same page as the command line's answer key: the grid as the window
 // built it, the table in the grid's font, in the empty corner when it fits.
 void PuzzleController::printAnswerKey() {
     if (!solvable()) {
-        ShowMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
+        showMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
                                    "solution."));
         return;
     }
     // Drawn at the grid's designed size, whatever the zoom.
     const int zoom = p_.kase->zoomStep();
     p_.kase->setZoomStep(0);
-    const GridPicture picture = Picture(p_);
+    const GridPicture picture = pictureOf(p_);
     p_.kase->setZoomStep(zoom);
     p_.printing->printKey(
-        MakeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
+        makeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
         p_.layout->checkedId());
 }

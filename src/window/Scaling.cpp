@@ -4,19 +4,19 @@
 #include <QScreen>
 #include <cmath>
 
-int ScreenPixelsPerInch() {
+int screenPixelsPerInch() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96;
 }
 
-double ScreenPixelRatio() {
+double screenPixelRatio() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1.0;
 }
 
-QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi) {
+QFont designFont(const QString& family, int designPx, unsigned style, int ppi) {
     QFont f(family);
-    f.setPixelSize(std::max(1, ScaleDesign(designPx, ppi)));
+    f.setPixelSize(std::max(1, scaleDesign(designPx, ppi)));
     f.setBold(style & DesignBold);
     f.setItalic(style & DesignItalic);
     f.setUnderline(style & DesignUnderline);

@@ -9,12 +9,12 @@
 #include <QString>
 
 // The primary screen's logical density, 96 when there is no screen.
-int ScreenPixelsPerInch();
+int screenPixelsPerInch();
 // Device pixels per logical pixel on the primary screen, 1 without one.
-double ScreenPixelRatio();
+double screenPixelRatio();
 
 // DesignFont's styles, combined with |.
 enum DesignFontStyle : unsigned { DesignBold = 1, DesignItalic = 2, DesignUnderline = 4 };
 
 // A font whose character height (em size) is `designPx` at design density.
-QFont DesignFont(const QString& family, int designPx, unsigned style, int ppi);
+QFont designFont(const QString& family, int designPx, unsigned style, int ppi);

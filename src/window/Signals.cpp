@@ -10,14 +10,14 @@
 namespace {
 int wakeFds[2] = {-1, -1};
 
-void OnSignal(int) {
+void onSignal(int) {
     const char c = 1;
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] const ssize_t n = ::write(wakeFds[0], &c, 1);
 }
 } // namespace
 
-void CloseOnTerminate(QWidget* window) {
+void closeOnTerminate(QWidget* window) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeFds) != 0) return;
     auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, window);
     QPointer<QWidget> target(window);
@@ -27,7 +27,7 @@ void CloseOnTerminate(QWidget* window) {
         if (target) target->close();
     });
     struct sigaction sa = {};
-    sa.sa_handler = OnSignal;
+    sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);

@@ -14,6 +14,6 @@
     } while (0)
 
 // Case text from fuzz bytes, as a file would give it.
-inline QString TextOf(const uint8_t* data, size_t size) {
+inline QString textOf(const uint8_t* data, size_t size) {
     return QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }

@@ -7,19 +7,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString text = DecodeAnsi(bytes);
+    const QString text = decodeAnsi(bytes);
     FUZZ_CHECK(text.size() == bytes.size());
-    FUZZ_CHECK(EncodeAnsi(text) == bytes);
-    FUZZ_CHECK(UnencodableChars(text).isEmpty());
+    FUZZ_CHECK(encodeAnsi(text) == bytes);
+    FUZZ_CHECK(unencodableChars(text).isEmpty());
     // Any other text: what cannot be held is named, the rest encodes.
     const QString other = QString::fromUtf8(bytes);
-    const QStringList bad = UnencodableChars(other);
+    const QStringList bad = unencodableChars(other);
     QString kept;
     for (const char32_t cp : QStringView(other).toUcs4()) {
         const QString one = QString::fromUcs4(&cp, 1);
         if (!bad.contains(one)) kept += one;
     }
-    FUZZ_CHECK(UnencodableChars(kept).isEmpty());
-    FUZZ_CHECK(DecodeAnsi(EncodeAnsi(kept)) == kept);
+    FUZZ_CHECK(unencodableChars(kept).isEmpty());
+    FUZZ_CHECK(decodeAnsi(encodeAnsi(kept)) == kept);
     return 0;
 }

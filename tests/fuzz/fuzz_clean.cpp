@@ -8,12 +8,12 @@
 #include <algorithm>
 
 namespace {
-bool Blank(const QString& line) {
+bool isBlank(const QString& line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() <= 32; });
 }
 
 // A break at the very end does not start a line.
-QStringList Lines(const QString& text) {
+QStringList lines(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (text.isEmpty() || text.endsWith(QLatin1Char('\n'))) lines.removeLast();
     return lines;
@@ -21,7 +21,7 @@ QStringList Lines(const QString& text) {
 
 // The pieces between ";"s of the line without its blank ends; an empty
 // last piece only closes the one before it.
-int Items(const QString& line) {
+int items(const QString& line) {
     qsizetype b = 0, e = line.size();
     while (b < e && line[b].unicode() <= 32)
         ++b;
@@ -34,27 +34,27 @@ int Items(const QString& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = TextOf(data, size);
-    const QStringList input = Lines(text);
+    const QString text = textOf(data, size);
+    const QStringList input = lines(text);
     QStringList kept;
     int most = 0;
     qsizetype lastKept = -1;
     for (qsizetype i = 0; i < input.size(); ++i)
-        if (!Blank(input[i])) {
+        if (!isBlank(input[i])) {
             kept << input[i];
-            most = std::max(most, Items(input[i]));
+            most = std::max(most, items(input[i]));
             lastKept = i;
         }
     const bool breakAfterLast =
         lastKept >= 0 && (lastKept + 1 < input.size() || text.endsWith(QLatin1Char('\n')));
 
-    const CleanCase clean = CleanCaseText(text);
+    const CleanCase clean = cleanCaseText(text);
     FUZZ_CHECK(clean.text.isEmpty() == kept.isEmpty());
-    FUZZ_CHECK(Lines(clean.text) == kept);
+    FUZZ_CHECK(lines(clean.text) == kept);
     FUZZ_CHECK(clean.text.endsWith(QLatin1Char('\n')) == breakAfterLast);
-    FUZZ_CHECK(clean.N == kept.size());
-    FUZZ_CHECK(clean.M == most);
-    const CleanCase again = CleanCaseText(clean.text);
-    FUZZ_CHECK(again.text == clean.text && again.N == clean.N && again.M == clean.M);
+    FUZZ_CHECK(clean.n == kept.size());
+    FUZZ_CHECK(clean.m == most);
+    const CleanCase again = cleanCaseText(clean.text);
+    FUZZ_CHECK(again.text == clean.text && again.n == clean.n && again.m == clean.m);
     return 0;
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-Categories Case(int n, int m) {
+Categories makeCase(int n, int m) {
     Categories cats(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
         cats[c].name = QStringLiteral("C%1").arg(c);
@@ -21,7 +21,7 @@ Categories Case(int n, int m) {
     return cats;
 }
 
-bool SameView(const MarkBoard& l, const MarkBoard& r) {
+bool sameView(const MarkBoard& l, const MarkBoard& r) {
     const PairGrid& g = l.grid();
     for (int cell = 0; cell < g.cellCount(); ++cell) {
         const CellView a = l.view(g.cellAt(cell)), b = r.view(g.cellAt(cell));
@@ -30,7 +30,7 @@ bool SameView(const MarkBoard& l, const MarkBoard& r) {
     return true;
 }
 
-void CheckClosure(const MarkBoard& board) {
+void checkClosure(const MarkBoard& board) {
     const PairGrid& g = board.grid();
     NaiveMarks plain(g.categories(), g.items());
     for (int cell = 0; cell < g.cellCount(); ++cell) {
@@ -46,10 +46,10 @@ void CheckClosure(const MarkBoard& board) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ParseMarks(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    parseMarks(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (size < 3) return 0;
     const int n = 2 + data[0] % 4, m = 1 + data[1] % 5;
-    MarkBoard board(Case(n, m));
+    MarkBoard board(makeCase(n, m));
     board.setLevel(AutoLevel(data[2] % 3));
     MarkHistory history;
     const int cells = board.grid().cellCount();
@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         history.setMark(board, board.grid().cellAt(cell), Mark((data[k + 1] >> 6) % 3));
         touched.push_back(cell);
     }
-    CheckClosure(board);
+    checkClosure(board);
 
     // The same marks put in another order, the order taken from the bytes.
-    MarkBoard again(Case(n, m));
+    MarkBoard again(makeCase(n, m));
     again.setLevel(board.level());
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
@@ -86,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     again.setUserMarks(again.userMarks(), board.notes());
     FUZZ_CHECK(again == board);
-    FUZZ_CHECK(SameView(again, board));
+    FUZZ_CHECK(sameView(again, board));
     FUZZ_CHECK(again.conflicts() == board.conflicts());
 
-    const MarksParse back = ParseMarks(SerialiseMarks(board));
+    const MarksParse back = parseMarks(serialiseMarks(board));
     FUZZ_CHECK(back.ok);
     FUZZ_CHECK(back.board == board);
 
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(board.isEmpty());
     FUZZ_CHECK(std::all_of(board.notes().begin(), board.notes().end(),
                            [](const QString& note) { return note.isEmpty(); }));
-    MarkBoard blank(Case(n, m));
+    MarkBoard blank(makeCase(n, m));
     blank.setLevel(board.level());
-    FUZZ_CHECK(SameView(board, blank));
+    FUZZ_CHECK(sameView(board, blank));
     return 0;
 }

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int N = 1 + data[0] % 64, M = 1 + data[1] % 64;
     int L = data[1] / 64 * 3; // an earlier line's longest item
-    const QStringList lines = TextOf(data + 2, size - 2).split(QLatin1Char('\n'));
+    const QStringList lines = textOf(data + 2, size - 2).split(QLatin1Char('\n'));
     for (int i = 0; i < N && i < lines.size(); ++i) {
         const QString& line = lines[i];
         const Category before{QStringLiteral("earlier"), {QStringLiteral("left"), QString()}};
         Category entry = before;
         const int oldL = L;
-        const bool parsed = ParseCaseLine(line, M, entry, L);
+        const bool parsed = parseCaseLine(line, M, entry, L);
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         FUZZ_CHECK(parsed == (colon >= 0));
         if (!parsed) {

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const PuzzleResult first = ParsePuzzle(text);
+    const PuzzleResult first = parsePuzzle(text);
     if (!first.ok()) {
         static const QRegularExpression form(QStringLiteral("^line ([0-9]+): ."));
         const QRegularExpressionMatch m = form.match(first.error);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const Puzzle& p = first.puzzle;
-    const PuzzleResult again = ParsePuzzle(PuzzleText(p));
+    const PuzzleResult again = parsePuzzle(puzzleText(p));
     FUZZ_CHECK(again.ok());
     FUZZ_CHECK(again.puzzle.categories.size() == p.categories.size());
     for (size_t c = 0; c < p.categories.size(); ++c) {
@@ -32,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(again.puzzle.clues.size() == p.clues.size());
     for (size_t i = 0; i < p.clues.size(); ++i)
-        FUZZ_CHECK(SameClue(again.puzzle.clues[i], p.clues[i]));
+        FUZZ_CHECK(sameClue(again.puzzle.clues[i], p.clues[i]));
 
     const PairGrid grid(static_cast<int>(p.categories.size()),
                         static_cast<int>(p.categories[0].items.size()));
     std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));
     for (size_t c = 0; c < marks.size(); ++c)
         marks[c] = Mark(data[c % size] % 3);
-    const MarksAgainstClues against = CheckMarksAgainstClues(p, grid, marks);
+    const MarksAgainstClues against = checkMarksAgainstClues(p, grid, marks);
     int lastCell = -1;
     for (size_t k = 0; k < against.list.size(); ++k) {
         const MarkAgainstClue& a = against.list[k];
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         };
         FUZZ_CHECK(names(cell.catA, cell.itemA) && names(cell.catB, cell.itemB));
         FUZZ_CHECK(a.mark == (clue.kind == ClueKind::Same ? Mark::X : Mark::O));
-        FUZZ_CHECK(!MarkAgainstClueText(p, grid, a).isEmpty());
+        FUZZ_CHECK(!markAgainstClueText(p, grid, a).isEmpty());
     }
     return 0;
 }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++asked;
         return TextMeasure{widths[points], heights[points]};
     };
-    const CellSizes s = SizeCells(measure, L, cells, gridWidth);
+    const CellSizes s = sizeCells(measure, L, cells, gridWidth);
     FUZZ_CHECK(asked <= 4);
     const auto cellAt = [&](int p) { return (gridWidth - (long long)widths[p] * L) / cells; };
     int expected = 11;

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString title = CaseTitle(path);
+    const QString title = caseTitle(path);
     FUZZ_CHECK(name.startsWith(title));
     FUZZ_CHECK(!title.contains(QLatin1Char('/')));
     if (title.size() == name.size()) {
