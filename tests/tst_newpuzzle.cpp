@@ -20,10 +20,21 @@ const QStringList Six = {
     "Pet: Cat; Dog; Eel; Fox; Gnu; Hen",     "Car: Audi; BMW; Fiat; Kia; Mini; Saab",
     "Job: Cook; Chef; Poet; Monk; Nun; Spy", "Age: 20; 30; 40; 50; 60; 70"};
 
+// Three categories of twelve: a search for an easy puzzle there takes some
+// seconds however fast the build, and finds none.
+QStringList threeOfTwelve() {
+    QStringList names{"Ann", "Bob", "Cy"}, towns{"Ayr", "Bath", "Cork"}, ages;
+    for (int i = 4; i <= 12; ++i)
+        names << QStringLiteral("N%1").arg(i), towns << QStringLiteral("T%1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        ages << QString::number(10 * i);
+    return {"Name: " + names.join("; "), "Town: " + towns.join("; "), "Age: " + ages.join("; ")};
+}
+
 // A window with the case typed, one clue of the user's, the panel shown.
-std::unique_ptr<MainWindow> typed() {
+std::unique_ptr<MainWindow> typed(const QStringList& lines = Three) {
     auto form = shownForm();
-    setCase(*form, Three, 3, 3);
+    setCase(*form, lines, int(lines.size()), int(lines[0].count(';')) + 1);
     form->showClues(true);
     cluesOf(*form)->newClue()->setText("Ann = Ayr");
     QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
@@ -104,11 +115,11 @@ void TstNewPuzzle::cancelChangesNothing_data() {
 
 // Cancelled in the dialog, or while the puzzle is made: the clues, the text
 // and the grid are as they were, and no box says anything. Three
-// categories make no easy puzzle (the grid alone would finish one), so the
-// search runs long enough for the progress to show.
+// categories make no easy puzzle (the grid alone would finish one), and
+// with twelve items the search runs long enough for the progress to show.
 void TstNewPuzzle::cancelChangesNothing() {
     QFETCH(bool, atProgress);
-    auto form = typed();
+    auto form = typed(atProgress ? threeOfTwelve() : Three);
     const QString text = caseText(*form)->text();
     ModalAnswerer boxes;
     DialogAnswerer answer([&](QWidget* w) { answerDialog(w, "easy", atProgress); });
