@@ -57,6 +57,6 @@ int runDrawingCommand(int argc, char* argv[]) {
     return 2;
 }
 
-extern "C" __attribute__((visibility("default"))) int TarnwickExportMain(int argc, char* argv[]) {
+extern "C" Q_DECL_EXPORT int TarnwickExportMain(int argc, char* argv[]) {
     return runDrawingCommand(argc, argv);
 }

@@ -42,7 +42,7 @@ protected:
 };
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int TarnwickWindowMain(int argc, char* argv[]) {
+extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
     // An export, --help or a mistaken option needs no display.
     if (runsHeadless(argc, argv)) return runDrawingCommand(argc, argv);
     if (!hasDisplay()) {

@@ -114,7 +114,7 @@ inline void checkGenerated(int n, int m, int order, Difficulty difficulty, quint
     }
 }
 
-// The columns CheckGenerated takes, and a row of them; the way the
+// The columns checkGenerated() takes, and a row of them; the way the
 // ordered category reads follows the seed.
 inline void puzzleColumns() {
     QTest::addColumn<int>("n");

@@ -474,7 +474,7 @@ void TstExport::puzzleMarksAgainstClues() {
     const QString folder = dir_.filePath("kept marks");
     CommandLine line;
     line.mode = CommandLine::Export;
-    line.Draw = CommandLine::Marks;
+    line.draw = CommandLine::Marks;
     for (const QString& file : {puzzle, plain}) {
         SheetBuild blank = buildSheet(CommandLine{}, file, folder);
         QCOMPARE(blank.status, 0);

@@ -103,7 +103,7 @@ void TstWidgets::arialMetrics() {
     c.setFont(font);
     QCOMPARE(c.textWidth(QStringLiteral("X")), 10);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
-    font.escapement = 2700;
+    font.rotation = 90;
     c.setFont(font);
     QCOMPARE(c.textHeight(QStringLiteral("X")), 17);
 }

@@ -151,7 +151,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(marks) && parser.isSet(answer))
         return usage(QStringLiteral("--marks and --answer do not go together"));
-    line.Draw = parser.isSet(marks)    ? CommandLine::Marks
+    line.draw = parser.isSet(marks)    ? CommandLine::Marks
                 : parser.isSet(answer) ? CommandLine::Answer
                                        : CommandLine::Blank;
     line.mode = CommandLine::Export;
@@ -161,7 +161,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return usage(
             QStringLiteral("%1: unknown output format; use .png, .svg or .pdf").arg(line.out));
     const QString kind =
-        line.Draw == CommandLine::Answer ? QStringLiteral("puzzle") : QStringLiteral("case");
+        line.draw == CommandLine::Answer ? QStringLiteral("puzzle") : QStringLiteral("case");
     if (line.files.isEmpty()) return usage(QStringLiteral("no %1 file to export").arg(kind));
     if (ext != QLatin1String("pdf") && line.files.size() > 1)
         return usage(QStringLiteral("a PNG or SVG export takes one %1 file").arg(kind));

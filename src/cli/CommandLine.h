@@ -8,7 +8,7 @@ struct CommandLine {
     enum { Window, Export, Check, Solve, Help, Version, Usage } mode = Window;
     // What an export draws on the grids: nothing, the kept marks of each
     // case, or the solution of each puzzle file.
-    enum { Blank, Marks, Answer } Draw = Blank;
+    enum { Blank, Marks, Answer } draw = Blank;
     bool steps = false; // --solve: the person's way after the solution
     QString out;
     int copies = 1;

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// Whether the arguments ask for a generated puzzle; then RunGenerate takes
+// Whether the arguments ask for a generated puzzle; then runGenerate() takes
 // them all.
 bool asksToGenerate(int argc, char** argv);
 

@@ -102,7 +102,7 @@ bool isPuzzlePath(const QString& file) {
 }
 
 SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
-    if (line.Draw == CommandLine::Answer) return answerSheet(file);
+    if (line.draw == CommandLine::Answer) return answerSheet(file);
     SheetBuild b;
     Puzzle puzzle;
     if (isPuzzlePath(file)) {
@@ -112,7 +112,7 @@ SheetBuild buildSheet(const CommandLine& line, const QString& file, const QStrin
         if (!read.ok) return failed(read.message);
         b = fromLines(splitCaseLines(read.clean.text), read.clean.n, read.clean.m);
     }
-    if (b.status || line.Draw != CommandLine::Marks) return b;
+    if (b.status || line.draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
     const MarksLoad kept = MarksStore(marksFolder).load(b.built.grid.cats);
     if (!kept.message.isEmpty()) return failed(kept.message);

@@ -25,7 +25,7 @@ struct SheetBuild {
     QString message;
     Sheet built;
 };
-// The file read as `line.Draw` asks: a case or a puzzle's sheet (a .tnwp
+// The file read as `line.draw` asks: a case or a puzzle's sheet (a .tnwp
 // file), blank or with the marks kept for it in `marksFolder`, or a
 // puzzle's answer.
 SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);

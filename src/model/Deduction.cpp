@@ -4,91 +4,91 @@
 #include <array>
 #include <set>
 
-Deduction::Deduction(const PairGrid& grid) : m_grid(grid) {
+Deduction::Deduction(const PairGrid& grid) : grid_(grid) {
     reset();
 }
 
 void Deduction::reset() {
-    const size_t cells = static_cast<size_t>(m_grid.cellCount());
-    const size_t lines = static_cast<size_t>(m_grid.lineCount());
-    m_marks.assign(cells, Mark::Blank);
-    m_why.assign(cells, Derivation());
-    m_os.assign(lines, 0);
-    m_xs.assign(lines, 0);
-    m_lastO.assign(lines, -1);
-    m_order.clear();
-    m_notes.clear();
-    m_inBlocksDone = m_acrossDone = 0;
-    m_singleItemsDone = false;
+    const size_t cells = static_cast<size_t>(grid_.cellCount());
+    const size_t lines = static_cast<size_t>(grid_.lineCount());
+    marks_.assign(cells, Mark::Blank);
+    why_.assign(cells, Derivation());
+    os_.assign(lines, 0);
+    xs_.assign(lines, 0);
+    lastO_.assign(lines, -1);
+    order_.clear();
+    notes_.clear();
+    inBlocksDone_ = acrossDone_ = 0;
+    singleItemsDone_ = false;
 }
 
 Deduction Deduction::withoutReasons() const {
     Deduction d;
-    d.m_grid = m_grid;
-    d.m_marks = m_marks;
-    d.m_order = m_order;
-    d.m_os = m_os;
-    d.m_xs = m_xs;
-    d.m_lastO = m_lastO;
-    d.m_inBlocksDone = m_inBlocksDone;
-    d.m_acrossDone = m_acrossDone;
-    d.m_singleItemsDone = m_singleItemsDone;
+    d.grid_ = grid_;
+    d.marks_ = marks_;
+    d.order_ = order_;
+    d.os_ = os_;
+    d.xs_ = xs_;
+    d.lastO_ = lastO_;
+    d.inBlocksDone_ = inBlocksDone_;
+    d.acrossDone_ = acrossDone_;
+    d.singleItemsDone_ = singleItemsDone_;
     return d;
 }
 
 QString Deduction::noteText(int cell) const {
-    const Derivation& why = m_why[cell];
-    return why.rule == Rule::Note ? m_notes[why.note] : QString();
+    const Derivation& why = why_[cell];
+    return why.rule == Rule::Note ? notes_[why.note] : QString();
 }
 
 Deduction::Put Deduction::put(int cell, Mark mark, const Derivation& why) {
-    const Mark now = m_marks[cell];
+    const Mark now = marks_[cell];
     if (now == mark || mark == Mark::Blank) return Put::Known;
     if (now != Mark::Blank) return Put::Clash;
-    m_marks[cell] = mark;
-    if (!m_why.empty()) m_why[cell] = why;
-    m_order.push_back(cell);
+    marks_[cell] = mark;
+    if (!why_.empty()) why_[cell] = why;
+    order_.push_back(cell);
     count(cell, mark);
     return Put::Added;
 }
 
 void Deduction::count(int cell, Mark mark) {
-    std::vector<int>& count = mark == Mark::O ? m_os : m_xs;
-    for (const int line : {m_grid.rowOf(cell), m_grid.columnOf(cell)}) {
+    std::vector<int>& count = mark == Mark::O ? os_ : xs_;
+    for (const int line : {grid_.rowOf(cell), grid_.columnOf(cell)}) {
         ++count[line];
-        if (mark == Mark::O) m_lastO[line] = cell;
+        if (mark == Mark::O) lastO_[line] = cell;
     }
 }
 
 bool Deduction::resume(size_t at, const std::vector<std::pair<int, Mark>>& known) {
     for (const auto& [cell, mark] : known)
-        if (m_marks[cell] != Mark::Blank && m_marks[cell] != mark) return false;
+        if (marks_[cell] != Mark::Blank && marks_[cell] != mark) return false;
     // Those put after `at` that `known` holds too move to the worked part.
-    std::vector<bool> moved(m_marks.size(), false);
-    std::vector<int> later(m_order.begin() + static_cast<std::ptrdiff_t>(at), m_order.end());
-    m_order.resize(at);
+    std::vector<bool> moved(marks_.size(), false);
+    std::vector<int> later(order_.begin() + static_cast<std::ptrdiff_t>(at), order_.end());
+    order_.resize(at);
     for (const auto& [cell, mark] : known) {
-        m_order.push_back(cell);
-        if (m_marks[cell] != Mark::Blank) {
+        order_.push_back(cell);
+        if (marks_[cell] != Mark::Blank) {
             moved[cell] = true;
             continue;
         }
-        m_marks[cell] = mark;
-        if (!m_why.empty()) m_why[cell] = Derivation();
+        marks_[cell] = mark;
+        if (!why_.empty()) why_[cell] = Derivation();
         count(cell, mark);
     }
-    m_inBlocksDone = m_acrossDone = m_order.size();
+    inBlocksDone_ = acrossDone_ = order_.size();
     for (const int cell : later)
-        if (!moved[cell]) m_order.push_back(cell);
+        if (!moved[cell]) order_.push_back(cell);
     return true;
 }
 
 Deduction::Put Deduction::putNote(int cell, Mark mark, const QString& text) {
     Derivation why;
     why.rule = Rule::Note;
-    why.note = static_cast<int>(m_notes.size());
+    why.note = static_cast<int>(notes_.size());
     const Put result = put(cell, mark, why);
-    if (result == Put::Added) m_notes.push_back(text);
+    if (result == Put::Added) notes_.push_back(text);
     return result;
 }
 
@@ -113,42 +113,42 @@ struct Propagation {
     }
 
     void inBlocks(int cell) {
-        const PairGrid& g = d.m_grid;
+        const PairGrid& g = d.grid_;
         const int lines[2] = {g.rowOf(cell), g.columnOf(cell)};
         for (int k = 0; k < 2; ++k) {
             const int line = lines[k], first = g.lineFirst(line), stride = g.lineStride(line);
-            if (d.m_marks[cell] == Mark::O) {
+            if (d.marks_[cell] == Mark::O) {
                 for (int t = 0, c = first; t < g.items(); ++t, c += stride)
-                    if (c != cell && d.m_marks[c] != Mark::X)
+                    if (c != cell && d.marks_[c] != Mark::X)
                         put(c, Mark::X, {Rule::CrossedOut, {cell, -1}});
                 continue;
             }
             const Rule only = k == 0 ? Rule::OnlyInRow : Rule::OnlyInColumn;
             const int m = g.items();
-            if (d.m_xs[line] == m) {
+            if (d.xs_[line] == m) {
                 put(cell, Mark::O, {only}); // every cell of the line is out
-            } else if (d.m_xs[line] == m - 1 && d.m_os[line] == 0) {
+            } else if (d.xs_[line] == m - 1 && d.os_[line] == 0) {
                 for (int t = 0, c = first; t < m; ++t, c += stride)
-                    if (d.m_marks[c] == Mark::Blank) put(c, Mark::O, {only});
+                    if (d.marks_[c] == Mark::Blank) put(c, Mark::O, {only});
             }
         }
     }
 
     // With one item a category, every line is its own last open cell.
     void singleItems() {
-        if (d.m_grid.items() != 1 || d.m_singleItemsDone) return;
-        d.m_singleItemsDone = true;
-        for (int c = 0; c < d.m_grid.cellCount(); ++c)
+        if (d.grid_.items() != 1 || d.singleItemsDone_) return;
+        d.singleItemsDone_ = true;
+        for (int c = 0; c < d.grid_.cellCount(); ++c)
             put(c, Mark::O, {Rule::OnlyInRow});
     }
 
     // A mark already there is passed over: putting it again does nothing.
     void across(int cell) {
-        const PairGrid& g = d.m_grid;
+        const PairGrid& g = d.grid_;
         const PairCell pc = g.cellAt(cell);
         const ItemRef x{pc.catA, pc.itemA}, y{pc.catB, pc.itemB};
-        const bool isO = d.m_marks[cell] == Mark::O;
-        const Mark* marks = d.m_marks.data();
+        const bool isO = d.marks_[cell] == Mark::O;
+        const Mark* marks = d.marks_.data();
         const int *xLines = g.linesOf(x), *yLines = g.linesOf(y);
         for (int z = 0; z < g.categories(); ++z) {
             if (z == x.cat || z == y.cat) continue;
@@ -159,9 +159,9 @@ struct Propagation {
                 yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
                 // Two full lines with their O on the same item agree already.
                 const int m = g.items();
-                if (d.m_os[xLine] == 1 && d.m_xs[xLine] == m - 1 && d.m_os[yLine] == 1 &&
-                    d.m_xs[yLine] == m - 1 &&
-                    (d.m_lastO[xLine] - xFirst) / xStride == (d.m_lastO[yLine] - yFirst) / yStride)
+                if (d.os_[xLine] == 1 && d.xs_[xLine] == m - 1 && d.os_[yLine] == 1 &&
+                    d.xs_[yLine] == m - 1 &&
+                    (d.lastO_[xLine] - xFirst) / xStride == (d.lastO_[yLine] - yFirst) / yStride)
                     continue;
                 // This O links x and y: what one knows of z's items, the other shares.
                 for (int k = 0; k < g.items(); ++k) {
@@ -174,7 +174,7 @@ struct Propagation {
                 continue;
             }
             // x is not with y: the z item one of them is with cannot be with the other.
-            if (d.m_os[xLine] == 0 && d.m_os[yLine] == 0) continue;
+            if (d.os_[xLine] == 0 && d.os_[yLine] == 0) continue;
             xFirst = g.lineFirst(xLine), xStride = g.lineStride(xLine);
             yFirst = g.lineFirst(yLine), yStride = g.lineStride(yLine);
             d.forEachO(xLine, [&](int xz) {
@@ -192,12 +192,12 @@ struct Propagation {
     bool next(AutoLevel level) {
         if (level == AutoLevel::None) return false;
         singleItems();
-        if (d.m_inBlocksDone < d.m_order.size()) {
-            inBlocks(d.m_order[d.m_inBlocksDone++]);
+        if (d.inBlocksDone_ < d.order_.size()) {
+            inBlocks(d.order_[d.inBlocksDone_++]);
             return true;
         }
-        if (level == AutoLevel::AcrossBlocks && d.m_acrossDone < d.m_order.size()) {
-            across(d.m_order[d.m_acrossDone++]);
+        if (level == AutoLevel::AcrossBlocks && d.acrossDone_ < d.order_.size()) {
+            across(d.order_[d.acrossDone_++]);
             return true;
         }
         return false;

@@ -5,7 +5,7 @@
 //
 // Use: make a Deduction on a PairGrid, put() the known marks (Rule::Given,
 // or putNote() for a rule of your own with its words), then propagate() to
-// let the grid rules follow. Propagate remembers how far it got, so putting
+// let the grid rules follow. propagate() remembers how far it got, so putting
 // more marks and propagating again only works through what is new; a rule
 // of your own can run between calls, reading mark() and putting notes.
 // Every mark stays once put: to try a guess, work on a copy.
@@ -61,23 +61,23 @@ public:
     // for a line of reasoning read only for its marks.
     Deduction withoutReasons() const;
 
-    const PairGrid& grid() const { return m_grid; }
-    Mark mark(int cell) const { return m_marks[cell]; }
-    const Derivation& derivation(int cell) const { return m_why[cell]; }
+    const PairGrid& grid() const { return grid_; }
+    Mark mark(int cell) const { return marks_[cell]; }
+    const Derivation& derivation(int cell) const { return why_[cell]; }
     // For Rule::Note marks; empty for the others.
     QString noteText(int cell) const;
     // Every marked cell, in the order it was put.
-    const std::vector<int>& order() const { return m_order; }
-    int os(int line) const { return m_os[line]; }
-    int xs(int line) const { return m_xs[line]; }
+    const std::vector<int>& order() const { return order_; }
+    int os(int line) const { return os_[line]; }
+    int xs(int line) const { return xs_[line]; }
     // Calls f(cell) for each O of the line; without looking when there is
     // one or none, which is nearly always.
     template <class F> void forEachO(int line, F f) const {
-        if (m_os[line] == 1) return f(m_lastO[line]);
-        if (m_os[line] == 0) return;
-        for (int t = 0, c = m_grid.lineFirst(line); t < m_grid.items();
-             ++t, c += m_grid.lineStride(line))
-            if (m_marks[c] == Mark::O) f(c);
+        if (os_[line] == 1) return f(lastO_[line]);
+        if (os_[line] == 0) return;
+        for (int t = 0, c = grid_.lineFirst(line); t < grid_.items();
+             ++t, c += grid_.lineStride(line))
+            if (marks_[c] == Mark::O) f(c);
     }
 
     // Puts `mark` (X or O) at a blank cell: Added. The same mark already
@@ -96,19 +96,19 @@ private:
     friend struct Propagation;
     void count(int cell, Mark mark);
 
-    PairGrid m_grid;
-    std::vector<Mark> m_marks;
-    std::vector<Derivation> m_why;
-    std::vector<int> m_order;
-    std::vector<int> m_os, m_xs; // per line
-    std::vector<int> m_lastO;    // per line: the O put there last
-    std::vector<QString> m_notes;
-    // How far the rules have worked through m_order.
-    size_t m_inBlocksDone = 0, m_acrossDone = 0;
-    bool m_singleItemsDone = false;
+    PairGrid grid_;
+    std::vector<Mark> marks_;
+    std::vector<Derivation> why_;
+    std::vector<int> order_;
+    std::vector<int> os_, xs_; // per line
+    std::vector<int> lastO_;   // per line: the O put there last
+    std::vector<QString> notes_;
+    // How far the rules have worked through order_.
+    size_t inBlocksDone_ = 0, acrossDone_ = 0;
+    bool singleItemsDone_ = false;
 };
 
-// What one Propagate call did: the marks it added, in the order found (each
+// What one propagate() call did: the marks it added, in the order found (each
 // one's reason is in the Deduction), and the contradictions it met (one
 // may be met more than once).
 struct Progress {

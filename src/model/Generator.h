@@ -27,7 +27,7 @@ struct ClueKindsRead {
     bool ok() const { return error.isEmpty(); }
 };
 ClueKindsRead readClueKinds(const QString& list);
-// Every name ReadClueKinds takes, in that order.
+// Every name readClueKinds() takes, in that order.
 QStringList clueKindNames();
 
 struct GenerateRequest {
@@ -45,7 +45,7 @@ struct GenerateRequest {
 };
 
 struct Generated {
-    Puzzle puzzle; // clue texts set; lines counted as GeneratedText writes them
+    Puzzle puzzle; // clue texts set; lines counted as generatedText() writes them
     // The seed of the attempt that made it: asked with this seed, the first
     // attempt gives the same puzzle.
     quint32 seed = 0;

@@ -37,38 +37,38 @@ public:
     PairGrid() = default;
     PairGrid(int categories, int items);
 
-    int categories() const { return m_n; }
-    int items() const { return m_m; }
-    int blockCount() const { return m_t ? static_cast<int>(m_t->blockCats.size()) : 0; }
-    int cellCount() const { return blockCount() * m_m * m_m; }
-    int lineCount() const { return blockCount() * 2 * m_m; }
+    int categories() const { return n_; }
+    int items() const { return m_; }
+    int blockCount() const { return t_ ? static_cast<int>(t_->blockCats.size()) : 0; }
+    int cellCount() const { return blockCount() * m_ * m_; }
+    int lineCount() const { return blockCount() * 2 * m_; }
 
     // Both categories different and in range, both items in range; either
     // order of the categories.
     bool contains(const PairCell& c) const;
-    int block(int catA, int catB) const { return m_t->blockOf[catA * m_n + catB]; } // catA < catB
-    std::pair<int, int> blockCategories(int block) const { return m_t->blockCats[block]; }
+    int block(int catA, int catB) const { return t_->blockOf[catA * n_ + catB]; } // catA < catB
+    std::pair<int, int> blockCategories(int block) const { return t_->blockCats[block]; }
     int indexOf(const PairCell& c) const { // c normalised and contained
-        return (block(c.catA, c.catB) * m_m + c.itemA) * m_m + c.itemB;
+        return (block(c.catA, c.catB) * m_ + c.itemA) * m_ + c.itemB;
     }
     int indexOf(ItemRef x, ItemRef y) const {
         return indexOf(normalised({x.cat, x.item, y.cat, y.item}));
     }
-    PairCell cellAt(int index) const { return m_t->cells[index]; }
+    PairCell cellAt(int index) const { return t_->cells[index]; }
 
     // The line holding it across catB's items.
-    int rowOf(int index) const { return m_t->lines[2 * index]; }
+    int rowOf(int index) const { return t_->lines[2 * index]; }
     // The line holding it across catA's items.
-    int columnOf(int index) const { return m_t->lines[2 * index + 1]; }
+    int columnOf(int index) const { return t_->lines[2 * index + 1]; }
     // The line's cells in item order: lineFirst + t * lineStride.
     std::vector<int> lineCells(int line) const;
-    int lineFirst(int line) const { return m_t->lineStarts[2 * line]; }
-    int lineStride(int line) const { return m_t->lineStarts[2 * line + 1]; }
+    int lineFirst(int line) const { return t_->lineStarts[2 * line]; }
+    int lineStride(int line) const { return t_->lineStarts[2 * line + 1]; }
     // The line of `item` across the items of category `across`.
     int lineOf(ItemRef item, int across) const { return linesOf(item)[across]; }
     // The lines of `item`, by the category they run across (-1 at its own).
     const int* linesOf(ItemRef item) const {
-        return m_t->lineOf.data() + (item.cat * m_m + item.item) * m_n;
+        return t_->lineOf.data() + (item.cat * m_ + item.item) * n_;
     }
     // The item the line belongs to and the category it runs across.
     ItemRef lineItem(int line) const;
@@ -79,12 +79,12 @@ private:
     // the rules to be worth tables; copies of the grid share them.
     struct Tables {
         std::vector<std::pair<int, int>> blockCats;
-        std::vector<int> blockOf; // m_n * m_n, -1 on the diagonal
+        std::vector<int> blockOf; // n_ * n_, -1 on the diagonal
         std::vector<int> lineOf;  // by item (category * items + item) and category
         std::vector<PairCell> cells;
         std::vector<int> lines;      // by cell: its row, then its column
         std::vector<int> lineStarts; // by line: its first cell, then its stride
     };
-    int m_n = 0, m_m = 0;
-    std::shared_ptr<const Tables> m_t;
+    int n_ = 0, m_ = 0;
+    std::shared_ptr<const Tables> t_;
 };

@@ -80,19 +80,19 @@ void MarkHistory::hint(MarkBoard& board, const std::vector<std::pair<PairCell, M
 void MarkHistory::record(MarkStep step, MarkBoard& board) {
     if (step.empty()) return;
     applyStep(board, step, false);
-    m_undo.push_back(std::move(step));
-    m_redo.clear();
+    undo_.push_back(std::move(step));
+    redo_.clear();
 }
 
 bool MarkHistory::undo(MarkBoard& board) {
-    return move(m_undo, m_redo, board, true);
+    return move(undo_, redo_, board, true);
 }
 
 bool MarkHistory::redo(MarkBoard& board) {
-    return move(m_redo, m_undo, board, false);
+    return move(redo_, undo_, board, false);
 }
 
 void MarkHistory::reset() {
-    m_undo.clear();
-    m_redo.clear();
+    undo_.clear();
+    redo_.clear();
 }

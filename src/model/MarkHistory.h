@@ -35,8 +35,8 @@ public:
     void hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
               const QString& words);
 
-    bool canUndo() const { return !m_undo.empty(); }
-    bool canRedo() const { return !m_redo.empty(); }
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
     bool undo(MarkBoard& board);
     bool redo(MarkBoard& board);
     // Forgets everything, as when another case is opened.
@@ -46,5 +46,5 @@ private:
     // Does the step on `board` and keeps it, unless it changes nothing.
     void record(MarkStep step, MarkBoard& board);
 
-    std::vector<MarkStep> m_undo, m_redo;
+    std::vector<MarkStep> undo_, redo_;
 };

@@ -25,21 +25,21 @@ public:
     // Every category is taken with as many items as the shortest has.
     explicit MarkBoard(Categories cats = {});
 
-    const Categories& categories() const { return m_cats; }
-    const PairGrid& grid() const { return m_grid; }
+    const Categories& categories() const { return cats_; }
+    const PairGrid& grid() const { return grid_; }
 
     // Cells outside the grid read as blank and cannot be set.
     Mark userMark(const PairCell& c) const;
     void setUserMark(const PairCell& c, Mark mark);
     void clear();
-    bool isEmpty() const { return m_userCount == 0; }
+    bool isEmpty() const { return userCount_ == 0; }
     // Every cell's user mark, by cell number.
-    const std::vector<Mark>& userMarks() const { return m_user; }
+    const std::vector<Mark>& userMarks() const { return user_; }
     void setUserMarks(const std::vector<Mark>& marks); // by cell number; the size must match
     // A hint's marks are kept like the user's, but shown as automatic ones
     // with the hint's words as their reason. The user's own mark on a cell
     // ends its note. By cell number, as the marks.
-    const std::vector<QString>& notes() const { return m_notes; }
+    const std::vector<QString>& notes() const { return notes_; }
     void setUserMarks(const std::vector<Mark>& marks, const std::vector<QString>& notes);
 
     // The clues whose plain words the shown marks are checked against: a
@@ -49,18 +49,18 @@ public:
     // state: equality and the marks file leave them out.
     void setClues(const Puzzle& puzzle);
     // The marks that go against a clue, first by cell.
-    const MarksAgainstClues& againstClues() const { return m_against; }
+    const MarksAgainstClues& againstClues() const { return against_; }
 
     // A new board's level.
     static constexpr AutoLevel UsualLevel = AutoLevel::InBlocks;
-    AutoLevel level() const { return m_level; }
+    AutoLevel level() const { return level_; }
     void setLevel(AutoLevel level);
 
     // Painting every cell wants no words; a tooltip does.
     CellView view(const PairCell& c, bool withWords = true) const;
     // The shown marks with their reasons, for reuse (a solver's hint).
-    const Deduction& deduction() const { return m_shown; }
-    const std::vector<Conflict>& conflictList() const { return m_conflicts; }
+    const Deduction& deduction() const { return shown_; }
+    const std::vector<Conflict>& conflictList() const { return conflicts_; }
     QStringList conflicts() const;
     // Every line of every block has exactly one O, and nothing conflicts.
     bool solved() const;
@@ -68,18 +68,18 @@ public:
 private:
     void recompute();
 
-    Categories m_cats;
-    PairGrid m_grid;
-    std::vector<Mark> m_user;
-    std::vector<QString> m_notes;
-    int m_userCount = 0;
-    AutoLevel m_level = UsualLevel;
-    Deduction m_shown;
-    std::vector<Conflict> m_conflicts;
-    std::vector<int> m_conflictOf; // per cell: its first conflict, or -1
-    Puzzle m_clues;
-    std::vector<StatedCell> m_stated;
-    MarksAgainstClues m_against;
+    Categories cats_;
+    PairGrid grid_;
+    std::vector<Mark> user_;
+    std::vector<QString> notes_;
+    int userCount_ = 0;
+    AutoLevel level_ = UsualLevel;
+    Deduction shown_;
+    std::vector<Conflict> conflicts_;
+    std::vector<int> conflictOf_; // per cell: its first conflict, or -1
+    Puzzle clues_;
+    std::vector<StatedCell> stated_;
+    MarksAgainstClues against_;
 };
 
 // Same case, same level, same user marks with the same hint words.

@@ -192,7 +192,7 @@ MarksParse parseMarks(const QByteArray& bytes) {
 }
 
 QString MarksStore::pathFor(const Categories& cats) const {
-    return QDir(m_folder).filePath(marksKey(cats) + QStringLiteral(".json"));
+    return QDir(folder_).filePath(marksKey(cats) + QStringLiteral(".json"));
 }
 
 MarksLoad MarksStore::load(const Categories& cats) const {
@@ -231,12 +231,12 @@ MarksSave MarksStore::save(const MarkBoard& board) const {
     if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")
-                        .arg(QDir::toNativeSeparators(m_folder))};
+                        .arg(QDir::toNativeSeparators(folder_))};
         return {};
     }
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(folder_))
         return {QStringLiteral("The folder for saved marks, %1, could not be made.")
-                    .arg(QDir::toNativeSeparators(m_folder))};
+                    .arg(QDir::toNativeSeparators(folder_))};
     const WriteResult written = writeFileAtomically(path, serialiseMarks(board));
     if (written.status != WriteResult::Ok)
         return {QStringLiteral("The marks could not be saved: %1.").arg(written.reason)};

@@ -47,8 +47,8 @@ struct MarksSave {
 
 class MarksStore {
 public:
-    explicit MarksStore(const QString& folder) : m_folder(folder) {}
-    QString folder() const { return m_folder; }
+    explicit MarksStore(const QString& folder) : folder_(folder) {}
+    QString folder() const { return folder_; }
     QString pathFor(const Categories& cats) const;
 
     // The marks kept for this case, or a blank board. A damaged file is
@@ -59,5 +59,5 @@ public:
     MarksSave save(const MarkBoard& board) const;
 
 private:
-    QString m_folder;
+    QString folder_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// OrderHolds worked out once for every pair of places: it compares names and
+// orderHolds() worked out once for every pair of places: it compares names and
 // reads numbers, and the solvers ask it the same questions many times over.
 
 #include "Puzzle.h"

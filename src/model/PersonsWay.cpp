@@ -114,7 +114,7 @@ private:
     // Per clue and per pair: whether new marks on its items may let it give
     // more; one that gave nothing gives nothing again until they change.
     Flags stale_, pairStale_;
-    size_t touched_ = 0; // how far Touch() has read the marks' order
+    size_t touched_ = 0; // how far touch() has read the marks' order
     // The one solution's marks, when known: an O it holds, supposed, can
     // never lead to a contradiction, so trials need not try it.
     std::vector<Mark> truth_;

@@ -74,7 +74,7 @@ QString qualifiedName(const Categories& categories, ItemRef ref);
 // One clue written out from its meaning; it reads back as the same clue.
 QString clueText(const Categories& categories, const Clue& clue);
 
-// The puzzle as a file; ParsePuzzle gives back the same categories and clues.
+// The puzzle as a file; parsePuzzle() gives back the same categories and clues.
 QString puzzleText(const Puzzle& puzzle);
 
 // Whether every item of the category reads as a number; then "+ n" in that
@@ -84,8 +84,8 @@ bool isNumeric(const Category& category);
 // Whether A at place a and B at place b of category K satisfy an order clue
 // (Before to Apart).
 bool orderHolds(const Puzzle& puzzle, const Clue& clue, int a, int b);
-// The same from the values compared, OrderValues of K: read once, they can
+// The same from the values compared, orderValues() of K: read once, they can
 // answer for every pair of places.
 bool orderHolds(const Clue& clue, int a, int b, const std::vector<double>& values);
-// The category's numbers when IsNumeric, else each item's place.
+// The category's numbers when isNumeric(), else each item's place.
 std::vector<double> orderValues(const Category& category);

@@ -16,7 +16,7 @@ struct PuzzleParts {
 PuzzleParts splitPuzzleText(const QString& text);
 // The words of the comment line ("# ...") that opens the file, or empty.
 QString puzzleTitle(const QString& text);
-// The file's text from the two parts; SplitPuzzleText gives them back.
+// The file's text from the two parts; splitPuzzleText() gives them back.
 QString joinPuzzleText(const QString& caseText, const QStringList& clueLines);
 // The file's text, breaks as "\n"; false when the bytes are not UTF-8, as
 // names read wrongly would only come back as unknown items in clues.

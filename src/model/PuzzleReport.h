@@ -44,7 +44,7 @@ struct VerdictDetail {
     std::vector<PairCell> differing; // normalised, in the grid's cell order
 };
 VerdictDetail detailOf(const Puzzle& puzzle, const Proof& proof);
-// Each solution's own marks: SolutionMarks (Proof.h).
+// Each solution's own marks: solutionMarks() (Proof.h).
 
 // The verdict in one line, as the clue panel shows it: "exactly one
 // solution; it solves without guessing, difficulty: easy. Clues 4 and 5

@@ -10,7 +10,7 @@
 struct Statement;
 struct Said;
 
-// Every item's name as the way says it (QualifiedName), worked out once:
+// Every item's name as the way says it (qualifiedName()), worked out once:
 // whether a name needs its category takes reading every category's names.
 class WayNames {
 public:

@@ -29,7 +29,7 @@ QFont CanvasFont::toQFont(int ppi) const {
 bool operator==(const CanvasFont& a, const CanvasFont& b) {
     return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.strikeOut == b.strikeOut && a.color == b.color &&
-           a.escapement == b.escapement;
+           a.rotation == b.rotation;
 }
 
 Canvas::~Canvas() {
@@ -192,7 +192,7 @@ void Canvas::drawText(int x, int y, const QString& text) {
     CanvasText t;
     t.at = {x, y};
     // Escapement turns counter-clockwise on screen; Qt's y axis points down.
-    t.angle = -font_.escapement / 10.0;
+    t.angle = font_.rotation;
     t.font = currentQFont();
     t.ascent = cachedMetrics_->ascent();
     t.width = cachedMetrics_->horizontalAdvance(text);

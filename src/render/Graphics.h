@@ -40,7 +40,7 @@ struct CanvasFont {
     int size = 10; // points
     bool bold = false, italic = false, underline = false, strikeOut = false;
     CanvasColor color = QPalette::Text;
-    int escapement = 0; // tenths of a degree, counter-clockwise; 2700 runs text downward
+    int rotation = 0; // degrees clockwise, as QPainter::rotate() takes them; 90 runs text downward
 
     // Pixel height for a device of `ppi` pixels per inch: size * ppi / 72,
     // rounded half away from zero.

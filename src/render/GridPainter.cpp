@@ -156,7 +156,7 @@ private:
 // A heading turned to read downward, clear of the lines across `span`.
 void drawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
     CanvasFont turned = canvas.font(); // the corner's empty text too: the turned font stays
-    turned.escapement = 2700;
+    turned.rotation = 90;
     canvas.setFont(turned);
     if (text.isEmpty()) return;
     FittedFont fitted(canvas, rect.right - rect.left - 6);

@@ -61,7 +61,7 @@ struct GridPicture {
 void paintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks = {});
 QImage gridImage(const GridPicture& grid, const CellMarks& marks = {});
 // The staircase's marks alone, as shapes: drawn over the blank grid, the
-// marked grid PaintGrid draws. Nothing a cell draws later covers a mark, so
+// marked grid paintGrid() draws. Nothing a cell draws later covers a mark, so
 // they can come last.
 void drawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks);
 

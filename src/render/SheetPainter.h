@@ -49,7 +49,7 @@ bool drawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCop
                       const std::function<bool()>& newPage);
 
 // One printed copy as vectors: `blank`, the grid's copy traced without its
-// marks (TracePrintCopy), stretched into `dest`, and the marks over it as
+// marks (tracePrintCopy()), stretched into `dest`, and the marks over it as
 // strokes and ellipses, sharp at any size.
 void drawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const EdgeRect& dest);

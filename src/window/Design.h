@@ -17,7 +17,7 @@ struct DesignedControl {
         CountEdit,   // a free-text count with spin buttons
         CaseEdit,    // the case text
         IntroText,   // the read-only introduction on yellow
-        Grid,        // the owner-drawn puzzle grid
+        Grid,        // the puzzle grid, which the program draws
         LayoutGroup, // the print layout's radio buttons
         Choice,      // a drop-down list
         Check,       // a check box, off

@@ -83,7 +83,7 @@ void GridView::setCellSizes(const CellSizes& sizes) {
     f.name = QStringLiteral("Arial");
     f.bold = true;
     f.size = sizes.points;
-    f.escapement = 0;
+    f.rotation = 0;
     canvas_.setFont(f);
     const int cellSide = static_cast<int>(sizes.cell);
     setDefaultColWidth(cellSide);
@@ -394,7 +394,7 @@ void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
 }
 
 void GridView::drawCells(int width, int height, const QRegion* only, bool shown) {
-    // cell that start inside the client area, fixed ones first.
+    // cell that start inside the viewport, fixed ones first.
     std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
     for (int c = leftCol_, x = colWidths_[0]; c < colCount() && x < width; x += colWidths_[c++])
         cols.emplace_back(c, x);

@@ -1,5 +1,5 @@
 #pragma once
-// The owner-drawn puzzle grid: one fixed heading column and row, the cells
+// The puzzle grid: one fixed heading column and row, the cells
 // painted by the one grid painter into an image of the grid's own, and that
 // image is what reaches the screen; printing and export read the same image.
 //
@@ -82,10 +82,10 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
 
-    // Scrollable columns (rows) fully visible in the client area.
+    // Scrollable columns (rows) fully visible in the viewport.
     int visibleColCount() const;
     int visibleRowCount() const;
-    // How far the displayed cells reach, at most the client area.
+    // How far the displayed cells reach, at most the viewport.
     int gridWidth() const;
     int gridHeight() const;
 
@@ -137,7 +137,7 @@ private:
     int reach(const std::vector<int>& sizes, int first, int room) const;
     void updateScrollBars();
     void render();
-    // Every cell that starts inside the client area, or with `only` those
+    // Every cell that starts inside the viewport, or with `only` those
     // whose lines reach into it, drawn clipped to it; `shown` keeps each
     // cell's overlay as drawn.
     void drawCells(int clientW, int clientH, const QRegion* only = nullptr, bool shown = false);

@@ -284,8 +284,8 @@ void MainWindow::printGrid() {
     case_->setZoomStep(zoom);
 }
 
-// The client area the designed controls fill, the frame being the window
-// manager's; the first show never reaches past the screen's free area.
+// The window inside, which the designed controls fill (the frame is the window
+// manager's); the first show never reaches past the screen's free area.
 void MainWindow::placeOnScreen() {
     QSize size(scaled(DesignedPanelWidth),
                scaled(DesignedPanelHeight) + scaled(DesignedFooterHeight));

@@ -13,7 +13,7 @@ int screenPixelsPerInch();
 // Device pixels per logical pixel on the primary screen, 1 without one.
 double screenPixelRatio();
 
-// DesignFont's styles, combined with |.
+// designFont()'s styles, combined with |.
 enum DesignFontStyle : unsigned { DesignBold = 1, DesignItalic = 2, DesignUnderline = 4 };
 
 // A font whose character height (em size) is `designPx` at design density.
