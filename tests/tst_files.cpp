@@ -74,6 +74,7 @@ struct FileAnswer {
 // Answers the next question box with `button`, then any error box with OK.
 struct QuestionAnswer {
     QStringList texts, captions;
+    QList<QWidget*> parents;
     QTimer timer;
     explicit QuestionAnswer(QMessageBox::StandardButton button) {
         QObject::connect(&timer, &QTimer::timeout, [this, button] {
@@ -82,6 +83,7 @@ struct QuestionAnswer {
             box->setProperty("answered", true);
             texts << box->text();
             captions << box->windowTitle();
+            parents << box->parentWidget();
             QAbstractButton* b = box->button(button);
             (b ? b : box->button(QMessageBox::Ok))->click();
         });
@@ -592,7 +594,7 @@ void TstFiles::startup() {
 }
 
 // `tarnwick CASEFILE` loads it in place of the sample; a missing one is
-// said, and the window opens as without it.
+// said over the window once it shows, and the window opens as without it.
 void TstFiles::commandLineCase() {
     writeAll(sample_, "P: a; b; c\r\nQ: c\r\nR: e\r\nS: f");
     const QString path = dir_.filePath("Zoo Puzzle.tnw");
@@ -606,7 +608,11 @@ void TstFiles::commandLineCase() {
     QuestionAnswer boxes(QMessageBox::Ok);
     const QString missing = dir_.filePath("gone.tnw");
     MainWindow form(missing);
-    QCOMPARE(boxes.texts, QStringList{"The case file \"" + missing + "\" was not found."});
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, QStringList());
+    form.show();
+    QTRY_COMPARE(boxes.texts, QStringList{"The case file \"" + missing + "\" was not found."});
+    QCOMPARE(boxes.parents, QList<QWidget*>{&form});
     QCOMPARE(form.caseController()->categoryCount(), 4); // the sample, as without a case file
 }
 

@@ -53,6 +53,7 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     createControllers();
     createActions();
     placeOnScreen();
+    holdMessagesUntilShown(this);
     openStartupCase(startupCase);
 }
 

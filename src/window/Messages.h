@@ -9,6 +9,8 @@ class QWidget;
 
 // A box with the text and an OK button, over the active window.
 void showMessage(const QString& text);
+// Boxes said from now until `window` first shows wait, and then come over it.
+void holdMessagesUntilShown(QWidget* window);
 // The same, marked as an error.
 void showError(const QString& text);
 // A question with OK and Cancel; true for OK.
