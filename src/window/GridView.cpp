@@ -8,6 +8,7 @@
 #include "Scaling.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -475,6 +476,17 @@ void GridView::resizeEvent(QResizeEvent* e) {
 
 void GridView::setCellWords(std::function<QString(int, int)> words) {
     cellWords_ = std::move(words);
+}
+
+void GridView::setKeyHandler(std::function<bool(QKeyEvent*)> handler) {
+    keyHandler_ = std::move(handler);
+}
+
+void GridView::keyPressEvent(QKeyEvent* e) {
+    if (keyHandler_ && keyHandler_(e))
+        e->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(e);
 }
 
 QString GridView::cellWords(int col, int row) const {

@@ -50,6 +50,9 @@ public:
     // The text shown when the pointer rests on a cell; empty shows none.
     void setCellHint(std::function<QString(int col, int row)> hint);
     QString cellHint(int col, int row) const { return cellHint_ ? cellHint_(col, row) : QString(); }
+    // Keys pressed on the grid go first to `handler`, which tells whether it
+    // took them; the rest scroll as usual.
+    void setKeyHandler(std::function<bool(QKeyEvent* e)> handler);
     // A cell in words for a screen reader; without them, its text.
     void setCellWords(std::function<QString(int col, int row)> words);
     QString cellWords(int col, int row) const;
@@ -121,6 +124,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -168,6 +172,7 @@ private:
     std::function<CellOverlay(int, int)> overlay_;
     std::function<QString(int, int)> cellHint_;
     std::function<QString(int, int)> cellWords_;
+    std::function<bool(QKeyEvent*)> keyHandler_;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24;
     std::vector<int> colWidths_, rowHeights_;
     std::vector<QString> cells_; // column-major: col * rowCount() + row

@@ -81,7 +81,7 @@ MarksController::MarksController(const MarksControls& controls, const CaseContro
                                                 : CellMark::User};
         return o;
     });
-    c_.grid->installEventFilter(this);
+    c_.grid->setKeyHandler([this](QKeyEvent* e) { return keyPressed(e); });
     show();
 }
 
@@ -255,13 +255,6 @@ QString MarksController::cellHint(int col, int row) const {
     if (v.automatic) hint += QStringLiteral(", automatic. ") + v.reason;
     if (v.conflict) hint += QStringLiteral(". Conflict: ") + v.conflictText;
     return hint;
-}
-
-bool MarksController::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == c_.grid && e->type() == QEvent::KeyPress &&
-        keyPressed(static_cast<QKeyEvent*>(e)))
-        return true;
-    return QObject::eventFilter(watched, e);
 }
 
 bool MarksController::keyPressed(QKeyEvent* e) {

@@ -74,9 +74,6 @@ public:
     // Writes the marks now if a change is still waiting to be kept.
     void saveMarks();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void createActions();
     void push(MarkStep step, const QString& text);
