@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -480,6 +481,12 @@ void GridView::setCellWords(std::function<QString(int, int)> words) {
 
 void GridView::setKeyHandler(std::function<bool(QKeyEvent*)> handler) {
     keyHandler_ = std::move(handler);
+}
+
+void GridView::wheelEvent(QWheelEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) return QAbstractScrollArea::wheelEvent(e);
+    if (const int notches = e->angleDelta().y() / 120) emit zoomRequested(notches);
+    e->accept();
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {

@@ -120,11 +120,14 @@ public:
 
 signals:
     void cellPressed(int col, int row, Qt::MouseButton button);
+    // Ctrl and the wheel: `steps` notches larger, or smaller when negative.
+    void zoomRequested(int steps);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

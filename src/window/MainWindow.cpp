@@ -7,6 +7,7 @@
 #include "CountEdit.h"
 #include "Design.h"
 #include "GridView.h"
+#include "LinkLabel.h"
 #include "MarksController.h"
 #include "Messages.h"
 #include "NewPuzzle.h"
@@ -100,19 +101,18 @@ template <class T> T* MainWindow::control(const char* name) const {
 }
 
 void MainWindow::buildFooter() {
-    footer_ = new QLabel(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
-                                        "About Tarnwick"),
-                         this);
+    footer_ = new LinkLabel(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
+                                           "About Tarnwick"),
+                            this);
     footer_->setObjectName(QStringLiteral("StaticText1"));
     footer_->setAlignment(Qt::AlignCenter);
     footer_->setFont(designFont(QStringLiteral("Arial"), 17, DesignBold | DesignUnderline, ppi_));
     QPalette blue = footer_->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     footer_->setPalette(blue);
-    footer_->setCursor(Qt::PointingHandCursor);
     footer_->setFocusPolicy(Qt::NoFocus);
     footer_->setAccessibleName(QStringLiteral("About Tarnwick"));
-    footer_->installEventFilter(this);
+    connect(footer_, &LinkLabel::clicked, this, &MainWindow::openAbout);
 }
 
 // The designed controls on their panel, in the designed tab order. The
@@ -240,7 +240,8 @@ void MainWindow::createActions() {
     bindButton(clues_->newPuzzle(), generate);
     connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
     createKeyActions();
-    grid_->viewport()->installEventFilter(this);
+    connect(grid_, &GridView::zoomRequested, this,
+            [this](int steps) { case_->setZoomStep(case_->zoomStep() + steps); });
 }
 
 // Commands with keys and no designed button.
@@ -370,23 +371,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == grid_->viewport() && e->type() == QEvent::Wheel) {
-        const auto* w = static_cast<QWheelEvent*>(e);
-        if (w->modifiers() & Qt::ControlModifier) {
-            const int notches = w->angleDelta().y() / 120;
-            if (notches != 0) case_->setZoomStep(case_->zoomStep() + notches);
-            return true;
-        }
-    }
-    if (watched == footer_ && e->type() == QEvent::MouseButtonRelease) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton && footer_->rect().contains(m->position().toPoint()))
-            openAbout();
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void MainWindow::openAbout() {

@@ -12,6 +12,7 @@
 class CaseController;
 class CluePanel;
 class GridView;
+class LinkLabel;
 class MarksController;
 class NewPuzzle;
 class Printing;
@@ -53,7 +54,6 @@ protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -78,7 +78,7 @@ private:
     int ppi_;
     QString programFolder_;
     std::function<bool(const QUrl&)> openUrl_;
-    QLabel* footer_ = nullptr;
+    LinkLabel* footer_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QWidget* panel_ = nullptr;
     GridView* grid_ = nullptr;
