@@ -12,7 +12,6 @@
 #include "model/TextFile.h"
 
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -24,20 +23,9 @@ CaseController::CaseController(const CaseControls& controls, QWidget* window)
     connect(c_.items, &CountEdit::textChanged, this, &CaseController::countsEdited);
     // Any edit by the user counts as unsaved text, not only typed keys.
     connect(c_.text, &CaseEdit::edited, this, [this] { setModified(true); });
-    c_.text->installEventFilter(this);
-}
-
-// Every keystroke that produces a character counts as an edit, shortcuts
-// included, though it may change nothing; the Delete key's DEL is not one,
-// and Tab and Shift+Tab only move the focus on.
-bool CaseController::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == c_.text && e->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(e);
-        const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const QString text = key->text();
-        if (!focusKey && !text.isEmpty() && text != QStringLiteral("\x7f")) setModified(true);
-    }
-    return QObject::eventFilter(watched, e);
+    // So does every key that makes a character, shortcuts included, though
+    // it may change nothing.
+    connect(c_.text, &CaseEdit::characterKeyPressed, this, [this] { setModified(true); });
 }
 
 void CaseController::setModified(bool modified) {

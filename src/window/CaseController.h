@@ -71,9 +71,6 @@ signals:
     // The case now belongs to another file, or to none.
     void filePathChanged(const QString& path);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void setCounts(int categories, int items);
     void setTitle(const QString& title);

@@ -25,6 +25,10 @@ signals:
     // The user changed the text, by any means; setText and clearUndoably
     // do not count.
     void edited();
+    // A key that makes a character was pressed, whether or not the text
+    // changed: the Delete key's DEL is none, and Tab and Shift+Tab only
+    // move the focus on.
+    void characterKeyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
