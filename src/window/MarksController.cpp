@@ -45,9 +45,9 @@ private:
 };
 } // namespace
 
-MarksController::MarksController(const MarksControls& controls, const CaseController* kase,
-                                 QObject* parent)
-    : QObject(parent), c_(controls), case_(kase), undoStack_(new QUndoStack(this)),
+MarksController::MarksController(const MarksControls& controls,
+                                 const CaseController* caseController, QObject* parent)
+    : QObject(parent), c_(controls), case_(caseController), undoStack_(new QUndoStack(this)),
       saveTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("MarksController"));
     saveTimer_->setSingleShot(true);

@@ -35,7 +35,8 @@ struct MarksControls {
 class MarksController : public QObject {
     Q_OBJECT
 public:
-    MarksController(const MarksControls& controls, const CaseController* kase, QObject* parent);
+    MarksController(const MarksControls& controls, const CaseController* caseController,
+                    QObject* parent);
     ~MarksController() override;
 
     // Where each case's marks are kept.

@@ -121,5 +121,5 @@ void NewPuzzle::finished() {
     for (const Clue& clue : made.puzzle.clues)
         clues << clue.text;
     c_.clues->replaceClues(clues, QStringLiteral("New puzzle"));
-    c_.kase->setUpGrid();
+    c_.caseController->setUpGrid();
 }

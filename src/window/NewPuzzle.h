@@ -21,7 +21,7 @@ struct NewPuzzleControls {
     CaseEdit* text;
     CountEdit* categories;
     CountEdit* items;
-    CaseController* kase;
+    CaseController* caseController;
 };
 
 class NewPuzzle : public QObject {

@@ -60,7 +60,7 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* pare
 PuzzleController::~PuzzleController() = default;
 
 void PuzzleController::cluesEdited() {
-    p_.kase->setModified(true);
+    p_.caseController->setModified(true);
     timer_->start();
 }
 
@@ -93,7 +93,7 @@ void PuzzleController::checkClues() {
         verdict->setText(QStringLiteral("No clues yet: type one below."));
         return;
     }
-    const int n = p_.marks->board() ? p_.kase->categoryCount() : p_.categories->value();
+    const int n = p_.marks->board() ? p_.caseController->categoryCount() : p_.categories->value();
     // The case text's own faults first, then the clues', numbered as listed.
     const PuzzleResult cats = puzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
@@ -158,7 +158,7 @@ void PuzzleController::showAnalysis() {
 bool PuzzleController::puzzleMatchesGrid() const {
     if (!p_.marks->board() || !analysis_ || p_.grid->isHidden()) return false;
     const Categories& cats = analysis_->puzzle.categories;
-    const Categories& shown = p_.kase->categories();
+    const Categories& shown = p_.caseController->categories();
     if (cats.size() != shown.size()) return false;
     for (size_t k = 0; k < cats.size(); ++k) {
         if (cats[k].items.size() != shown[k].items.size()) return false;
@@ -175,7 +175,7 @@ bool PuzzleController::solvable() const {
 // The keyboard's cursor on a cell of the board.
 void PuzzleController::pointAt(const PairCell& c) {
     int col = 0, row = 0;
-    GridGeometry(p_.kase->categoryCount(), p_.kase->itemCount())
+    GridGeometry(p_.caseController->categoryCount(), p_.caseController->itemCount())
         .cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
     p_.marks->pointAt(col, row);
 }
@@ -224,8 +224,9 @@ namespace {
 // draws at.
 GridPicture pictureOf(const PuzzleControls& p) {
     GridPicture picture;
-    picture.cats = p.kase->categories();
-    picture.geometry = GridGeometry(p.kase->categoryCount(), p.kase->itemCount());
+    picture.cats = p.caseController->categories();
+    picture.geometry =
+        GridGeometry(p.caseController->categoryCount(), p.caseController->itemCount());
     picture.sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->size};
     picture.pixelsPerInch = p.grid->pixelsPerInch();
     return picture;
@@ -252,13 +253,13 @@ void PuzzleController::printGrid() {
     const QStringList clues = p_.clues->clues();
     if (clues.isEmpty()) return p_.printing->printGrid(pictureOf(p_), marks, layout);
     QString title;
-    QFile file(p_.kase->filePath());
+    QFile file(p_.caseController->filePath());
     QString text;
     if (file.open(QIODevice::ReadOnly) && decodePuzzleBytes(file.readAll(), &text))
         title = puzzleTitle(text);
     if (title.isEmpty())
-        title = p_.kase->filePath().isEmpty() ? QStringLiteral("Untitled Case")
-                                              : caseTitle(p_.kase->filePath());
+        title = p_.caseController->filePath().isEmpty() ? QStringLiteral("Untitled Case")
+                                                        : caseTitle(p_.caseController->filePath());
     p_.printing->printSheet(pictureOf(p_), marks, title, clues, layout);
 }
 
@@ -271,10 +272,10 @@ void PuzzleController::printAnswerKey() {
         return;
     }
     // Drawn at the grid's designed size, whatever the zoom.
-    const int zoom = p_.kase->zoomStep();
-    p_.kase->setZoomStep(0);
+    const int zoom = p_.caseController->zoomStep();
+    p_.caseController->setZoomStep(0);
     const GridPicture picture = pictureOf(p_);
-    p_.kase->setZoomStep(zoom);
+    p_.caseController->setZoomStep(zoom);
     p_.printing->printKey(
         makeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
         p_.layout->checkedId());

@@ -26,7 +26,7 @@ struct PuzzleControls {
     CountEdit* categories;
     GridView* grid;
     QButtonGroup* layout;
-    CaseController* kase;
+    CaseController* caseController;
     MarksController* marks;
     Printing* printing;
     QCheckBox* printMarks; // kept between sessions
