@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
@@ -87,7 +88,6 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
         typed();
     });
     connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (filling_) return;
         restyle(item);
         typed();
     });
@@ -121,14 +121,13 @@ void CluePanel::typed() {
 }
 
 void CluePanel::fill(const QStringList& clues) {
-    filling_ = true;
+    const QSignalBlocker quiet(list_); // our own changes are no edits
     list_->clear();
     for (const QString& c : clues) {
         auto* item = new QListWidgetItem(c, list_);
         item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    filling_ = false;
 }
 
 // Crossed off: struck through and grey.
@@ -136,26 +135,24 @@ void CluePanel::restyle(QListWidgetItem* item) {
     const bool off = item->checkState() == Qt::Checked;
     QFont f = item->font();
     if (f.strikeOut() == off) return;
-    filling_ = true;
+    const QSignalBlocker quiet(list_);
     f.setStrikeOut(off);
     item->setFont(f);
     item->setForeground(off ? palette().color(QPalette::Disabled, QPalette::Text)
                             : palette().color(QPalette::Text));
-    filling_ = false;
 }
 
 void CluePanel::showError(int index, const QString& error) {
-    filling_ = true;
+    const QSignalBlocker quiet(list_);
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
         item->setToolTip(i == index ? error : QString());
         item->setIcon(i == index ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
     }
-    filling_ = false;
 }
 
 void CluePanel::highlight(const std::vector<int>& clues) {
-    filling_ = true;
+    const QSignalBlocker quiet(list_);
     for (int i = 0; i < list_->count(); ++i) {
         const bool used = std::find(clues.begin(), clues.end(), i) != clues.end();
         QListWidgetItem* item = list_->item(i);
@@ -163,7 +160,6 @@ void CluePanel::highlight(const std::vector<int>& clues) {
                             : verdictOf(item) == "conflict" ? QBrush(QColor(255, 205, 205))
                                                             : QBrush());
     }
-    filling_ = false;
 }
 
 QString CluePanel::verdictOf(const QListWidgetItem* item) {
@@ -174,7 +170,7 @@ QString CluePanel::verdictOf(const QListWidgetItem* item) {
 // when the pointer rests on it.
 void CluePanel::markVerdict(const std::vector<int>& conflicting,
                             const std::vector<int>& redundant) {
-    filling_ = true;
+    const QSignalBlocker quiet(list_);
     const auto has = [](const std::vector<int>& v, int i) {
         return std::find(v.begin(), v.end(), i) != v.end();
     };
@@ -197,7 +193,6 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
                              : spare  ? QStringLiteral("The other clues say this already")
                                       : QString());
     }
-    filling_ = false;
 }
 
 // Delete removes the chosen clue; while one is edited, its editor has the keys.

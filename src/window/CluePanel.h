@@ -65,5 +65,4 @@ private:
     QLabel* hintText_;
     QPushButton* newPuzzle_;
     QUndoStack* undoStack_;
-    bool filling_ = false;
 };
