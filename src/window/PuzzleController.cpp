@@ -80,7 +80,7 @@ void PuzzleController::gridSetUp() {
 void PuzzleController::checkClues() {
     timer_->stop();
     analysis_.reset();
-    ++generation_; // whatever still runs answers clues that are gone
+    ++*generation_; // whatever still runs answers clues that are gone
     checking_ = false;
     p_.clues->highlight({});
     p_.clues->markVerdict({}, {});
@@ -114,21 +114,23 @@ void PuzzleController::checkClues() {
     p_.clues->showError(-1, QString());
     p_.marks->setClues(parsed.puzzle);
     verdict->setText(QStringLiteral("Checking..."));
-    const int generation = generation_;
+    const int generation = *generation_;
     checking_ = true;
     auto* watcher = new QFutureWatcher<std::shared_ptr<const Analysis>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
-        if (generation != generation_) return; // the clues changed since
+        if (generation != *generation_) return; // the clues changed since
         checking_ = false;
         analysis_ = watcher->result();
         showAnalysis();
     });
     const Puzzle puzzle = parsed.puzzle;
-    watcher->setFuture(QtConcurrent::run([puzzle] {
+    watcher->setFuture(QtConcurrent::run([puzzle, latest = generation_, generation] {
         auto a = std::make_shared<Analysis>();
         a->puzzle = puzzle;
         a->proof = prove(puzzle);
+        // The clues changed while it proved: no one will read the rest.
+        if (*latest != generation) return std::shared_ptr<const Analysis>();
         a->way = solveByRules(puzzle);
         return std::shared_ptr<const Analysis>(a);
     }));

@@ -6,6 +6,7 @@
 #include "model/Marks.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 class CaseController;
@@ -69,7 +70,9 @@ private:
 
     PuzzleControls p_;
     std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
-    int generation_ = 0;
+    // Which check is the newest, read by the checks that run away from the
+    // window so that an older one stops before its longest part.
+    std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     bool checking_ = false;
     QTimer* timer_;
 };
