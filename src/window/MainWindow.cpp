@@ -183,9 +183,10 @@ void MainWindow::createControllers() {
 // title is the program's alone until it has edits to mark.
 void MainWindow::showFile(const QString& path) {
     setWindowFilePath(path);
-    setWindowTitle(path.isEmpty() ? (case_->isModified() ? QStringLiteral("Tarnwick[*]")
-                                                         : QStringLiteral("Tarnwick"))
-                                  : QFileInfo(path).fileName() + QStringLiteral("[*] - Tarnwick"));
+    // Qt shows the [*] as the modified mark, and hides it otherwise.
+    setWindowTitle(path.isEmpty()
+                       ? QStringLiteral("Tarnwick[*]")
+                       : QStringLiteral("%1[*] - Tarnwick").arg(QFileInfo(path).fileName()));
     setWindowModified(case_->isModified());
 }
 
