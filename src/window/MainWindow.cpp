@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -54,11 +55,13 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     createControllers();
     createActions();
     placeOnScreen();
-    holdMessagesUntilShown(this);
+    holdMessages(true);
     openStartupCase(startupCase);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    holdMessages(false); // a window never shown leaves none waiting
+}
 
 int MainWindow::scaled(int designPx) const {
     return scaleDesign(designPx, ppi_);
@@ -350,6 +353,8 @@ void MainWindow::showClues(bool shown) {
 // by a puzzle from the command line, is kept inside the screen with it.
 void MainWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // Posted, so that the window reaches the screen before a box covers it.
+    QTimer::singleShot(0, this, [this] { showHeldMessages(this); });
     grid_->prepareFont();
     const QRect free = freeArea();
     if (!free.isEmpty() && !e->spontaneous()) {

@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -17,50 +15,28 @@ void box(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
     box.exec();
 }
 
-// Boxes said while the window is being built wait for it to show, so that
-// they come over it rather than on their own before it.
-class HeldMessages : public QObject {
-public:
-    explicit HeldMessages(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
-        current = this;
-    }
-    ~HeldMessages() override {
-        if (current == this) current = nullptr;
-    }
-    static HeldMessages* current;
-    std::vector<std::pair<QMessageBox::Icon, QString>> held;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show) {
-            window_->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (current == this) current = nullptr;
-                for (const auto& [icon, text] : std::exchange(held, {}))
-                    box(icon, text, window_);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-HeldMessages* HeldMessages::current = nullptr;
+// Boxes said while held, in order.
+bool holding = false;
+std::vector<std::pair<QMessageBox::Icon, QString>> held;
 
 void say(QMessageBox::Icon icon, const QString& text) {
-    if (HeldMessages::current) {
-        HeldMessages::current->held.emplace_back(icon, text);
-        return;
-    }
-    box(icon, text, QApplication::activeWindow());
+    if (holding)
+        held.emplace_back(icon, text);
+    else
+        box(icon, text, QApplication::activeWindow());
 }
 } // namespace
 
-void holdMessagesUntilShown(QWidget* window) {
-    new HeldMessages(window);
+void holdMessages(bool hold) {
+    holding = hold;
+    held.clear();
+}
+
+void showHeldMessages(QWidget* parent) {
+    if (!holding) return;
+    holding = false;
+    for (const auto& [icon, text] : std::exchange(held, {}))
+        box(icon, text, parent);
 }
 
 void showMessage(const QString& text) {

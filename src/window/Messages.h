@@ -9,8 +9,12 @@ class QWidget;
 
 // A box with the text and an OK button, over the active window.
 void showMessage(const QString& text);
-// Boxes said from now until `window` first shows wait, and then come over it.
-void holdMessagesUntilShown(QWidget* window);
+// While held, boxes said wait, so that those said while the window is
+// built can come over it once it shows; holding again or letting go
+// forgets any still waiting.
+void holdMessages(bool hold);
+// The boxes held, over `parent`; from then on boxes show as they are said.
+void showHeldMessages(QWidget* parent);
 // The same, marked as an error.
 void showError(const QString& text);
 // A question with OK and Cancel; true for OK.
