@@ -401,6 +401,7 @@ void TstFiles::userEditsCount_data() {
     QTest::addColumn<bool>("modified");
     QTest::newRow("typed character") << "type" << true;
     QTest::newRow("Delete key") << "delete" << true;
+    QTest::newRow("Delete key at the end, deleting nothing") << "delete at end" << false;
     QTest::newRow("paste, as from the context menu") << "paste" << true;
     QTest::newRow("undo after a save") << "undo" << true;
     QTest::newRow("copy shortcut") << "copy" << true;
@@ -420,6 +421,11 @@ void TstFiles::userEditsCount() {
     } else if (edit == "delete") {
         memo->moveCursor(QTextCursor::Start);
         QTest::keyClick(memo, Qt::Key_Delete);
+    } else if (edit == "delete at end") {
+        // With the DEL character the X server gives the key.
+        memo->moveCursor(QTextCursor::End);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(memo, &press);
     } else if (edit == "paste") {
         QApplication::clipboard()->setText("Pets: Cat; Dog");
         memo->paste();

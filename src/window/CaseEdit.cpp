@@ -46,9 +46,8 @@ void CaseEdit::clearUndoably() {
 }
 
 void CaseEdit::keyPressEvent(QKeyEvent* e) {
-    const bool focusKey = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-    if (!focusKey && !e->text().isEmpty() && e->text() != QStringLiteral("\x7f"))
-        emit characterKeyPressed();
+    // Tab and Shift+Tab never come here: they move the focus on first.
+    if (!e->text().isEmpty() && e->text() != QStringLiteral("\x7f")) emit characterKeyPressed();
     // Shift+Enter would make a soft break inside a line; a case line ends
     // with a real break whichever Enter is pressed.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&

@@ -26,8 +26,7 @@ signals:
     // do not count.
     void edited();
     // A key that makes a character was pressed, whether or not the text
-    // changed: the Delete key's DEL is none, and Tab and Shift+Tab only
-    // move the focus on.
+    // changed; the Delete key's DEL is none.
     void characterKeyPressed();
 
 protected:
