@@ -292,6 +292,11 @@ void TstDesktop::zoom() {
     QApplication::sendEvent(g->viewport(), &wheel);
     QCOMPARE(form->caseController()->zoomStep(), 1);
     QVERIFY(g->colWidth(1) > cell);
+    // Without Ctrl the wheel scrolls and leaves the zoom.
+    QWheelEvent plain(QPointF(10, 10), g->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g->viewport(), &plain);
+    QCOMPARE(form->caseController()->zoomStep(), 1);
 }
 
 // A screen reader finds the grid as a table: every cell, its two items and
