@@ -142,6 +142,10 @@ void TstTraps::aboutPageFails() {
     QUrl asked;
     form->setUrlOpener([&asked](const QUrl& url) { return asked = url, false; });
     ModalAnswerer answer;
+    // Let go away from the link: no click, as with a push button.
+    QTest::mousePress(footer(*form), Qt::LeftButton);
+    QTest::mouseRelease(footer(*form), Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(asked.isEmpty());
     QTest::mouseClick(footer(*form), Qt::LeftButton);
     QVERIFY(asked.isLocalFile());
     QCOMPARE(answer.texts,
