@@ -81,22 +81,25 @@ inline bool runAsNobody(const QString& dir, QStringList* command, QProcessEnviro
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess::execute(QStringLiteral("chown"), {QStringLiteral("65534:65534"), xdg});
     env->insert(QStringLiteral("XDG_RUNTIME_DIR"), xdg);
-    // Its own scratch folder, and the leak suppressions where it can read them.
+    // Its own scratch folder, and the files the environment names (the leak
+    // suppressions, the screens' layout) copied where it can read them.
     const QString tmp = dir + QStringLiteral("/tmp-nobody");
     QDir().mkpath(tmp);
     QProcess::execute(QStringLiteral("chown"), {QStringLiteral("65534:65534"), tmp});
     env->insert(QStringLiteral("TMPDIR"), tmp);
-    QString lsan = env->value(QStringLiteral("LSAN_OPTIONS"));
-    static const QRegularExpression supp(QStringLiteral("suppressions=([^:]+)"));
-    const QRegularExpressionMatch m = supp.match(lsan);
-    if (m.hasMatch()) {
-        const QString readable = dir + QStringLiteral("/lsan.supp");
+    const auto readableCopy = [&](const char* variable, const char* pattern, const char* name) {
+        QString value = env->value(QLatin1String(variable));
+        const QRegularExpressionMatch m = QRegularExpression(QLatin1String(pattern)).match(value);
+        if (!m.hasMatch()) return;
+        const QString readable = dir + QStringLiteral("/") + QLatin1String(name);
         QFile::remove(readable);
         QFile::copy(m.captured(1), readable);
         QFile::setPermissions(readable, QFileDevice::Permissions(0x4444));
-        lsan.replace(m.capturedStart(1), m.capturedLength(1), readable);
-        env->insert(QStringLiteral("LSAN_OPTIONS"), lsan);
-    }
+        value.replace(m.capturedStart(1), m.capturedLength(1), readable);
+        env->insert(QLatin1String(variable), value);
+    };
+    readableCopy("LSAN_OPTIONS", "suppressions=([^:]+)", "lsan.supp");
+    readableCopy("QT_QPA_PLATFORM", "configfile=([^:]+)", "screens.json");
     // The program, and the modules it draws with when they stand beside it.
     const QFileInfo program((*command)[0]);
     const QString copy = dir + QStringLiteral("/") + program.fileName();
