@@ -2,8 +2,10 @@
 // same puzzle (bench/puzzle.lp and its facts, `clingo 2`: a second solution
 // or none), interleaved run by run, as medians and their ratios. Puzzles:
 // every fixture that reads, and random minimal ones from 4 x 4 to 8 x 10.
-// Usage: check_goals [--runs N] [--quick]; --quick is the small puzzles
-// alone, for the test run. Without clingo, Tarnwick's times alone.
+// Usage: check_goals [--runs N] [--quick] [--keep]; --quick is the small
+// puzzles alone, for the test run; --keep leaves the puzzles and their facts
+// in the folder it names, for a closer look. Without clingo, Tarnwick's
+// times alone.
 
 #include "ProcessTime.h"
 #include "PuzzleMaker.h"
@@ -51,6 +53,10 @@ int main(int argc, char* argv[]) {
     const bool quick = args.contains(QStringLiteral("--quick"));
     const QString clingo = QStandardPaths::findExecutable(QStringLiteral("clingo"));
     QTemporaryDir dir;
+    if (args.contains(QStringLiteral("--keep"))) {
+        dir.setAutoRemove(false);
+        std::printf("puzzles in %s\n", qPrintable(dir.path()));
+    }
     std::vector<Entry> entries;
     const auto add = [&](const QString& name, const Puzzle& p, double goal) {
         Entry e{name, dir.filePath(name + ".tnwp"), dir.filePath(name + ".lp"), int(p.clues.size()),
