@@ -220,6 +220,10 @@ private slots:
     void wayWords_data();
     void wayWords();
     void wayAgainstBruteForce();
+    void reachOnTheWay_data();
+    void reachOnTheWay();
+    void reachOnRandomPuzzles();
+    void unsaidWay();
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
     void trialInWords();
@@ -725,6 +729,122 @@ void TstProof::wayAgainstBruteForce() {
         QCOMPARE(way.difficulty, ratingName(rated.rating));
         if (all.size() == 1)
             QVERIFY2(way.solved == (rated.rating != Rating::NeedsGuessing), where.constData());
+    }
+}
+
+// What settle() reaches from `base` with an O at `cell`, as reach() tells it.
+Reach settledReach(const WayRules& rules, const WayState& base, int cell) {
+    WayState t{base.d.withoutReasons(), base.clash, base.clashCell};
+    t.d.put(cell, Mark::O);
+    rules.settle(t, base.d.order().size());
+    Reach r{t.clash, {}};
+    if (!t.clash)
+        for (size_t i = base.d.order().size(); i < t.d.order().size(); ++i)
+            r.marks.emplace_back(t.d.order()[i], t.d.mark(t.d.order()[i]));
+    return r;
+}
+
+// reach() against settle() for every blank cell of `base`; empty when they agree.
+QString reachDiffers(const WayRules& rules, const WayState& base) {
+    for (int cell = 0; cell < rules.grid().cellCount(); ++cell) {
+        if (base.d.mark(cell) != Mark::Blank) continue;
+        Reach want = settledReach(rules, base, cell), got = rules.reach(base, cell);
+        std::sort(want.marks.begin(), want.marks.end());
+        std::sort(got.marks.begin(), got.marks.end());
+        if (want.clash != got.clash || want.marks != got.marks)
+            return QStringLiteral("cell %1: settle %2 (%3 marks), reach %4 (%5 marks)")
+                .arg(cell)
+                .arg(want.clash ? "contradicts" : "does not")
+                .arg(want.marks.size())
+                .arg(got.clash ? "contradicts" : "does not")
+                .arg(got.marks.size());
+    }
+    return {};
+}
+
+void TstProof::reachOnTheWay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("every"); // of the trials, which to start from
+    QTest::newRow("five houses") << "zebra.tnwp" << 1;
+    QTest::newRow("6 x 8") << "grid-6x8.tnwp" << 5;
+    QTest::newRow("8 x 10") << "grid-8x10.tnwp" << 97;
+}
+
+// Where a supposition leads, worked out on bits, against the rules followed
+// mark by mark: from the marks where the way tries a trial, every blank
+// cell supposed reaches the same marks or the same contradiction.
+void TstProof::reachOnTheWay() {
+    QFETCH(QString, file);
+    QFETCH(int, every);
+    const Puzzle p = fixture(file);
+    const WayRules rules(p);
+    WayState s = rules.start();
+    int trials = 0;
+    for (const Step& step : solveByRules(p).steps) {
+        if (step.technique == Technique::Trial && trials++ % every == 0) {
+            const QString differs = reachDiffers(rules, s);
+            QVERIFY2(differs.isEmpty(), qPrintable(step.text + '\n' + differs));
+        }
+        for (const auto& [cell, mark] : step.put)
+            s.d.put(cell, mark);
+    }
+    QVERIFY(trials > 0);
+}
+
+// The same on random puzzles of every clue kind, from their clues' own
+// marks and from those with some of a solution's marks added.
+void TstProof::reachOnRandomPuzzles() {
+    QRandomGenerator rng(20261231);
+    for (int round = 0; round < 200; ++round) {
+        const Puzzle p = randomPuzzle(rng);
+        const QByteArray where = puzzleText(p).toUtf8();
+        const WayRules rules(p);
+        const std::vector<Solution> all = bruteForce(p, allBut(p, -1));
+        for (int base = 0; base < (all.empty() ? 1 : 3); ++base) {
+            WayState s = rules.start();
+            if (base > 0)
+                for (int cell = 0; cell < rules.grid().cellCount(); ++cell)
+                    if (rng.bounded(3) == 0)
+                        s.d.put(cell, inSolution(all[0], rules.grid().cellAt(cell)));
+            // Settled: nothing the grid or a clue gives is missing.
+            for (bool more = true; more && !s.clash;) {
+                more = !propagate(s.d, AutoLevel::AcrossBlocks).added.empty();
+                for (int c = 0; c < int(p.clues.size()) && !s.clash; ++c)
+                    more = rules.weigh(s, c, nullptr) || more;
+                for (const auto& pair : rules.pairs())
+                    more = !s.clash && (rules.together(s, pair, nullptr) || more);
+            }
+            if (s.clash) continue;
+            const QString differs = reachDiffers(rules, s);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs + '\n' + where));
+        }
+    }
+}
+
+// A way not put in words takes the same steps, marks and rating.
+void TstProof::unsaidWay() {
+    std::vector<Puzzle> puzzles;
+    for (const char* name :
+         {"zebra.tnwp", "grid-6x8.tnwp", "grid-8x10.tnwp", "kinds.tnwp", "several.tnwp"})
+        puzzles.push_back(fixture(name));
+    QRandomGenerator rng(31);
+    for (int i = 0; i < 100; ++i)
+        puzzles.push_back(randomPuzzle(rng));
+    for (const Puzzle& p : puzzles) {
+        const QByteArray where = puzzleText(p).toUtf8();
+        const PersonsWay said = solveByRules(p), unsaid = solveByRules(p, StepWords::Unsaid);
+        QCOMPARE(unsaid.steps.size(), said.steps.size());
+        for (size_t i = 0; i < said.steps.size(); ++i) {
+            const Step &a = said.steps[i], &b = unsaid.steps[i];
+            QVERIFY2(a.technique == b.technique && a.clues == b.clues && a.put == b.put,
+                     qPrintable(a.text + '\n' + where));
+            QVERIFY(!a.text.isEmpty());
+            QVERIFY(b.text.isEmpty());
+        }
+        QVERIFY(said.uses == unsaid.uses);
+        QCOMPARE(unsaid.solved, said.solved);
+        QCOMPARE(unsaid.contradiction, said.contradiction);
+        QCOMPARE(unsaid.difficulty, said.difficulty);
     }
 }
 

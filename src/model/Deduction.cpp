@@ -16,6 +16,9 @@ void Deduction::reset() {
     os_.assign(lines, 0);
     xs_.assign(lines, 0);
     lastO_.assign(lines, -1);
+    bits_ = grid_.items() <= 64;
+    oBits_.assign(bits_ ? lines : 0, 0);
+    xBits_.assign(bits_ ? lines : 0, 0);
     order_.clear();
     notes_.clear();
     inBlocksDone_ = acrossDone_ = 0;
@@ -30,6 +33,9 @@ Deduction Deduction::withoutReasons() const {
     d.os_ = os_;
     d.xs_ = xs_;
     d.lastO_ = lastO_;
+    d.bits_ = bits_;
+    d.oBits_ = oBits_;
+    d.xBits_ = xBits_;
     d.inBlocksDone_ = inBlocksDone_;
     d.acrossDone_ = acrossDone_;
     d.singleItemsDone_ = singleItemsDone_;
@@ -58,6 +64,12 @@ void Deduction::count(int cell, Mark mark) {
         ++count[line];
         if (mark == Mark::O) lastO_[line] = cell;
     }
+    if (!bits_) return;
+    // A row runs along the second item, a column along the first.
+    const PairCell c = grid_.cellAt(cell);
+    std::vector<quint64>& bits = mark == Mark::O ? oBits_ : xBits_;
+    bits[grid_.rowOf(cell)] |= quint64(1) << c.itemB;
+    bits[grid_.columnOf(cell)] |= quint64(1) << c.itemA;
 }
 
 bool Deduction::resume(size_t at, const std::vector<std::pair<int, Mark>>& known) {
@@ -163,14 +175,17 @@ struct Propagation {
                     d.xs_[yLine] == m - 1 &&
                     (d.lastO_[xLine] - xFirst) / xStride == (d.lastO_[yLine] - yFirst) / yStride)
                     continue;
-                // This O links x and y: what one knows of z's items, the other shares.
-                for (int k = 0; k < g.items(); ++k) {
+                // This O links x and y: what one knows of z's items, the other
+                // shares. Where both lines hold the same, nothing is to share.
+                const quint64 differ =
+                    (d.oBits(xLine) ^ d.oBits(yLine)) | (d.xBits(xLine) ^ d.xBits(yLine));
+                d.forEachPlace(differ, [&](int k) {
                     const int xz = xFirst + k * xStride, yz = yFirst + k * yStride;
                     if (marks[xz] != Mark::Blank && marks[yz] != marks[xz])
                         put(yz, marks[xz], {Rule::Chain, {cell, xz}});
                     if (marks[yz] != Mark::Blank && marks[xz] != marks[yz])
                         put(xz, marks[yz], {Rule::Chain, {cell, yz}});
-                }
+                });
                 continue;
             }
             // x is not with y: the z item one of them is with cannot be with the other.

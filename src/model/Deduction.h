@@ -21,6 +21,7 @@
 #include "MarkGrid.h"
 
 #include <QString>
+#include <QtAlgorithms>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,25 @@ public:
     const std::vector<int>& order() const { return order_; }
     int os(int line) const { return os_[line]; }
     int xs(int line) const { return xs_[line]; }
+    // The line's O and X marks as bits by place (bit t for the line's
+    // t-th cell), kept on grids of at most 64 items a category; 0 on wider.
+    quint64 oBits(int line) const { return bits_ ? oBits_[line] : 0; }
+    quint64 xBits(int line) const { return bits_ ? xBits_[line] : 0; }
+    // Every line's, by line; empty on wider grids.
+    const std::vector<quint64>& oBits() const { return oBits_; }
+    const std::vector<quint64>& xBits() const { return xBits_; }
+    // Calls f(t) for each place t set in `places`, lowest first; on a grid
+    // too wide for bits, for every place. For rules that pass over the
+    // places the bits show they would leave alone.
+    template <class F> void forEachPlace(quint64 places, F f) const {
+        if (!bits_) {
+            for (int t = 0; t < grid_.items(); ++t)
+                f(t);
+            return;
+        }
+        for (; places; places &= places - 1)
+            f(qCountTrailingZeroBits(places));
+    }
     // Calls f(cell) for each O of the line; without looking when there is
     // one or none, which is nearly always.
     template <class F> void forEachO(int line, F f) const {
@@ -102,6 +122,8 @@ private:
     std::vector<int> order_;
     std::vector<int> os_, xs_; // per line
     std::vector<int> lastO_;   // per line: the O put there last
+    bool bits_ = false;
+    std::vector<quint64> oBits_, xBits_; // per line, when bits_
     std::vector<QString> notes_;
     // How far the rules have worked through order_.
     size_t inBlocksDone_ = 0, acrossDone_ = 0;

@@ -251,7 +251,7 @@ std::optional<Difficulty> fromRating(Rating rating) {
 // The one place Generate reads a rating: the person's way, told the one
 // solution the proof found.
 std::optional<Difficulty> rate(const Puzzle& puzzle, const Solution& solution) {
-    return fromRating(rateWay(solveByRules(puzzle, solution), 1));
+    return fromRating(rateWay(solveByRules(puzzle, solution, StepWords::Unsaid), 1));
 }
 } // namespace
 

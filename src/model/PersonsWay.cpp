@@ -67,8 +67,8 @@ struct Followed {
 
 class Ladder {
 public:
-    Ladder(const Puzzle& p, const Solution* solution)
-        : rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
+    Ladder(const Puzzle& p, const Solution* solution, StepWords words)
+        : words_(words == StepWords::Said), rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
           tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
           pairStale_(rules_.pairs().size(), true), followed_(tried_.size()),
           seen_(tried_.size(), Mark::Blank) {
@@ -81,6 +81,9 @@ private:
     QString clueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
     }
+    // The words f() makes, or none when the way is not put in words.
+    template <class F> QString say(F f) const { return words_ ? f() : QString(); }
+    Said* said(Said& s) const { return words_ ? &s : nullptr; }
     // Marks the clues and pairs whose items gained a mark since last time.
     void touch();
     bool facts();
@@ -107,6 +110,7 @@ private:
     QString chain(const WayState& s, size_t from, int skip) const;
     QString contradiction(const WayState& s) const;
 
+    const bool words_;
     WayRules rules_;
     WayState s_;
     std::vector<int> weighed_; // per clue: how many steps it gave
@@ -144,12 +148,13 @@ bool Ladder::facts() {
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
         if (!stale_[c] || !WayRules::isFact(rules_.puzzle().clues[c])) continue;
         const size_t from = s_.d.order().size();
-        Said said;
-        if (!rules_.weigh(s_, c, &said)) {
+        Said s;
+        if (!rules_.weigh(s_, c, said(s))) {
             stale_.clear(c);
             continue;
         }
-        add(Technique::Facts, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c},
+        add(Technique::Facts,
+            say([&] { return clueWords(c) + QStringLiteral(": ") + saidWords(names(), s); }), {c},
             from);
         return true;
     }
@@ -164,7 +169,8 @@ bool Ladder::grid(AutoLevel level, Technique t) {
         s_.clashCell = progress.clashes.front().cell;
     }
     if (progress.added.empty()) return false;
-    add(t, QStringLiteral("grid: ") + gridWords(s_.d, names(), progress.added), {}, from);
+    add(t, say([&] { return QStringLiteral("grid: ") + gridWords(s_.d, names(), progress.added); }),
+        {}, from);
     return true;
 }
 
@@ -174,8 +180,8 @@ bool Ladder::alone() {
         const Clue& clue = rules_.puzzle().clues[c];
         if (!stale_[c] || WayRules::isFact(clue)) continue;
         const size_t from = s_.d.order().size();
-        Said said;
-        if (!rules_.weigh(s_, c, &said)) {
+        Said s;
+        if (!rules_.weigh(s_, c, said(s))) {
             stale_.clear(c);
             continue;
         }
@@ -183,7 +189,8 @@ bool Ladder::alone() {
         const Technique t =
             WayRules::isOrder(clue) && weighed_[c] > 0 ? Technique::Ranges : Technique::ClueAlone;
         ++weighed_[c];
-        add(t, clueWords(c) + QStringLiteral(": ") + saidWords(names(), said), {c}, from);
+        add(t, say([&] { return clueWords(c) + QStringLiteral(": ") + saidWords(names(), s); }),
+            {c}, from);
         return true;
     }
     return false;
@@ -195,14 +202,15 @@ bool Ladder::together() {
         if (!pairStale_[i]) continue;
         const auto& pair = rules_.pairs()[i];
         const size_t from = s_.d.order().size();
-        Said said;
-        if (!rules_.together(s_, pair, &said)) {
+        Said s;
+        if (!rules_.together(s_, pair, said(s))) {
             pairStale_.clear(i);
             continue;
         }
-        add(Technique::CluesTogether,
-            clueWords(pair.first) + QStringLiteral(" and ") + clueWords(pair.second) +
-                QStringLiteral(" together: ") + statementWords(names(), said.statements),
+        add(Technique::CluesTogether, say([&] {
+                return clueWords(pair.first) + QStringLiteral(" and ") + clueWords(pair.second) +
+                       QStringLiteral(" together: ") + statementWords(names(), s.statements);
+            }),
             {pair.first, pair.second}, from);
         return true;
     }
@@ -295,17 +303,15 @@ int Ladder::findTrial(const WayState& base, std::vector<int>& tried,
         // Following on from where it led pays only while the base gained
         // little since; past that it is quicker from the start.
         if (!f.known || from - f.at > f.marks.size() / 8 || leads(base, f)) {
-            WayState t = suppose(base, cell);
-            if (t.clash) {
-                *found = std::move(t);
+            Reach r = rules_.reach(base, cell);
+            if (r.clash) {
+                // Followed again with the marks in order, for the words.
+                if (found) *found = suppose(base, cell);
                 return cell;
             }
             f.known = true;
             f.at = from;
-            f.marks.clear();
-            f.marks.reserve(t.d.order().size() - from);
-            for (size_t i = from; i < t.d.order().size(); ++i)
-                f.marks.emplace_back(t.d.order()[i], t.d.mark(t.d.order()[i]));
+            f.marks = std::move(r.marks);
         }
         for (const auto& [o, mark] : f.marks) {
             if (mark != Mark::O) continue;
@@ -362,14 +368,15 @@ QString denied(const WayNames& names, const PairGrid& g, int cell) {
 bool Ladder::trial() {
     const PairGrid& g = rules_.grid();
     WayState t;
-    const int cell = findTrial(s_, tried_, followed_, false, &t);
+    const int cell = findTrial(s_, tried_, followed_, false, words_ ? &t : nullptr);
     if (cell < 0) return false;
     const size_t from = s_.d.order().size();
     s_.d.put(cell, Mark::X);
-    add(Technique::Trial,
-        QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
-            .arg(supposed(names(), g, cell), chain(t, from, cell), contradiction(t),
-                 denied(names(), g, cell)),
+    add(Technique::Trial, say([&] {
+            return QStringLiteral("Suppose %1. Then %2, but %3. So %4.")
+                .arg(supposed(names(), g, cell), chain(t, from, cell), contradiction(t),
+                     denied(names(), g, cell));
+        }),
         {}, from);
     return true;
 }
@@ -387,18 +394,20 @@ bool Ladder::nested() {
         if (skip[cell]) continue;
         if (--nestedLeft_ < 0) return false;
         WayState t = suppose(s_, cell);
-        const QString first = chain(t, from, cell);
+        const QString first = say([&] { return chain(t, from, cell); });
         const size_t mid = t.d.order().size();
         QStringList inner;
         std::vector<int> tried(tried_.size(), -1);
         std::vector<Followed> followed(tried_.size());
         while (!t.clash) {
             WayState u;
-            const int other = findTrial(t, tried, followed, true, &u, &nestedLeft_);
+            const int other =
+                findTrial(t, tried, followed, true, words_ ? &u : nullptr, &nestedLeft_);
             if (other < 0) break;
-            inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                         .arg(supposed(names(), g, other), contradiction(u),
-                              denied(names(), g, other));
+            if (words_)
+                inner << QStringLiteral("supposing also %1 leads to %2, so %3")
+                             .arg(supposed(names(), g, other), contradiction(u),
+                                  denied(names(), g, other));
             const size_t at = t.d.order().size();
             t.d.put(other, Mark::X);
             rules_.settle(t, at);
@@ -409,10 +418,11 @@ bool Ladder::nested() {
             continue;
         }
         s_.d.put(cell, Mark::X);
-        add(Technique::NestedTrial,
-            QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                .arg(supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
-                     chain(t, mid, -1), contradiction(t), denied(names(), g, cell)),
+        add(Technique::NestedTrial, say([&] {
+                return QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
+                    .arg(supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
+                         chain(t, mid, -1), contradiction(t), denied(names(), g, cell));
+            }),
             {}, from);
         return true;
     }
@@ -477,15 +487,15 @@ QString ratingName(Rating r) {
     return {};
 }
 
-PersonsWay solveByRules(const Puzzle& puzzle) {
+PersonsWay solveByRules(const Puzzle& puzzle, StepWords words) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
-    return Ladder(puzzle, onlySolution(puzzle, &only) ? &only : nullptr).run();
+    return Ladder(puzzle, onlySolution(puzzle, &only) ? &only : nullptr, words).run();
 }
 
-PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution) {
+PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution, StepWords words) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
-    return Ladder(puzzle, &solution).run();
+    return Ladder(puzzle, &solution, words).run();
 }
 
 Rating rateWay(const PersonsWay& way, int solutions) {
@@ -501,6 +511,6 @@ Rating rateWay(const PersonsWay& way, int solutions) {
 PuzzleRating ratePuzzle(const Puzzle& puzzle) {
     Solution only;
     if (puzzle.categories.size() < 2 || !onlySolution(puzzle, &only)) return {};
-    const PersonsWay way = solveByRules(puzzle, only);
+    const PersonsWay way = solveByRules(puzzle, only, StepWords::Unsaid);
     return {rateWay(way, 1), way.uses};
 }

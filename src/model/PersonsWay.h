@@ -59,11 +59,16 @@ struct PersonsWay {
     QString difficulty;
 };
 
+// Whether the steps are put in words. A rating needs only their
+// techniques; without words the steps are the same, their texts empty.
+enum class StepWords { Said, Unsaid };
+
 // Suppositions are tried only when the puzzle has exactly one solution.
-PersonsWay solveByRules(const Puzzle& puzzle);
+PersonsWay solveByRules(const Puzzle& puzzle, StepWords words = StepWords::Said);
 // The same for a puzzle whose one solution is known already: only what the
 // solution denies can lead a trial to a contradiction, so only that is tried.
-PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution);
+PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution,
+                        StepWords words = StepWords::Said);
 
 // The rating the way earns for a puzzle with that many solutions (as the
 // proof counts them, up to 2).

@@ -95,9 +95,10 @@ VerdictDetail detailOf(const Puzzle& puzzle, const Proof& proof) {
 }
 
 Report checkReport(const Puzzle& puzzle) {
-    // The person's way needs nothing from the proof: both run at once.
-    std::future<PersonsWay> wayLater =
-        std::async(std::launch::async, [&puzzle] { return solveByRules(puzzle); });
+    // The person's way needs nothing from the proof: both run at once. The
+    // report names the techniques, not the steps.
+    std::future<PersonsWay> wayLater = std::async(
+        std::launch::async, [&puzzle] { return solveByRules(puzzle, StepWords::Unsaid); });
     const Proof proof = prove(puzzle);
     const VerdictDetail detail = detailOf(puzzle, proof);
     QStringList lines{verdict1(proof.verdict)};

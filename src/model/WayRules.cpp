@@ -24,14 +24,23 @@ WayRules::WayRules(const Puzzle& puzzle)
             if (shared) pairs_.emplace_back(static_cast<int>(i), static_cast<int>(j));
         }
     OrderTables orders(puzzle);
-    for (const Clue& c : clues)
-        if (isOrder(c)) {
-            const std::vector<bool>& holds = orders.holds(c);
-            holds_.emplace_back(holds.begin(), holds.end());
-        } else {
-            holds_.emplace_back();
-        }
     const int m = grid_.items();
+    for (const Clue& c : clues) {
+        holds_.emplace_back();
+        allowed_.emplace_back();
+        if (!isOrder(c)) continue;
+        const std::vector<bool>& holds = orders.holds(c);
+        holds_.back().assign(holds.begin(), holds.end());
+        if (m > 64) continue;
+        std::vector<quint64>& allowed = allowed_.back();
+        allowed.assign(size_t(2 * m), 0);
+        for (int a = 0; a < m; ++a)
+            for (int b = 0; b < m; ++b)
+                if (holds[size_t(a * m + b)]) {
+                    allowed[size_t(a)] |= quint64(1) << b;
+                    allowed[size_t(m + b)] |= quint64(1) << a;
+                }
+    }
     const size_t items = static_cast<size_t>(grid_.categories() * m);
     const size_t lines = static_cast<size_t>(grid_.lineCount());
     // By item (category * items + item) and by line first, then by cell.
@@ -219,11 +228,16 @@ bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) c
             if (v.cat == k) return v.item == j ? Mark::O : Mark::X;
             return s.d.mark(first + j * stride);
         };
-        for (int j = 0; j < M; ++j)
-            if (s.d.mark(xFirst + j * xStride) == Mark::Blank &&
+        // Only where both y and z are out can x be put out.
+        const auto out = [&](ItemRef v) {
+            return v.cat == k ? ~(quint64(1) << v.item) : s.d.xBits(grid_.lineOf(v, k));
+        };
+        s.d.forEachPlace(out(y) & out(z) & ~(s.d.oBits(xLine) | s.d.xBits(xLine)), [&](int j) {
+            if (j < M && s.d.mark(xFirst + j * xStride) == Mark::Blank &&
                 markOf(y, yFirst, yStride, j) == Mark::X &&
                 markOf(z, zFirst, zStride, j) == Mark::X)
                 any = put(s, x, {k, j}, Mark::X, said) || any;
+        });
     }
     return any;
 }

@@ -9,6 +9,7 @@
 #include "WayWords.h"
 
 #include <QStringList>
+#include <QtAlgorithms>
 #include <vector>
 
 // What a step says: `subject` is (or is not) with `object`.
@@ -31,6 +32,16 @@ public:
         : bits_((count + 63) / 64, set ? ~quint64(0) : 0) {}
     bool operator[](size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
     void clear(size_t i) { bits_[i / 64] &= ~(quint64(1) << (i % 64)); }
+    // The lowest flag set, cleared; -1 when none is.
+    int takeFirst() {
+        for (size_t w = 0; w < bits_.size(); ++w)
+            if (bits_[w]) {
+                const int i = qCountTrailingZeroBits(bits_[w]);
+                bits_[w] &= bits_[w] - 1;
+                return static_cast<int>(w * 64) + i;
+            }
+        return -1;
+    }
     // Sets those set in `row`, a row of a FlagRows made for as many.
     void add(const quint64* row) {
         for (size_t w = 0; w < bits_.size(); ++w)
@@ -60,6 +71,13 @@ public:
 private:
     size_t words_ = 0;
     std::vector<quint64> bits_;
+};
+
+// Where a supposition leads: whether to a contradiction, and if not the
+// marks it adds, in no particular order.
+struct Reach {
+    bool clash = false;
+    std::vector<std::pair<int, Mark>> marks;
 };
 
 // What a rule put, in words: why, then the statements.
@@ -107,8 +125,13 @@ public:
     // Flags the clues and pairs reading a line that gained a mark at or
     // after `from`; returns where the marks end.
     size_t touch(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
+    // Where an O at `cell` leads from `base`, settled: the marks settle()
+    // would reach, worked out on each line's bits with neither reasons
+    // nor order, for suppositions tried only to see whether they contradict.
+    Reach reach(const WayState& base, int cell) const;
 
 private:
+    class Bits; // the world reach() works on
     // Flags the clues and pairs naming an item of a mark put at or after
     // `from`; returns where the marks end.
     size_t name(const WayState& s, size_t from, Flags& clues, Flags& pairs) const;
@@ -128,6 +151,10 @@ private:
     // instance weighs one clue at a time.
     mutable std::vector<char> scratch_[2];
     mutable std::vector<char> scratchCan_, scratchSeen_; // the same for two clues together
+    // By order clue, for grids of at most 64 items: for each place of its
+    // first item, the places of the second it allows, then the same the
+    // other way round.
+    std::vector<std::vector<quint64>> allowed_;
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
     // By cell: the clues and the pairs naming either of its items, and
