@@ -16,9 +16,10 @@ void Deduction::reset() {
     os_.assign(lines, 0);
     xs_.assign(lines, 0);
     lastO_.assign(lines, -1);
-    bits_ = grid_.items() <= 64;
+    bits_ = grid_.items() <= 64 && grid_.categories() <= 64;
     oBits_.assign(bits_ ? lines : 0, 0);
     xBits_.assign(bits_ ? lines : 0, 0);
+    oCategories_.assign(bits_ ? size_t(grid_.categories() * grid_.items()) : 0, 0);
     order_.clear();
     notes_.clear();
     inBlocksDone_ = acrossDone_ = 0;
@@ -36,6 +37,7 @@ Deduction Deduction::withoutReasons() const {
     d.bits_ = bits_;
     d.oBits_ = oBits_;
     d.xBits_ = xBits_;
+    d.oCategories_ = oCategories_;
     d.inBlocksDone_ = inBlocksDone_;
     d.acrossDone_ = acrossDone_;
     d.singleItemsDone_ = singleItemsDone_;
@@ -70,6 +72,10 @@ void Deduction::count(int cell, Mark mark) {
     std::vector<quint64>& bits = mark == Mark::O ? oBits_ : xBits_;
     bits[grid_.rowOf(cell)] |= quint64(1) << c.itemB;
     bits[grid_.columnOf(cell)] |= quint64(1) << c.itemA;
+    if (mark != Mark::O) return;
+    const int m = grid_.items();
+    oCategories_[size_t(c.catA * m + c.itemA)] |= quint64(1) << c.catB;
+    oCategories_[size_t(c.catB * m + c.itemB)] |= quint64(1) << c.catA;
 }
 
 bool Deduction::resume(size_t at, const std::vector<std::pair<int, Mark>>& known) {

@@ -72,12 +72,16 @@ public:
     int os(int line) const { return os_[line]; }
     int xs(int line) const { return xs_[line]; }
     // The line's O and X marks as bits by place (bit t for the line's
-    // t-th cell), kept on grids of at most 64 items a category; 0 on wider.
+    // t-th cell), kept on grids of at most 64 items and 64 categories; 0 on
+    // wider ones.
     quint64 oBits(int line) const { return bits_ ? oBits_[line] : 0; }
     quint64 xBits(int line) const { return bits_ ? xBits_[line] : 0; }
     // Every line's, by line; empty on wider grids.
     const std::vector<quint64>& oBits() const { return oBits_; }
     const std::vector<quint64>& xBits() const { return xBits_; }
+    // By item (category * items + item), as bits: the categories where it
+    // has an O. Empty on grids too wide for bits.
+    const std::vector<quint64>& oCategories() const { return oCategories_; }
     // Calls f(t) for each place t set in `places`, lowest first; on a grid
     // too wide for bits, for every place. For rules that pass over the
     // places the bits show they would leave alone.
@@ -124,6 +128,7 @@ private:
     std::vector<int> lastO_;   // per line: the O put there last
     bool bits_ = false;
     std::vector<quint64> oBits_, xBits_; // per line, when bits_
+    std::vector<quint64> oCategories_;   // per item, when bits_
     std::vector<QString> notes_;
     // How far the rules have worked through order_.
     size_t inBlocksDone_ = 0, acrossDone_ = 0;

@@ -13,13 +13,7 @@ public:
         : r_(r), g_(r.grid_), m_(g_.items()),
           full_(m_ == 64 ? ~quint64(0) : (quint64(1) << m_) - 1), clues_(r.p_.clues.size()),
           pairs_(r.pairs_.size()), o_(base.oBits()), x_(base.xBits()),
-          oCategories_(size_t(g_.categories() * m_), 0) {
-        for (int l = 0; l < g_.lineCount(); ++l)
-            if (o_[size_t(l)]) {
-                const ItemRef x = g_.lineItem(l);
-                oCategories_[size_t(x.cat * m_ + x.item)] |= bit(g_.lineAcross(l));
-            }
-    }
+          oCategories_(base.oCategories()) {}
 
     Reach run(int cell) {
         set(cell, Mark::O);
@@ -40,7 +34,11 @@ public:
         }
         Reach reach;
         reach.clash = clash_;
-        if (!clash_) reach.marks = std::move(gained_);
+        if (clash_) return reach;
+        reach.marks.reserve(queue_.size());
+        for (const int c : queue_)
+            reach.marks.emplace_back(
+                c, o_[size_t(g_.rowOf(c))] & bit(g_.cellAt(c).itemB) ? Mark::O : Mark::X);
         return reach;
     }
 
@@ -82,7 +80,6 @@ private:
             oCategories_[size_t(c.catB * m_ + c.itemB)] |= bit(c.catA);
         }
         queue_.push_back(cell);
-        gained_.emplace_back(cell, mark);
         clues_.add(r_.cellClueLines_.row(size_t(cell)));
         pairs_.add(r_.cellPairLines_.row(size_t(cell)));
     }
@@ -265,7 +262,6 @@ private:
     std::vector<quint64> o_, x_;       // by line, as Deduction keeps them
     std::vector<quint64> oCategories_; // by item: where it has its O
     std::vector<int> queue_;           // cells put, for the grid's rules in turn
-    std::vector<std::pair<int, Mark>> gained_;
     bool clash_ = false;
 };
 
