@@ -67,16 +67,23 @@ struct Followed {
 
 class Ladder {
 public:
-    Ladder(const Puzzle& p, const Solution* solution, StepWords words)
+    Ladder(const Puzzle& p, SolutionSource only, StepWords words)
         : words_(words == StepWords::Said), rules_(p), s_(rules_.start()), weighed_(p.clues.size()),
           tried_(static_cast<size_t>(rules_.grid().cellCount()), -1), stale_(p.clues.size(), true),
           pairStale_(rules_.pairs().size(), true), followed_(tried_.size()),
-          seen_(tried_.size(), Mark::Blank) {
-        if (solution) truth_ = solutionMarks(rules_.grid(), *solution);
-    }
+          seen_(tried_.size(), Mark::Blank), only_(std::move(only)) {}
     PersonsWay run();
 
 private:
+    // Whether the puzzle has one solution, asked the first time it matters.
+    bool unique() {
+        if (only_) {
+            if (const Solution* solution = only_())
+                truth_ = solutionMarks(rules_.grid(), *solution);
+            only_ = nullptr;
+        }
+        return !truth_.empty();
+    }
     const WayNames& names() const { return rules_.names(); }
     QString clueWords(int c) const {
         return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
@@ -124,6 +131,7 @@ private:
     std::vector<Mark> truth_;
     std::vector<Followed> followed_; // per cell: where its supposition led, by tried_
     mutable std::vector<Mark> seen_; // per cell, blank between uses
+    SolutionSource only_;            // until asked
     int nestedLeft_ = NestedBudget;  // suppositions inside suppositions still allowed
     PersonsWay way_;
 };
@@ -435,13 +443,13 @@ PersonsWay Ladder::run() {
     // rating, and without the solution to steer them they cost the most.
     while (!s_.clash && (facts() || grid(AutoLevel::InBlocks, Technique::InBlocks) ||
                          grid(AutoLevel::AcrossBlocks, Technique::AcrossBlocks) || alone() ||
-                         together() || (!truth_.empty() && (trial() || nested())))) {
+                         together() || (unique() && (trial() || nested())))) {
     }
     way_.contradiction = s_.clash;
     way_.solved = !s_.clash;
     for (int line = 0; line < rules_.grid().lineCount() && way_.solved; ++line)
         way_.solved = s_.d.os(line) == 1;
-    way_.difficulty = ratingName(rateWay(way_, truth_.empty() ? 0 : 1));
+    way_.difficulty = ratingName(rateWay(way_, unique() ? 1 : 0));
     return way_;
 }
 
@@ -488,14 +496,19 @@ QString ratingName(Rating r) {
 }
 
 PersonsWay solveByRules(const Puzzle& puzzle, StepWords words) {
-    if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
     Solution only;
-    return Ladder(puzzle, onlySolution(puzzle, &only) ? &only : nullptr, words).run();
+    return solveByRules(
+        puzzle, [&] { return onlySolution(puzzle, &only) ? &only : nullptr; }, words);
 }
 
 PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution, StepWords words) {
+    return solveByRules(
+        puzzle, [&] { return &solution; }, words);
+}
+
+PersonsWay solveByRules(const Puzzle& puzzle, const SolutionSource& only, StepWords words) {
     if (puzzle.categories.size() < 2 || puzzle.categories[0].items.empty()) return {};
-    return Ladder(puzzle, &solution, words).run();
+    return Ladder(puzzle, only, words).run();
 }
 
 Rating rateWay(const PersonsWay& way, int solutions) {

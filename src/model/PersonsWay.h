@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,11 @@ PersonsWay solveByRules(const Puzzle& puzzle, StepWords words = StepWords::Said)
 // solution denies can lead a trial to a contradiction, so only that is tried.
 PersonsWay solveByRules(const Puzzle& puzzle, const Solution& solution,
                         StepWords words = StepWords::Said);
+// The same, asking for the solution only when it is needed, which may be
+// never before the end: `only` gives the one solution, or nullptr when there
+// is none or more than one. It may wait, for a proof running meanwhile.
+using SolutionSource = std::function<const Solution*()>;
+PersonsWay solveByRules(const Puzzle& puzzle, const SolutionSource& only, StepWords words);
 
 // The rating the way earns for a puzzle with that many solutions (as the
 // proof counts them, up to 2).

@@ -123,8 +123,11 @@ std::vector<bool> neededNearby(const Puzzle& puzzle, const Solution& unique) {
 
 } // namespace
 
-Proof prove(const Puzzle& puzzle) {
+Proof prove(const Puzzle& puzzle, const std::function<void(const Proof&)>& verdictKnown) {
     Proof proof;
+    const auto known = [&] {
+        if (verdictKnown) verdictKnown(proof);
+    };
     PuzzleSat sat(puzzle);
     proof.variables = sat.variables();
     proof.clauses = sat.clauses();
@@ -132,6 +135,7 @@ Proof prove(const Puzzle& puzzle) {
     Solution first, second;
     std::vector<int> conflict;
     if (!sat.solve(all, {}, &first, &conflict)) {
+        known();
         proof.conflict = shrink(sat, conflict);
         return proof;
     }
@@ -139,9 +143,11 @@ Proof prove(const Puzzle& puzzle) {
     if (sat.solve(all, {first}, &second, nullptr)) {
         proof.verdict = Verdict::Several;
         proof.solutions.push_back(second);
+        known();
         return proof;
     }
     proof.verdict = Verdict::One;
+    known();
     proof.redundant = sat.redundant(first, neededNearby(puzzle, first));
     return proof;
 }

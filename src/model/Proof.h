@@ -4,6 +4,7 @@
 
 #include "Puzzle.h"
 
+#include <functional>
 #include <vector>
 
 // For each category k and each item i of the first category, the item of k
@@ -26,7 +27,9 @@ struct Proof {
     int clauses = 0;
 };
 
-Proof prove(const Puzzle& puzzle);
+// `verdictKnown`, when given, is told the verdict and the solutions as soon
+// as they are known, before the search for redundant clues.
+Proof prove(const Puzzle& puzzle, const std::function<void(const Proof&)>& verdictKnown = {});
 
 // How many solutions, counting no further than `limit`; only the clues whose
 // `on` entry is true count.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -95,11 +96,22 @@ VerdictDetail detailOf(const Puzzle& puzzle, const Proof& proof) {
 }
 
 Report checkReport(const Puzzle& puzzle) {
-    // The person's way needs nothing from the proof: both run at once. The
-    // report names the techniques, not the steps.
-    std::future<PersonsWay> wayLater = std::async(
-        std::launch::async, [&puzzle] { return solveByRules(puzzle, StepWords::Unsaid); });
-    const Proof proof = prove(puzzle);
+    // The person's way starts at once, beside the proof, which hands it the
+    // solution as soon as it knows it: the way waits for that only at its
+    // first trial. The report names the techniques, not the steps.
+    std::promise<std::optional<Solution>> told;
+    const std::shared_future<std::optional<Solution>> only = told.get_future().share();
+    std::future<PersonsWay> wayLater = std::async(std::launch::async, [&puzzle, only] {
+        const SolutionSource source = [&only]() -> const Solution* {
+            const std::optional<Solution>& s = only.get();
+            return s ? &*s : nullptr;
+        };
+        return solveByRules(puzzle, source, StepWords::Unsaid);
+    });
+    const Proof proof = prove(puzzle, [&told](const Proof& p) {
+        told.set_value(p.verdict == Verdict::One ? std::optional<Solution>(p.solutions[0])
+                                                 : std::nullopt);
+    });
     const VerdictDetail detail = detailOf(puzzle, proof);
     QStringList lines{verdict1(proof.verdict)};
     if (proof.verdict == Verdict::None) {

@@ -131,7 +131,11 @@ void PuzzleController::checkClues() {
         a->proof = prove(puzzle);
         // The clues changed while it proved: no one will read the rest.
         if (*latest != generation) return std::shared_ptr<const Analysis>();
-        a->way = solveByRules(puzzle);
+        const Proof& proof = a->proof;
+        a->way = solveByRules(
+            puzzle,
+            [&proof] { return proof.verdict == Verdict::One ? &proof.solutions[0] : nullptr; },
+            StepWords::Said);
         return std::shared_ptr<const Analysis>(a);
     }));
 }
