@@ -71,6 +71,7 @@ private slots:
     void rules_data();
     void rules();
     void agreesWithPlainClosure();
+    void agreesOnWideGrids();
     void marksFromASolutionHoldInIt();
     void conflictsMeanNoSolution();
     void conflicts_data();
@@ -169,6 +170,45 @@ void TestMarks::agreesWithPlainClosure() {
         }
     }
     QVERIFY(compared > 100); // the random boards were not all contradictory
+}
+
+// The same past 64 items a category, where the grid keeps no bits for its
+// lines and the rules look at every place: some of a solution's marks, in
+// random order, the O marks more often.
+void TestMarks::agreesOnWideGrids() {
+    QRandomGenerator rng(13);
+    const int n = 3, m = 65;
+    Categories cats(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c)
+        for (int i = 0; i < m; ++i)
+            cats[c].items.push_back(QString::number(c * m + i));
+    for (int round = 0; round < 3; ++round) {
+        Solution truth(static_cast<size_t>(n));
+        for (auto& perm : truth) {
+            perm.resize(static_cast<size_t>(m));
+            std::iota(perm.begin(), perm.end(), 0);
+            std::shuffle(perm.begin(), perm.end(), rng);
+        }
+        MarkBoard board(cats);
+        board.setLevel(AutoLevel::AcrossBlocks);
+        const PairGrid& g = board.grid();
+        std::vector<int> cells(static_cast<size_t>(g.cellCount()));
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(cells.begin(), cells.end(), rng);
+        NaiveMarks plain(n, m);
+        for (const int cell : cells) {
+            const PairCell c = g.cellAt(cell);
+            const bool o = together(truth, c);
+            if (rng.bounded(o ? 3 : 30) != 0) continue;
+            board.setUserMark(c, o ? Mark::O : Mark::X);
+            plain.set(c.catA, c.itemA, c.catB, c.itemB, o ? Mark::O : Mark::X);
+        }
+        QVERIFY(plain.close(AutoLevel::AcrossBlocks));
+        for (int cell = 0; cell < g.cellCount(); ++cell) {
+            const PairCell c = g.cellAt(cell);
+            QCOMPARE(board.deduction().mark(cell), plain.at(c.catA, c.itemA, c.catB, c.itemB));
+        }
+    }
 }
 
 // The rules are sound: marks copied from one solution never conflict, and
