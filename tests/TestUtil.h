@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,6 +35,15 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+// The box around the black pixels of `img` inside `area`; empty when none.
+inline QRect blackInk(const QImage& img, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == qRgb(0, 0, 0)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 // The file dialog's own question before it replaces a file; only the
 // answerer of that dialog takes it.

@@ -118,11 +118,7 @@ QRect inkOf(const QFont& font) {
         p.setPen(Qt::black);
         p.drawText(0, QFontMetrics(font).ascent(), QStringLiteral("X"));
     }
-    QRect ink;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
-    return ink;
+    return blackInk(img, img.rect());
 }
 
 // A row label is the font at the device density, placed in device pixels:
@@ -135,10 +131,8 @@ void TstDensity::text() {
     g->repaintNow();
     const QImage& img = g->image();
     const int top = g->rowHeight(0), bottom = top + g->rowHeight(1);
-    QRect ink;
-    for (int y = top + 2; y < bottom - 1; ++y)
-        for (int x = 0; x < g->colWidth(0) - 2; ++x)
-            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
+    const QRect ink =
+        blackInk(img, QRect(QPoint(0, top + 2), QPoint(g->colWidth(0) - 3, bottom - 2)));
     const QRect alone = inkOf(form->grid()->labelFont()->toQFont(g->pixelsPerInch()));
     QCOMPARE(ink, alone.translated(2, top + 2));
     const QRect at96 = inkOf(form->grid()->labelFont()->toQFont(96));

@@ -239,10 +239,8 @@ void TstDraw::headingText() {
     const QImage& img = gridView(*form)->image();
     const EdgeRect r = cellRect(gridView(*form), 1, 0);
     const int h = 17, X = r.right - h / 2, Y = 2;
-    QRect ink;
-    for (int y = r.top; y < r.bottom - 2; ++y)
-        for (int x = r.left + 2; x < r.right - 1; ++x)
-            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
+    const QRect ink =
+        blackInk(img, QRect(QPoint(r.left + 2, r.top), QPoint(r.right - 2, r.bottom - 3)));
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.left() >= X - h && ink.right() < X && ink.top() >= Y,
              qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
@@ -267,10 +265,8 @@ void TstDraw::rowLabel() {
     gridView(*form)->repaintNow();
     const QImage& img = gridView(*form)->image();
     const EdgeRect r = cellRect(gridView(*form), 0, 1);
-    QRect ink;
-    for (int y = r.top + 2; y < r.bottom - 1; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (img.pixel(x, y) == Black) ink |= QRect(x, y, 1, 1);
+    const QRect ink =
+        blackInk(img, QRect(QPoint(r.left, r.top + 2), QPoint(r.right - 1, r.bottom - 2)));
     const QFontMetrics fm(form->grid()->labelFont()->toQFont(96));
     const QRect glyph = fm.boundingRect(QStringLiteral("X"));
     QCOMPARE(ink.topLeft(),
