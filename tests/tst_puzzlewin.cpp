@@ -2,6 +2,7 @@
 // check as the author types, hints and the whole solution.
 
 #include "CluePanel.h"
+#include "PuzzleData.h"
 #include "TestUtil.h"
 #include "model/GridGeometry.h"
 
@@ -163,6 +164,10 @@ void TstPuzzleWin::checks_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("one") << Unique << "exactly one solution; it solves without guessing";
+    // Rated by a way that was given the proof's solution for its trial.
+    QTest::newRow("one, with a trial")
+        << puzzleFile(QStringLiteral("zebra.tnwp")).toUtf8()
+        << "exactly one solution; it solves without guessing, difficulty: very hard.";
     QTest::newRow("none") << QByteArray("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n"
                                         "Ann = Ayr\nBob = Bath\nAnn != Ayr\n")
                           << "no solution: clues 1 and 3 conflict";
