@@ -223,6 +223,7 @@ private slots:
     void reachOnTheWay_data();
     void reachOnTheWay();
     void reachOnRandomPuzzles();
+    void reachPastTheBits();
     void unsaidWay();
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
@@ -744,9 +745,21 @@ Reach settledReach(const WayRules& rules, const WayState& base, int cell) {
     return r;
 }
 
-// reach() against settle() for every blank cell of `base`; empty when they agree.
-QString reachDiffers(const WayRules& rules, const WayState& base) {
-    for (int cell = 0; cell < rules.grid().cellCount(); ++cell) {
+// Nothing the grid or a clue, alone or with another, gives is missing.
+void settleAll(const WayRules& rules, WayState& s) {
+    for (bool more = true; more && !s.clash;) {
+        more = !propagate(s.d, AutoLevel::AcrossBlocks).added.empty();
+        for (int c = 0; c < int(rules.puzzle().clues.size()) && !s.clash; ++c)
+            more = rules.weigh(s, c, nullptr) || more;
+        for (const auto& pair : rules.pairs())
+            more = !s.clash && (rules.together(s, pair, nullptr) || more);
+    }
+}
+
+// reach() against settle() for every `step`th blank cell of `base`; empty
+// when they agree.
+QString reachDiffers(const WayRules& rules, const WayState& base, int step = 1) {
+    for (int cell = 0; cell < rules.grid().cellCount(); cell += step) {
         if (base.d.mark(cell) != Mark::Blank) continue;
         Reach want = settledReach(rules, base, cell), got = rules.reach(base, cell);
         std::sort(want.marks.begin(), want.marks.end());
@@ -806,19 +819,39 @@ void TstProof::reachOnRandomPuzzles() {
                 for (int cell = 0; cell < rules.grid().cellCount(); ++cell)
                     if (rng.bounded(3) == 0)
                         s.d.put(cell, inSolution(all[0], rules.grid().cellAt(cell)));
-            // Settled: nothing the grid or a clue gives is missing.
-            for (bool more = true; more && !s.clash;) {
-                more = !propagate(s.d, AutoLevel::AcrossBlocks).added.empty();
-                for (int c = 0; c < int(p.clues.size()) && !s.clash; ++c)
-                    more = rules.weigh(s, c, nullptr) || more;
-                for (const auto& pair : rules.pairs())
-                    more = !s.clash && (rules.together(s, pair, nullptr) || more);
-            }
+            settleAll(rules, s);
             if (s.clash) continue;
             const QString differs = reachDiffers(rules, s);
             QVERIFY2(differs.isEmpty(), qPrintable(differs + '\n' + where));
         }
     }
+}
+
+// Past 64 items a category no line keeps bits, and reach() follows the
+// supposition as settle() does.
+void TstProof::reachPastTheBits() {
+    Puzzle p;
+    for (int k = 0; k < 3; ++k) {
+        Category c{QStringLiteral("C%1").arg(k), {}};
+        for (int j = 0; j < 65; ++j)
+            c.items.push_back(QStringLiteral("i%1").arg(j));
+        p.categories.push_back(c);
+    }
+    const auto clue = [&](ClueKind kind, std::vector<ItemRef> items, int order = -1) {
+        Clue c{kind, std::move(items), order, 0, 0, {}};
+        c.text = clueText(p.categories, c);
+        p.clues.push_back(c);
+    };
+    clue(ClueKind::Same, {{0, 0}, {1, 5}});
+    clue(ClueKind::Either, {{0, 2}, {1, 3}, {2, 4}});
+    clue(ClueKind::Before, {{0, 3}, {0, 6}}, 1);
+    clue(ClueKind::NextTo, {{2, 7}, {0, 8}}, 1);
+    const WayRules rules(p);
+    WayState s = rules.start();
+    settleAll(rules, s);
+    QVERIFY(!s.clash);
+    const QString differs = reachDiffers(rules, s, 13);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 // A way not put in words takes the same steps, marks and rating.
