@@ -6,7 +6,9 @@
 #include <algorithm>
 
 bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Case is folded letter by letter, so names of other lengths never match;
+    // the length, looked at first, spares the fold of most of the names.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int findCategory(const Categories& cats, QStringView name) {
