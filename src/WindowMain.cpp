@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 bool hasDisplay() {
@@ -40,6 +42,21 @@ protected:
         return false;
     }
 };
+
+// Reads the system's font configuration while the application connects to
+// the display: the first text the window lays out would wait some
+// milliseconds for it otherwise. Qt's own call then finds it read.
+class FontConfigReader {
+public:
+    FontConfigReader() : thread_([] { FcInit(); }) {}
+    ~FontConfigReader() { wait(); }
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 } // namespace
 
 extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
@@ -49,7 +66,9 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
+    FontConfigReader fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     const CommandLine line = parseCommandLine(QApplication::arguments());
