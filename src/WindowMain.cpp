@@ -2,6 +2,7 @@
 // line with Qt's own options, so that nothing else loads the widgets.
 
 #include "ExportMain.h"
+#include "FontConfigReader.h"
 #include "MainWindow.h"
 #include "Signals.h"
 #include "cli/CommandLine.h"
@@ -10,8 +11,6 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 
 namespace {
 bool hasDisplay() {
@@ -41,21 +40,6 @@ protected:
         }
         return false;
     }
-};
-
-// Reads the system's font configuration while the application connects to
-// the display: the first text the window lays out would wait some
-// milliseconds for it otherwise. Qt's own call then finds it read.
-class FontConfigReader {
-public:
-    FontConfigReader() : thread_([] { FcInit(); }) {}
-    ~FontConfigReader() { wait(); }
-    void wait() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
 };
 } // namespace
 
