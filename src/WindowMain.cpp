@@ -2,13 +2,14 @@
 // line with Qt's own options, so that nothing else loads the widgets.
 
 #include "ExportMain.h"
-#include "FontConfigReader.h"
 #include "MainWindow.h"
 #include "Signals.h"
+#include "WarmUp.h"
 #include "cli/CommandLine.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QTimer>
 #include <cstdio>
 
@@ -50,7 +51,7 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
-    FontConfigReader fonts;
+    WarmUp fonts = readFontConfiguration();
     QApplication app(argc, argv);
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
@@ -61,7 +62,12 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
         std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
         return 2;
     }
+    // The style's first picture, a group box's frame, has Qt load every image
+    // plugin to ask which reads it: asked while the window is built, the
+    // first frame does not wait for that.
+    WarmUp images([] { QImageReader::supportedImageFormats(); });
     MainWindow window(line.files.value(0));
+    images.wait();
     closeOnTerminate(&window);
     new IconAfterFirstFrame(&window);
     window.show();
