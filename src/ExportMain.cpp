@@ -3,7 +3,6 @@
 // too, for a line that sets Qt's own options.
 
 #include "ExportMain.h"
-#include "WarmUp.h"
 
 #include "cli/CommandLine.h"
 #include "cli/Export.h"
@@ -31,9 +30,7 @@ int runDrawingCommand(int argc, char* argv[]) {
     // Only choose the platform for the user when they did not.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     quietQtRemarks();
-    WarmUp fonts = readFontConfiguration();
     QGuiApplication app(argc, argv);
-    fonts.wait();
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     const CommandLine line = parseCommandLine(QCoreApplication::arguments());

@@ -4,7 +4,6 @@
 #include "ExportMain.h"
 #include "MainWindow.h"
 #include "Signals.h"
-#include "WarmUp.h"
 #include "cli/CommandLine.h"
 
 #include <QApplication>
@@ -12,6 +11,9 @@
 #include <QImageReader>
 #include <QTimer>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#include <utility>
 
 namespace {
 bool hasDisplay() {
@@ -42,6 +44,23 @@ protected:
         return false;
     }
 };
+
+// Work that fills one of the system's caches on a thread of its own while
+// the window goes on to what needs it; waited for when that is reached, and
+// at the latest when it goes out of scope.
+class WarmUp {
+public:
+    template <class F> explicit WarmUp(F work) : thread_(std::move(work)) {}
+    ~WarmUp() { wait(); }
+    WarmUp(const WarmUp&) = delete;
+    WarmUp& operator=(const WarmUp&) = delete;
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 } // namespace
 
 extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
@@ -51,7 +70,10 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
     }
-    WarmUp fonts = readFontConfiguration();
+    // The first text laid out would wait some milliseconds for the system's
+    // font configuration; read while the application connects to the
+    // display, Qt finds it read.
+    WarmUp fonts([] { FcInit(); });
     QApplication app(argc, argv);
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
