@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
     QStringList early;
     for (int i = 0; i < argc; ++i)
         early << QString::fromLocal8Bit(argv[i]);
-    switch (parseCommandLine(early).mode) {
+    const CommandLine line = parseCommandLine(early);
+    switch (line.mode) {
     case CommandLine::Export:
         return runModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
     case CommandLine::Usage:
@@ -69,15 +70,15 @@ int main(int argc, char* argv[]) {
         break;
     }
     quietQtRemarks();
+    // Reading, proving and printing need no application object, and making
+    // one costs about as much as checking a small puzzle.
+    if (line.mode == CommandLine::Check || line.mode == CommandLine::Solve) return runPuzzle(line);
     const QCoreApplication core(argc, argv);
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
     if (line.mode == CommandLine::Help) {
-        std::fputs(qPrintable(line.text), stdout);
+        // The usage line names the program as the application object has it.
+        std::fputs(qPrintable(parseCommandLine(QCoreApplication::arguments()).text), stdout);
         return 0;
     }
-    if (line.mode == CommandLine::Version) {
-        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
-        return 0;
-    }
-    return runPuzzle(line);
+    std::printf("Tarnwick %s\n", TARNWICK_VERSION);
+    return 0;
 }
