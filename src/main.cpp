@@ -69,16 +69,16 @@ int main(int argc, char* argv[]) {
     case CommandLine::Solve:
         break;
     }
-    quietQtRemarks();
-    // Reading, proving and printing need no application object, and making
-    // one costs about as much as checking a small puzzle.
-    if (line.mode == CommandLine::Check || line.mode == CommandLine::Solve) return runPuzzle(line);
-    const QCoreApplication core(argc, argv);
     if (line.mode == CommandLine::Help) {
-        // The usage line names the program as the application object has it.
-        std::fputs(qPrintable(parseCommandLine(QCoreApplication::arguments()).text), stdout);
+        std::fputs(qPrintable(line.text), stdout);
         return 0;
     }
-    std::printf("Tarnwick %s\n", TARNWICK_VERSION);
-    return 0;
+    if (line.mode == CommandLine::Version) {
+        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
+        return 0;
+    }
+    // Reading, proving and printing need no application object, and making
+    // one costs about as much as checking a small puzzle.
+    quietQtRemarks();
+    return runPuzzle(line);
 }
