@@ -12,8 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
-#include <thread>
-#include <utility>
+#include <future>
 
 namespace {
 bool hasDisplay() {
@@ -44,23 +43,6 @@ protected:
         return false;
     }
 };
-
-// Work that fills one of the system's caches on a thread of its own while
-// the window goes on to what needs it; waited for when that is reached, and
-// at the latest when it goes out of scope.
-class WarmUp {
-public:
-    template <class F> explicit WarmUp(F work) : thread_(std::move(work)) {}
-    ~WarmUp() { wait(); }
-    WarmUp(const WarmUp&) = delete;
-    WarmUp& operator=(const WarmUp&) = delete;
-    void wait() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
 } // namespace
 
 extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
@@ -73,7 +55,7 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
     // The first text laid out would wait some milliseconds for the system's
     // font configuration; read while the application connects to the
     // display, Qt finds it read.
-    WarmUp fonts([] { FcInit(); });
+    auto fonts = std::async(std::launch::async, FcInit);
     QApplication app(argc, argv);
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
@@ -87,7 +69,7 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
     // The style's first picture, a group box's frame, has Qt load every image
     // plugin to ask which reads it: asked while the window is built, the
     // first frame does not wait for that.
-    WarmUp images([] { QImageReader::supportedImageFormats(); });
+    auto images = std::async(std::launch::async, &QImageReader::supportedImageFormats);
     MainWindow window(line.files.value(0));
     images.wait();
     closeOnTerminate(&window);
