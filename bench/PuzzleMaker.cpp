@@ -1,6 +1,6 @@
 #include "PuzzleMaker.h"
 
-#include "model/Proof.h"
+#include "model/proof/Proof.h"
 
 #include <algorithm>
 #include <cmath>

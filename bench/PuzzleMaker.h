@@ -2,7 +2,7 @@
 // Puzzles for the check benchmark: random minimal ones from a random answer,
 // and any puzzle as facts for bench/puzzle.lp.
 
-#include "model/Puzzle.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QRandomGenerator>
 

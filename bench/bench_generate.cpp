@@ -3,7 +3,7 @@
 // three categories or more (the grid in blocks leaves a block that only a
 // clue not needed could fill), so easy is timed on two categories.
 
-#include "model/Generator.h"
+#include "model/generate/Generator.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // the change and the full recompute it sets off, as one click costs; the
 // same with a puzzle's clues to check the marks against.
 
-#include "model/Marks.h"
+#include "model/board/Marks.h"
 
 #include <QTest>
 

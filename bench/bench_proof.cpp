@@ -3,8 +3,8 @@
 // redundancy) and the person's way (every step, in words); and the rating.
 
 #include "PuzzleData.h"
-#include "model/PersonsWay.h"
-#include "model/Proof.h"
+#include "model/proof/Proof.h"
+#include "model/way/PersonsWay.h"
 
 #include <QtTest>
 

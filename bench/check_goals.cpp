@@ -9,7 +9,7 @@
 
 #include "ProcessTime.h"
 #include "PuzzleMaker.h"
-#include "model/Proof.h"
+#include "model/proof/Proof.h"
 
 #include <QCoreApplication>
 #include <QDir>

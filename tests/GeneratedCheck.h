@@ -5,8 +5,8 @@
 // a mix of clues a person finds fair.
 
 #include "SearchOracle.h"
-#include "model/Generator.h"
-#include "model/Proof.h"
+#include "model/generate/Generator.h"
+#include "model/proof/Proof.h"
 
 #include <QtTest>
 #include <algorithm>

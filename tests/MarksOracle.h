@@ -3,7 +3,7 @@
 // rule tried on every cell until nothing changes, and every solution of a
 // small case listed.
 
-#include "model/Marks.h"
+#include "model/board/Marks.h"
 
 #include <algorithm>
 #include <numeric>

@@ -5,7 +5,7 @@
 // what is known so far (true, false or not yet known). It shares nothing
 // with the proof or the generator but the puzzle's types.
 
-#include "model/Puzzle.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <cmath>
 #include <vector>

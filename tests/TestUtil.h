@@ -14,7 +14,7 @@
 #include "PuzzleController.h"
 #include "Scaling.h"
 #include "TestCore.h"
-#include "model/DialogMemory.h"
+#include "model/case/DialogMemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // from the text and the counts, and writing a case file.
 
 #include "TestCore.h"
-#include "model/CaseFile.h"
-#include "model/CaseGrid.h"
-#include "model/CaseText.h"
+#include "model/case/CaseFile.h"
+#include "model/case/CaseText.h"
+#include "model/layout/CaseGrid.h"
 
 #include <QTemporaryDir>
 #include <fcntl.h>

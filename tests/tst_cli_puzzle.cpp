@@ -3,11 +3,11 @@
 
 #include "PuzzleData.h"
 #include "TestCore.h"
-#include "model/CaseGrid.h"
-#include "model/CaseText.h"
-#include "model/GridGeometry.h"
-#include "model/MarksFile.h"
-#include "model/Puzzle.h"
+#include "model/board/MarksFile.h"
+#include "model/case/CaseText.h"
+#include "model/layout/CaseGrid.h"
+#include "model/layout/GridGeometry.h"
+#include "model/puzzle/Puzzle.h"
 #include "render/GridPainter.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // quitting through the unsaved question, and the title naming the file.
 
 #include "TestUtil.h"
-#include "model/GridGeometry.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QAccessible>
 #include <QAction>

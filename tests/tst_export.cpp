@@ -5,7 +5,7 @@
 #include "TestUtil.h"
 #include "cli/PdfPages.h"
 #include "cli/Sheet.h"
-#include "model/MarksFile.h"
+#include "model/board/MarksFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

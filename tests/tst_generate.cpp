@@ -3,8 +3,8 @@
 // person reads it, and the same from the same seed.
 
 #include "GeneratedCheck.h"
-#include "model/ClueDraw.h"
-#include "model/SeededRandom.h"
+#include "model/generate/ClueDraw.h"
+#include "model/generate/SeededRandom.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 #include "PuzzleData.h"
 #include "TestCore.h"
-#include "model/Generator.h"
-#include "model/Puzzle.h"
+#include "model/generate/Generator.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QTemporaryDir>
 

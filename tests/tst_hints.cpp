@@ -3,8 +3,8 @@
 
 #include "MarkScript.h"
 #include "PuzzleData.h"
-#include "model/Hints.h"
-#include "model/Puzzle.h"
+#include "model/puzzle/Puzzle.h"
+#include "model/report/Hints.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The grid's geometry and the print layouts' arithmetic, on their own.
 
-#include "model/GridGeometry.h"
-#include "model/PrintLayout.h"
-#include "model/Sizing.h"
+#include "model/layout/GridGeometry.h"
+#include "model/layout/PrintLayout.h"
+#include "model/layout/Sizing.h"
 
 #include <QRect>
 #include <QTest>

@@ -2,9 +2,9 @@
 // their reasons, undo, the status line, and marks kept per case.
 
 #include "TestUtil.h"
-#include "model/CaseText.h"
-#include "model/GridGeometry.h"
-#include "model/MarksFile.h"
+#include "model/board/MarksFile.h"
+#include "model/case/CaseText.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QComboBox>
 #include <QDir>

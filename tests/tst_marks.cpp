@@ -2,11 +2,11 @@
 
 #include "MarkScript.h"
 #include "MarksOracle.h"
-#include "model/GridWords.h"
-#include "model/MarkHistory.h"
-#include "model/MarkWords.h"
-#include "model/Marks.h"
-#include "model/Puzzle.h"
+#include "model/board/GridWords.h"
+#include "model/board/MarkHistory.h"
+#include "model/board/Marks.h"
+#include "model/grid/MarkWords.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

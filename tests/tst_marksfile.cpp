@@ -2,7 +2,7 @@
 // happens to files that cannot be trusted.
 
 #include "MarkScript.h"
-#include "model/MarksFile.h"
+#include "model/board/MarksFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

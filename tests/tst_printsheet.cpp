@@ -5,8 +5,8 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
-#include "model/DialogMemory.h"
-#include "model/GridGeometry.h"
+#include "model/case/DialogMemory.h"
+#include "model/layout/GridGeometry.h"
 #include "render/SheetPainter.h"
 
 #include <QCheckBox>

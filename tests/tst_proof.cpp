@@ -2,13 +2,13 @@
 // five houses, conflicting and redundant clues.
 
 #include "PuzzleData.h"
-#include "model/ClueMarks.h"
-#include "model/Hints.h"
-#include "model/MarkHistory.h"
-#include "model/MarkWords.h"
-#include "model/Proof.h"
-#include "model/PuzzleReport.h"
-#include "model/WayRules.h"
+#include "model/board/ClueMarks.h"
+#include "model/board/MarkHistory.h"
+#include "model/grid/MarkWords.h"
+#include "model/proof/Proof.h"
+#include "model/report/Hints.h"
+#include "model/report/PuzzleReport.h"
+#include "model/way/WayRules.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

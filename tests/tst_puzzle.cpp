@@ -2,8 +2,8 @@
 // line, and printing back.
 
 #include "PuzzleData.h"
-#include "model/Puzzle.h"
-#include "model/PuzzleFile.h"
+#include "model/puzzle/Puzzle.h"
+#include "model/puzzle/PuzzleFile.h"
 
 #include <QtTest>
 

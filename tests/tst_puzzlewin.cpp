@@ -4,7 +4,7 @@
 #include "CluePanel.h"
 #include "PuzzleData.h"
 #include "TestUtil.h"
-#include "model/GridGeometry.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // What the program keeps between runs: the file dialogs' last filter.
 
-#include "model/DialogMemory.h"
+#include "model/case/DialogMemory.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

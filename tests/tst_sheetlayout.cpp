@@ -2,8 +2,8 @@
 // come back in order, inside the page and clear of the copies, once on the
 // page or once with every copy.
 
-#include "model/PrintLayout.h"
-#include "model/SheetLayout.h"
+#include "model/layout/PrintLayout.h"
+#include "model/layout/SheetLayout.h"
 
 #include <QRegularExpression>
 #include <QTest>

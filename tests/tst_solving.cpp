@@ -4,8 +4,8 @@
 
 #include "CluePanel.h"
 #include "TestUtil.h"
-#include "model/GridGeometry.h"
-#include "model/MarksFile.h"
+#include "model/board/MarksFile.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 // the picture it was traced from, pixel for pixel.
 
 #include "TestUtil.h"
-#include "model/CaseGrid.h"
+#include "model/layout/CaseGrid.h"
 #include "render/VectorGrid.h"
 
 #include <QGuiApplication>

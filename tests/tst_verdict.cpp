@@ -5,7 +5,7 @@
 
 #include "CluePanel.h"
 #include "TestUtil.h"
-#include "model/GridGeometry.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

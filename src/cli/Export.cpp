@@ -4,8 +4,8 @@
 #include "Sheet.h"
 #include "Terminal.h"
 
-#include "model/CaseText.h"
-#include "model/PrintLayout.h"
+#include "model/case/CaseText.h"
+#include "model/layout/PrintLayout.h"
 #include "render/GridPainter.h"
 #include "render/SheetPainter.h"
 #include "render/VectorGrid.h"

@@ -1,10 +1,10 @@
 #include "Generate.h"
 
 #include "Terminal.h"
-#include "model/CaseFile.h"
-#include "model/Generator.h"
-#include "model/PuzzleFile.h"
-#include "model/TextFile.h"
+#include "model/case/CaseFile.h"
+#include "model/case/TextFile.h"
+#include "model/generate/Generator.h"
+#include "model/puzzle/PuzzleFile.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 #include "PuzzleFile.h"
 
 #include "Terminal.h"
-#include "model/CaseFile.h"
-#include "model/PuzzleFile.h"
-#include "model/PuzzleReport.h"
-#include "model/TextFile.h"
+#include "model/case/CaseFile.h"
+#include "model/case/TextFile.h"
+#include "model/puzzle/PuzzleFile.h"
+#include "model/report/PuzzleReport.h"
 
 PuzzleRead readPuzzle(const QString& path) {
     PuzzleRead r;

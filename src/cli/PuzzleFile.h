@@ -3,7 +3,7 @@
 // "-" or a stream, checked and solved.
 
 #include "CommandLine.h"
-#include "model/Puzzle.h"
+#include "model/puzzle/Puzzle.h"
 
 struct PuzzleRead {
     bool ok = false;

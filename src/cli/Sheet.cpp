@@ -1,11 +1,11 @@
 #include "Sheet.h"
 
 #include "PuzzleFile.h"
-#include "model/CaseFile.h"
-#include "model/CaseGrid.h"
-#include "model/MarksFile.h"
-#include "model/Proof.h"
-#include "model/PuzzleFile.h"
+#include "model/board/MarksFile.h"
+#include "model/case/CaseFile.h"
+#include "model/layout/CaseGrid.h"
+#include "model/proof/Proof.h"
+#include "model/puzzle/PuzzleFile.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Canvas serves every device (widget image, bitmap, printer page), so the
 // cell drawing never needs to know where its pixels go.
 
-#include "model/Rect.h"
+#include "model/layout/Rect.h"
 
 #include <QColor>
 #include <QFont>

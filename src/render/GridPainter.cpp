@@ -1,6 +1,6 @@
 #include "GridPainter.h"
 
-#include "model/Proof.h"
+#include "model/proof/Proof.h"
 
 #include <QFontMetrics>
 #include <algorithm>

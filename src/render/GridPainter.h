@@ -9,10 +9,10 @@
 // is part of the picture.
 
 #include "Graphics.h"
-#include "model/Case.h"
-#include "model/GridGeometry.h"
-#include "model/MarkGrid.h"
-#include "model/Sizing.h"
+#include "model/case/Case.h"
+#include "model/grid/MarkGrid.h"
+#include "model/layout/GridGeometry.h"
+#include "model/layout/Sizing.h"
 
 #include <QImage>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "Graphics.h"
 
-#include "model/PrintLayout.h"
+#include "model/layout/PrintLayout.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

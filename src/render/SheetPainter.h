@@ -6,9 +6,9 @@
 
 #include "GridPainter.h"
 #include "VectorGrid.h"
-#include "model/Proof.h"
-#include "model/Rect.h"
-#include "model/SheetLayout.h"
+#include "model/layout/Rect.h"
+#include "model/layout/SheetLayout.h"
+#include "model/proof/Proof.h"
 
 #include <QFont>
 #include <QImage>

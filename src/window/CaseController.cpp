@@ -5,11 +5,11 @@
 #include "CountEdit.h"
 #include "GridView.h"
 #include "Messages.h"
-#include "model/CaseFile.h"
-#include "model/CaseGrid.h"
-#include "model/GridGeometry.h"
-#include "model/PuzzleFile.h"
-#include "model/TextFile.h"
+#include "model/case/CaseFile.h"
+#include "model/case/TextFile.h"
+#include "model/layout/CaseGrid.h"
+#include "model/layout/GridGeometry.h"
+#include "model/puzzle/PuzzleFile.h"
 
 #include <QFileInfo>
 #include <QLabel>

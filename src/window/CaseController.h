@@ -2,7 +2,7 @@
 // The case: its text and two counts, "Setup Grid", the case and puzzle
 // files, the title, and the question that protects unsaved text.
 
-#include "model/Case.h"
+#include "model/case/Case.h"
 
 #include <QObject>
 

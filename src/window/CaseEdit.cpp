@@ -1,6 +1,6 @@
 #include "CaseEdit.h"
 
-#include "model/CaseText.h"
+#include "model/case/CaseText.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>

@@ -4,9 +4,9 @@
 #include "CaseController.h"
 #include "GridView.h"
 #include "Messages.h"
-#include "model/GridGeometry.h"
-#include "model/GridWords.h"
-#include "model/MarksFile.h"
+#include "model/board/GridWords.h"
+#include "model/board/MarksFile.h"
+#include "model/layout/GridGeometry.h"
 
 #include <QAction>
 #include <QComboBox>

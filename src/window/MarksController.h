@@ -3,8 +3,8 @@
 // automatic marks' level, the status line, and each case's marks kept
 // between sessions.
 
-#include "model/MarkHistory.h"
-#include "model/Marks.h"
+#include "model/board/MarkHistory.h"
+#include "model/board/Marks.h"
 
 #include <QObject>
 #include <QPoint>

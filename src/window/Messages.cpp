@@ -1,6 +1,6 @@
 #include "Messages.h"
 
-#include "model/DialogMemory.h"
+#include "model/case/DialogMemory.h"
 
 #include <QApplication>
 #include <QDir>

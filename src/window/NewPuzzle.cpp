@@ -5,8 +5,8 @@
 #include "CluePanel.h"
 #include "CountEdit.h"
 #include "Messages.h"
-#include "model/Generator.h"
-#include "model/PuzzleFile.h"
+#include "model/generate/Generator.h"
+#include "model/puzzle/PuzzleFile.h"
 
 #include <QComboBox>
 #include <QDialog>

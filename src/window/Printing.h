@@ -5,7 +5,7 @@
 // a failure abandons the job, never leaving it half open. Each copy goes on
 // the page as vectors where the printer takes them, else as the bitmap.
 
-#include "model/PrintLayout.h"
+#include "model/layout/PrintLayout.h"
 #include "render/Graphics.h"
 #include "render/GridPainter.h"
 #include "render/VectorGrid.h"

@@ -3,7 +3,7 @@
 // (a newer check cancels the answer of an older one), hints that explain,
 // the whole solution, and the answer key.
 
-#include "model/Marks.h"
+#include "model/board/Marks.h"
 
 #include <QObject>
 #include <atomic>

@@ -3,7 +3,7 @@
 // logical density once, when it is created; the grid goes on to the
 // screen's device pixels.
 
-#include "model/Sizing.h"
+#include "model/layout/Sizing.h"
 
 #include <QFont>
 #include <QString>

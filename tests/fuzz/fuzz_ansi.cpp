@@ -1,7 +1,7 @@
 // Windows-1252 both ways: every byte survives a load and a save, and what a
 // load gives can always be saved.
 #include "FuzzUtil.h"
-#include "model/TextFile.h"
+#include "model/case/TextFile.h"
 
 #include <QList>
 

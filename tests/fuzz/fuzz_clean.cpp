@@ -3,7 +3,7 @@
 // order and unchanged; the last of them keeps the break that followed it; N
 // counts them and M is the most items on one, a closing ";" optional.
 #include "FuzzUtil.h"
-#include "model/CaseText.h"
+#include "model/case/CaseText.h"
 
 #include <algorithm>
 

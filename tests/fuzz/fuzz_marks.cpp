@@ -5,8 +5,8 @@
 // reads back the same, words too; and no bytes at all upset the file reader.
 #include "../MarksOracle.h"
 #include "FuzzUtil.h"
-#include "model/MarkHistory.h"
-#include "model/MarksFile.h"
+#include "model/board/MarkHistory.h"
+#include "model/board/MarksFile.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the first M of them with blanks for missing ones, and L the larger of its
 // old value and the longest item taken. A line without ":" changes nothing.
 #include "FuzzUtil.h"
-#include "model/CaseText.h"
+#include "model/case/CaseText.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // puzzle printed back reads as the same categories and clues; marks made
 // from the bytes are against only the clues that name both their items.
 #include "FuzzUtil.h"
-#include "model/ClueMarks.h"
-#include "model/Puzzle.h"
+#include "model/board/ClueMarks.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // cell, otherwise take the largest of 10, 9 and 8 points at which the text is
 // shorter than the cell, or 8 when none is.
 #include "FuzzUtil.h"
-#include "model/Sizing.h"
+#include "model/layout/Sizing.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The title rule: a prefix of the name part, cut only at a "." that is not
 // the last character, after the last one there is.
 #include "FuzzUtil.h"
-#include "model/CaseText.h"
+#include "model/case/CaseText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,0 +1,18 @@
+#pragma once
+// Marks, their reasons and conflicts in words, with the case's own names.
+
+#include "Deduction.h"
+#include "model/case/Case.h"
+
+#include <QString>
+
+// The item's text without the spaces typed around it; an empty one is
+// called by its place ("item 2 of Girls").
+QString itemName(const Categories& cats, ItemRef item);
+QString categoryName(const Categories& cats, int cat);
+// "Bob is with Betty" / "Bob is not with Betty".
+QString markWords(const Categories& cats, ItemRef x, ItemRef y, Mark mark);
+
+// Why the cell holds its mark, as one sentence; empty for a given mark.
+QString describeReason(const Deduction& d, const Categories& cats, int cell);
+QString describeConflict(const Deduction& d, const Categories& cats, const Conflict& conflict);

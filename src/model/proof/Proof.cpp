@@ -1,0 +1,189 @@
+#include "Proof.h"
+
+#include "PuzzleSat.h"
+#include "model/puzzle/OrderTable.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+std::vector<int> allClues(const Puzzle& puzzle) {
+    std::vector<int> all(puzzle.clues.size());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
+// Drops clues one at a time while what is left still allows no solution. A
+// clue that cannot go stays for good: leaving it out of any smaller set would
+// allow a solution too. Each time the solver's conflict may drop more at once.
+std::vector<int> shrink(PuzzleSat& sat, std::vector<int> rest) {
+    std::vector<int> needed;
+    while (!rest.empty()) {
+        const int clue = rest.back();
+        rest.pop_back();
+        std::vector<int> trial = needed, core;
+        trial.insert(trial.end(), rest.begin(), rest.end());
+        if (sat.solve(trial, {}, nullptr, &core)) {
+            needed.push_back(clue);
+            continue;
+        }
+        std::vector<int> kept;
+        for (int c : rest)
+            if (std::find(core.begin(), core.end(), c) != core.end()) kept.push_back(c);
+        rest = kept;
+    }
+    std::sort(needed.begin(), needed.end());
+    return needed;
+}
+
+// Whether the assignment keeps the clue; `row[k][item]` is the row of an
+// item, `at[k][row]` the item of k there.
+bool keeps(const Clue& clue, const std::vector<bool>* holds,
+           const std::vector<std::vector<int>>& row, const std::vector<std::vector<int>>& at) {
+    const std::vector<ItemRef>& r = clue.items;
+    const auto with = [&](ItemRef x, ItemRef y) {
+        return x.cat == y.cat ? x.item == y.item : row[x.cat][x.item] == row[y.cat][y.item];
+    };
+    switch (clue.kind) {
+    case ClueKind::Same:
+        return with(r[0], r[1]);
+    case ClueKind::Differ:
+        return !with(r[0], r[1]);
+    case ClueKind::Either:
+        return with(r[0], r[1]) || with(r[0], r[2]);
+    case ClueKind::AllDifferent:
+        for (size_t x = 0; x < r.size(); ++x)
+            for (size_t y = x + 1; y < r.size(); ++y)
+                if (with(r[x], r[y])) return false;
+        return true;
+    case ClueKind::Pairs:
+        return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
+    case ClueKind::IfThen:
+        return !with(r[0], r[1]) || with(r[2], r[3]);
+    default: {
+        const auto place = [&](ItemRef x) {
+            return x.cat == clue.order ? x.item : at[clue.order][row[x.cat][x.item]];
+        };
+        return (*holds)[static_cast<size_t>(place(r[0]) * static_cast<int>(at[0].size()) +
+                                            place(r[1]))];
+    }
+    }
+}
+
+// The clues that some near neighbour of `unique` breaks alone: two rows
+// swapped in some of the categories. Each such clue is needed, and a check
+// here costs far less than a search.
+std::vector<bool> neededNearby(const Puzzle& puzzle, const Solution& unique) {
+    const int N = static_cast<int>(unique.size()), M = static_cast<int>(unique[0].size());
+    const int clues = static_cast<int>(puzzle.clues.size());
+    std::vector<bool> needed(static_cast<size_t>(clues), false);
+    std::vector<std::vector<int>> at = unique, row = unique;
+    for (int k = 0; k < N; ++k)
+        for (int i = 0; i < M; ++i)
+            row[k][at[k][i]] = i;
+    OrderTables tables(puzzle);
+    std::vector<const std::vector<bool>*> holds(static_cast<size_t>(clues), nullptr);
+    for (int c = 0; c < clues; ++c)
+        if (puzzle.clues[c].order >= 0) holds[c] = &tables.holds(puzzle.clues[c]);
+    // Rows a and b swapped can change only the clues with an item in one of them.
+    std::vector<std::vector<bool>> inRow(static_cast<size_t>(M), needed);
+    for (int c = 0; c < clues; ++c)
+        for (ItemRef x : puzzle.clues[c].items)
+            inRow[row[x.cat][x.item]][c] = true;
+    // Every choice of categories while they are few, else one at a time.
+    const bool all = N <= 9;
+    const int choices = all ? (1 << (N - 1)) - 1 : N - 1;
+    const auto swap = [&](int a, int b, int k) {
+        std::swap(at[k][a], at[k][b]);
+        row[k][at[k][a]] = a;
+        row[k][at[k][b]] = b;
+    };
+    std::vector<int> near;
+    for (int a = 0; a < M; ++a)
+        for (int b = a + 1; b < M; ++b) {
+            near.clear();
+            for (int c = 0; c < clues; ++c)
+                if (inRow[a][c] || inRow[b][c]) near.push_back(c);
+            for (int choice = 1; choice <= choices; ++choice) {
+                const int mask = all ? choice : 1 << (choice - 1);
+                for (int k = 1; k < N; ++k)
+                    if (mask >> (k - 1) & 1) swap(a, b, k);
+                int broken = -1, count = 0;
+                for (size_t i = 0; i < near.size() && count < 2; ++i)
+                    if (!keeps(puzzle.clues[near[i]], holds[near[i]], row, at))
+                        broken = near[i], ++count;
+                if (count == 1) needed[broken] = true;
+                for (int k = 1; k < N; ++k)
+                    if (mask >> (k - 1) & 1) swap(a, b, k);
+            }
+        }
+    return needed;
+}
+
+} // namespace
+
+Proof prove(const Puzzle& puzzle, const std::function<void(const Proof&)>& verdictKnown) {
+    Proof proof;
+    const auto known = [&] {
+        if (verdictKnown) verdictKnown(proof);
+    };
+    PuzzleSat sat(puzzle);
+    proof.variables = sat.variables();
+    proof.clauses = sat.clauses();
+    const std::vector<int> all = allClues(puzzle);
+    Solution first, second;
+    std::vector<int> conflict;
+    if (!sat.solve(all, {}, &first, &conflict)) {
+        known();
+        proof.conflict = shrink(sat, conflict);
+        return proof;
+    }
+    proof.solutions.push_back(first);
+    if (sat.solve(all, {first}, &second, nullptr)) {
+        proof.verdict = Verdict::Several;
+        proof.solutions.push_back(second);
+        known();
+        return proof;
+    }
+    proof.verdict = Verdict::One;
+    known();
+    proof.redundant = sat.redundant(first, neededNearby(puzzle, first));
+    return proof;
+}
+
+int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit) {
+    PuzzleSat sat(puzzle);
+    std::vector<int> clues;
+    for (int c : allClues(puzzle))
+        if (c < static_cast<int>(on.size()) && on[c]) clues.push_back(c);
+    std::vector<Solution> seen;
+    Solution s;
+    while (static_cast<int>(seen.size()) < limit && sat.solve(clues, seen, &s, nullptr))
+        seen.push_back(s);
+    return static_cast<int>(seen.size());
+}
+
+std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution) {
+    // row[k][item]: the item of the first category it goes with.
+    std::vector<std::vector<int>> row = solution;
+    for (size_t k = 0; k < solution.size(); ++k)
+        for (size_t i = 0; i < solution[k].size(); ++i)
+            row[k][solution[k][i]] = static_cast<int>(i);
+    std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));
+    for (int cell = 0; cell < grid.cellCount(); ++cell) {
+        const PairCell c = grid.cellAt(cell);
+        marks[cell] = row[c.catA][c.itemA] == row[c.catB][c.itemB] ? Mark::O : Mark::X;
+    }
+    return marks;
+}
+
+bool onlySolution(const Puzzle& puzzle, Solution* solution) {
+    PuzzleSat sat(puzzle);
+    const std::vector<int> all = allClues(puzzle);
+    Solution first;
+    if (!sat.solve(all, {}, &first, nullptr) || sat.solve(all, {first}, nullptr, nullptr))
+        return false;
+    *solution = std::move(first);
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The names clues use: finding the items and categories they name, and the
+// nearest names to one that names nothing.
+
+#include "model/case/Case.h"
+#include "model/grid/MarkGrid.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// Names match whatever their letters' case.
+bool sameName(QStringView a, QStringView b);
+int findCategory(const Categories& cats, QStringView name);
+int findItem(const Category& cat, QStringView name);
+// The item that "item (Category)" names, if the text has that form.
+bool qualified(const Categories& cats, QStringView text, ItemRef& ref);
+// Every item the text can name: by its plain name, or qualified.
+std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView text);
+
+// "; did you mean Dog?" for the names a slip of a few letters away from
+// `text`, nearest first; empty when none is near.
+QString nearestItems(const Categories& cats, const QString& text);
+QString nearestCategories(const Categories& cats, const QString& text);
