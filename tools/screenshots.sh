@@ -34,7 +34,7 @@ sleep 2 # the check runs beside the window
 xdotool key ctrl+h; sleep 0.5; xdotool key ctrl+h
 shot puzzle.png
 kill -TERM $pid; quits_cleanly
-' session build/tarnwick build/tests/screengrab "$work" "$PWD/docs" tests/xwindow.sh
+' session build/tarnwick build/tests/session/screengrab "$work" "$PWD/docs" tests/session/xwindow.sh
 QT_QPA_PLATFORM=offscreen build/tarnwick --export "$work/print.pdf" "$work/Sample case.tnw"
 pdftoppm -r 300 -png -singlefile "$work/print.pdf" docs/print
 echo "docs/window.png docs/solving.png docs/puzzle.png docs/print.png"

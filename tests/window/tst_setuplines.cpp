@@ -16,7 +16,7 @@ QStringList got(const MainWindow& form) {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 } // namespace
 
-class TstParser : public QObject {
+class TstSetupLines : public QObject {
     Q_OBJECT
 private slots:
     void parsed_data();
@@ -25,7 +25,7 @@ private slots:
     void refused();
 };
 
-void TstParser::parsed_data() {
+void TstSetupLines::parsed_data() {
     QTest::addColumn<QStringList>("lines"); // empty: the text the window opens with
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("m");
@@ -46,7 +46,7 @@ void TstParser::parsed_data() {
         << QStringList{"Time: 9:30; 10:15", "Day:Mon;Tue"} << 6;
 }
 
-void TstParser::parsed() {
+void TstSetupLines::parsed() {
     QFETCH(QStringList, lines);
     QFETCH(int, n);
     QFETCH(int, m);
@@ -62,7 +62,7 @@ void TstParser::parsed() {
 
 // A refused text leaves the sample's categories of the setup before it; a
 // grid that no longer matches the text is hidden.
-void TstParser::refused_data() {
+void TstSetupLines::refused_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("gridShown");
@@ -75,7 +75,7 @@ void TstParser::refused_data() {
         << "Line 2 has no colon (:), so it names no category." << false;
 }
 
-void TstParser::refused() {
+void TstSetupLines::refused() {
     QFETCH(QStringList, lines);
     QFETCH(QString, message);
     QFETCH(bool, gridShown);
@@ -94,5 +94,5 @@ void TstParser::refused() {
     }
 }
 
-QTEST_MAIN(TstParser)
-#include "tst_parser.moc"
+QTEST_MAIN(TstSetupLines)
+#include "tst_setuplines.moc"

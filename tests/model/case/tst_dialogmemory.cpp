@@ -14,7 +14,7 @@ const QStringList SaveFilters{"Tarnwick Files (*,tnw) (*.tnw)",
                               "Tarnwick puzzles (*.tnwp) (*.tnwp)", "All files (*.*) (*)"};
 } // namespace
 
-class TstSettings : public QObject {
+class TstDialogMemory : public QObject {
     Q_OBJECT
 private slots:
     void patterns_data();
@@ -25,7 +25,7 @@ private slots:
     void settingsFollowTheConfigurationFolder();
 };
 
-void TstSettings::patterns_data() {
+void TstDialogMemory::patterns_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("patterns");
     QTest::newRow("plain") << "Puzzles (*.tnwp)"
@@ -42,13 +42,13 @@ void TstSettings::patterns_data() {
                            << "";
 }
 
-void TstSettings::patterns() {
+void TstDialogMemory::patterns() {
     QFETCH(QString, filter);
     QTEST(filterPatterns(filter), "patterns");
 }
 
 // A choice in one dialog, then where the other starts.
-void TstSettings::lastFilter_data() {
+void TstDialogMemory::lastFilter_data() {
     QTest::addColumn<QStringList>("chosen"); // in the save dialog, in turn
     QTest::addColumn<QString>("start");      // the open dialog's
     QTest::newRow("nothing chosen yet") << QStringList{} << OpenFilters[0];
@@ -61,7 +61,7 @@ void TstSettings::lastFilter_data() {
     QTest::newRow("patterns the list lacks") << QStringList{"Pictures (*.png)"} << OpenFilters[0];
 }
 
-void TstSettings::lastFilter() {
+void TstDialogMemory::lastFilter() {
     QFETCH(QStringList, chosen);
     QFETCH(QString, start);
     QTemporaryDir dir;
@@ -76,7 +76,7 @@ void TstSettings::lastFilter() {
 }
 
 // The next run reads what this one kept.
-void TstSettings::lastFilterKeptAcrossRuns() {
+void TstDialogMemory::lastFilterKeptAcrossRuns() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath("tarnwick.ini");
@@ -90,7 +90,7 @@ void TstSettings::lastFilterKeptAcrossRuns() {
 }
 
 // The settings live in the user's configuration folder for the program.
-void TstSettings::settingsFollowTheConfigurationFolder() {
+void TstDialogMemory::settingsFollowTheConfigurationFolder() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
@@ -105,5 +105,5 @@ void TstSettings::settingsFollowTheConfigurationFolder() {
     QCOMPARE(startingNameFilter(OpenFilters, next), OpenFilters[1]);
 }
 
-QTEST_GUILESS_MAIN(TstSettings)
-#include "tst_settings.moc"
+QTEST_GUILESS_MAIN(TstDialogMemory)
+#include "tst_dialogmemory.moc"
