@@ -1,4 +1,5 @@
 #include "CluePanel.h"
+#include "ClueCommands.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,22 +26,9 @@ protected:
 };
 
 constexpr int VerdictRole = Qt::UserRole + 1;
+constexpr int TextRole = Qt::UserRole + 2;    // the text as the last step left it
+constexpr int CrossedRole = Qt::UserRole + 3; // crossed off, as the last step left it
 } // namespace
-
-// The whole list before and after, so that undo brings back every clue as
-// it was, crossed off or not.
-class ReplaceCluesCommand : public QUndoCommand {
-public:
-    ReplaceCluesCommand(CluePanel* panel, QStringList before, QStringList after,
-                        const QString& text)
-        : QUndoCommand(text), panel_(panel), before_(std::move(before)), after_(std::move(after)) {}
-    void undo() override { panel_->apply(before_); }
-    void redo() override { panel_->apply(after_); }
-
-private:
-    CluePanel* panel_;
-    QStringList before_, after_;
-};
 
 CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     auto* title = new QLabel(QStringLiteral("Clues"), this);
@@ -51,6 +39,7 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("clueList"));
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setAccessibleName(QStringLiteral("Clue list"));
     list_->setItemDelegate(new NumberedClues(list_));
     newClue_ = new QLineEdit(this);
@@ -67,9 +56,16 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     hintText_->setAccessibleName(QStringLiteral("Hint"));
     newPuzzle_ = new QPushButton(QStringLiteral("New puzzle..."), this);
     newPuzzle_->setObjectName(QStringLiteral("newPuzzleButton"));
+    clearClues_ = new QPushButton(QStringLiteral("Clear clues"), this);
+    clearClues_->setObjectName(QStringLiteral("clearCluesButton"));
+    clearClues_->setAccessibleName(QStringLiteral("Clear clues"));
+    clearClues_->setToolTip(
+        QStringLiteral("Removes every clue; Ctrl+Z in the list brings them back"));
+    clearClues_->setEnabled(false);
     undoStack_ = new QUndoStack(this);
     auto* top = new QHBoxLayout;
     top->addWidget(title, 1);
+    top->addWidget(clearClues_);
     top->addWidget(newPuzzle_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -81,17 +77,14 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     connect(newClue_, &QLineEdit::returnPressed, this, [this] {
         const QString text = newClue_->text().trimmed();
         if (text.isEmpty()) return;
-        auto* item = new QListWidgetItem(text, list_);
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        newClue_->clear();
-        typed();
+        undoStack_->push(new AddClueCommand(this, text));
+        newClue_->setText(QString()); // and its own undo with it: Ctrl+Z is the list's now
     });
-    connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        restyle(item);
-        typed();
-    });
+    connect(clearClues_, &QPushButton::clicked, this,
+            [this] { replaceClues({}, QStringLiteral("Clear clues")); });
+    connect(list_, &QListWidget::itemChanged, this, &CluePanel::itemChanged);
     list_->installEventFilter(this);
+    newClue_->installEventFilter(this);
 }
 
 QStringList CluePanel::clues() const {
@@ -103,31 +96,90 @@ QStringList CluePanel::clues() const {
 
 void CluePanel::setClues(const QStringList& clues) {
     undoStack_->clear();
-    fill(clues);
+    QList<ClueLine> lines;
+    for (const QString& c : clues)
+        lines << ClueLine{c, false};
+    setLines(lines);
+    clearClues_->setEnabled(!clues.isEmpty());
 }
 
 void CluePanel::replaceClues(const QStringList& clues, const QString& what) {
-    undoStack_->push(new ReplaceCluesCommand(this, this->clues(), clues, what));
+    undoStack_->push(new ReplaceCluesCommand(this, clues, what));
 }
 
-void CluePanel::apply(const QStringList& clues) {
-    fill(clues);
-    emit edited();
+// The list as the last step left it, beside what its items show: an edit
+// in place or a click on a check box has changed the item already.
+ClueLine CluePanel::line(int row) const {
+    const QListWidgetItem* item = list_->item(row);
+    return {item->data(TextRole).toString(), item->data(CrossedRole).toBool()};
 }
 
-void CluePanel::typed() {
-    undoStack_->clear();
-    emit edited();
+QList<ClueLine> CluePanel::lines() const {
+    QList<ClueLine> lines;
+    for (int i = 0; i < list_->count(); ++i)
+        lines << line(i);
+    return lines;
 }
 
-void CluePanel::fill(const QStringList& clues) {
+void CluePanel::insertLine(int row, const ClueLine& line) {
     const QSignalBlocker quiet(list_); // our own changes are no edits
+    auto* item = new QListWidgetItem;
+    item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    list_->insertItem(row, item);
+    setLineText(row, line.text);
+    setCrossed(row, line.crossed);
+}
+
+void CluePanel::removeLine(int row) {
+    const QSignalBlocker quiet(list_);
+    delete list_->takeItem(row);
+}
+
+void CluePanel::setLineText(int row, const QString& text) {
+    const QSignalBlocker quiet(list_);
+    QListWidgetItem* item = list_->item(row);
+    item->setText(text);
+    item->setData(TextRole, text);
+}
+
+void CluePanel::setCrossed(int row, bool crossed) {
+    const QSignalBlocker quiet(list_);
+    QListWidgetItem* item = list_->item(row);
+    item->setCheckState(crossed ? Qt::Checked : Qt::Unchecked);
+    item->setData(CrossedRole, crossed);
+    restyle(item);
+}
+
+void CluePanel::setLines(const QList<ClueLine>& lines) {
+    const QSignalBlocker quiet(list_);
     list_->clear();
-    for (const QString& c : clues) {
-        auto* item = new QListWidgetItem(c, list_);
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    for (const ClueLine& l : lines)
+        insertLine(list_->count(), l);
+}
+
+void CluePanel::changed() {
+    clearClues_->setEnabled(list_->count() > 0);
+    emit edited();
+}
+
+// The user's own edit of an item becomes a step: its new text, or its
+// check box.
+void CluePanel::itemChanged(QListWidgetItem* item) {
+    const int row = list_->row(item);
+    const ClueLine was = line(row);
+    const bool crossed = item->checkState() == Qt::Checked;
+    if (item->text() != was.text)
+        undoStack_->push(new EditClueCommand(this, row, was.text, item->text()));
+    else if (crossed != was.crossed)
+        undoStack_->push(new CrossOffCommand(this, row, crossed));
+}
+
+void CluePanel::deleteChosen() {
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : list_->selectedItems())
+        rows.push_back(list_->row(item));
+    if (rows.empty()) rows.push_back(list_->currentRow());
+    undoStack_->push(new RemoveCluesCommand(this, rows));
 }
 
 // Crossed off: struck through and grey.
@@ -195,24 +247,30 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
     }
 }
 
-// Delete removes the chosen clue; while one is edited, its editor has the keys.
-// Ctrl+Z and its redo in the list are the clues' own, not the marks'.
+// Ctrl+Z and its redo are the clues' in the list, not the marks'; in the
+// entry they are its own while it has typing to take back.
+bool CluePanel::undoKey(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo) ||
+                      key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    if (!undo && !redo) return false;
+    if (watched == newClue_ && (undo ? newClue_->isUndoAvailable() : newClue_->isRedoAvailable()))
+        return false;
+    if (e->type() == QEvent::KeyPress) undo ? undoStack_->undo() : undoStack_->redo();
+    e->accept();
+    return true;
+}
+
+// Delete removes the chosen clues; while one is edited, its editor has the
+// keys.
 bool CluePanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != list_) return QWidget::eventFilter(watched, e);
-    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
-        if (undo || redo) {
-            if (e->type() == QEvent::KeyPress) undo ? undoStack_->undo() : undoStack_->redo();
-            e->accept();
-            return true;
-        }
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete &&
-        list_->currentItem()) {
-        delete list_->takeItem(list_->currentRow());
-        typed();
+    if (watched != list_ && watched != newClue_) return QWidget::eventFilter(watched, e);
+    if (undoKey(watched, e)) return true;
+    if (watched == list_ && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && list_->currentItem()) {
+        deleteChosen();
         return true;
     }
     return QWidget::eventFilter(watched, e);

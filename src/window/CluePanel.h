@@ -12,12 +12,18 @@
 class QPushButton;
 class QUndoStack;
 
+// One clue as the list holds it.
+struct ClueLine {
+    QString text;
+    bool crossed = false;
+};
+
 class CluePanel : public QWidget {
     Q_OBJECT
 public:
     explicit CluePanel(QWidget* parent);
 
-    // Editable clues; a check strikes one through.
+    // Editable clues; a check strikes one through, Delete removes the chosen.
     QListWidget* list() const { return list_; }
     // Return adds what is typed as the last clue.
     QLineEdit* newClue() const { return newClue_; }
@@ -32,11 +38,13 @@ public:
     void setClues(const QStringList& clues);
     // Replaces the clues as one edit that Ctrl+Z in the list takes back.
     void replaceClues(const QStringList& clues, const QString& what);
-    // The clue edits that can be taken back; a typed edit clears it, as
-    // undoing past that edit would lose it.
+    // Every edit of the clues, each one step: Ctrl+Z and its redo in the
+    // list, and in the entry once it has nothing of its own to undo.
     QUndoStack* undoStack() const { return undoStack_; }
     // "New puzzle...": its command is the window's.
     QPushButton* newPuzzle() const { return newPuzzle_; }
+    // "Clear clues": all of them as one edit.
+    QPushButton* clearClues() const { return clearClues_; }
     // Marks the clue the error names ("line N: ..."), or none.
     void showError(int index, const QString& error);
     // Highlights the clues a hint used.
@@ -54,15 +62,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The commands change the list through these alone, then say changed().
+    friend class AddClueCommand;
+    friend class EditClueCommand;
+    friend class CrossOffCommand;
+    friend class RemoveCluesCommand;
     friend class ReplaceCluesCommand;
-    void apply(const QStringList& clues);
+    ClueLine line(int row) const;
+    QList<ClueLine> lines() const;
+    void insertLine(int row, const ClueLine& line);
+    void removeLine(int row);
+    void setLineText(int row, const QString& text);
+    void setCrossed(int row, bool crossed);
+    void setLines(const QList<ClueLine>& lines);
+    void changed();
+
+    void itemChanged(QListWidgetItem* item);
+    void deleteChosen();
+    bool undoKey(QObject* watched, QEvent* e);
     void restyle(QListWidgetItem* item);
-    void fill(const QStringList& clues);
-    void typed();
     QListWidget* list_;
     QLineEdit* newClue_;
     QLabel* verdict_;
     QLabel* hintText_;
     QPushButton* newPuzzle_;
+    QPushButton* clearClues_;
     QUndoStack* undoStack_;
 };

@@ -94,17 +94,18 @@ void TstNewPuzzle::cluesLandAsOneEdit() {
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
     QVERIFY(form->marks()->undoStack()->canUndo());
-    QVERIFY(!cluesOf(*form)->undoStack()->canUndo()); // one edit, not one a clue
+    QCOMPARE(cluesOf(*form)->undoStack()->index(), 1); // one edit, before it the typed clue
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(cluesOf(*form)->clues(), made);
     QVERIFY(form->caseController()->isModified());
 
-    // A typed clue is no part of the undo: undo never takes it away.
+    // A clue typed after it is a step of its own.
     cluesOf(*form)->newClue()->setText("Bob = Bath");
     QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
+    QCOMPARE(cluesOf(*form)->clues(), made + QStringList{"Bob = Bath"});
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(cluesOf(*form)->clues(), made + QStringList{"Bob = Bath"});
+    QCOMPARE(cluesOf(*form)->clues(), made);
 }
 
 void TstNewPuzzle::cancelChangesNothing_data() {
@@ -137,7 +138,7 @@ void TstNewPuzzle::cancelChangesNothing() {
     }
     QVERIFY(!form->newPuzzle()->running());
     QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
-    QVERIFY(!cluesOf(*form)->undoStack()->canUndo());
+    QCOMPARE(cluesOf(*form)->undoStack()->count(), 1); // the typed clue alone
     QCOMPARE(caseText(*form)->text(), text);
     QVERIFY(!gridView(*form)->isVisible());
     QTest::qWait(50);
@@ -169,7 +170,7 @@ void TstNewPuzzle::noPuzzleFoundSaysWhy() {
     QVERIFY2(boxes.texts[0].startsWith("No puzzle was made: no easy puzzle of 3 × 3"),
              qPrintable(boxes.texts[0]));
     QCOMPARE(cluesOf(*form)->clues(), QStringList{"Ann = Ayr"});
-    QVERIFY(!cluesOf(*form)->undoStack()->canUndo());
+    QCOMPARE(cluesOf(*form)->undoStack()->count(), 1); // the typed clue alone
     QVERIFY(!gridView(*form)->isVisible());
     const auto* progress = form->findChild<QProgressDialog*>();
     QVERIFY(!progress || !progress->isVisible());
