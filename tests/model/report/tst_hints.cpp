@@ -3,6 +3,7 @@
 
 #include "MarkScript.h"
 #include "PuzzleData.h"
+#include "PuzzleOracle.h"
 #include "model/puzzle/Puzzle.h"
 #include "model/report/Hints.h"
 
@@ -30,6 +31,7 @@ class TestHints : public QObject {
 private slots:
     void hint_data();
     void hint();
+    void hintsFollowTheWay();
 };
 
 // Each row: the user's actions on a blank board, then what the hint says.
@@ -85,6 +87,40 @@ void TestHints::hint() {
         QVERIFY2(board.view(cell, false).mark != mark, qPrintable(words(p.categories, h.marks)));
         QCOMPARE(mark, truth[board.grid().indexOf(normalised(cell))]);
     }
+}
+
+// Hint after hint puts the way's steps with their words until the grid is
+// solved; a wrong mark of the user's own is found first.
+void TestHints::hintsFollowTheWay() {
+    const Puzzle p = fixture("unique.tnwp");
+    const Proof proof = prove(p);
+    const PersonsWay way = solveByRules(p);
+    MarkBoard board(p.categories);
+    MarkHistory history;
+    size_t next = 0;
+    for (HintAnswer h;
+         (h = nextHint(board, way, proof.solutions[0])).kind == HintAnswer::NextStep;) {
+        while (next < way.steps.size() && h.text != "Hint: " + stepLine(way.steps[next]))
+            ++next; // steps the board's own rules showed already are passed over
+        QVERIFY2(next < way.steps.size(), qPrintable(h.text));
+        QCOMPARE(h.clues, way.steps[next].clues);
+        QVERIFY(!h.marks.empty());
+        history.hint(board, h.marks, h.text);
+        for (const auto& [cell, mark] : h.marks)
+            QCOMPARE(board.view(cell, true).reason, h.text);
+        ++next; // each step is a hint once
+    }
+    QCOMPARE(nextHint(board, way, proof.solutions[0]).kind, HintAnswer::Solved);
+    QVERIFY(board.solved());
+    for (int cell = 0; cell < board.grid().cellCount(); ++cell)
+        QCOMPARE(board.view(board.grid().cellAt(cell), false).mark,
+                 inSolution(proof.solutions[0], board.grid().cellAt(cell)));
+    MarkBoard mine(p.categories);
+    mine.setUserMark({0, 1, 1, 0}, Mark::O); // Bob with Ayr
+    const HintAnswer wrong = nextHint(mine, way, proof.solutions[0]);
+    QCOMPARE(wrong.kind, HintAnswer::WrongMark);
+    QCOMPARE(wrong.text, QStringLiteral("Your O on Bob and Ayr is wrong."));
+    QVERIFY(wrong.cell == (PairCell{0, 1, 1, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestHints)
