@@ -1,6 +1,6 @@
 // Order and distance clues in the person's way (OrderClues.cpp): one clue
-// weighed against the places left for its two items, as the oracle reads it
-// from whole assignments.
+// weighed against the places left for its two items, and two sharing an
+// item weighed together, as the oracle reads them from whole assignments.
 
 #include "PuzzleOracle.h"
 #include "model/way/WayRules.h"
@@ -13,6 +13,8 @@ class TstOrderClues : public QObject {
 private slots:
     void orderWeighedBothSides_data();
     void orderWeighedBothSides();
+    void twoWeighedTogether_data();
+    void twoWeighedTogether();
 };
 
 void TstOrderClues::orderWeighedBothSides_data() {
@@ -92,6 +94,102 @@ void TstOrderClues::orderWeighedBothSides() {
                                         .arg(a)));
             }
     }
+}
+
+// Two clues on one category, each "kind n: A, B" with A and B the names'
+// numbers.
+void TstOrderClues::twoWeighedTogether_data() {
+    QTest::addColumn<QList<int>>("first"); // kind, n, A, B
+    QTest::addColumn<QList<int>>("second");
+    QTest::addColumn<bool>("numbers");
+    const int before = int(ClueKind::Before), after = int(ClueKind::After),
+              plus = int(ClueKind::Plus), minus = int(ClueKind::Minus),
+              next = int(ClueKind::NextTo), apart = int(ClueKind::Apart);
+    QTest::newRow("a chain of <") << QList<int>{before, 0, 0, 1} << QList<int>{before, 0, 1, 2}
+                                  << false;
+    QTest::newRow("< and next to")
+        << QList<int>{before, 0, 0, 1} << QList<int>{next, 0, 1, 2} << false;
+    QTest::newRow("next to, the shared one second")
+        << QList<int>{next, 0, 0, 1} << QList<int>{next, 0, 2, 1} << false;
+    QTest::newRow("- n and >") << QList<int>{minus, 1, 1, 0} << QList<int>{after, 0, 1, 2} << false;
+    QTest::newRow("+ n and ± n, values")
+        << QList<int>{plus, 10, 0, 1} << QList<int>{apart, 20, 2, 0} << true;
+    QTest::newRow("± n and ± n, values")
+        << QList<int>{apart, 10, 0, 1} << QList<int>{apart, 30, 1, 2} << true;
+    QTest::newRow("two on the same two")
+        << QList<int>{before, 0, 0, 1} << QList<int>{apart, 2, 1, 0} << false;
+}
+
+// Random places left for the names of two order clues that share one:
+// after weighing them together, a place stays open for a name of theirs
+// exactly where some assignment keeping both clues, each of their names on
+// a place left for it, puts that name; the other names are not looked at.
+void TstOrderClues::twoWeighedTogether() {
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, second);
+    QFETCH(bool, numbers);
+    const int M = 5;
+    Puzzle p;
+    p.categories = {{"Name", {}}, {"Place", {}}};
+    const int values[] = {10, 20, 30, 50, 60}; // a gap: 40 is no place
+    for (int i = 0; i < M; ++i) {
+        p.categories[0].items.push_back(QStringLiteral("n%1").arg(i));
+        p.categories[1].items.push_back(numbers ? QString::number(values[i])
+                                                : QStringLiteral("p%1").arg(i));
+    }
+    for (const QList<int>& c : {first, second}) {
+        Clue clue;
+        clue.kind = ClueKind(c[0]);
+        clue.n = c[1];
+        clue.items = {{0, c[2]}, {0, c[3]}};
+        clue.order = 1;
+        clue.text = clueText(p.categories, clue);
+        p.clues.push_back(clue);
+    }
+    const WayRules rules(p);
+    QCOMPARE(rules.pairs().size(), size_t(1));
+    const auto named = [&](int name) {
+        return first.mid(2).contains(name) || second.mid(2).contains(name);
+    };
+    QRandomGenerator rng(uint(first[0] * 1000 + second[0] * 100 + first[1] + second[1]));
+    int narrowed = 0;
+    for (int round = 0; round < 200; ++round) {
+        WayState s = rules.start();
+        bool open[M][M];
+        for (int name = 0; name < M; ++name)
+            for (int a = 0; a < M; ++a) {
+                open[name][a] = rng.bounded(4) != 0;
+                if (!open[name][a]) rules.put(s, {0, name}, {1, a}, Mark::X, nullptr);
+            }
+        bool seen[M][M] = {};
+        Solution perm{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}};
+        do {
+            bool fits = true;
+            for (int name = 0; name < M && fits; ++name)
+                fits = !named(name) || open[name][perm[1][name]];
+            const Assignment a(p, perm);
+            if (fits && a.holds(p.clues[0]) && a.holds(p.clues[1]))
+                for (int name = 0; name < M; ++name)
+                    seen[name][perm[1][name]] = true;
+        } while (std::next_permutation(perm[1].begin(), perm[1].end()));
+        const bool put = rules.together(s, rules.pairs()[0], nullptr);
+        bool changed = false;
+        for (int name = 0; name < M; ++name)
+            for (int a = 0; a < M; ++a) {
+                const bool left = rules.at(s, {0, name}, {1, a}) != Mark::X;
+                changed = changed || (open[name][a] && !left);
+                // A name of neither clue is left as it was.
+                QVERIFY2(left == (open[name][a] && (seen[name][a] || !named(name))),
+                         qPrintable(QStringLiteral("%1 and %2, round %3: n%4 at %5")
+                                        .arg(p.clues[0].text, p.clues[1].text)
+                                        .arg(round)
+                                        .arg(name)
+                                        .arg(a)));
+            }
+        QCOMPARE(put, changed);
+        narrowed += changed;
+    }
+    QVERIFY(narrowed > 20); // the places left met the clues often enough to mean something
 }
 
 QTEST_GUILESS_MAIN(TstOrderClues)
