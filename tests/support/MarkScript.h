@@ -3,20 +3,13 @@
 // "Bob!Betty" an X, "Bob?Betty" blank; and a user's actions played through
 // the undo history, as the window plays them.
 
+#include "People.h"
 #include "model/board/MarkHistory.h"
 #include "model/board/Marks.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
-
-// The item of that name, spaces aside, in any category.
-inline ItemRef find(const Categories& cats, const QString& name) {
-    for (int c = 0; c < int(cats.size()); ++c)
-        for (int i = 0; i < int(cats[c].items.size()); ++i)
-            if (cats[c].items[i].trimmed() == name) return {c, i};
-    qFatal("no item %s", qPrintable(name));
-}
 
 struct Written {
     PairCell cell;

@@ -12,7 +12,8 @@ Q_DECLARE_METATYPE(MarkBoard)
 Q_DECLARE_METATYPE(AutoLevel)
 
 namespace {
-Categories people() {
+// Two items each, kept as typed.
+Categories twoEach() {
     return {
         {"Boys", {" Bob", " Carl"}}, {"Girls", {" Betty", " Jane"}}, {"Hair", {" Blonde", " Red"}}};
 }
@@ -95,19 +96,19 @@ private slots:
 
 void TestMarksFile::roundTrip_data() {
     QTest::addColumn<MarkBoard>("board");
-    QTest::newRow("blank") << MarkBoard(people());
-    QTest::newRow("marks, in blocks") << marked(people());
-    QTest::newRow("no rules") << marked(people(), AutoLevel::None);
-    QTest::newRow("across") << marked(people(), AutoLevel::AcrossBlocks);
+    QTest::newRow("blank") << MarkBoard(twoEach());
+    QTest::newRow("marks, in blocks") << marked(twoEach());
+    QTest::newRow("no rules") << marked(twoEach(), AutoLevel::None);
+    QTest::newRow("across") << marked(twoEach(), AutoLevel::AcrossBlocks);
     QTest::newRow("names JSON must escape")
         << marked({{"A \"quoted\"", {"back\\slash", "tab\there"}},
                    {"Zoë", {"日本", ""}},
                    {"", {"\x7f", "x;y"}}});
-    MarkBoard full(people());
+    MarkBoard full(twoEach());
     for (int cell = 0; cell < full.grid().cellCount(); ++cell)
         full.setUserMark(full.grid().cellAt(cell), Mark(cell % 3));
     QTest::newRow("every cell") << full;
-    MarkBoard hinted = marked(people());
+    MarkBoard hinted = marked(twoEach());
     MarkHistory history;
     history.hint(hinted, {{{0, 1, 1, 1}, Mark::O}, {{0, 1, 2, 0}, Mark::X}}, "Hint: \"quoted\"\n");
     history.hint(hinted, {{{0, 0, 2, 1}, Mark::X}}, "The solution.");
@@ -164,23 +165,23 @@ void TestMarksFile::fixedFile() {
 // is the SHA-1 of [{"items":[" Bob"," Carl"],"name":"Boys"},...] worked out
 // by another tool.
 void TestMarksFile::keyIsStable() {
-    QCOMPARE(marksKey(people()), QString("7035d20796822cb106b119eb1719660b96c15ef2"));
-    Categories spaced = people();
+    QCOMPARE(marksKey(twoEach()), QString("7035d20796822cb106b119eb1719660b96c15ef2"));
+    Categories spaced = twoEach();
     spaced[0].items[0] = "Bob";
-    QVERIFY(marksKey(spaced) != marksKey(people()));
-    Categories renamed = people();
+    QVERIFY(marksKey(spaced) != marksKey(twoEach()));
+    Categories renamed = twoEach();
     renamed[2].name = "Hair ";
-    QVERIFY(marksKey(renamed) != marksKey(people()));
+    QVERIFY(marksKey(renamed) != marksKey(twoEach()));
 }
 
 void TestMarksFile::storeKeepsMarks() {
     QTemporaryDir dir;
     const MarksStore store(dir.filePath("marks")); // made on the first save
-    const MarkBoard board = marked(people(), AutoLevel::AcrossBlocks);
+    const MarkBoard board = marked(twoEach(), AutoLevel::AcrossBlocks);
     QVERIFY(store.save(board).ok());
-    QVERIFY(QFile::exists(store.pathFor(people())));
-    QVERIFY(store.pathFor(people()).endsWith(marksKey(people()) + ".json"));
-    const MarksLoad back = MarksStore(dir.filePath("marks")).load(people());
+    QVERIFY(QFile::exists(store.pathFor(twoEach())));
+    QVERIFY(store.pathFor(twoEach()).endsWith(marksKey(twoEach()) + ".json"));
+    const MarksLoad back = MarksStore(dir.filePath("marks")).load(twoEach());
     QCOMPARE(back.message, QString());
     QVERIFY(back.board == board);
 }
@@ -232,13 +233,13 @@ void TestMarksFile::keptAcrossARestart() {
     QFETCH(bool, file);
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    MarkBoard board(people());
+    MarkBoard board(twoEach());
     MarkHistory history;
     bool saved = true;
     play(board, history, actions, [&] { saved = saved && store.save(board).ok(); });
     QVERIFY(saved);
-    QCOMPARE(QFile::exists(store.pathFor(people())), file);
-    const MarksLoad back = MarksStore(dir.path()).load(people());
+    QCOMPARE(QFile::exists(store.pathFor(twoEach())), file);
+    const MarksLoad back = MarksStore(dir.path()).load(twoEach());
     QCOMPARE(back.message, QString());
     QCOMPARE(keptText(board), kept);
     QCOMPARE(keptText(back.board), kept);
@@ -248,12 +249,12 @@ void TestMarksFile::keptAcrossARestart() {
 void TestMarksFile::blankBoardRemovesItsFile() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    MarkBoard board = marked(people());
+    MarkBoard board = marked(twoEach());
     QVERIFY(store.save(board).ok());
     board.clear();
     QVERIFY(store.save(board).ok());
-    QVERIFY(!QFile::exists(store.pathFor(people())));
-    const MarksLoad back = store.load(people());
+    QVERIFY(!QFile::exists(store.pathFor(twoEach())));
+    const MarksLoad back = store.load(twoEach());
     QVERIFY(back.board.isEmpty());
     QCOMPARE(back.message, QString());
     QVERIFY(store.save(board).ok()); // nothing to remove is fine too
@@ -262,21 +263,21 @@ void TestMarksFile::blankBoardRemovesItsFile() {
 void TestMarksFile::casesKeepTheirOwnFiles() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    Categories other = people();
+    Categories other = twoEach();
     other[1].items[1] = "Jane"; // as typed: one space less is another case
-    MarkBoard first = marked(people()), second(other);
+    MarkBoard first = marked(twoEach()), second(other);
     second.setUserMark({0, 1, 2, 1}, Mark::O);
     QVERIFY(store.save(first).ok());
     QVERIFY(store.save(second).ok());
-    QVERIFY(store.pathFor(people()) != store.pathFor(other));
-    QVERIFY(store.load(people()).board == first);
+    QVERIFY(store.pathFor(twoEach()) != store.pathFor(other));
+    QVERIFY(store.load(twoEach()).board == first);
     QVERIFY(store.load(other).board == second);
 }
 
 // A hint's marks come back as a hint's, with its words; a file of the
 // first version, which had no hints, reads with every mark the user's.
 void TestMarksFile::hintsStayHints() {
-    MarkBoard board(people());
+    MarkBoard board(twoEach());
     std::vector<Mark> marks(board.userMarks().size(), Mark::Blank);
     std::vector<QString> notes(marks.size());
     marks[0] = Mark::O;
@@ -286,19 +287,19 @@ void TestMarksFile::hintsStayHints() {
     QTemporaryDir dir;
     const MarksStore store(dir.path());
     QVERIFY(store.save(board).ok());
-    const MarksLoad back = store.load(people());
+    const MarksLoad back = store.load(twoEach());
     const CellView hint = back.board.view({0, 0, 1, 0});
     QVERIFY(hint.automatic);
     QCOMPARE(hint.mark, Mark::O);
     QCOMPARE(hint.reason, QString("Hint: Bob is with Betty"));
     QVERIFY(!back.board.view(back.board.grid().cellAt(5)).automatic);
     QVERIFY(back.board == board);
-    write(store.pathFor(people()),
+    write(store.pathFor(twoEach()),
           "{\"format\":\"tarnwick-marks\",\"version\":1,\"categories\":[{\"items\":[\" Bob\","
           "\" Carl\"],\"name\":\"Boys\"},{\"items\":[\" Betty\",\" Jane\"],\"name\":\"Girls\"},"
           "{\"items\":[\" Blonde\",\" Red\"],\"name\":\"Hair\"}],\"level\":\"none\","
           "\"marks\":[\"o...\",\".x..\",\"....\"]}");
-    const MarksLoad old = store.load(people());
+    const MarksLoad old = store.load(twoEach());
     QCOMPARE(old.message, QString());
     QCOMPARE(old.board.userMark({0, 0, 1, 0}), Mark::O);
     QCOMPARE(old.board.userMark({0, 0, 2, 1}), Mark::X);
@@ -308,8 +309,8 @@ void TestMarksFile::hintsStayHints() {
 void TestMarksFile::untrustedFilesAreSetAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
-    const QByteArray good = serialiseMarks(marked(people()));
-    Categories other = people();
+    const QByteArray good = serialiseMarks(marked(twoEach()));
+    Categories other = twoEach();
     other[0].name = "Men";
     const auto swapped = [&](const char* from, const char* to) {
         QByteArray b = good;
@@ -380,9 +381,9 @@ void TestMarksFile::untrustedFilesAreSetAside() {
     QFETCH(QString, why);
     QTemporaryDir dir;
     const MarksStore store(dir.path());
-    const QString path = store.pathFor(people());
+    const QString path = store.pathFor(twoEach());
     write(path, bytes);
-    const MarksLoad loaded = store.load(people());
+    const MarksLoad loaded = store.load(twoEach());
     QVERIFY(loaded.board.isEmpty());
     QVERIFY2(loaded.message.startsWith(
                  "The saved marks for this case were damaged and have been set aside: "),
@@ -392,9 +393,9 @@ void TestMarksFile::untrustedFilesAreSetAside() {
     QVERIFY(!QFile::exists(path));
     QCOMPARE(read(path + ".damaged"), bytes);
     // The next load is quiet, and saving works again.
-    QCOMPARE(store.load(people()).message, QString());
-    QVERIFY(store.save(marked(people())).ok());
-    QVERIFY(store.load(people()).board == marked(people()));
+    QCOMPARE(store.load(twoEach()).message, QString());
+    QVERIFY(store.save(marked(twoEach())).ok());
+    QVERIFY(store.load(twoEach()).board == marked(twoEach()));
 }
 
 QTEST_GUILESS_MAIN(TestMarksFile)
