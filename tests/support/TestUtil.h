@@ -45,6 +45,16 @@ inline QRect blackInk(const QImage& img, const QRect& area) {
     return ink;
 }
 
+// The middle of a grid cell as shown, in its viewport's coordinates: where
+// a click marks it.
+inline QPoint cellCentre(const GridView* g, int col, int row) {
+    const QRect r = g->cellRect(col, row);
+    return r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+}
+inline QPoint cellCentre(const GridView* g, QPoint cell) {
+    return cellCentre(g, cell.x(), cell.y());
+}
+
 // The file dialog's own question before it replaces a file; only the
 // answerer of that dialog takes it.
 inline bool isReplaceQuestion(const QWidget* box) {

@@ -14,17 +14,9 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QPoint centre(GridView* g, int col, int row) {
-    int x = 0, y = 0;
-    for (int c = 0; c < col; ++c)
-        x += g->colWidth(c);
-    for (int r = 0; r < row; ++r)
-        y += g->rowHeight(r);
-    return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
-}
-
 void click(MainWindow& f, int col, int row) {
-    QTest::mouseClick(gridView(f)->viewport(), Qt::LeftButton, {}, centre(gridView(f), col, row));
+    QTest::mouseClick(gridView(f)->viewport(), Qt::LeftButton, {},
+                      cellCentre(gridView(f), col, row));
 }
 
 Mark userMark(MainWindow& f, int col, int row) {
@@ -263,7 +255,7 @@ void TstDesktop::zoom() {
     setUp(*form, Sample, 3, 2);
     GridView* g = gridView(*form);
     const int cell = g->colWidth(1), width = g->deviceWidth();
-    const QList<int> lines = darkRuns(g, centre(g, 1, 1).y() - cell / 4);
+    const QList<int> lines = darkRuns(g, cellCentre(g, 1, 1).y() - cell / 4);
     QVERIFY(!lines.isEmpty());
     QWidget* setup = buttonNamed(*form, "SetupBtn1");
     setup->setFocus();
@@ -276,8 +268,8 @@ void TstDesktop::zoom() {
     QVERIFY2(g->colWidth(1) > cell, qPrintable(QString::number(g->colWidth(1))));
     // Within its designed room, the rest scrolling.
     QVERIFY(g->width() <= scaleDesign(721, screenPixelsPerInch()));
-    QCOMPARE(darkRuns(g, centre(g, 1, 1).y() - g->colWidth(1) / 4).size(), lines.size());
-    for (int run : darkRuns(g, centre(g, 1, 1).y() - g->colWidth(1) / 4))
+    QCOMPARE(darkRuns(g, cellCentre(g, 1, 1).y() - g->colWidth(1) / 4).size(), lines.size());
+    for (int run : darkRuns(g, cellCentre(g, 1, 1).y() - g->colWidth(1) / 4))
         QVERIFY2(lines.contains(run), "a line thicker than at the designed size");
     click(*form, 2, 1);
     QCOMPARE(userMark(*form, 2, 1), Mark::X);

@@ -12,17 +12,8 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-QPoint centre(GridView* g, int col, int row) {
-    int x = 0, y = 0;
-    for (int c = 0; c < col; ++c)
-        x += g->colWidth(c);
-    for (int r = 0; r < row; ++r)
-        y += g->rowHeight(r);
-    return {x + g->colWidth(col) / 2, y + g->rowHeight(row) / 2};
-}
-
 void click(MainWindow& f, int col, int row, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(gridView(f)->viewport(), b, {}, centre(gridView(f), col, row));
+    QTest::mouseClick(gridView(f)->viewport(), b, {}, cellCentre(gridView(f), col, row));
 }
 
 QImage shownImage(MainWindow& f) {
@@ -128,11 +119,11 @@ void TstMarking::drawnMarks() {
     gridView(*form)->clearFocus();
     const QImage marked = shownImage(*form);
     GridView* g = gridView(*form);
-    const QPoint o = centre(g, 1, 1), x = centre(g, 2, 1);
+    const QPoint o = cellCentre(g, 1, 1), x = cellCentre(g, 2, 1);
     const QRgb face = blank.pixel(o);
     QCOMPARE(marked.pixel(o), face);                       // the ring's clear centre
     QCOMPARE(marked.pixel(x), QColor(Qt::darkGray).rgb()); // grey diagonals cross here
-    QCOMPARE(marked.pixel(centre(g, 2, 2)), face);         // an automatic O: clear centre too
+    QCOMPARE(marked.pixel(cellCentre(g, 2, 2)), face);     // an automatic O: clear centre too
     bool ring = false;
     for (int dx = 1; dx < g->colWidth(1) / 2 && !ring; ++dx)
         ring = marked.pixel(o + QPoint(dx, 0)) == QColor(Qt::black).rgb();

@@ -66,10 +66,6 @@ QString firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
-QPoint centre(GridView* g, int col, int row) {
-    return g->cellRect(col, row).center();
-}
-
 // One step of a user's: "L c r" / "R c r" a click, "K name" a key on the
 // grid, "undo", "redo", "level n", "out" the focus leaving the grid, "in"
 // its return, "scroll" one column and row on.
@@ -77,7 +73,7 @@ void doStep(MainWindow& form, const QString& step) {
     GridView* g = gridView(form);
     const QStringList w = step.split(' ');
     if (w[0] == "L" || w[0] == "R") {
-        const QPoint at = centre(g, w[1].toInt(), w[2].toInt());
+        const QPoint at = cellCentre(g, w[1].toInt(), w[2].toInt());
         QVERIFY2(!at.isNull(), qPrintable(step));
         QTest::mouseClick(g->viewport(), w[0] == "L" ? Qt::LeftButton : Qt::RightButton, {}, at);
     } else if (w[0] == "K") {

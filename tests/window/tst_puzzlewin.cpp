@@ -343,12 +343,8 @@ void TstPuzzleWin::undoGivesBackTheHintsWords() {
     int col = 0, row = 0;
     GridGeometry(3, 3).cellOf({0, 0}, {1, 0}, &col, &row);
     GridView* g = gridView(*form);
-    QPoint at(g->colWidth(col) / 2, g->rowHeight(row) / 2);
-    for (int c = 0; c < col; ++c)
-        at.rx() += g->colWidth(c);
-    for (int r = 0; r < row; ++r)
-        at.ry() += g->rowHeight(r);
-    QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at); // after O comes X
+    QTest::mouseClick(g->viewport(), Qt::RightButton, {},
+                      cellCentre(g, col, row)); // after O comes X
     QCOMPARE(shows(*form, 0, 0, 1, 0), QStringLiteral("X"));
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);

@@ -34,17 +34,6 @@ QPoint cellOf(MainWindow& f, const QString& a, const QString& b) {
     return {col, row};
 }
 
-QPoint centre(GridView* g, QPoint cell) {
-    int x = 0, y = 0;
-    for (int c = 0; c < cell.x(); ++c)
-        x += g->colWidth(c);
-    for (int r = 0; r < cell.y(); ++r)
-        y += g->rowHeight(r);
-    const double ratio = g->devicePixelRatioF();
-    return {int((x + g->colWidth(cell.x()) / 2) / ratio),
-            int((y + g->rowHeight(cell.y()) / 2) / ratio)};
-}
-
 // The marks as drawn, the user's black and the hints' grey ("+" and the
 // clue that the cell's tooltip names), one cell a word:
 // "Ann-Ayr:O+1 Bob-Bath:X".
@@ -121,7 +110,7 @@ void act(MainWindow& f, const QString& action) {
     } else if (verb == "left" || verb == "right") {
         const QPoint cell = cellOf(f, rest.section(' ', 0, 0), rest.section(' ', 1, 1));
         QTest::mouseClick(g->viewport(), verb == "left" ? Qt::LeftButton : Qt::RightButton, {},
-                          centre(g, cell));
+                          cellCentre(g, cell));
     } else if (verb == "type") {
         cluesOf(f)->newClue()->setText(rest);
         QTest::keyClick(cluesOf(f)->newClue(), Qt::Key_Return);

@@ -39,19 +39,10 @@ QPoint cell(MainWindow& f, int catA, int itemA, int catB, int itemB) {
     return {col, row};
 }
 
-QPoint centre(GridView* g, QPoint cell) {
-    int x = 0, y = 0;
-    for (int c = 0; c < cell.x(); ++c)
-        x += g->colWidth(c);
-    for (int r = 0; r < cell.y(); ++r)
-        y += g->rowHeight(r);
-    return {x + g->colWidth(cell.x()) / 2, y + g->rowHeight(cell.y()) / 2};
-}
-
 // The pixel two in from a cell's top-left corner, where a frame lies.
 QRgb framePixel(MainWindow& f, QPoint cell) {
     GridView* g = gridView(f);
-    const QPoint c = centre(g, cell);
+    const QPoint c = cellCentre(g, cell);
     const QImage shown = g->shownImage();
     return shown.pixel(c.x() - g->colWidth(cell.x()) / 2 + 2, c.y());
 }
@@ -137,7 +128,7 @@ void TstVerdict::clueMarks() {
              qPrintable(cluesOf(*form)->verdict()->text()));
     // A mark on the grid leaves them; an edit of the clues checks again.
     QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
-                      centre(gridView(*form), cell(*form, 0, 0, 1, 0)));
+                      cellCentre(gridView(*form), cell(*form, 0, 0, 1, 0)));
     QCOMPARE(verdictMarks(*form), marks);
     cluesOf(*form)->setClues({"Ann = Ayr", "Bob = Bath"});
     checked(*form);
@@ -155,7 +146,7 @@ void TstVerdict::differingCellsFramed() {
     for (const PairCell& c : differ)
         QVERIFY(framePixel(*form, cell(*form, c.catA, c.itemA, c.catB, c.itemB)) != blank);
     QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
-                      centre(gridView(*form), cell(*form, 0, 0, 1, 1)));
+                      cellCentre(gridView(*form), cell(*form, 0, 0, 1, 1)));
     QVERIFY(form->marks()->shownCells().empty());
     for (const PairCell& c : differ)
         QCOMPARE(framePixel(*form, cell(*form, c.catA, c.itemA, c.catB, c.itemB)), blank);
@@ -178,7 +169,7 @@ void TstVerdict::hintLitUntilTheNextStep() {
     form->puzzle()->hint();
     QVERIFY(lit() > 0);
     QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
-                      centre(gridView(*form), cell(*form, 0, 2, 1, 0)));
+                      cellCentre(gridView(*form), cell(*form, 0, 2, 1, 0)));
     QCOMPARE(lit(), 0);
 }
 
@@ -188,7 +179,7 @@ void TstVerdict::markAgainstAClue() {
     auto form = opened(dir_, Unique);
     const QPoint annAyr = cell(*form, 0, 0, 1, 0);
     QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
-                      centre(gridView(*form), annAyr));
+                      cellCentre(gridView(*form), annAyr));
     QVERIFY(form->marks()->board()->view({0, 0, 1, 0}, false).conflict);
     QVERIFY2(labelNamed(*form, "MarksStatus")->text().contains("clue 1"),
              qPrintable(labelNamed(*form, "MarksStatus")->text()));
