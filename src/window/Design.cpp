@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <type_traits>
+
+const QString SampleCaseTitle = QStringLiteral("Sample case");
 
 namespace {
 const QString CaseLines = QStringLiteral("Boys: Bob; John\n"
@@ -44,11 +48,18 @@ const char* const Instructions =
 
 using C = DesignedControl;
 
+// A table row's place in the Panel, typed as the field is.
+template <auto Field> void put(Panel& panel, QWidget* control) {
+    using Pointer = std::remove_reference_t<decltype(panel.*Field)>;
+    panel.*Field = qobject_cast<Pointer>(control);
+}
+
 // The title, then the choices, which share the box evenly; the first is
 // chosen. Their button group is the layout's index.
-QWidget* layoutGroup(const QStringList& lines, QWidget* panel) {
+QWidget* layoutGroup(const QStringList& lines, QWidget* panel, QButtonGroup** group) {
     auto* box = new QGroupBox(lines.constFirst(), panel);
     auto* buttons = new QButtonGroup(box);
+    *group = buttons;
     buttons->setObjectName(QStringLiteral("layoutButtons"));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 0, 8, 0);
@@ -66,31 +77,31 @@ QWidget* layoutGroup(const QStringList& lines, QWidget* panel) {
 const std::vector<DesignedControl>& designedControls() {
     static const std::vector<DesignedControl> table = {
         // clang-format off
-        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid"},
-        {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?"},
-        {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}},
-        {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}},
-        {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?"},
-        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text"},
-        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions"},
-        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid"},
-        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save"},
-        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load"},
-        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid"},
-        {C::Label, "TitleLbl", {40, 432, 118, 24}, 20, DesignBold | DesignItalic, "Sample case", -1, C::SizeToText, "Case title"},
-        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 12, 0, "Print Layout"},
-        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction"},
+        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid", &put<&Panel::setupGrid>},
+        {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?", &put<&Panel::categories>},
+        {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}, &put<&Panel::categoriesLabel>},
+        {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}, &put<&Panel::itemsLabel>},
+        {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?", &put<&Panel::items>},
+        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text", &put<&Panel::caseText>},
+        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions", &put<&Panel::instructions>},
+        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid", &put<&Panel::print>},
+        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save", &put<&Panel::save>},
+        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load", &put<&Panel::load>},
+        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid", &put<&Panel::grid>},
+        {C::Label, "TitleLbl", {40, 432, 118, 24}, 20, DesignBold | DesignItalic, SampleCaseTitle, -1, C::SizeToText, "Case title", &put<&Panel::title>},
+        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 12, 0, "Print Layout", &put<&Panel::layoutBox>},
+        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction", &put<&Panel::intro>},
         // Two rows in the free space under the grid: marks, then puzzles.
-        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark"},
-        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark"},
-        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 10, C::TabFocus, {}},
-        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel"},
-        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint"},
-        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key"},
+        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark", &put<&Panel::undo>},
+        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark", &put<&Panel::redo>},
+        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 10, C::TabFocus, {}, &put<&Panel::clearMarks>},
+        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel", &put<&Panel::clues>},
+        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint", &put<&Panel::hint>},
+        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key", &put<&Panel::answerKey>},
         // Beside Print Grid, in the room the layout group leaves.
-        {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", -1, C::TabFocus, "Print marks"},
-        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks"},
-        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status"},
+        {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", -1, C::TabFocus, "Print marks", &put<&Panel::printMarks>},
+        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks", &put<&Panel::autoMarks>},
+        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status", &put<&Panel::marksStatus>},
         // clang-format on
     };
     return table;
@@ -98,7 +109,7 @@ const std::vector<DesignedControl>& designedControls() {
 
 namespace {
 // The widget of a designed kind, with its text.
-QWidget* newControl(const DesignedControl& d, QWidget* panel, int ppi) {
+QWidget* newControl(const DesignedControl& d, QWidget* panel, int ppi, Panel* built) {
     QWidget* w = nullptr;
     const QStringList lines = d.text.split(QLatin1Char('\n'));
     switch (d.kind) {
@@ -144,7 +155,7 @@ QWidget* newControl(const DesignedControl& d, QWidget* panel, int ppi) {
         w = new GridView(panel, ppi);
         break;
     case DesignedControl::LayoutGroup: {
-        w = layoutGroup(lines, panel);
+        w = layoutGroup(lines, panel, &built->layout);
         break;
     }
     case DesignedControl::Choice: {
@@ -159,12 +170,10 @@ QWidget* newControl(const DesignedControl& d, QWidget* panel, int ppi) {
     }
     return w;
 }
-} // namespace
-
 // One designed control, placed on the panel; its object name is its
 // designed name.
-QWidget* buildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi) {
-    QWidget* w = newControl(d, panel, ppi);
+QWidget* buildControl(const DesignedControl& d, QWidget* panel, int ppi, Panel* built) {
+    QWidget* w = newControl(d, panel, ppi, built);
     w->setObjectName(QLatin1String(d.name));
     w->setFont(d.fontPx ? designFont(QStringLiteral("Arial"), d.fontPx, d.style, ppi)
                         : panel->font());
@@ -176,4 +185,23 @@ QWidget* buildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi)
     if (d.flags & DesignedControl::TabFocus) w->setFocusPolicy(Qt::TabFocus);
     if (!d.accessibleName.isEmpty()) w->setAccessibleName(d.accessibleName);
     return w;
+}
+} // namespace
+
+Panel buildDesignedPanel(QWidget* frame, int ppi) {
+    Panel panel;
+    std::vector<std::pair<int, QWidget*>> order;
+    for (const DesignedControl& d : designedControls()) {
+        QWidget* w = buildControl(d, frame, ppi, &panel);
+        d.place(panel, w);
+        if (d.tab >= 0) order.emplace_back(d.tab, w);
+    }
+    std::sort(order.begin(), order.end());
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    panel.categoriesLabel->setBuddy(panel.categories);
+    panel.itemsLabel->setBuddy(panel.items);
+    panel.instructions->setBuddy(panel.caseText);
+    panel.title->setBuddy(panel.caseText);
+    return panel;
 }

@@ -8,7 +8,44 @@
 #include <QString>
 #include <vector>
 
+class CaseEdit;
+class CountEdit;
+class GridView;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QWidget;
+
+// The designed controls, each by what it does.
+struct Panel {
+    QPushButton* setupGrid = nullptr;
+    CountEdit* categories = nullptr;
+    QLabel* categoriesLabel = nullptr;
+    QLabel* itemsLabel = nullptr;
+    CountEdit* items = nullptr;
+    CaseEdit* caseText = nullptr;
+    QLabel* instructions = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* load = nullptr;
+    GridView* grid = nullptr;
+    QLabel* title = nullptr;
+    QGroupBox* layoutBox = nullptr;
+    QButtonGroup* layout = nullptr; // the print layout's index
+    CaseEdit* intro = nullptr;
+    QPushButton* undo = nullptr;
+    QPushButton* redo = nullptr;
+    QPushButton* clearMarks = nullptr;
+    QPushButton* clues = nullptr;
+    QPushButton* hint = nullptr;
+    QPushButton* answerKey = nullptr;
+    QCheckBox* printMarks = nullptr;
+    QComboBox* autoMarks = nullptr;
+    QLabel* marksStatus = nullptr;
+};
 
 struct DesignedControl {
     enum Kind {
@@ -38,15 +75,21 @@ struct DesignedControl {
     int tab = -1;       // place in the tab order; -1 takes no part
     unsigned flags = 0;
     QString accessibleName;
+    // Where the control goes in the Panel.
+    void (*place)(Panel& panel, QWidget* control) = nullptr;
 };
+
+// The designed title, which also names the sample case beside the program.
+extern const QString SampleCaseTitle;
 
 // The panel's designed controls, in the order they are created (later ones
 // lie on top).
 const std::vector<DesignedControl>& designedControls();
 
-// One designed control on `panel`, scaled from 120 to `ppi` pixels per inch;
-// its object name is its designed name.
-QWidget* buildDesignedControl(const DesignedControl& d, QWidget* panel, int ppi);
+// Every designed control on `frame`, scaled from 120 to `ppi` pixels per
+// inch, in the designed tab order, the labels' buddies set; each object name
+// is the designed name.
+Panel buildDesignedPanel(QWidget* frame, int ppi);
 
 // The panel's designed size and the footer's height, at 120 pixels per inch.
 constexpr int DesignedPanelWidth = 1493;

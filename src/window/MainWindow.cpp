@@ -97,12 +97,6 @@ void MainWindow::keepOnScreen() {
     if (at != geometry().topLeft()) move(at - (geometry().topLeft() - pos()));
 }
 
-template <class T> T* MainWindow::control(const char* name) const {
-    T* found = panel_->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(found);
-    return found;
-}
-
 void MainWindow::buildFooter() {
     footer_ = new LinkLabel(QStringLiteral("Tarnwick - blank solving grids for logic puzzles - "
                                            "About Tarnwick"),
@@ -132,21 +126,9 @@ void MainWindow::buildPanel() {
     frame->setMinimumSize(scaled(DesignedPanelWidth), scaled(DesignedPanelHeight));
     scroller_->setWidget(frame);
     frame->setFont(designFont(QStringLiteral("Arial"), 18, DesignBold, ppi_));
-    panel_ = frame;
-    std::vector<std::pair<int, QWidget*>> order;
-    for (const DesignedControl& d : designedControls()) {
-        QWidget* w = buildDesignedControl(d, panel_, ppi_);
-        if (d.tab >= 0) order.emplace_back(d.tab, w);
-    }
-    std::sort(order.begin(), order.end());
-    for (size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1].second, order[i].second);
-    control<QPushButton>("SetupBtn1")->setFocus();
-    control<QLabel>("Label1")->setBuddy(control<CountEdit>("NbrvarsEdt"));
-    control<QLabel>("Label2")->setBuddy(control<CountEdit>("NbrValsEdt"));
-    control<QLabel>("Label3")->setBuddy(control<CaseEdit>("Memo1"));
-    control<QLabel>("TitleLbl")->setBuddy(control<CaseEdit>("Memo1"));
-    grid_ = control<GridView>("StringGrid1");
+    ui_ = buildDesignedPanel(frame, ppi_);
+    ui_.setupGrid->setFocus();
+    grid_ = ui_.grid;
     // The grid's sizes are its device pixels.
     grid_->setDefaultColWidth(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
     grid_->setDefaultRowHeight(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
@@ -155,24 +137,16 @@ void MainWindow::buildPanel() {
 }
 
 void MainWindow::createControllers() {
-    const auto text = control<CaseEdit>("Memo1");
-    const auto categories = control<CountEdit>("NbrvarsEdt");
-    case_ =
-        new CaseController({categories, control<CountEdit>("NbrValsEdt"), text,
-                            control<QLabel>("TitleLbl"), control<QLabel>("Label3"), grid_, clues_},
-                           this);
+    case_ = new CaseController(
+        {ui_.categories, ui_.items, ui_.caseText, ui_.title, ui_.instructions, grid_, clues_},
+        this);
     marks_ = new MarksController(
-        {grid_, control<QLabel>("MarksStatus"), control<QComboBox>("AutoMarksBox"),
-         control<QPushButton>("UndoButton"), control<QPushButton>("RedoButton"),
-         control<QPushButton>("ClearMarksButton")},
-        case_, this);
+        {grid_, ui_.marksStatus, ui_.autoMarks, ui_.undo, ui_.redo, ui_.clearMarks}, case_, this);
     printing_ = new Printing(&makePrinter, this);
-    layout_ = control<QWidget>("LayoutGrp")->findChild<QButtonGroup*>();
-    puzzle_ = new PuzzleController({clues_, text, categories, grid_, layout_, case_, marks_,
-                                    printing_, control<QCheckBox>("PrintMarksBox")},
+    puzzle_ = new PuzzleController({clues_, ui_.caseText, ui_.categories, grid_, ui_.layout, case_,
+                                    marks_, printing_, ui_.printMarks},
                                    this);
-    newPuzzle_ =
-        new NewPuzzle({clues_, text, categories, control<CountEdit>("NbrValsEdt"), case_}, this);
+    newPuzzle_ = new NewPuzzle({clues_, ui_.caseText, ui_.categories, ui_.items, case_}, this);
     // The marks first: the check after a setup asks whether they stand.
     connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
@@ -195,10 +169,10 @@ void MainWindow::showFile(const QString& path) {
 
 // A command of the window: its keys work wherever the focus is in the
 // window, and its tooltip names the first of them.
-QAction* MainWindow::addCommand(const char* button, const QString& tip,
+QAction* MainWindow::addCommand(QPushButton* button, const QString& tip,
                                 const QList<QKeySequence>& keys) {
-    auto* action = new QAction(control<QPushButton>(button)->text(), this);
-    action->setObjectName(QLatin1String(button) + QStringLiteral("Action"));
+    auto* action = new QAction(button->text(), this);
+    action->setObjectName(button->objectName() + QStringLiteral("Action"));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setToolTip(keys.isEmpty() ? tip
@@ -206,34 +180,34 @@ QAction* MainWindow::addCommand(const char* button, const QString& tip,
                                             keys.first().toString(QKeySequence::NativeText) +
                                             QLatin1Char(')'));
     addAction(action);
-    bindButton(control<QPushButton>(button), action);
+    bindButton(button, action);
     return action;
 }
 
 void MainWindow::createActions() {
-    const auto command = [this](const char* button, const QString& tip,
+    const auto command = [this](QPushButton* button, const QString& tip,
                                 const QList<QKeySequence>& keys, auto* target, auto slot) {
         QAction* action = addCommand(button, tip, keys);
         connect(action, &QAction::triggered, target, slot);
         return action;
     };
-    command("SetupBtn1", QStringLiteral("Setup Grid"),
+    command(ui_.setupGrid, QStringLiteral("Setup Grid"),
             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
             case_, &CaseController::setUpGrid);
-    command("SaveBtn", QStringLiteral("Save"), {QKeySequence::Save}, case_, &CaseController::save);
-    command("LoadBtn", QStringLiteral("Load"), {QKeySequence::Open}, case_,
+    command(ui_.save, QStringLiteral("Save"), {QKeySequence::Save}, case_, &CaseController::save);
+    command(ui_.load, QStringLiteral("Load"), {QKeySequence::Open}, case_,
             &CaseController::askAndLoad);
-    command("PrintBtn", QStringLiteral("Print Grid"), {QKeySequence::Print}, this,
+    command(ui_.print, QStringLiteral("Print Grid"), {QKeySequence::Print}, this,
             &MainWindow::printGrid);
     // The hint's tooltip names its key with the solution's.
-    command("HintButton",
+    command(ui_.hint,
             QStringLiteral("The next step, with its reason (Ctrl+H); the whole solution: "
                            "Ctrl+Shift+H"),
             {}, puzzle_, &PuzzleController::hint)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    command("AnswerKeyButton", QStringLiteral("Print the solved grid with the solution table"), {},
+    command(ui_.answerKey, QStringLiteral("Print the solved grid with the solution table"), {},
             puzzle_, &PuzzleController::printAnswerKey);
-    cluesAction_ = addCommand("CluesButton", QStringLiteral("Show the clue panel"),
+    cluesAction_ = addCommand(ui_.clues, QStringLiteral("Show the clue panel"),
                               {QKeySequence(Qt::CTRL | Qt::Key_L)});
     cluesAction_->setCheckable(true);
     connect(cluesAction_, &QAction::toggled, this, &MainWindow::showClues);
@@ -309,8 +283,7 @@ void MainWindow::openStartupCase(const QString& path) {
         if (QFileInfo(path).isFile()) return case_->loadCase(path);
         showMessage(QStringLiteral("The case file \"%1\" was not found.").arg(path));
     }
-    const QString sample =
-        programFolder_ + control<QLabel>("TitleLbl")->text() + QStringLiteral(".tnw");
+    const QString sample = programFolder_ + SampleCaseTitle + QStringLiteral(".tnw");
     if (QFileInfo(sample).isFile()) case_->loadCase(sample);
 }
 

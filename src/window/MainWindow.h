@@ -4,6 +4,8 @@
 // top-level widget, since a menu bar or status bar would move the designed
 // pixels.
 
+#include "Design.h"
+
 #include <QList>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +23,7 @@ class QAction;
 class QButtonGroup;
 class QKeySequence;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 class MainWindow : public QWidget {
@@ -63,7 +66,7 @@ private:
     void createActions();
     void createKeyActions();
     QAction* addKeyAction(const char* name, const QList<QKeySequence>& keys);
-    QAction* addCommand(const char* button, const QString& tip, const QList<QKeySequence>& keys);
+    QAction* addCommand(QPushButton* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
     void showFile(const QString& path);
     void placeOnScreen();
@@ -73,14 +76,13 @@ private:
     int cluePanelWidth() const;
     QRect freeArea() const;
     void keepOnScreen();
-    template <class T> T* control(const char* name) const;
 
     int ppi_;
     QString programFolder_;
     std::function<bool(const QUrl&)> openUrl_;
     LinkLabel* footer_ = nullptr;
     QScrollArea* scroller_ = nullptr;
-    QWidget* panel_ = nullptr;
+    Panel ui_;
     GridView* grid_ = nullptr;
     CluePanel* clues_ = nullptr;
     CaseController* case_ = nullptr;
@@ -88,7 +90,6 @@ private:
     PuzzleController* puzzle_ = nullptr;
     NewPuzzle* newPuzzle_ = nullptr;
     Printing* printing_ = nullptr;
-    QButtonGroup* layout_ = nullptr;
     QAction* cluesAction_ = nullptr;
     // What showing the clue panel added to the window, taken back on hiding.
     QSize grownBy_;
