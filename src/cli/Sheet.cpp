@@ -39,15 +39,6 @@ SheetBuild fromLines(const QStringList& lines, int n, int m) {
     return b;
 }
 
-CellMark tone(const CellView& v) {
-    CellMark mark{v.mark, CellMark::User};
-    if (v.conflict)
-        mark.tone = CellMark::Conflict;
-    else if (v.automatic)
-        mark.tone = CellMark::Automatic;
-    return mark;
-}
-
 // The puzzle's grid as the window builds it from the file's case text, its
 // items as typed.
 SheetBuild puzzleGrid(const PuzzleRead& read) {
@@ -122,8 +113,9 @@ SheetBuild buildSheet(const CommandLine& line, const QString& file, const QStrin
     board.setClues(puzzle);
     b.built.marks = [geometry, board](int col, int row) {
         const GridGeometry::Pair at = geometry.at(col, row);
-        return tone(
-            board.view({at.column.category, at.column.item, at.row.category, at.row.item}, false));
+        const CellView v =
+            board.view({at.column.category, at.column.item, at.row.category, at.row.item}, false);
+        return CellMark{v.mark, v.tone()};
     };
     return b;
 }

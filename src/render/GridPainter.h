@@ -9,6 +9,7 @@
 // is part of the picture.
 
 #include "Graphics.h"
+#include "model/board/Marks.h"
 #include "model/case/Case.h"
 #include "model/grid/MarkGrid.h"
 #include "model/layout/GridGeometry.h"
@@ -20,8 +21,10 @@
 // A mark to draw in a body cell, and whose it is: the user's own in black,
 // an automatic one in grey, one that conflicts in red.
 struct CellMark {
+    using Whose = CellView::Tone;
+    static constexpr Whose User = CellView::User, Automatic = CellView::Automatic,
+                           Conflict = CellView::Conflict;
     Mark shown = Mark::Blank;
-    enum Whose { User, Automatic, Conflict };
     Whose tone = User;
 };
 using CellMarks = std::function<CellMark(int col, int row)>;

@@ -3,6 +3,7 @@
 #include "CaseEdit.h"
 #include "CluePanel.h"
 #include "CountEdit.h"
+#include "GridSession.h"
 #include "GridView.h"
 #include "Messages.h"
 #include "model/case/CaseFile.h"
@@ -17,8 +18,10 @@
 #include <cmath>
 
 CaseController::CaseController(const CaseControls& controls, QWidget* window)
-    : QObject(window), c_(controls), window_(window), gridRoom_(controls.grid->deviceWidth()) {
+    : QObject(window), c_(controls), window_(window), session_(new GridSession(0, this)),
+      gridRoom_(controls.grid->deviceWidth()) {
     setObjectName(QStringLiteral("CaseController"));
+    c_.grid->setSession(session_);
     connect(c_.categories, &CountEdit::textChanged, this, &CaseController::countsEdited);
     connect(c_.items, &CountEdit::textChanged, this, &CaseController::countsEdited);
     // Any edit by the user counts as unsaved text, not only typed keys.
@@ -51,6 +54,10 @@ void CaseController::setTitle(const QString& title) {
     c_.title->adjustSize();
 }
 
+const Categories& CaseController::categories() const {
+    return session_->categories();
+}
+
 void CaseController::setUpGrid() {
     const int n = c_.categories->value(), m = c_.items->value();
     QStringList lines;
@@ -58,9 +65,10 @@ void CaseController::setUpGrid() {
         lines << c_.text->line(i);
     // Sized in the grid's device pixels.
     GridView* grid = c_.grid;
+    const GridRoom room{gridRoom_, grid->pixelsPerInch(), grid->pixelRatio()};
     const CaseGrid built =
-        buildCaseGrid(lines, n, m, gridRoom_, gridFontMeasure(grid->pixelsPerInch()),
-                      static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio())));
+        buildCaseGrid(lines, n, m, room.width, gridFontMeasure(room.pixelsPerInch),
+                      static_cast<int>(std::lround(MaxCellPixels * room.pixelRatio)));
     if (built.status == CaseGrid::BadCounts || built.status == CaseGrid::TooLarge) {
         showMessage(built.message); // a refused grid changes nothing
         return;
@@ -68,71 +76,38 @@ void CaseController::setUpGrid() {
     setCounts(n, m);
     if (built.status != CaseGrid::Ok) {
         // No grid from items the text no longer names.
-        if (built.status == CaseGrid::NoColon) grid->setVisible(false);
+        if (built.status == CaseGrid::NoColon) endGrid();
         showMessage(built.message);
         return;
     }
-    categories_ = built.cats;
-    setUpLines_ = lines;
-    setUpCategories_ = n;
-    setUpItems_ = m;
-    grid->setCellSizes(built.sizes);
+    session_->saveMarks();   // the case set up before keeps its last marks
     grid->setVisible(false); // the focus leaves it, as for any new grid
-    fillGrid();
-    if (zoomStep_ != 0) sizeCells();
+    replaceSession(
+        new GridSession(lines, built, GridGeometry(n, m), room, session_->zoomStep(), this));
+    grid->setVisible(true);
     emit gridSetUp();
 }
 
-namespace {
-constexpr int MinZoomStep = -2, MaxZoomStep = 12;
-} // namespace
+// A new case has no grid until Setup Grid; the zoom stays for the next.
+void CaseController::endGrid() {
+    c_.grid->setVisible(false);
+    replaceSession(new GridSession(session_->zoomStep(), this));
+}
 
-double CaseController::zoom() const {
-    return 1.0 + zoomStep_ / 4.0;
+void CaseController::replaceSession(GridSession* next) {
+    GridSession* last = session_;
+    session_ = next;
+    c_.grid->setSession(next);
+    emit sessionChanged(next);
+    delete last;
+}
+
+int CaseController::zoomStep() const {
+    return session_->zoomStep();
 }
 
 void CaseController::setZoomStep(int step) {
-    step = std::clamp(step, MinZoomStep, MaxZoomStep);
-    if (step == zoomStep_) return;
-    zoomStep_ = step;
-    if (!categories_.empty() && c_.grid->isVisible()) sizeCells();
-}
-
-// The cells for the room times the zoom, sized by the same rules as at
-// Setup Grid, so lines and text stay whole device pixels at any zoom.
-void CaseController::sizeCells() {
-    GridView* grid = c_.grid;
-    const double z = zoom();
-    const CaseGrid built = buildCaseGrid(
-        setUpLines_, setUpCategories_, setUpItems_, static_cast<int>(std::lround(gridRoom_ * z)),
-        gridFontMeasure(grid->pixelsPerInch()),
-        static_cast<int>(std::lround(MaxCellPixels * grid->pixelRatio() * z)));
-    if (built.status != CaseGrid::Ok) return;
-    grid->setCellSizes(built.sizes);
-    grid->fitToCells();
-    // The designed room at most; the rest scrolls.
-    const int room = gridRoom_ + (grid->deviceWidth() - grid->gridWidth());
-    if (grid->deviceWidth() > room) grid->setDeviceWidth(room);
-    if (grid->deviceHeight() > room) grid->setDeviceHeight(room);
-    grid->invalidate();
-}
-
-// The headings from the categories, the body blank, and the control fitted
-// to its cells.
-void CaseController::fillGrid() {
-    GridView* grid = c_.grid;
-    const GridGeometry geometry(categoryCount_, itemCount_);
-    grid->setVisible(true);
-    grid->setColCount((categoryCount_ - 1) * itemCount_ + 1);
-    grid->setRowCount(grid->colCount());
-    for (int col = 1; col < grid->colCount(); ++col)
-        grid->setCell(col, 0, headingText(categories_, geometry, col, 0));
-    for (int row = 1; row < grid->rowCount(); ++row)
-        grid->setCell(0, row, headingText(categories_, geometry, 0, row));
-    for (int col = 1; col < grid->colCount(); ++col)
-        for (int row = 1; row < grid->rowCount(); ++row)
-            grid->setCell(col, row, QStringLiteral(" "));
-    grid->fitToCells();
+    session_->setZoomStep(step);
 }
 
 void CaseController::countsEdited() {
@@ -145,7 +120,7 @@ void CaseController::countsEdited() {
         setTitle(QStringLiteral("Untitled Case"));
         setFilePath(QString());
     }
-    c_.grid->setVisible(false);
+    endGrid();
     setCounts(n, m);
     c_.instructions->setText(
         QStringLiteral("Enter %1 lines below. Each line must contain a category name "
@@ -261,6 +236,7 @@ void CaseController::loadCase(const QString& path) {
     }
     const PuzzleParts parts = splitPuzzleText(puzzleText);
     const CleanCase clean = puzzle ? cleanCaseText(parts.caseText) : decodeCase(read.bytes);
+    endGrid();
     c_.clues->setClues(parts.clueLines);
     c_.text->setText(clean.text);
     loading_ = true;

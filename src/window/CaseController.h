@@ -1,6 +1,7 @@
 #pragma once
 // The case: its text and two counts, "Setup Grid", the case and puzzle
-// files, the title, and the question that protects unsaved text.
+// files, the title, and the question that protects unsaved text. It puts
+// each new grid session in place of the last.
 
 #include "model/case/Case.h"
 
@@ -9,6 +10,7 @@
 class CaseEdit;
 class CluePanel;
 class CountEdit;
+class GridSession;
 class GridView;
 class QLabel;
 class QWidget;
@@ -32,8 +34,10 @@ public:
     // The counts as they stand: set by Setup Grid and by a count change.
     int categoryCount() const { return categoryCount_; }
     int itemCount() const { return itemCount_; }
+    // The grid as last set up, or none since a new case; never null.
+    GridSession* session() const { return session_; }
     // The categories of the grid as last set up.
-    const Categories& categories() const { return categories_; }
+    const Categories& categories() const;
     // The text holds edits that no file has.
     bool isModified() const { return modified_; }
     void setModified(bool modified);
@@ -49,9 +53,8 @@ public:
     // The grid's zoom, in steps of a quarter from the designed size, 0; the
     // cells are sized anew for the room times the zoom, and the control
     // keeps at most its designed room, scrolling the rest.
-    int zoomStep() const { return zoomStep_; }
+    int zoomStep() const;
     void setZoomStep(int step);
-    double zoom() const;
     // A count edit starts a new, empty case, after the unsaved question.
     void countsEdited();
     // The unsaved question when there is something to lose; false when the
@@ -62,6 +65,8 @@ public:
     void loadCase(const QString& path);
 
 signals:
+    // Another session is current; the last is gone.
+    void sessionChanged(GridSession* session);
     // A grid for the categories now stands.
     void gridSetUp();
     // A file was read; `puzzle` when it was a puzzle with its clues.
@@ -76,20 +81,15 @@ private:
     void setTitle(const QString& title);
     void setFilePath(const QString& path);
     bool saveAs(const QString& path, QString* note);
-    void fillGrid();
-    void sizeCells();
+    void endGrid();
+    void replaceSession(GridSession* next);
 
     CaseControls c_;
     QWidget* window_;
     int categoryCount_ = 0, itemCount_ = 0;
-    Categories categories_;
+    GridSession* session_;
     bool modified_ = false;
     QString filePath_;
     bool loading_ = false;
     int gridRoom_ = 0;
-    int zoomStep_ = 0;
-    // The lines and counts the grid was last set up from: zooming sizes
-    // that grid, whatever the text holds since.
-    QStringList setUpLines_;
-    int setUpCategories_ = 0, setUpItems_ = 0;
 };

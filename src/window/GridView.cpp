@@ -1,6 +1,7 @@
 #include "GridView.h"
 
 #include "GridAccessible.h"
+#include "GridSession.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -57,13 +58,41 @@ void GridView::setCounts(int categories, int items) {
     invalidate();
 }
 
-void GridView::setOverlay(std::function<CellOverlay(int, int)> overlay) {
-    overlay_ = std::move(overlay);
+void GridView::setSession(GridSession* session) {
+    if (session_) disconnect(session_, nullptr, this, nullptr);
+    session_ = session;
+    if (session && session->hasGrid()) {
+        // A new grid shows from its first cells.
+        leftCol_ = topRow_ = 1;
+        connect(session, &GridSession::gridChanged, this, &GridView::showSizes);
+        connect(session, &GridSession::cellsChanged, this, &GridView::overlayChanged);
+        showSizes();
+    }
     invalidate();
 }
 
-void GridView::setCellHint(std::function<QString(int, int)> hint) {
-    cellHint_ = std::move(hint);
+// The session's cells, the control fitted to them, and at most its
+// designed room: the rest scrolls.
+void GridView::showSizes() {
+    setCellSizes(session_->sizes());
+    const int count = static_cast<int>(session_->geometry().last()) + 1;
+    setColCount(count);
+    setRowCount(count);
+    fitToCells();
+    const int room = session_->room().width + (deviceWidth() - gridWidth());
+    if (deviceWidth() > room) setDeviceWidth(room);
+    if (deviceHeight() > room) setDeviceHeight(room);
+    invalidate();
+}
+
+// The cursor shows only while the grid has the focus.
+CellOverlay GridView::overlay(int col, int row) const {
+    CellOverlay o;
+    if (!session_ || !session_->isMarkCell(col, row)) return o;
+    o.mark = session_->markAt(col, row);
+    o.cursor = session_->keyboardCursor() && hasFocus() && session_->cursor() == QPoint(col, row);
+    o.framed = session_->isFramed(col, row);
+    return o;
 }
 
 void GridView::prepareFont() {
@@ -97,12 +126,12 @@ void GridView::setCellSizes(const CellSizes& sizes) {
 }
 
 void GridView::drawCell(int col, int row, const EdgeRect& rect) {
-    paintCell(col, row, rect, overlay_ ? overlay_(col, row) : CellOverlay());
+    paintCell(col, row, rect, overlay(col, row));
 }
 
 void GridView::paintCell(int col, int row, const EdgeRect& rect, const CellOverlay& o) {
     drawGridCell(canvas_, GridGeometry(categories_, items_), labelFont_ ? &*labelFont_ : nullptr,
-                 col, row, rect, cell(col, row));
+                 col, row, rect, session_ ? session_->headingText(col, row) : QString());
     if (o.mark) drawCellMark(canvas_, rect, *o.mark);
     if (o.framed) {
         canvas_.drawQueued();
@@ -137,14 +166,7 @@ void GridView::fitToCells() {
 void GridView::resizeCells(int cols, int rows) {
     cols = std::max(cols, 2);
     rows = std::max(rows, 2);
-    std::vector<QString> cells(static_cast<size_t>(cols) * rows);
-    const int keepC = std::min(cols, colCount()), keepR = std::min(rows, rowCount());
-    for (int c = 0; c < keepC; ++c)
-        for (int r = 0; r < keepR; ++r)
-            cells[static_cast<size_t>(c) * rows + r] =
-                std::move(cells_[static_cast<size_t>(c) * rowCount() + r]);
-    cells_ = std::move(cells);
-    shown_.assign(cells_.size(), CellOverlay());
+    shown_.assign(static_cast<size_t>(cols) * rows, CellOverlay());
     colWidths_.resize(cols, defaultColWidth_);
     rowHeights_.resize(rows, defaultRowHeight_);
     updateScrollBars();
@@ -181,17 +203,6 @@ void GridView::setColWidth(int col, int w) {
 void GridView::setRowHeight(int row, int h) {
     rowHeights_.at(row) = h;
     updateScrollBars();
-    invalidate();
-}
-
-QString GridView::cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return {};
-    return cells_[static_cast<size_t>(col) * rowCount() + row];
-}
-
-void GridView::setCell(int col, int row, const QString& text) {
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return;
-    cells_[static_cast<size_t>(col) * rowCount() + row] = text;
     invalidate();
 }
 
@@ -301,14 +312,14 @@ void GridView::invalidate() {
 // Only cells whose overlay differs from the one they were drawn with, as far
 // as they show: scrolling, resizing and new cells paint everything anyway.
 void GridView::overlayChanged() {
-    if (dirty_ || !overlay_) return;
+    if (dirty_ || !session_) return;
     const Client l = client();
     std::vector<QRect> changed;
     for (int c = leftCol_, x = colWidths_[0]; c < colCount() && x < l.width; x += colWidths_[c++])
         for (int r = topRow_, y = rowHeights_[0]; r < rowCount() && y < l.height;
              y += rowHeights_[r++]) {
             const size_t at = static_cast<size_t>(c) * rowCount() + r;
-            if (overlay_(c, r) != shown_[at])
+            if (overlay(c, r) != shown_[at])
                 changed.emplace_back(x, y, colWidths_[c], rowHeights_[r]);
         }
     if (changed.empty()) return;
@@ -381,20 +392,6 @@ void GridView::render() {
     image_.setDevicePixelRatio(ratio_);
 }
 
-void GridView::paintTo(QPainter* painter, std::vector<CanvasText>* texts) {
-    const Client l = client();
-    painter->save();
-    painter->setClipRect(0, 0, gridWidth(), gridHeight());
-    painter->fillRect(0, 0, gridWidth(), gridHeight(),
-                      QGuiApplication::palette().color(QPalette::Base));
-    canvas_.setPainter(painter);
-    canvas_.setTextSink(texts);
-    drawCells(l.width, l.height);
-    canvas_.setTextSink(nullptr);
-    canvas_.setDevice(&image_);
-    painter->restore();
-}
-
 void GridView::drawCells(int width, int height, const QRegion* only, bool shown) {
     // cell that start inside the viewport, fixed ones first.
     std::vector<std::pair<int, int>> cols{{0, 0}}, rows{{0, 0}};
@@ -405,7 +402,7 @@ void GridView::drawCells(int width, int height, const QRegion* only, bool shown)
     const auto draw = [&](const std::pair<int, int>& c, const std::pair<int, int>& r) {
         const EdgeRect rect{c.second, r.second, c.second + colWidths_[c.first],
                             r.second + rowHeights_[r.first]};
-        const CellOverlay o = overlay_ ? overlay_(c.first, r.first) : CellOverlay();
+        const CellOverlay o = overlay(c.first, r.first);
         if (shown) shown_[static_cast<size_t>(c.first) * rowCount() + r.first] = o;
         paintCell(c.first, r.first, rect, o);
     };
@@ -475,30 +472,14 @@ void GridView::resizeEvent(QResizeEvent* e) {
     invalidate();
 }
 
-void GridView::setCellWords(std::function<QString(int, int)> words) {
-    cellWords_ = std::move(words);
-}
-
-void GridView::setKeyHandler(std::function<bool(QKeyEvent*)> handler) {
-    keyHandler_ = std::move(handler);
-}
-
 void GridView::wheelEvent(QWheelEvent* e) {
     if (!(e->modifiers() & Qt::ControlModifier)) return QAbstractScrollArea::wheelEvent(e);
     if (const int notches = e->angleDelta().y() / 120) emit zoomRequested(notches);
     e->accept();
 }
 
-void GridView::keyPressEvent(QKeyEvent* e) {
-    if (keyHandler_ && keyHandler_(e))
-        e->accept();
-    else
-        QAbstractScrollArea::keyPressEvent(e);
-}
-
 QString GridView::cellWords(int col, int row) const {
-    const QString words = cellWords_ ? cellWords_(col, row) : QString();
-    return words.isEmpty() ? cell(col, row).trimmed() : words;
+    return session_ && !isHidden() ? session_->words(col, row) : QString();
 }
 
 QRect GridView::cellRect(int col, int row) const {
@@ -543,11 +524,11 @@ void GridView::mousePressEvent(QMouseEvent* e) {
 }
 
 bool GridView::viewportEvent(QEvent* e) {
-    if (e->type() == QEvent::ToolTip && cellHint_) {
+    if (e->type() == QEvent::ToolTip && session_) {
         const auto* help = static_cast<QHelpEvent*>(e);
         int col = 0, row = 0;
         const QString hint =
-            cellAt(devicePoint(help->pos()), &col, &row) ? cellHint_(col, row) : QString();
+            cellAt(devicePoint(help->pos()), &col, &row) ? session_->hint(col, row) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

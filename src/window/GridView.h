@@ -1,7 +1,7 @@
 #pragma once
-// The puzzle grid: one fixed heading column and row, the cells
-// painted by the one grid painter into an image of the grid's own, and that
-// image is what reaches the screen; printing and export read the same image.
+// The puzzle grid: one fixed heading column and row, the cells of the grid
+// session painted by the one grid painter into an image of the grid's own,
+// and that image is what reaches the screen.
 //
 // Its sizes, cells and image are in the screen's device pixels, and it
 // draws at the device density, so a dense screen shows sharp lines; only
@@ -29,6 +29,8 @@ inline bool operator!=(const CellOverlay& a, const CellOverlay& b) {
     return !(a == b);
 }
 
+class GridSession;
+
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -42,19 +44,14 @@ public:
     // The counts the cells are drawn for, which may differ from the cells
     // set up while a new grid is being asked for.
     void setCounts(int categories, int items);
-    // Marks and cursor for a cell; none draws the blank grid.
-    void setOverlay(std::function<CellOverlay(int col, int row)> overlay);
-    // The overlay may now differ from what shows: the cells whose overlay
-    // changed are painted again, and only they.
+    // The grid it draws: its headings, sizes, marks, cursor and frames.
+    // Without one, or before the session's first grid, the cells are blank.
+    void setSession(GridSession* session);
+    GridSession* session() const { return session_; }
+    // The session's cells may now show otherwise: those whose marks,
+    // cursor or frame changed are painted again, and only they.
     void overlayChanged();
-    // The text shown when the pointer rests on a cell; empty shows none.
-    void setCellHint(std::function<QString(int col, int row)> hint);
-    QString cellHint(int col, int row) const { return cellHint_ ? cellHint_(col, row) : QString(); }
-    // Keys pressed on the grid go first to `handler`, which tells whether it
-    // took them; the rest scroll as usual.
-    void setKeyHandler(std::function<bool(QKeyEvent* e)> handler);
-    // A cell in words for a screen reader; without them, its text.
-    void setCellWords(std::function<QString(int col, int row)> words);
+    // A cell in words for a screen reader.
     QString cellWords(int col, int row) const;
     // Where a cell shows in the viewport, in logical pixels; empty while
     // scrolled out of sight.
@@ -82,9 +79,6 @@ public:
     void setColWidth(int col, int w);
     void setRowHeight(int row, int h);
 
-    QString cell(int col, int row) const;
-    void setCell(int col, int row, const QString& text);
-
     // Scrollable columns (rows) fully visible in the viewport.
     int visibleColCount() const;
     int visibleRowCount() const;
@@ -111,10 +105,6 @@ public:
     void invalidate();
     // Paints now if anything changed since the last paint.
     void repaintNow();
-    // Draws the cells as they show, gridWidth x gridHeight, through a
-    // painter of another device (a vector file, a page), in grid pixels;
-    // with `texts` given, the texts go there instead.
-    void paintTo(QPainter* painter, std::vector<CanvasText>* texts = nullptr);
     // One cell at `rect` of the canvas, with its overlay.
     void drawCell(int col, int row, const EdgeRect& rect);
 
@@ -126,7 +116,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -155,6 +144,8 @@ private:
     void paintCell(int col, int row, const EdgeRect& rect, const CellOverlay& o);
     QRect logicalRect(const QRect& device) const;
     void resizeCells(int cols, int rows);
+    void showSizes();
+    CellOverlay overlay(int col, int row) const;
 
     // A logical length in whole device pixels, and a point of the viewport.
     int device(int logical) const;
@@ -168,16 +159,12 @@ private:
     // Device pixels of the image to draw again before it shows, while not
     // the whole of it is.
     QRegion stale_;
-    // Each cell's overlay as the image shows it, column-major like cells_.
+    // Each cell's overlay as the image shows it, column-major.
     std::vector<CellOverlay> shown_;
     int categories_ = 0, items_ = 0;
     std::optional<CanvasFont> labelFont_;
-    std::function<CellOverlay(int, int)> overlay_;
-    std::function<QString(int, int)> cellHint_;
-    std::function<QString(int, int)> cellWords_;
-    std::function<bool(QKeyEvent*)> keyHandler_;
+    GridSession* session_ = nullptr;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24;
     std::vector<int> colWidths_, rowHeights_;
-    std::vector<QString> cells_; // column-major: col * rowCount() + row
     int leftCol_ = 1, topRow_ = 1;
 };

@@ -6,6 +6,7 @@
 #include "CluePanel.h"
 #include "CountEdit.h"
 #include "Design.h"
+#include "GridSession.h"
 #include "GridView.h"
 #include "LinkLabel.h"
 #include "MarksController.h"
@@ -147,8 +148,6 @@ void MainWindow::createControllers() {
                                     marks_, printing_, ui_.printMarks},
                                    this);
     newPuzzle_ = new NewPuzzle({clues_, ui_.caseText, ui_.categories, ui_.items, case_}, this);
-    // The marks first: the check after a setup asks whether they stand.
-    connect(case_, &CaseController::gridSetUp, marks_, &MarksController::setUp);
     connect(case_, &CaseController::gridSetUp, puzzle_, &PuzzleController::gridSetUp);
     connect(case_, &CaseController::caseLoaded, puzzle_, &PuzzleController::caseLoaded);
     connect(puzzle_, &PuzzleController::panelWanted, this, [this] { showClues(true); });
@@ -254,14 +253,10 @@ void MainWindow::createKeyActions() {
 }
 
 void MainWindow::printGrid() {
-    // A hidden grid, or the designed empty one, would print empty frames.
-    if (grid_->isHidden() || case_->categories().empty())
+    // Without a grid the page would show empty frames.
+    if (!case_->session()->hasGrid())
         return showMessage(QStringLiteral("Press Setup Grid first: there is no grid to print."));
-    // The page shows the grid at its designed size, whatever the zoom.
-    const int zoom = case_->zoomStep();
-    case_->setZoomStep(0);
     puzzle_->printGrid();
-    case_->setZoomStep(zoom);
 }
 
 // The window inside, which the designed controls fill (the frame is the window

@@ -2,21 +2,17 @@
 
 #include "ActionButton.h"
 #include "CaseController.h"
+#include "GridSession.h"
 #include "GridView.h"
 #include "Messages.h"
-#include "model/board/GridWords.h"
-#include "model/board/MarksFile.h"
-#include "model/layout/GridGeometry.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTimer>
+#include <QUndoGroup>
 #include <QUndoStack>
-#include <algorithm>
 
 namespace {
 Mark cycled(Mark m, bool forward) {
@@ -24,81 +20,30 @@ Mark cycled(Mark m, bool forward) {
     if (forward) return m == Mark::Blank ? Mark::X : m == Mark::X ? Mark::O : Mark::Blank;
     return m == Mark::Blank ? Mark::O : m == Mark::O ? Mark::X : Mark::Blank;
 }
-
-QString markWord(Mark m) {
-    return m == Mark::X   ? QStringLiteral("X")
-           : m == Mark::O ? QStringLiteral("O")
-                          : QStringLiteral("blank");
-}
-
-// One step of the marks: the first redo is the action itself.
-class MarkStepCommand : public QUndoCommand {
-public:
-    MarkStepCommand(MarksController* marks, MarkStep step, const QString& text)
-        : QUndoCommand(text), marks_(marks), step_(std::move(step)) {}
-    void undo() override { marks_->applyStep(step_, true); }
-    void redo() override { marks_->applyStep(step_, false); }
-
-private:
-    MarksController* marks_;
-    MarkStep step_;
-};
 } // namespace
 
 MarksController::MarksController(const MarksControls& controls,
                                  const CaseController* caseController, QObject* parent)
-    : QObject(parent), c_(controls), case_(caseController), undoStack_(new QUndoStack(this)),
-      saveTimer_(new QTimer(this)) {
+    : QObject(parent), c_(controls), case_(caseController), undoGroup_(new QUndoGroup(this)) {
     setObjectName(QStringLiteral("MarksController"));
-    saveTimer_->setSingleShot(true);
-    saveTimer_->setInterval(300);
-    connect(saveTimer_, &QTimer::timeout, this, &MarksController::saveMarks);
     createActions();
     c_.level->setCurrentIndex(1);
     c_.level->setToolTip(QStringLiteral("Which marks follow from yours"));
     connect(c_.level, qOverload<int>(&QComboBox::activated), this, &MarksController::setLevel);
     connect(c_.grid, &GridView::cellPressed, this, &MarksController::cellPressed);
-    c_.grid->setCellHint([this](int col, int row) { return cellHint(col, row); });
-    c_.grid->setCellWords([this](int col, int row) {
-        return board_ && !c_.grid->isHidden()
-                   ? gridCellWords(*board_,
-                                   GridGeometry(case_->categoryCount(), case_->itemCount()), col,
-                                   row)
-                   : QString();
-    });
-    c_.grid->setOverlay([this](int col, int row) {
-        CellOverlay o;
-        if (!isMarkCell(col, row)) return o;
-        o.cursor = keyboardCursor_ && c_.grid->hasFocus() && cursor_ == QPoint(col, row);
-        o.framed = !shownCells_.empty() && std::find(shownCells_.begin(), shownCells_.end(),
-                                                     pairAt(col, row)) != shownCells_.end();
-        // A sheet with no marks of the user's is the blank sheet, even where
-        // one-item categories leave nothing open.
-        if (board_->isEmpty()) return o;
-        const CellView v = board_->view(pairAt(col, row), false);
-        o.mark = CellMark{v.mark, v.conflict    ? CellMark::Conflict
-                                  : v.automatic ? CellMark::Automatic
-                                                : CellMark::User};
-        return o;
-    });
-    c_.grid->setKeyHandler([this](QKeyEvent* e) { return keyPressed(e); });
-    show();
-}
-
-// The last change kept; the window's controls may be gone already, so a
-// failure has nowhere to show.
-MarksController::~MarksController() {
-    if (unsaved_ && board_) MarksStore(folder()).save(*board_);
+    c_.grid->installEventFilter(this);
+    connect(case_, &CaseController::sessionChanged, this, &MarksController::sessionChanged);
+    sessionChanged(session());
 }
 
 // Undo and redo of marks take their keys wherever the focus is in the
 // window; a text editor claims the same keys first for its own undo.
 void MarksController::createActions() {
-    undoAction_ = undoStack_->createUndoAction(this);
+    undoAction_ = undoGroup_->createUndoAction(this);
     undoAction_->setObjectName(QStringLiteral("undoMarksAction"));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction_->setToolTip(QStringLiteral("Undo the last mark (Ctrl+Z)"));
-    redoAction_ = undoStack_->createRedoAction(this);
+    redoAction_ = undoGroup_->createRedoAction(this);
     redoAction_->setObjectName(QStringLiteral("redoMarksAction"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -117,166 +62,120 @@ void MarksController::createActions() {
 }
 
 QString MarksController::folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/marks");
+    return GridSession::marksFolder();
 }
 
-void MarksController::setUp() {
-    saveMarks(); // the case set up before keeps its last marks
-    const MarksLoad loaded = MarksStore(folder()).load(case_->categories());
-    board_ = std::make_unique<MarkBoard>(loaded.board);
-    shownCells_.clear();
-    undoStack_->clear();
-    cursor_ = {1, 1};
-    c_.level->setCurrentIndex(static_cast<int>(board_->level()));
-    show(); // as kept: nothing to write
-    if (!loaded.message.isEmpty()) showMessage(loaded.message);
+GridSession* MarksController::session() const {
+    return case_->session();
 }
 
-bool MarksController::isMarkCell(int col, int row) const {
-    const GridView* g = c_.grid;
-    return board_ && !g->isHidden() && col > 0 && row > 0 && col < g->colCount() &&
-           row < g->rowCount() &&
-           GridGeometry(case_->categoryCount(), case_->itemCount()).kind(col, row) ==
-               CellKind::Staircase;
+const MarkBoard* MarksController::board() const {
+    return session()->board();
 }
 
-PairCell MarksController::pairAt(int col, int row) const {
-    const GridGeometry::Pair p =
-        GridGeometry(case_->categoryCount(), case_->itemCount()).at(col, row);
-    return normalised({p.column.category, p.column.item, p.row.category, p.row.item});
+QUndoStack* MarksController::undoStack() const {
+    return session()->undoStack();
+}
+
+QPoint MarksController::cursor() const {
+    return session()->cursor();
+}
+
+const std::vector<PairCell>& MarksController::shownCells() const {
+    return session()->framedCells();
+}
+
+// The new session's steps, level and words; its kept marks may have been
+// unreadable.
+void MarksController::sessionChanged(GridSession* s) {
+    undoGroup_->addStack(s->undoStack());
+    undoGroup_->setActiveStack(s->undoStack());
+    connect(s, &GridSession::cellsChanged, this, &MarksController::show);
+    connect(s, &GridSession::saveFailed, c_.status, &QLabel::setText);
+    if (s->board()) c_.level->setCurrentIndex(static_cast<int>(s->board()->level()));
+    show();
+    if (!s->loadMessage().isEmpty()) showMessage(s->loadMessage());
 }
 
 void MarksController::cellPressed(int col, int row, Qt::MouseButton button) {
-    if (!isMarkCell(col, row) || (button != Qt::LeftButton && button != Qt::RightButton)) return;
-    cursor_ = {col, row};
-    keyboardCursor_ = false;
-    markCell(col, row, cycled(board_->userMark(pairAt(col, row)), button == Qt::LeftButton));
+    GridSession* s = session();
+    if (!s->isMarkCell(col, row) || (button != Qt::LeftButton && button != Qt::RightButton)) return;
+    s->setCursor({col, row}, false);
+    s->markCell(col, row,
+                cycled(s->board()->userMark(s->pairAt(col, row)), button == Qt::LeftButton));
 }
 
 void MarksController::markCell(int col, int row, Mark mark) {
-    if (!isMarkCell(col, row)) return;
-    push(setMarkStep(*board_, pairAt(col, row), mark), QStringLiteral("Mark"));
+    session()->markCell(col, row, mark);
 }
 
 void MarksController::clearMarks() {
-    if (board_) push(clearStep(*board_), QStringLiteral("Clear Marks"));
-}
-
-// A step that changes nothing is not kept.
-void MarksController::push(MarkStep step, const QString& text) {
-    if (!step.empty()) undoStack_->push(new MarkStepCommand(this, std::move(step), text));
-}
-
-void MarksController::applyStep(const MarkStep& step, bool undo) {
-    if (!board_) return;
-    shownCells_.clear();
-    ::applyStep(*board_, step, undo);
-    changed();
+    session()->clearMarks();
 }
 
 void MarksController::setLevel(int level) {
-    if (!board_ || level < 0 || level > 2) return;
-    board_->setLevel(static_cast<AutoLevel>(level));
-    changed();
-}
-
-void MarksController::putHint(const std::vector<std::pair<PairCell, Mark>>& marks,
-                              const QString& words) {
-    if (board_) push(hintStep(*board_, marks, words), QStringLiteral("Hint"));
-}
-
-void MarksController::setClues(const Puzzle& puzzle) {
-    if (!board_) return;
-    board_->setClues(puzzle);
-    show();
-}
-
-void MarksController::showCells(const std::vector<PairCell>& cells) {
-    shownCells_ = cells;
-    c_.grid->overlayChanged();
+    if (level >= 0 && level <= 2) session()->setLevel(static_cast<AutoLevel>(level));
 }
 
 void MarksController::pointAt(int col, int row) {
-    cursor_ = {col, row};
-    keyboardCursor_ = true;
     c_.grid->setFocus();
-    c_.grid->overlayChanged();
-}
-
-// After every change: shown now, kept on disk soon.
-void MarksController::changed() {
-    unsaved_ = true;
-    if (!saveTimer_->isActive()) saveTimer_->start();
-    show();
+    session()->setCursor({col, row}, true);
 }
 
 void MarksController::saveMarks() {
-    saveTimer_->stop();
-    if (!unsaved_ || !board_) return;
-    unsaved_ = false;
-    const MarksSave saved = MarksStore(folder()).save(*board_);
-    if (!saved.ok()) c_.status->setText(saved.error);
+    session()->saveMarks();
 }
 
-// The controls' states, the status line in words, and the grid drawn.
+// The controls' states, the status line in words, and the cursor's cell
+// for a screen reader.
 void MarksController::show() {
-    const bool on = board_ != nullptr;
-    clearAction_->setEnabled(on && !board_->isEmpty());
-    c_.level->setEnabled(on);
-    if (!on) {
+    const MarkBoard* board = session()->board();
+    clearAction_->setEnabled(board && !board->isEmpty());
+    c_.level->setEnabled(board != nullptr);
+    if (!board) {
         c_.status->clear();
         return;
     }
     QString status;
-    const QStringList conflicts = board_->isEmpty() ? QStringList() : board_->conflicts();
+    const QStringList conflicts = board->isEmpty() ? QStringList() : board->conflicts();
     if (!conflicts.isEmpty()) {
         status = QStringLiteral("Conflict: ") + conflicts.constFirst();
         if (conflicts.size() > 1)
             status += QStringLiteral(" (and %1 more)").arg(conflicts.size() - 1);
-    } else if (!board_->isEmpty() && board_->solved()) {
+    } else if (!board->isEmpty() && board->solved()) {
         status = QStringLiteral("Solved");
     }
     c_.status->setText(status);
-    if (isMarkCell(cursor_.x(), cursor_.y()))
-        c_.grid->setAccessibleDescription(cellHint(cursor_.x(), cursor_.y()));
-    c_.grid->overlayChanged();
+    const QPoint at = session()->cursor();
+    if (session()->isMarkCell(at.x(), at.y()))
+        c_.grid->setAccessibleDescription(session()->hint(at.x(), at.y()));
 }
 
-// The two items, the mark, and why it is there or what it clashes with.
-QString MarksController::cellHint(int col, int row) const {
-    if (!isMarkCell(col, row) || board_->isEmpty()) return {};
-    const CellView v = board_->view(pairAt(col, row), true);
-    if (v.mark == Mark::Blank && !v.conflict) return {};
-    const GridGeometry g(case_->categoryCount(), case_->itemCount());
-    QString hint = headingText(case_->categories(), g, col, 0).trimmed() + QStringLiteral(" and ") +
-                   headingText(case_->categories(), g, 0, row).trimmed() + QStringLiteral(": ") +
-                   markWord(v.mark);
-    if (v.automatic) hint += QStringLiteral(", automatic. ") + v.reason;
-    if (v.conflict) hint += QStringLiteral(". Conflict: ") + v.conflictText;
-    return hint;
+bool MarksController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == c_.grid && e->type() == QEvent::KeyPress &&
+        keyPressed(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QObject::eventFilter(watched, e);
 }
 
 bool MarksController::keyPressed(QKeyEvent* e) {
-    if (!board_ || c_.grid->isHidden()) return false;
+    GridSession* s = session();
+    if (!s->hasGrid() || c_.grid->isHidden()) return false;
     if (e->modifiers() & Qt::ControlModifier) return false;
-    if (!keyboardCursor_) {
-        // The cursor shows from the first key on, whether or not it marks.
-        keyboardCursor_ = true;
-        c_.grid->overlayChanged();
-    }
+    // The cursor shows from the first key on, whether or not it marks.
+    if (!s->keyboardCursor()) s->setCursor(s->cursor(), true);
     switch (e->key()) {
     case Qt::Key_Left:
-        moveCursor(-1, 0);
+        s->moveCursor(-1, 0);
         return true;
     case Qt::Key_Right:
-        moveCursor(1, 0);
+        s->moveCursor(1, 0);
         return true;
     case Qt::Key_Up:
-        moveCursor(0, -1);
+        s->moveCursor(0, -1);
         return true;
     case Qt::Key_Down:
-        moveCursor(0, 1);
+        s->moveCursor(0, 1);
         return true;
     default:
         return markKey(e->key());
@@ -285,37 +184,24 @@ bool MarksController::keyPressed(QKeyEvent* e) {
 
 // X, O, Space (the next mark) and Delete or Backspace (blank) on the cursor.
 bool MarksController::markKey(int key) {
-    const int col = cursor_.x(), row = cursor_.y();
+    GridSession* s = session();
+    const int col = s->cursor().x(), row = s->cursor().y();
     switch (key) {
     case Qt::Key_X:
-        markCell(col, row, Mark::X);
+        s->markCell(col, row, Mark::X);
         return true;
     case Qt::Key_O:
-        markCell(col, row, Mark::O);
+        s->markCell(col, row, Mark::O);
         return true;
     case Qt::Key_Space:
-        if (isMarkCell(col, row))
-            markCell(col, row, cycled(board_->userMark(pairAt(col, row)), true));
+        if (s->isMarkCell(col, row))
+            s->markCell(col, row, cycled(s->board()->userMark(s->pairAt(col, row)), true));
         return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        markCell(col, row, Mark::Blank);
+        s->markCell(col, row, Mark::Blank);
         return true;
     default:
         return false;
     }
-}
-
-// The next staircase cell that way; the cursor stays at the edge.
-void MarksController::moveCursor(int dc, int dr) {
-    const GridView* g = c_.grid;
-    for (QPoint p = cursor_ + QPoint(dc, dr);
-         p.x() > 0 && p.y() > 0 && p.x() < g->colCount() && p.y() < g->rowCount();
-         p += QPoint(dc, dr))
-        if (isMarkCell(p.x(), p.y())) {
-            cursor_ = p;
-            c_.grid->setAccessibleDescription(cellHint(p.x(), p.y()));
-            c_.grid->overlayChanged();
-            break;
-        }
 }

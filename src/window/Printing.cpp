@@ -1,6 +1,5 @@
 #include "Printing.h"
 
-#include "GridView.h"
 #include "Messages.h"
 #include "render/SheetPainter.h"
 
@@ -23,10 +22,6 @@ std::unique_ptr<QPrinter> makePrinter() {
 }
 
 namespace {
-QImage shownImage(GridView* grid) {
-    return grid->shownImage().copy(0, 0, grid->gridWidth(), grid->gridHeight());
-}
-
 // The shown cells inside the grey frame of a print, on white.
 QImage framedBitmap(const QImage& cells, int w, int h) {
     QImage bitmap(w + 2, h + 2, QImage::Format_RGB32);
@@ -41,19 +36,6 @@ QImage framedBitmap(const QImage& cells, int w, int h) {
     return bitmap;
 }
 } // namespace
-
-VectorGrid printCopy(GridView* grid) {
-    const QSize size(grid->gridWidth(), grid->gridHeight());
-    const bool visible = !grid->isHidden();
-    return tracePrintCopy(size, [grid, size, visible](QPainter& p, std::vector<CanvasText>* texts) {
-        // A hidden grid shows its background only, as a copy of its pixels
-        // would.
-        if (visible)
-            grid->paintTo(&p, texts);
-        else
-            p.fillRect(QRect(QPoint(0, 0), size), QGuiApplication::palette().color(QPalette::Base));
-    });
-}
 
 Printing::Printing(std::function<std::unique_ptr<QPrinter>()> makePrinter, QWidget* owner)
     : QObject(owner), makePrinter_(std::move(makePrinter)), owner_(owner) {
@@ -136,36 +118,11 @@ EdgeRect Printing::destination(const PrintBox& box, int bitmapW, int bitmapH) co
                      area.height(), area.left(), area.top());
 }
 
-const VectorGrid& Printing::cachedCopy(GridView* grid) {
-    QImage shown = shownImage(grid);
-    if (shown.isNull() || shown != tracedFrom_) {
-        traced_ = ::printCopy(grid);
-        tracedFrom_ = std::move(shown);
-    }
-    return traced_;
-}
-
-bool Printing::printCopy(GridView* grid, const PrintBox& box) {
+bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
     if (!printing()) {
         showMessage(NoJobMessage);
         return false;
     }
-    const int gw = grid->gridWidth(), gh = grid->gridHeight();
-    const EdgeRect dest = destination(box, gw + 2, gh + 2);
-    if (takesVectors()) {
-        const VectorGrid& copy = cachedCopy(grid);
-        if (copy.size().isEmpty()) return false;
-        canvas_.drawQueued();
-        copy.drawInto(painter_, dest);
-    } else {
-        const QImage bitmap = framedBitmap(grid->shownImage(), gw, gh);
-        if (bitmap.isNull()) return false;
-        canvas_.drawImage(dest, bitmap);
-    }
-    return !failed();
-}
-
-bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box) {
     return drawCopy(grid, marks, destination(box, grid.width() + 2, grid.height() + 2));
 }
 

@@ -17,7 +17,6 @@
 #include <memory>
 
 struct AnswerKey;
-class GridView;
 class QPrinter;
 class QWidget;
 
@@ -28,10 +27,6 @@ extern const QString NoJobMessage;
 // without one, a PDF file at 600 dpi, sharp enough for pen and paper and
 // half the size of Qt's 1200.
 std::unique_ptr<QPrinter> makePrinter();
-
-// The copy the grid puts on the page as vectors: the frame and the cells as
-// they show, in the bitmap's pixels.
-VectorGrid printCopy(GridView* grid);
 
 class Printing : public QObject {
     Q_OBJECT
@@ -56,7 +51,6 @@ public:
     void printKey(const AnswerKey& key, int layout);
     // One copy into `box` of the open job's page; false when it could not go
     // on the page, with a message when no job is open.
-    bool printCopy(GridView* grid, const PrintBox& box);
     bool printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box);
 
     // For tests, which have no printer that breaks: the next job fails from
@@ -74,7 +68,6 @@ private:
     bool failed() const;
     bool takesVectors() const;
     EdgeRect destination(const PrintBox& box, int bitmapW, int bitmapH) const;
-    const VectorGrid& cachedCopy(GridView* grid);
     bool drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest);
 
     std::function<std::unique_ptr<QPrinter>()> makePrinter_;
@@ -84,9 +77,5 @@ private:
     Canvas canvas_;
     int nextFailAt_ = -1, failAt_ = -1;
     mutable int asked_ = 0;
-    // The last copy traced, and the pixels it was traced from: the copies of
-    // one job share it.
-    QImage tracedFrom_;
-    VectorGrid traced_;
     CopyTracer blankCopies_; // a built grid's copy without its marks
 };

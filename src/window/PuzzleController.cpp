@@ -4,6 +4,7 @@
 #include "CaseEdit.h"
 #include "CluePanel.h"
 #include "CountEdit.h"
+#include "GridSession.h"
 #include "GridView.h"
 #include "MarksController.h"
 #include "Messages.h"
@@ -26,14 +27,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QUndoStack>
+#include <QUndoGroup>
 #include <QtConcurrent/QtConcurrentRun>
-
-struct PuzzleController::Analysis {
-    Puzzle puzzle;
-    Proof proof;
-    PersonsWay way;
-};
 
 namespace {
 const QString PrintMarksKey = QStringLiteral("printing/marks");
@@ -47,10 +42,13 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* pare
     connect(timer_, &QTimer::timeout, this, &PuzzleController::checkClues);
     connect(p_.clues, &CluePanel::edited, this, &PuzzleController::cluesEdited);
     connect(p_.text, &CaseEdit::edited, timer_, qOverload<>(&QTimer::start));
-    // A hint's clues and the verdict's cells show until the next step.
+    // A hint's clues and words show until the next step, or until another
+    // grid has the marks.
     CluePanel* clues = p_.clues; // the panel may go before the marks
-    connect(p_.marks->undoStack(), &QUndoStack::indexChanged, clues,
-            [clues] { clues->highlight({}); });
+    connect(p_.marks->undoGroup(), &QUndoGroup::indexChanged, clues, [clues] {
+        clues->highlight({});
+        clues->hintText()->clear();
+    });
     p_.printMarks->setChecked(
         QSettings(settingsPath(), SettingsFormat).value(PrintMarksKey, false).toBool());
     connect(p_.printMarks, &QCheckBox::toggled, this,
@@ -58,6 +56,10 @@ PuzzleController::PuzzleController(const PuzzleControls& controls, QObject* pare
 }
 
 PuzzleController::~PuzzleController() = default;
+
+GridSession* PuzzleController::session() const {
+    return p_.caseController->session();
+}
 
 void PuzzleController::cluesEdited() {
     p_.caseController->setModified(true);
@@ -75,36 +77,39 @@ void PuzzleController::gridSetUp() {
     if (!p_.clues->clues().isEmpty()) checkClues();
 }
 
-// The proof runs away from the window, so typing never waits for it; only
-// the newest check's answer is shown.
-void PuzzleController::checkClues() {
+void PuzzleController::clearVerdict() {
     timer_->stop();
-    analysis_.reset();
+    session()->setAnalysis(nullptr);
     ++*generation_; // whatever still runs answers clues that are gone
     checking_ = false;
     p_.clues->highlight({});
     p_.clues->markVerdict({}, {});
-    p_.marks->showCells({});
+    session()->frameCells({});
+}
+
+// The case text's own faults first, then the clues', numbered as listed.
+void PuzzleController::checkClues() {
+    clearVerdict();
     const QStringList clues = p_.clues->clues();
     QLabel* verdict = p_.clues->verdict();
     if (clues.isEmpty()) {
-        p_.marks->setClues(Puzzle());
+        session()->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("No clues yet: type one below."));
         return;
     }
-    const int n = p_.marks->board() ? p_.caseController->categoryCount() : p_.categories->value();
-    // The case text's own faults first, then the clues', numbered as listed.
+    const int n =
+        session()->hasGrid() ? p_.caseController->categoryCount() : p_.categories->value();
     const PuzzleResult cats = puzzleFromParts(p_.text->text(), n, {});
     if (!cats.ok()) {
-        p_.marks->setClues(Puzzle());
+        session()->setClues(Puzzle());
         p_.clues->showError(-1, QString());
         verdict->setText(QStringLiteral("The case text: ") + cats.error);
         return;
     }
     const PuzzleResult parsed = puzzleFromParts(p_.text->text(), n, clues);
     if (!parsed.ok()) {
-        p_.marks->setClues(Puzzle());
+        session()->setClues(Puzzle());
         static const QRegularExpression line(QStringLiteral("^line (\\d+): "));
         const QRegularExpressionMatch m = line.match(parsed.error);
         p_.clues->showError(m.hasMatch() ? m.captured(1).toInt() - 1 : -1, parsed.error);
@@ -112,40 +117,46 @@ void PuzzleController::checkClues() {
         return;
     }
     p_.clues->showError(-1, QString());
-    p_.marks->setClues(parsed.puzzle);
+    session()->setClues(parsed.puzzle);
     verdict->setText(QStringLiteral("Checking..."));
+    startCheck(parsed.puzzle);
+}
+
+// The proof runs away from the window, so typing never waits for it; only
+// the newest check's answer is shown, on the grid current then.
+void PuzzleController::startCheck(const Puzzle& puzzle) {
     const int generation = *generation_;
     checking_ = true;
-    auto* watcher = new QFutureWatcher<std::shared_ptr<const Analysis>>(this);
+    auto* watcher = new QFutureWatcher<std::shared_ptr<const PuzzleAnalysis>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         if (generation != *generation_) return; // the clues changed since
         checking_ = false;
-        analysis_ = watcher->result();
+        session()->setAnalysis(watcher->result());
         showAnalysis();
     });
-    const Puzzle puzzle = parsed.puzzle;
     watcher->setFuture(QtConcurrent::run([puzzle, latest = generation_, generation] {
-        auto a = std::make_shared<Analysis>();
+        auto a = std::make_shared<PuzzleAnalysis>();
         a->puzzle = puzzle;
         a->proof = prove(puzzle);
         // The clues changed while it proved: no one will read the rest.
-        if (*latest != generation) return std::shared_ptr<const Analysis>();
+        if (*latest != generation) return std::shared_ptr<const PuzzleAnalysis>();
         const Proof& proof = a->proof;
         a->way = solveByRules(
             puzzle,
             [&proof] { return proof.verdict == Verdict::One ? &proof.solutions[0] : nullptr; },
             StepWords::Said);
-        return std::shared_ptr<const Analysis>(a);
+        return std::shared_ptr<const PuzzleAnalysis>(a);
     }));
 }
 
 // The verdict's line, and what it names marked where it is: the clues in
 // the list, two solutions' differing cells on the grid.
 void PuzzleController::showAnalysis() {
-    const Proof& p = analysis_->proof;
-    QString text = verdictLine(analysis_->puzzle, p, analysis_->way);
-    const VerdictDetail detail = detailOf(analysis_->puzzle, p);
+    const PuzzleAnalysis* analysis = session()->analysis();
+    const Proof& p = analysis->proof;
+    QString text = verdictLine(analysis->puzzle, p, analysis->way);
+    const VerdictDetail detail = detailOf(analysis->puzzle, p);
     const auto indices = [](const std::vector<ClueNumber>& clues) {
         std::vector<int> i;
         for (const ClueNumber& c : clues)
@@ -153,36 +164,18 @@ void PuzzleController::showAnalysis() {
         return i;
     };
     p_.clues->markVerdict(indices(detail.conflicting), indices(detail.redundant));
-    if (!detail.differing.empty() && puzzleMatchesGrid()) {
-        p_.marks->showCells(detail.differing);
+    if (!detail.differing.empty() && session()->puzzleMatchesGrid()) {
+        session()->frameCells(detail.differing);
         text += QStringLiteral("; the %1 cells they differ in are framed on the grid.")
                     .arg(detail.differing.size());
     }
     p_.clues->verdict()->setText(text);
 }
 
-bool PuzzleController::puzzleMatchesGrid() const {
-    if (!p_.marks->board() || !analysis_ || p_.grid->isHidden()) return false;
-    const Categories& cats = analysis_->puzzle.categories;
-    const Categories& shown = p_.caseController->categories();
-    if (cats.size() != shown.size()) return false;
-    for (size_t k = 0; k < cats.size(); ++k) {
-        if (cats[k].items.size() != shown[k].items.size()) return false;
-        for (size_t i = 0; i < cats[k].items.size(); ++i)
-            if (cats[k].items[i] != shown[k].items[i].trimmed()) return false;
-    }
-    return true;
-}
-
-bool PuzzleController::solvable() const {
-    return analysis_ && analysis_->proof.verdict == Verdict::One && puzzleMatchesGrid();
-}
-
 // The keyboard's cursor on a cell of the board.
 void PuzzleController::pointAt(const PairCell& c) {
     int col = 0, row = 0;
-    GridGeometry(p_.caseController->categoryCount(), p_.caseController->itemCount())
-        .cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
+    session()->geometry().cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
     p_.marks->pointAt(col, row);
 }
 
@@ -192,19 +185,20 @@ void PuzzleController::hint() {
     QLabel* say = p_.clues->hintText();
     if (p_.clues->isHidden()) emit panelWanted();
     if (p_.clues->clues().isEmpty()) return say->setText(QStringLiteral("Write the clues first."));
-    if (!analysis_) return say->setText(QStringLiteral("Still checking the clues; try again."));
-    if (analysis_->proof.verdict != Verdict::One)
+    GridSession* s = session();
+    const PuzzleAnalysis* analysis = s->analysis();
+    if (!analysis) return say->setText(QStringLiteral("Still checking the clues; try again."));
+    if (analysis->proof.verdict != Verdict::One)
         return say->setText(QStringLiteral("A hint needs clues with exactly one solution."));
-    if (!puzzleMatchesGrid())
+    if (!s->puzzleMatchesGrid())
         return say->setText(QStringLiteral("Press Setup Grid for these categories first."));
-    const HintAnswer answer =
-        nextHint(*p_.marks->board(), analysis_->way, analysis_->proof.solutions[0]);
+    const HintAnswer answer = nextHint(*s->board(), analysis->way, analysis->proof.solutions[0]);
     switch (answer.kind) {
     case HintAnswer::WrongMark:
         pointAt(answer.cell);
         return say->setText(answer.text);
     case HintAnswer::NextStep:
-        p_.marks->putHint(answer.marks, answer.text);
+        s->putHint(answer.marks, answer.text);
         p_.clues->highlight(answer.clues);
         return say->setText(answer.text);
     case HintAnswer::Solved:
@@ -216,48 +210,22 @@ void PuzzleController::hint() {
 }
 
 void PuzzleController::showSolution() {
-    if (!solvable()) {
+    GridSession* s = session();
+    if (!s->solvable()) {
         hint(); // says what is missing
         return;
     }
-    p_.marks->putHint(solutionOnGrid(p_.marks->board()->grid(), analysis_->proof.solutions[0]),
-                      QStringLiteral("The solution."));
+    s->putHint(solutionOnGrid(s->board()->grid(), s->analysis()->proof.solutions[0]),
+               QStringLiteral("The solution."));
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
 
-namespace {
-// The grid as the window built it, items as typed, at the density it
-// draws at.
-GridPicture pictureOf(const PuzzleControls& p) {
-    GridPicture picture;
-    picture.cats = p.caseController->categories();
-    picture.geometry =
-        GridGeometry(p.caseController->categoryCount(), p.caseController->itemCount());
-    picture.sizes = {p.grid->colWidth(0), p.grid->colWidth(1), p.grid->labelFont()->size};
-    picture.pixelsPerInch = p.grid->pixelsPerInch();
-    return picture;
-}
-
-// Every mark the grid shows, in its tone; the keyboard's cursor stays on
-// the screen.
-CellMarks shownMarks(const MarksController* marks) {
-    const MarkBoard* board = marks->board();
-    if (!board || board->isEmpty()) return {};
-    return [marks, board](int col, int row) {
-        if (!marks->isMarkCell(col, row)) return CellMark{};
-        const CellView v = board->view(marks->pairAt(col, row), false);
-        return CellMark{v.mark, v.conflict    ? CellMark::Conflict
-                                : v.automatic ? CellMark::Automatic
-                                              : CellMark::User};
-    };
-}
-} // namespace
-
 void PuzzleController::printGrid() {
-    const CellMarks marks = p_.printMarks->isChecked() ? shownMarks(p_.marks) : CellMarks();
+    const GridPicture picture = session()->picture();
+    const CellMarks marks = p_.printMarks->isChecked() ? session()->marks() : CellMarks();
     const int layout = p_.layout->checkedId();
     const QStringList clues = p_.clues->clues();
-    if (clues.isEmpty()) return p_.printing->printGrid(pictureOf(p_), marks, layout);
+    if (clues.isEmpty()) return p_.printing->printGrid(picture, marks, layout);
     QString title;
     QFile file(p_.caseController->filePath());
     QString text;
@@ -266,23 +234,20 @@ void PuzzleController::printGrid() {
     if (title.isEmpty())
         title = p_.caseController->filePath().isEmpty() ? QStringLiteral("Untitled Case")
                                                         : caseTitle(p_.caseController->filePath());
-    p_.printing->printSheet(pictureOf(p_), marks, title, clues, layout);
+    p_.printing->printSheet(picture, marks, title, clues, layout);
 }
 
 // The same page as the command line's answer key: the grid as the window
 // built it, the table in the grid's font, in the empty corner when it fits.
 void PuzzleController::printAnswerKey() {
-    if (!solvable()) {
+    const GridSession* s = session();
+    if (!s->solvable()) {
         showMessage(QStringLiteral("An answer key needs a grid set up for clues with exactly one "
                                    "solution."));
         return;
     }
-    // Drawn at the grid's designed size, whatever the zoom.
-    const int zoom = p_.caseController->zoomStep();
-    p_.caseController->setZoomStep(0);
-    const GridPicture picture = pictureOf(p_);
-    p_.caseController->setZoomStep(zoom);
+    const PuzzleAnalysis* analysis = s->analysis();
     p_.printing->printKey(
-        makeAnswerKey(picture, analysis_->puzzle.categories, analysis_->proof.solutions[0]),
+        makeAnswerKey(s->picture(), analysis->puzzle.categories, analysis->proof.solutions[0]),
         p_.layout->checkedId());
 }

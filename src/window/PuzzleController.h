@@ -4,6 +4,7 @@
 // the whole solution, and the answer key.
 
 #include "model/board/Marks.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QObject>
 #include <atomic>
@@ -13,6 +14,7 @@ class CaseController;
 class CaseEdit;
 class CluePanel;
 class CountEdit;
+class GridSession;
 class GridView;
 class MarksController;
 class Printing;
@@ -61,15 +63,14 @@ signals:
     void panelWanted();
 
 private:
-    struct Analysis;
+    GridSession* session() const;
     void cluesEdited();
+    void clearVerdict();
+    void startCheck(const Puzzle& puzzle);
     void showAnalysis();
-    bool puzzleMatchesGrid() const;
     void pointAt(const PairCell& cell);
-    bool solvable() const;
 
     PuzzleControls p_;
-    std::shared_ptr<const Analysis> analysis_; // of the clues as they stand
     // Which check is the newest, read by the checks that run away from the
     // window so that an older one stops before its longest part.
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);

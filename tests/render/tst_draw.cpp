@@ -233,8 +233,8 @@ void TstDraw::pixelExample() {
 // ink lies in the band X - h ... X, from row Y down, tops facing right.
 void TstDraw::headingText() {
     auto form = shownForm();
-    setUp(*form, Sample, 3, 2);
-    gridView(*form)->setCell(1, 0, QStringLiteral("TTTT"));
+    setUp(*form, {"Boys:TTTT; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    QCOMPARE(session(*form)->headingText(1, 0), QStringLiteral("TTTT"));
     gridView(*form)->repaintNow();
     const QImage& img = gridView(*form)->image();
     const EdgeRect r = cellRect(gridView(*form), 1, 0);
@@ -260,8 +260,8 @@ void TstDraw::headingText() {
 
 void TstDraw::rowLabel() {
     auto form = shownForm();
-    setUp(*form, Sample, 3, 2);
-    gridView(*form)->setCell(0, 1, QStringLiteral("X"));
+    setUp(*form, {"Boys: Bob; John", "Girls:X; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    QCOMPARE(session(*form)->headingText(0, 1), QStringLiteral("X"));
     gridView(*form)->repaintNow();
     const QImage& img = gridView(*form)->image();
     const EdgeRect r = cellRect(gridView(*form), 0, 1);

@@ -7,6 +7,7 @@
 #include "CluePanel.h"
 #include "CountEdit.h"
 #include "GlyphCheck.h"
+#include "GridSession.h"
 #include "GridView.h"
 #include "MainWindow.h"
 #include "MarksController.h"
@@ -164,6 +165,10 @@ inline QLabel* labelNamed(const QWidget& w, const char* name) {
 inline GridView* gridView(const QWidget& w) {
     return find<GridView>(w, QStringLiteral("StringGrid1"));
 }
+// The window's current grid session.
+inline GridSession* session(const MainWindow& form) {
+    return form.caseController()->session();
+}
 inline CaseEdit* caseText(const QWidget& w) {
     return find<CaseEdit>(w, QStringLiteral("Memo1"));
 }
@@ -225,15 +230,28 @@ inline void setUp(MainWindow& form, const QStringList& lines, int n, int m) {
     QTest::mouseClick(buttonNamed(form, "SetupBtn1"), Qt::LeftButton);
 }
 
+// Until the clues' check has answered.
+inline void waitForVerdict(MainWindow& f) {
+    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking() &&
+                                 cluesOf(f)->verdict()->text() != QStringLiteral("Checking..."),
+                             20000);
+}
+
 // The window's grid as it shows: the first of its heading and label glyph
-// pixels that a line strikes, or empty (GlyphCheck.h).
+// pixels that a line strikes, or empty (GlyphCheck.h). The texts are the
+// session's picture's, which the window shows at the designed size.
 inline QString struckInWindow(MainWindow& form, int* inked) {
     GridView* g = gridView(form);
-    QImage bare(g->gridWidth(), g->gridHeight(), QImage::Format_RGB32);
+    const GridPicture picture = session(form)->picture();
+    QImage bare(picture.width(), picture.height(), QImage::Format_RGB32);
     std::vector<CanvasText> texts;
     {
         QPainter p(&bare);
-        g->paintTo(&p, &texts);
+        Canvas canvas(picture.pixelsPerInch);
+        canvas.setPainter(&p);
+        canvas.setTextSink(&texts);
+        paintGrid(canvas, picture);
+        canvas.setTextSink(nullptr);
     }
     const QImage shown = g->shownImage().convertToFormat(QImage::Format_RGB32);
     return struckGlyph(bare, texts, shown.copy(0, 0, bare.width(), bare.height()), inked);

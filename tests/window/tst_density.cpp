@@ -125,9 +125,9 @@ QRect inkOf(const QFont& font) {
 // as tall as the font at 96 dpi times the ratio, give or take hinting.
 void TstDensity::text() {
     auto form = shownForm();
-    setUp(*form, Sample, 3, 2);
+    setUp(*form, {"Boys: Bob; John", "Girls:X; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    QCOMPARE(session(*form)->headingText(0, 1), QStringLiteral("X"));
     GridView* g = gridView(*form);
-    g->setCell(0, 1, QStringLiteral("X"));
     g->repaintNow();
     const QImage& img = g->image();
     const int top = g->rowHeight(0), bottom = top + g->rowHeight(1);
@@ -167,20 +167,26 @@ void TstDensity::clicks() {
     QCOMPARE(int(xs.size()), 6);
     QVERIFY2(xs.back() <= g->viewport()->width() * ratio, "the grid must show whole");
     QSignalSpy pressed(g, &GridView::cellPressed);
-    g->setCellHint([](int c, int r) { return QStringLiteral("%1,%2").arg(c).arg(r); });
+    // A marked cell's tooltip names its items; the others have none.
+    GridSession* s = session(*form);
+    const bool marked = s->isMarkCell(col, row);
     const QString want = QStringLiteral("%1,%2").arg(col).arg(row);
     for (const int x : pointsIn(xs[col], xs[col + 1], ratio))
         for (const int y : pointsIn(ys[row], ys[row + 1], ratio)) {
             const QPoint at(x, y);
             if (at.isNull()) continue; // QTest reads (0, 0) as the middle
+            if (marked) {
+                s->markCell(col, row, Mark::X);
+                QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(g->viewport(), &help);
+                QCOMPARE(QToolTip::text(), s->hint(col, row));
+                QVERIFY(!QToolTip::text().isEmpty());
+            }
             QTest::mousePress(g->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
             QCOMPARE(pressed.size(), 1);
             const QList<QVariant> got = pressed.takeFirst();
             QCOMPARE(QStringLiteral("%1,%2").arg(got[0].toInt()).arg(got[1].toInt()), want);
-            QHelpEvent help(QEvent::ToolTip, at, g->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(g->viewport(), &help);
-            QCOMPARE(QToolTip::text(), want);
         }
 }
 

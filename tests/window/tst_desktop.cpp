@@ -315,7 +315,7 @@ void TstDesktop::gridAsATable() {
     QCOMPARE(QPoint(c->columnIndex(), c->rowIndex()), QPoint(2, 1));
     QCOMPARE(c->columnHeaderCells().size(), 1);
     QCOMPARE(c->columnHeaderCells().constFirst()->text(QAccessible::Name),
-             gridView(*form)->cell(2, 0).trimmed());
+             session(*form)->headingText(2, 0).trimmed());
     QCOMPARE(c->rowHeaderCells().constFirst()->role(), QAccessible::RowHeader);
     // Where it shows: its centre is the cell a click there marks.
     int col = 0, row = 0;

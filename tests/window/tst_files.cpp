@@ -210,7 +210,7 @@ void TstFiles::changeEvents() {
     form->caseController()->loadCase(path);
     QCOMPARE(nSpy.count() + mSpy.count(), runs);
     QTEST(afterFirst, "label3AfterFirst");
-    QCOMPARE(!gridView(*form)->isHidden(), runs == 0);
+    QVERIFY(gridView(*form)->isHidden()); // a new case has no grid until Setup Grid
     if (runs == 0) QCOMPARE(labelNamed(*form, "Label3")->text(), designed);
     QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }

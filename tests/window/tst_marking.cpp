@@ -278,11 +278,11 @@ void TstMarking::statusLine() {
 void TstMarking::reasonsInWords() {
     auto form = sampleGrid();
     form->marks()->markCell(1, 1, Mark::O);
-    const QString hint = gridView(*form)->cellHint(2, 1);
+    const QString hint = session(*form)->hint(2, 1);
     QVERIFY2(hint.startsWith("John and Betty: X, automatic. "), qPrintable(hint));
     QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
-    QCOMPARE(gridView(*form)->cellHint(1, 1), QStringLiteral("Bob and Betty: O"));
-    QCOMPARE(gridView(*form)->cellHint(1, 2).isEmpty(), false);
+    QCOMPARE(session(*form)->hint(1, 1), QStringLiteral("Bob and Betty: O"));
+    QCOMPARE(session(*form)->hint(1, 2).isEmpty(), false);
     QVERIFY(gridView(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
 }
 
@@ -364,8 +364,8 @@ void TstMarking::keptSoonWhileOpen() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 3000);
     const MarksLoad back =
         MarksStore(MarksController::folder()).load(form->caseController()->categories());
-    QCOMPARE(back.board.userMark(form->marks()->pairAt(2, 2)), Mark::X);
-    QCOMPARE(back.board.userMark(form->marks()->pairAt(1, 1)), Mark::X);
+    QCOMPARE(back.board.userMark(session(*form)->pairAt(2, 2)), Mark::X);
+    QCOMPARE(back.board.userMark(session(*form)->pairAt(1, 1)), Mark::X);
 }
 
 void TstMarking::damagedFileSetAside() {

@@ -3,6 +3,8 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
+#include "render/SheetPainter.h"
+#include "render/VectorGrid.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -30,7 +32,7 @@ void TstPrint::noJobMessage() {
     auto form = shownForm();
     ModalAnswerer answer;
     QVERIFY(!form->printing()->printing());
-    QVERIFY(!form->printing()->printCopy(gridView(*form), {0, 0, 100}));
+    QVERIFY(!form->printing()->printPicture(session(*form)->picture(), {}, {0, 0, 100}));
     // Two lines joined by a lone carriage return, the first ending in a blank.
     QCOMPARE(answer.texts, QStringList{"Program must call \"Begindoc\" before \"Printgrid\" \r"
                                        "and \"Enddoc\" when printing is complete."});
@@ -135,14 +137,19 @@ void TstPrint::copySamePicture() {
         p.fillRect(0, 0, 2, gh + 2, QColor(Qt::darkGray));
         p.fillRect(0, 0, gw + 2, 2, QColor(Qt::darkGray));
     }
-    const VectorGrid copy = printCopy(g);
+    // As the printer takes it: the session's picture traced, its marks
+    // over it as shapes.
+    const GridPicture picture = session(*form)->picture();
+    CopyTracer tracer;
+    const VectorGrid& copy = tracer.copy(picture);
     QCOMPARE(copy.size(), bitmap.size());
     QCOMPARE(copy.coverCount(), 0); // the texts are drawn as text, in place
     QImage drawn(copy.size(), QImage::Format_RGB32);
     drawn.fill(Qt::magenta);
     {
         QPainter p(&drawn);
-        copy.drawInto(p, {0, 0, drawn.width(), drawn.height()});
+        drawMarkedCopy(p, copy, picture, session(*form)->marks(),
+                       {0, 0, drawn.width(), drawn.height()});
     }
     QVERIFY(drawn == bitmap);
 }

@@ -156,7 +156,7 @@ void TstPrintSheet::blankUnlessAsked() {
     int xs = 0;
     for (int col = 1; col < g->colCount(); ++col)
         for (int row = 1; row < g->rowCount(); ++row) {
-            if (!form->marks()->isMarkCell(col, row)) continue;
+            if (!session(*form)->isMarkCell(col, row)) continue;
             int x = 2, y = 2;
             for (int c = 0; c < col; ++c)
                 x += g->colWidth(c);
@@ -164,7 +164,8 @@ void TstPrintSheet::blankUnlessAsked() {
                 y += g->rowHeight(r);
             const double cx = area.left() + dest.left + (x + g->colWidth(col) / 2.0) * scale;
             const double cy = area.top() + dest.top + (y + g->rowHeight(row) / 2.0) * scale;
-            const CellView v = form->marks()->board()->view(form->marks()->pairAt(col, row), false);
+            const CellView v =
+                form->marks()->board()->view(session(*form)->pairAt(col, row), false);
             const QString at = QStringLiteral("cell %1,%2").arg(col).arg(row);
             // The cells' own colour where nothing is printed.
             QVERIFY2(darkest(blank, cx, cy) > 225, qPrintable(at + " is not blank before"));

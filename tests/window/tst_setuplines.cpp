@@ -61,7 +61,7 @@ void TstSetupLines::parsed() {
 }
 
 // A refused text leaves the sample's categories of the setup before it; a
-// grid that no longer matches the text is hidden.
+// grid that no longer matches the text is hidden, and ends with them.
 void TstSetupLines::refused_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("message");
@@ -86,7 +86,7 @@ void TstSetupLines::refused() {
     ModalAnswerer answer;
     setUp(*form, lines, 3, 2);
     QCOMPARE(answer.texts, QStringList{message});
-    QCOMPARE(got(*form), Sample); // not half-parsed
+    QCOMPARE(got(*form), gridShown ? Sample : QStringList()); // not half-parsed
     QCOMPARE(!gridView(*form)->isHidden(), gridShown);
     if (gridShown) {
         QCOMPARE(gridView(*form)->colCount(), cols);

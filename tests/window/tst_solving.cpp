@@ -53,7 +53,7 @@ QString marksText(MainWindow& f) {
         if (!board->notes()[cell].isEmpty()) {
             int col = 0, row = 0;
             geometry.cellOf({c.catA, c.itemA}, {c.catB, c.itemB}, &col, &row);
-            const QRegularExpressionMatch said = clue.match(gridView(f)->cellHint(col, row));
+            const QRegularExpressionMatch said = clue.match(session(f)->hint(col, row));
             word += "+" + (said.hasMatch() ? said.captured(1) : QStringLiteral("?"));
         }
         words << word;
@@ -63,12 +63,6 @@ QString marksText(MainWindow& f) {
 }
 
 // Waits for the check that runs away from the window.
-void waitForVerdict(MainWindow& f) {
-    QTRY_VERIFY_WITH_TIMEOUT(!f.puzzle()->checking() &&
-                                 cluesOf(f)->verdict()->text() != QStringLiteral("Checking..."),
-                             20000);
-}
-
 std::unique_ptr<MainWindow> opened(const QString& path) {
     auto form = shownForm();
     form->caseController()->loadCase(path);
@@ -156,22 +150,21 @@ QString TstSolving::write(const QByteArray& bytes) {
 void TstSolving::hints_data() {
     QTest::addColumn<QByteArray>("puzzle");
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("said"); // the hint line at the end
+    QTest::addColumn<QString>("said"); // the hint line at the end; the next step clears it
     QTest::addColumn<QString>("marks");
     QTest::newRow("an all different clue: three marks")
         << AllDifferent << QStringList{"hint"} << "Hint: clue 1"
         << "Ann-20:X+1 Ann-Bath:X+1 Bath-20:X+1";
     QTest::newRow("an all different clue: one undo takes all three")
-        << AllDifferent << QStringList{"hint", "undo"} << "Hint: clue 1"
+        << AllDifferent << QStringList{"hint", "undo"} << ""
         << "";
     QTest::newRow("an all different clue: one redo puts all three")
-        << AllDifferent << QStringList{"hint", "undo", "redo"} << "Hint: clue 1"
+        << AllDifferent << QStringList{"hint", "undo", "redo"} << ""
         << "Ann-20:X+1 Ann-Bath:X+1 Bath-20:X+1";
-    QTest::newRow("a hint's O overwritten")
-        << Unique << QStringList{"hint", "right Ann Ayr"} << "Hint: clue 1"
-        << "Ann-Ayr:X";
+    QTest::newRow("a hint's O overwritten") << Unique << QStringList{"hint", "right Ann Ayr"} << ""
+                                            << "Ann-Ayr:X";
     QTest::newRow("a hint's O overwritten and undone: grey again")
-        << Unique << QStringList{"hint", "right Ann Ayr", "undo"} << "Hint: clue 1"
+        << Unique << QStringList{"hint", "right Ann Ayr", "undo"} << ""
         << "Ann-Ayr:O+1";
     QTest::newRow("a wrong O") << Unique << QStringList{"right Bob Ayr", "hint"}
                                << "Your O on Bob and Ayr is wrong."
@@ -194,7 +187,10 @@ void TstSolving::hints() {
     for (const QString& a : actions)
         act(*form, a);
     const QString line = cluesOf(*form)->hintText()->text();
-    QVERIFY2(line.startsWith(said), qPrintable(line));
+    if (said.isEmpty())
+        QCOMPARE(line, QString());
+    else
+        QVERIFY2(line.startsWith(said), qPrintable(line));
     QTEST(marksText(*form), "marks");
     if (said.startsWith("Your ")) {
         const QStringList items = actions.constFirst().split(' ');

@@ -18,6 +18,11 @@ struct CellView {
     bool conflict = false;
     QString reason;       // automatic marks: why, in words
     QString conflictText; // conflict cells: the first conflict it is part of
+
+    // Whose the mark is, which gives its colour: a conflict before a mark
+    // worked out, before the user's own.
+    enum Tone { User, Automatic, Conflict };
+    Tone tone() const { return conflict ? Conflict : automatic ? Automatic : User; }
 };
 
 class MarkBoard {
