@@ -105,11 +105,16 @@ void TstSession::marksCommandsAfterLoad() {
         write("next.tnw", "Dogs: Rex; Fido\r\nCats: Tom; Tib\r\nToys: Ball; Bone"));
     for (const char* name : {"UndoButton", "RedoButton", "ClearMarksButton"})
         QVERIFY2(!buttonNamed(*form, name)->isEnabled(), name);
+    const auto kept = [&] {
+        form->marks()->saveMarks();
+        return MarksStore(MarksController::folder())
+            .load(sample)
+            .board.userMark(normalised({0, 0, 1, 0}));
+    };
     QTest::mouseClick(buttonNamed(*form, "ClearMarksButton"), Qt::LeftButton);
+    QCOMPARE(kept(), Mark::O);
     QTest::keyClick(gridView(*form), Qt::Key_Z, Qt::ControlModifier);
-    form->marks()->saveMarks();
-    const MarksLoad kept = MarksStore(MarksController::folder()).load(sample);
-    QCOMPARE(kept.board.userMark(normalised({0, 0, 1, 0})), Mark::O);
+    QCOMPARE(kept(), Mark::O);
 }
 
 void TstSession::hintLineAfterward_data() {
