@@ -5,7 +5,7 @@
 // Setup Grid, Load and New puzzle put a new session in place of the last, so
 // nothing of one case reaches the next.
 
-#include "model/board/MarkHistory.h"
+#include "model/board/MarkSteps.h"
 #include "model/board/Marks.h"
 #include "model/layout/CaseGrid.h"
 #include "model/layout/GridGeometry.h"

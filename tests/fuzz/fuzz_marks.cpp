@@ -3,9 +3,9 @@
 // matches the plain closure whenever that meets no contradiction; undoing
 // every step leaves the board blank, hints' words and all; a saved board
 // reads back the same, words too; and no bytes at all upset the file reader.
+#include "../support/MarkHistory.h"
 #include "../support/MarksOracle.h"
 #include "FuzzUtil.h"
-#include "model/board/MarkHistory.h"
 #include "model/board/MarksFile.h"
 
 #include <algorithm>

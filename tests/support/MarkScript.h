@@ -3,8 +3,8 @@
 // "Bob!Betty" an X, "Bob?Betty" blank; and a user's actions played through
 // the undo history, as the window plays them.
 
+#include "MarkHistory.h"
 #include "People.h"
-#include "model/board/MarkHistory.h"
 #include "model/board/Marks.h"
 
 #include <QRegularExpression>

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QUndoStack>
 
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
@@ -67,6 +68,8 @@ private slots:
     void undoToBlank();
     void undoKeysBesideTheText();
     void clearIsOneStep();
+    void stepsKept_data();
+    void stepsKept();
     void levels_data();
     void levels();
     void statusLine();
@@ -221,6 +224,43 @@ void TstMarking::clearIsOneStep() {
     QTest::mouseClick(buttonNamed(*form, "UndoButton"), Qt::LeftButton);
     QCOMPARE(shows(*form, 1, 1), "X");
     QCOMPARE(shows(*form, 2, 2), "X");
+}
+
+// The undo stack keeps a step for each action that changes a mark, and a
+// new action forgets what could be redone.
+void TstMarking::stepsKept_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("undoable");
+    QTest::newRow("X once") << QStringList{"X"} << 1 << 1;
+    QTest::newRow("X on an X: nothing new") << QStringList{"X", "X"} << 1 << 1;
+    QTest::newRow("Delete on a blank cell") << QStringList{"Delete"} << 0 << 0;
+    QTest::newRow("clear on a blank grid") << QStringList{"clear"} << 0 << 0;
+    QTest::newRow("X, O, then clear") << QStringList{"X", "O", "clear"} << 3 << 3;
+    QTest::newRow("undone") << QStringList{"X", "O", "undo"} << 2 << 1;
+    QTest::newRow("a new mark forgets the redo")
+        << QStringList{"X", "O", "undo", "Delete"} << 2 << 2;
+}
+
+void TstMarking::stepsKept() {
+    QFETCH(QStringList, keys);
+    QFETCH(int, steps);
+    QFETCH(int, undoable);
+    auto form = sampleGrid();
+    GridView* g = gridView(*form);
+    g->setFocus();
+    for (const QString& k : keys) {
+        if (k == "clear")
+            QTest::mouseClick(buttonNamed(*form, "ClearMarksButton"), Qt::LeftButton);
+        else if (k == "undo")
+            QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+        else
+            QTest::keyClick(g, k == "X" ? Qt::Key_X : k == "O" ? Qt::Key_O : Qt::Key_Delete);
+        g->setFocus();
+    }
+    QCOMPARE(form->marks()->undoStack()->count(), steps);
+    QCOMPARE(form->marks()->undoStack()->index(), undoable);
+    QCOMPARE(buttonNamed(*form, "UndoButton")->isEnabled(), undoable > 0);
 }
 
 void TstMarking::levels_data() {

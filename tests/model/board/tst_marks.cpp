@@ -1,9 +1,9 @@
 // The marks: the grid rules, conflicts, levels, reasons, undo and solved.
 
+#include "MarkHistory.h"
 #include "MarkScript.h"
 #include "MarksOracle.h"
 #include "model/board/GridWords.h"
-#include "model/board/MarkHistory.h"
 #include "model/board/Marks.h"
 #include "model/grid/MarkWords.h"
 #include "model/puzzle/Puzzle.h"

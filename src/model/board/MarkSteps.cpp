@@ -1,17 +1,8 @@
-#include "MarkHistory.h"
+#include "MarkSteps.h"
 
 #include <algorithm>
 
 namespace {
-// Applies the last step of `from` and hands it over to `to`.
-bool move(std::vector<MarkStep>& from, std::vector<MarkStep>& to, MarkBoard& board, bool undo) {
-    if (from.empty()) return false;
-    applyStep(board, from.back(), undo);
-    to.push_back(std::move(from.back()));
-    from.pop_back();
-    return true;
-}
-
 MarkStep changed(MarkStep step) {
     step.erase(std::remove_if(step.begin(), step.end(),
                               [](const MarkChange& c) {
@@ -62,37 +53,4 @@ void applyStep(MarkBoard& board, const MarkStep& step, bool undo) {
         notes[i] = undo ? c.noteBefore : c.noteAfter;
     }
     board.setUserMarks(marks, notes); // one recompute for the whole step
-}
-
-void MarkHistory::setMark(MarkBoard& board, const PairCell& cell, Mark mark) {
-    record(setMarkStep(board, cell, mark), board);
-}
-
-void MarkHistory::clearMarks(MarkBoard& board) {
-    record(clearStep(board), board);
-}
-
-void MarkHistory::hint(MarkBoard& board, const std::vector<std::pair<PairCell, Mark>>& marks,
-                       const QString& words) {
-    record(hintStep(board, marks, words), board);
-}
-
-void MarkHistory::record(MarkStep step, MarkBoard& board) {
-    if (step.empty()) return;
-    applyStep(board, step, false);
-    undo_.push_back(std::move(step));
-    redo_.clear();
-}
-
-bool MarkHistory::undo(MarkBoard& board) {
-    return move(undo_, redo_, board, true);
-}
-
-bool MarkHistory::redo(MarkBoard& board) {
-    return move(redo_, undo_, board, false);
-}
-
-void MarkHistory::reset() {
-    undo_.clear();
-    redo_.clear();
 }
