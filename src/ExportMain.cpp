@@ -5,9 +5,9 @@
 #include "ExportMain.h"
 
 #include "cli/CommandLine.h"
-#include "cli/Export.h"
-#include "cli/PuzzleFile.h"
+#include "cli/PuzzleCommand.h"
 #include "cli/Terminal.h"
+#include "export/Export.h"
 
 #include <QGuiApplication>
 #include <cstdio>

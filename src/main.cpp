@@ -5,7 +5,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Generate.h"
-#include "cli/PuzzleFile.h"
+#include "cli/PuzzleCommand.h"
 #include "cli/Terminal.h"
 
 #include <QCoreApplication>

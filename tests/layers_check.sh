@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers stand on their own: the model's tests link no Qt Gui or
 # Widgets, the model includes neither, its folders include only those below
-# them, and the command line never includes the window.
+# them, the commands draw nothing, and neither they, the exports nor the
+# painter include the window.
 # Usage: layers_check.sh SOURCE_DIR MODEL_TEST...
 set -u
 src=$1; shift
@@ -36,8 +37,12 @@ unplaced=$(find "$src/src/model" -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*
 [ -z "$unplaced" ] || { echo "FAIL: model sources outside its folders: $unplaced"; fail=1; }
 # Every header of the window, by its bare name or its folder.
 window_headers=$(cd "$src/src/window" && ls *.h | sed 's/\./\\./' | paste -sd'|')
-if grep -rlE "#include \"(($window_headers)|window/)" "$src/src/cli" "$src/src/render"; then
-    echo "FAIL: the command line or the painter includes the window"; fail=1
+if grep -rlE "#include \"(($window_headers)|window/)" "$src/src/cli" "$src/src/export" "$src/src/render"; then
+    echo "FAIL: the command line, the exports or the painter includes the window"; fail=1
+fi
+# The commands draw nothing: the painter and the exports stand above them.
+if grep -rlE '#include "(render|export)/' "$src/src/cli"; then
+    echo "FAIL: the commands include the painter or the exports"; fail=1
 fi
 [ $fail -eq 0 ] && echo "layers hold ($# model test binaries)"
 exit $fail

@@ -3,8 +3,8 @@
 
 #include "PageCheck.h"
 #include "TestUtil.h"
-#include "cli/PdfPages.h"
-#include "cli/Sheet.h"
+#include "export/PdfPages.h"
+#include "export/Sheet.h"
 #include "model/board/MarksFile.h"
 
 #include <QDir>

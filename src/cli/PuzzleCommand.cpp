@@ -1,4 +1,4 @@
-#include "PuzzleFile.h"
+#include "PuzzleCommand.h"
 
 #include "Terminal.h"
 #include "model/case/CaseFile.h"

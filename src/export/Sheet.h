@@ -2,7 +2,7 @@
 // What an export draws for one file: the grid and the marks on its
 // staircase, a puzzle's sheet to solve from, or a puzzle's answer key.
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "render/GridPainter.h"
 #include "render/SheetPainter.h"
 

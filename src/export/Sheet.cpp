@@ -1,6 +1,6 @@
 #include "Sheet.h"
 
-#include "PuzzleFile.h"
+#include "cli/PuzzleCommand.h"
 #include "model/board/MarksFile.h"
 #include "model/case/CaseFile.h"
 #include "model/layout/CaseGrid.h"

@@ -2,7 +2,7 @@
 
 #include "PdfPages.h"
 #include "Sheet.h"
-#include "Terminal.h"
+#include "cli/Terminal.h"
 
 #include "model/case/CaseText.h"
 #include "model/layout/PrintLayout.h"
