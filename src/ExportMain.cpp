@@ -1,11 +1,7 @@
 // The exports' module: it draws on images and files with Qt Gui and Svg,
-// so an export never loads the widgets. The window's module holds this
-// too, for a line that sets Qt's own options.
+// so an export never loads the widgets.
 
-#include "ExportMain.h"
-
-#include "cli/CommandLine.h"
-#include "cli/PuzzleCommand.h"
+#include "Modules.h"
 #include "cli/Terminal.h"
 #include "export/Export.h"
 
@@ -26,37 +22,13 @@ int exportDone(int status) {
 }
 } // namespace
 
-int runDrawingCommand(int argc, char* argv[]) {
+int TarnwickExportMain(const CommandLine& line) {
     // Only choose the platform for the user when they did not.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     quietQtRemarks();
-    QGuiApplication app(argc, argv);
+    QtArguments qt(line);
+    QGuiApplication app(qt.argc(), qt.argv());
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
-    switch (line.mode) {
-    case CommandLine::Help:
-        std::fputs(qPrintable(line.text), stdout);
-        return 0;
-    case CommandLine::Version:
-        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
-        return 0;
-    case CommandLine::Export:
-        return exportDone(runExport(line));
-    case CommandLine::Check:
-    case CommandLine::Solve:
-        // Only with Qt's window options in front, which the program hands
-        // on here as a usage error would be.
-        return runPuzzle(line);
-    case CommandLine::Usage:
-    case CommandLine::Window:
-        break;
-    }
-    // A line read as headless never asks for the window.
-    std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
-    return 2;
-}
-
-extern "C" Q_DECL_EXPORT int TarnwickExportMain(int argc, char* argv[]) {
-    return runDrawingCommand(argc, argv);
+    return exportDone(runExport(line));
 }

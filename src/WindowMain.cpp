@@ -1,10 +1,9 @@
-// The window's module: the program loads it only for the window, or for a
-// line with Qt's own options, so that nothing else loads the widgets.
+// The window's module: the program loads it only for the window, so that
+// nothing else loads the widgets.
 
-#include "ExportMain.h"
 #include "MainWindow.h"
+#include "Modules.h"
 #include "Signals.h"
-#include "cli/CommandLine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,9 +44,7 @@ protected:
 };
 } // namespace
 
-extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
-    // An export, --help or a mistaken option needs no display.
-    if (runsHeadless(argc, argv)) return runDrawingCommand(argc, argv);
+int TarnwickWindowMain(const CommandLine& line) {
     if (!hasDisplay()) {
         std::fputs("tarnwick: cannot open a display; use --export to work without one\n", stderr);
         return 1;
@@ -56,16 +53,11 @@ extern "C" Q_DECL_EXPORT int TarnwickWindowMain(int argc, char* argv[]) {
     // font configuration; read while the application connects to the
     // display, Qt finds it read.
     auto fonts = std::async(std::launch::async, FcInit);
-    QApplication app(argc, argv);
+    QtArguments qt(line);
+    QApplication app(qt.argc(), qt.argv());
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    const CommandLine line = parseCommandLine(QApplication::arguments());
-    // Only Qt's options and one case file get here.
-    if (line.mode != CommandLine::Window) {
-        std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --help'.\n", qPrintable(line.text));
-        return 2;
-    }
     // The style's first picture, a group box's frame, has Qt load every image
     // plugin to ask which reads it: asked while the window is built, the
     // first frame does not wait for that.

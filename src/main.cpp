@@ -1,14 +1,15 @@
-// Tarnwick: checks and solves puzzle files on Qt Core alone. The exports
+// Tarnwick: reads its command line, and checks, solves and makes puzzle
+// files, on Qt Core alone. The exports
 // and the window draw, and live in modules this program loads only when
 // one of them is asked for: the exports' on Qt Gui, the window's on the
 // widgets too.
 
+#include "Modules.h"
 #include "cli/CommandLine.h"
 #include "cli/Generate.h"
 #include "cli/PuzzleCommand.h"
 #include "cli/Terminal.h"
 
-#include <QCoreApplication>
 #include <climits>
 #include <cstdio>
 #include <dlfcn.h>
@@ -31,54 +32,42 @@ std::string modulePath(const char* name) {
     return dir + "/" TARNWICK_MODULE_DIR "/" + name;
 }
 
-int runModule(const char* name, const char* entryName, const char* what, int argc, char* argv[]) {
+int runModule(const char* name, const char* entryName, const char* what, const CommandLine& line) {
     const std::string path = modulePath(name);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry =
-        module ? reinterpret_cast<int (*)(int, char**)>(dlsym(module, entryName)) : nullptr;
+    const auto entry = module ? reinterpret_cast<ModuleMain>(dlsym(module, entryName)) : nullptr;
     if (!entry) {
         std::fprintf(stderr, "tarnwick: cannot load %s: %s\n", what, dlerror());
         return 1;
     }
-    return entry(argc, argv);
+    return entry(line);
 }
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // A new puzzle draws nothing, and has options of its own.
-    if (asksToGenerate(argc, argv)) {
-        quietQtRemarks();
-        const QCoreApplication core(argc, argv);
-        return runGenerate(QCoreApplication::arguments());
-    }
-    // Qt has not taken its own options out of argv here; any of those (a
-    // usage error then) goes to the module, which knows them.
-    QStringList early;
+    // The line is read here, once; the module that draws gets it read.
+    // Reading, proving, making a puzzle and printing need no application
+    // object, and making one costs about as much as checking a small puzzle.
+    QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        early << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(early);
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
     switch (line.mode) {
     case CommandLine::Export:
-        return runModule("tarnwick-export.so", "TarnwickExportMain", "the exports", argc, argv);
-    case CommandLine::Usage:
+        return runModule("tarnwick-export.so", "TarnwickExportMain", "the exports", line);
     case CommandLine::Window:
-        return runModule("tarnwick-window.so", "TarnwickWindowMain", "the window", argc, argv);
-    case CommandLine::Help:
-    case CommandLine::Version:
+        return runModule("tarnwick-window.so", "TarnwickWindowMain", "the window", line);
     case CommandLine::Check:
     case CommandLine::Solve:
+        quietQtRemarks();
+        return runPuzzle(line);
+    case CommandLine::Generate:
+        quietQtRemarks();
+        return runGenerate(line);
+    case CommandLine::Help:
+    case CommandLine::Version:
+    case CommandLine::Usage:
         break;
     }
-    if (line.mode == CommandLine::Help) {
-        std::fputs(qPrintable(line.text), stdout);
-        return 0;
-    }
-    if (line.mode == CommandLine::Version) {
-        std::printf("Tarnwick %s\n", TARNWICK_VERSION);
-        return 0;
-    }
-    // Reading, proving and printing need no application object, and making
-    // one costs about as much as checking a small puzzle.
-    quietQtRemarks();
-    return runPuzzle(line);
+    return runHelp(line);
 }

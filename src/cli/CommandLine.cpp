@@ -1,56 +1,46 @@
 #include "CommandLine.h"
 
+#include "Generate.h"
+#include "Terminal.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
-#include <iterator>
+#include <cstdio>
 
-const QStringList& paperNames() {
-    static const QStringList names = {"A4", "Letter", "Legal", "A3", "A5"};
-    return names;
-}
+namespace {
+// Qt's own options for the window, which its application takes out of the
+// line wherever they stand, with - or --: two flags, and the rest with a
+// value.
+const QStringList qtFlags = {"reverse", "widgetcount"};
+const QStringList qtValued =
+    QStringLiteral("platform platformtheme platformpluginpath plugin display style stylesheet "
+                   "session geometry qwindowgeometry qwindowtitle qwindowicon name title")
+        .split(QLatin1Char(' '));
 
-bool runsHeadless(int argc, char** argv) {
-    // Qt's own options for the window; any other option is ours, and a
-    // mistaken one must be reported without a display too.
-    static const char* const windowOptions[] = {"-platform",
-                                                "-platformtheme",
-                                                "-platformpluginpath",
-                                                "-plugin",
-                                                "-display",
-                                                "-style",
-                                                "-stylesheet",
-                                                "-reverse",
-                                                "-session",
-                                                "-geometry",
-                                                "-qwindowgeometry",
-                                                "-qwindowtitle",
-                                                "-qwindowicon",
-                                                "-name",
-                                                "-title",
-                                                "-widgetcount"};
-    int files = 0;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        // "-" is read by the exports and the puzzle reports, and refused
-        // for the window; neither needs a display.
-        if (a[0] == '-' && !a[1]) return true;
-        if (a[0] != '-') {
-            ++files;
+// Takes Qt's options, and their values, out of `arguments`; returns them
+// after the program's name. One that lacks its value stays, to be refused.
+QStringList takeQtOptions(QStringList* arguments) {
+    QStringList qt{arguments->value(0)}, rest{arguments->value(0)};
+    for (qsizetype i = 1; i < arguments->size(); ++i) {
+        const QString& a = arguments->at(i);
+        const QString bare = a.startsWith(QLatin1String("--")) ? a.mid(2)
+                             : a.startsWith(QLatin1Char('-'))  ? a.mid(1)
+                                                               : QString();
+        const bool valued = qtValued.contains(bare);
+        if (bare.isEmpty() || !(valued || qtFlags.contains(bare)) ||
+            (valued && i + 1 == arguments->size())) {
+            rest << a;
             continue;
         }
-        const char* bare = a[1] == '-' ? a + 1 : a;
-        const bool windowOption = std::any_of(std::begin(windowOptions), std::end(windowOptions),
-                                              [&](const char* o) { return !std::strcmp(bare, o); });
-        if (!windowOption) return true;
-        ++i; // most take a value; a flag then only skips a case file's count
+        qt << a;
+        if (valued) qt << arguments->at(++i);
     }
-    // Two case files are a usage error, which needs no display to say.
-    return files > 1;
+    *arguments = rest;
+    return qt;
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine readLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prepares blank solving grids for logic-grid puzzles."));
@@ -178,4 +168,48 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     line.paper = *named;
     line.landscape = parser.isSet(landscape);
     return line;
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    // A new puzzle has options of its own, and draws nothing.
+    const QStringList given = arguments.mid(1);
+    const bool generates = std::any_of(given.begin(), given.end(), [](const QString& a) {
+        return a == QLatin1String("--generate") || a.startsWith(QLatin1String("--generate="));
+    });
+    if (generates) return parseGenerate(arguments);
+    QStringList ours = arguments;
+    const QStringList qt = takeQtOptions(&ours);
+    CommandLine line = readLine(ours);
+    line.qtArguments = qt;
+    if (line.mode == CommandLine::Usage) line.helpFor = QStringLiteral("tarnwick --help");
+    return line;
+}
+
+int runHelp(const CommandLine& line) {
+    if (line.mode == CommandLine::Help) {
+        printOut(line.text);
+        return 0;
+    }
+    if (line.mode == CommandLine::Version) {
+        printOut(QStringLiteral("Tarnwick " TARNWICK_VERSION "\n"));
+        return 0;
+    }
+    std::fprintf(stderr, "tarnwick: %s\nTry '%s'.\n", qPrintable(line.text),
+                 qPrintable(line.helpFor));
+    return 2;
+}
+
+QtArguments::QtArguments(const CommandLine& line) {
+    for (const QString& a : line.qtArguments)
+        bytes_ << a.toLocal8Bit();
+    for (QByteArray& b : bytes_)
+        pointers_.push_back(b.data());
+    argc_ = int(pointers_.size());
+    pointers_.push_back(nullptr);
+}
+
+const QStringList& paperNames() {
+    static const QStringList names = {"A4", "Letter", "Legal", "A3", "A5"};
+    return names;
 }

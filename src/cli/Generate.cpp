@@ -8,18 +8,18 @@
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
 // How long the command looks for a puzzle of the difficulty asked.
 constexpr int TimeLimitMs = 30000;
 
-int usageError(const QString& why) {
-    std::fprintf(stderr, "tarnwick: %s\nTry 'tarnwick --generate CASEFILE --help'.\n",
-                 qPrintable(why));
-    return 2;
+CommandLine usage(const QString& why) {
+    CommandLine line;
+    line.mode = CommandLine::Usage;
+    line.text = why;
+    line.helpFor = QStringLiteral("tarnwick --generate CASEFILE --help");
+    return line;
 }
 
 // The case's categories as a puzzle holds them, or why not.
@@ -45,14 +45,7 @@ PuzzleResult caseCategories(const QString& file) {
 
 } // namespace
 
-bool asksToGenerate(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--generate") || !std::strncmp(argv[i], "--generate=", 11))
-            return true;
-    return false;
-}
-
-int runGenerate(const QStringList& arguments) {
+CommandLine parseGenerate(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes a new puzzle from a case's categories: exactly one solution, "
@@ -81,42 +74,51 @@ int runGenerate(const QStringList& arguments) {
     // "--generate --help" would read --help as the case file's name.
     const bool asksHelp =
         arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
-    if (!asksHelp && !parser.parse(arguments)) return usageError(parser.errorText());
+    if (!asksHelp && !parser.parse(arguments)) return usage(parser.errorText());
+    CommandLine line;
     if (asksHelp) {
-        QString text = parser.helpText();
-        const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+        line.mode = CommandLine::Help;
+        line.text = parser.helpText();
+        const qsizetype options = line.text.indexOf(QLatin1String(" [options]"));
         if (options >= 0)
-            text.replace(0, options, QStringLiteral("Usage: tarnwick --generate CASEFILE"));
-        printOut(text);
-        return 0;
+            line.text.replace(0, options, QStringLiteral("Usage: tarnwick --generate CASEFILE"));
+        return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("--generate takes one case file, given after it"));
-    GenerateRequest request;
+        return usage(QStringLiteral("--generate takes one case file, given after it"));
+    line.mode = CommandLine::Generate;
+    GenerateRequest& request = line.generate;
     if (!readDifficulty(parser.value(difficulty), &request.difficulty))
-        return usageError(QStringLiteral("--difficulty takes easy, medium, hard or very-hard"));
+        return usage(QStringLiteral("--difficulty takes easy, medium, hard or very-hard"));
     request.seed = QRandomGenerator::system()->generate();
     if (parser.isSet(seed)) {
         bool ok = false;
         const qulonglong n = parser.value(seed).toULongLong(&ok);
         if (!ok || n > 0xFFFFFFFFull)
-            return usageError(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
+            return usage(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
         request.seed = static_cast<quint32>(n);
     }
     if (parser.isSet(clues)) {
         const ClueKindsRead kinds = readClueKinds(parser.value(clues));
-        if (!kinds.ok()) return usageError(QStringLiteral("--clues: ") + kinds.error);
+        if (!kinds.ok()) return usage(QStringLiteral("--clues: ") + kinds.error);
         request.kinds = kinds.kinds;
     }
-    const QString file = parser.value(generate);
+    line.files = QStringList{parser.value(generate)};
+    line.out = parser.value(out);
+    return line;
+}
+
+int runGenerate(const CommandLine& line) {
+    const QString& file = line.files.constFirst();
     const PuzzleResult categories = caseCategories(file);
     if (!categories.ok()) return complain(file, categories.error);
+    GenerateRequest request = line.generate;
     request.categories = categories.puzzle.categories;
     request.timeLimitMs = TimeLimitMs;
     const Generated made = generatePuzzle(request);
     if (!made.ok()) return complain(file, made.error);
     const QString text = generatedText(made);
-    const QString path = parser.value(out);
+    const QString& path = line.out;
     if (path.isEmpty() || path == QLatin1String("-")) {
         printOut(text);
         return 0;

@@ -478,9 +478,10 @@ void TstCliPuzzle::damagedMarks() {
     QVERIFY(!QFile::exists(out));
 }
 
-// --check, --solve and --help stand on Qt Core and MiniSat: the program
-// links no Qt Gui or Widgets, and the loader maps neither for them, bad file
-// and all. An export maps Qt Gui and never the widgets; the window both.
+// --check, --solve, --help and a usage error stand on Qt Core and MiniSat:
+// the program links no Qt Gui or Widgets, and the loader maps neither for
+// them, bad file and Qt's window options and all. An export maps Qt Gui and
+// never the widgets; the window both.
 void TstCliPuzzle::loadsNoGui_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("gui");
@@ -491,13 +492,16 @@ void TstCliPuzzle::loadsNoGui_data() {
     QTest::newRow("--check, bad file")
         << QStringList{"--check", "P:error-twice.tnwp"} << false << false;
     QTest::newRow("--help") << QStringList{"--help"} << false << false;
+    QTest::newRow("a usage error") << QStringList{"--check"} << false << false;
+    QTest::newRow("--check, the window's option")
+        << QStringList{"-qwindowtitle", "x", "--check", "P:unique.tnwp"} << false << false;
     QTest::newRow("--export --answer")
         << QStringList{"--export", "OUT.png", "--answer", "P:unique.tnwp"} << true << false;
     QTest::newRow("--export to PDF")
         << QStringList{"--export", "OUT.pdf", "P:zebra.tnwp"} << true << false;
-    QTest::newRow("the window's option")
+    QTest::newRow("--export, the window's option")
         << QStringList{"-qwindowtitle", "x", "--export", "OUT.png", "P:unique.tnwp"} << true
-        << true;
+        << false;
 }
 
 void TstCliPuzzle::loadsNoGui() {

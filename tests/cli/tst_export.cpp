@@ -319,6 +319,15 @@ void TstExport::runs_data() {
         << "bad.tnw" << QByteArray() << "headless" << 2 << "one case file";
     QTest::newRow("no runtime folder") << QStringList{"--export", "OUT.png", "IN"} << QByteArray()
                                        << "bad.tnw" << QByteArray() << "noxdg" << 0 << "";
+    // Qt's own options for the window, anywhere on the line, are Qt's: the
+    // rest is read as if they were not there, with no display to ask.
+    QTest::newRow("Qt's window options around an export")
+        << QStringList{"-qwindowtitle", "x",      "--export", "OUT.png",
+                       "--style",       "fusion", "IN",       "-reverse"}
+        << QByteArray() << "bad.tnw" << QByteArray() << "headless" << 0 << "";
+    QTest::newRow("Qt's flag, then two cases")
+        << QStringList{"-reverse", "IN", "IN"} << QByteArray() << "bad.tnw" << QByteArray()
+        << "headless" << 2 << "only one case file can be opened";
 }
 
 void TstExport::runs() {
