@@ -31,4 +31,6 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev f
 # clingo for the check benchmark, Xvfb and xcb for the start-up one.
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" gringo xvfb libxcb1-dev)
 # xdg-mime reads the MIME database through File::MimeInfo (libfile-mimeinfo-perl).
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev clang-14 libclang-rt-14-dev)
+# clang and libclang-rt-dev are the distribution's own clang and its
+# libFuzzer, of one version together.
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev clang libclang-rt-dev)

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
 need_packages "${TEST_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The sessions' screen grabber is one of the tests' tools.
+cmake --preset release -DBUILD_TESTING=ON >/dev/null
 cmake --build build --target tarnwick screengrab >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
