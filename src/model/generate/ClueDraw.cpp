@@ -26,12 +26,12 @@ int otherCategory(SeededRandom& rng, int N, int not1, int not2) {
 class Drawer {
 public:
     Drawer(const Answer& a, int ordered, SeededRandom& rng)
-        : a_(a), k_(ordered), rng_(rng), N_(static_cast<int>(a.solution().size())),
-          m_(static_cast<int>(a.solution()[0].size())) {}
+        : a_(a), k_(ordered), rng_(rng), N_(static_cast<int>(a.rows().solution().size())),
+          m_(static_cast<int>(a.rows().solution()[0].size())) {}
     bool draw(Clue& c);
 
 private:
-    ItemRef at(int cat, int row) const { return a_.at(cat, row); }
+    ItemRef at(int cat, int row) const { return a_.rows().at(cat, row); }
     // The item of the row in a category other than the ordered one.
     ItemRef unordered(int row) { return at(otherCategory(rng_, N_, k_, -1), row); }
     // B's place in K from A's: values when K's items are numbers, else places.
@@ -112,9 +112,7 @@ bool Drawer::ordered(Clue& c) {
             pb = pa + (rng_.below(2) ? 1 : -1);
             if (pb < 0 || pb >= m_) continue;
         }
-        const std::vector<int>& k = a_.solution()[k_];
-        const int ra = static_cast<int>(std::find(k.begin(), k.end(), pa) - k.begin());
-        const int rb = static_cast<int>(std::find(k.begin(), k.end(), pb) - k.begin());
+        const int ra = a_.rows().row({k_, pa}), rb = a_.rows().row({k_, pb});
         c.items = {unordered(ra), unordered(rb)};
         c.n = 0;
         if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart) {
@@ -147,36 +145,6 @@ bool Drawer::draw(Clue& c) {
 }
 
 } // namespace
-
-Answer::Answer(const Puzzle& puzzle, const Solution& solution)
-    : puzzle_(puzzle), at_(solution), row_(solution) {
-    for (size_t k = 0; k < at_.size(); ++k)
-        for (size_t i = 0; i < at_[k].size(); ++i)
-            row_[k][static_cast<size_t>(at_[k][i])] = static_cast<int>(i);
-}
-
-bool Answer::holds(const Clue& clue) const {
-    const std::vector<ItemRef>& r = clue.items;
-    switch (clue.kind) {
-    case ClueKind::Same:
-        return with(r[0], r[1]);
-    case ClueKind::Differ:
-        return !with(r[0], r[1]);
-    case ClueKind::Either:
-        return with(r[0], r[1]) || with(r[0], r[2]);
-    case ClueKind::AllDifferent:
-        for (size_t x = 0; x < r.size(); ++x)
-            for (size_t y = x + 1; y < r.size(); ++y)
-                if (with(r[x], r[y])) return false;
-        return true;
-    case ClueKind::Pairs:
-        return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
-    case ClueKind::IfThen:
-        return !with(r[0], r[1]) || with(r[2], r[3]);
-    default:
-        return orderHolds(puzzle_, clue, at_[clue.order][row(r[0])], at_[clue.order][row(r[1])]);
-    }
-}
 
 Solution randomSolution(int categories, int items, SeededRandom& rng) {
     Solution s(static_cast<size_t>(categories), std::vector<int>(static_cast<size_t>(items)));

@@ -3,24 +3,23 @@
 // material of the puzzle generator.
 
 #include "SeededRandom.h"
-#include "model/proof/Proof.h"
+#include "model/puzzle/OrderTable.h"
+#include "model/puzzle/Solution.h"
 
 // An answer with its rows looked up both ways.
 class Answer {
 public:
-    Answer(const Puzzle& puzzle, const Solution& solution);
+    Answer(const Puzzle& puzzle, const Solution& solution)
+        : puzzle_(puzzle), rows_(solution), orders_(puzzle) {}
     const Puzzle& puzzle() const { return puzzle_; }
-    const Solution& solution() const { return at_; }
-    int row(ItemRef x) const { return row_[x.cat][x.item]; }
-    ItemRef at(int cat, int row) const { return {cat, at_[cat][row]}; }
-    bool with(ItemRef x, ItemRef y) const { return row(x) == row(y); }
-    // Whether the answer keeps the clue, read from its words.
-    bool holds(const Clue& clue) const;
+    const SolutionRows& rows() const { return rows_; }
+    // Whether the answer keeps the clue: clueHolds().
+    bool holds(const Clue& clue) const { return clueHolds(clue, rows_, orders_.holdsFor(clue)); }
 
 private:
     const Puzzle& puzzle_;
-    Solution at_;
-    std::vector<std::vector<int>> row_;
+    SolutionRows rows_;
+    mutable OrderTables orders_; // worked out as clues ask
 };
 
 // Each category's items shuffled against the first one's.

@@ -37,40 +37,6 @@ std::vector<int> shrink(PuzzleSat& sat, std::vector<int> rest) {
     return needed;
 }
 
-// Whether the assignment keeps the clue; `row[k][item]` is the row of an
-// item, `at[k][row]` the item of k there.
-bool keeps(const Clue& clue, const std::vector<bool>* holds,
-           const std::vector<std::vector<int>>& row, const std::vector<std::vector<int>>& at) {
-    const std::vector<ItemRef>& r = clue.items;
-    const auto with = [&](ItemRef x, ItemRef y) {
-        return x.cat == y.cat ? x.item == y.item : row[x.cat][x.item] == row[y.cat][y.item];
-    };
-    switch (clue.kind) {
-    case ClueKind::Same:
-        return with(r[0], r[1]);
-    case ClueKind::Differ:
-        return !with(r[0], r[1]);
-    case ClueKind::Either:
-        return with(r[0], r[1]) || with(r[0], r[2]);
-    case ClueKind::AllDifferent:
-        for (size_t x = 0; x < r.size(); ++x)
-            for (size_t y = x + 1; y < r.size(); ++y)
-                if (with(r[x], r[y])) return false;
-        return true;
-    case ClueKind::Pairs:
-        return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
-    case ClueKind::IfThen:
-        return !with(r[0], r[1]) || with(r[2], r[3]);
-    default: {
-        const auto place = [&](ItemRef x) {
-            return x.cat == clue.order ? x.item : at[clue.order][row[x.cat][x.item]];
-        };
-        return (*holds)[static_cast<size_t>(place(r[0]) * static_cast<int>(at[0].size()) +
-                                            place(r[1]))];
-    }
-    }
-}
-
 // The clues that some near neighbour of `unique` breaks alone: two rows
 // swapped in some of the categories. Each such clue is needed, and a check
 // here costs far less than a search.
@@ -78,27 +44,19 @@ std::vector<bool> neededNearby(const Puzzle& puzzle, const Solution& unique) {
     const int N = static_cast<int>(unique.size()), M = static_cast<int>(unique[0].size());
     const int clues = static_cast<int>(puzzle.clues.size());
     std::vector<bool> needed(static_cast<size_t>(clues), false);
-    std::vector<std::vector<int>> at = unique, row = unique;
-    for (int k = 0; k < N; ++k)
-        for (int i = 0; i < M; ++i)
-            row[k][at[k][i]] = i;
+    SolutionRows rows(unique);
     OrderTables tables(puzzle);
     std::vector<const std::vector<bool>*> holds(static_cast<size_t>(clues), nullptr);
     for (int c = 0; c < clues; ++c)
-        if (puzzle.clues[c].order >= 0) holds[c] = &tables.holds(puzzle.clues[c]);
+        holds[c] = tables.holdsFor(puzzle.clues[c]);
     // Rows a and b swapped can change only the clues with an item in one of them.
     std::vector<std::vector<bool>> inRow(static_cast<size_t>(M), needed);
     for (int c = 0; c < clues; ++c)
         for (ItemRef x : puzzle.clues[c].items)
-            inRow[row[x.cat][x.item]][c] = true;
+            inRow[rows.row(x)][c] = true;
     // Every choice of categories while they are few, else one at a time.
     const bool all = N <= 9;
     const int choices = all ? (1 << (N - 1)) - 1 : N - 1;
-    const auto swap = [&](int a, int b, int k) {
-        std::swap(at[k][a], at[k][b]);
-        row[k][at[k][a]] = a;
-        row[k][at[k][b]] = b;
-    };
     std::vector<int> near;
     for (int a = 0; a < M; ++a)
         for (int b = a + 1; b < M; ++b) {
@@ -108,14 +66,14 @@ std::vector<bool> neededNearby(const Puzzle& puzzle, const Solution& unique) {
             for (int choice = 1; choice <= choices; ++choice) {
                 const int mask = all ? choice : 1 << (choice - 1);
                 for (int k = 1; k < N; ++k)
-                    if (mask >> (k - 1) & 1) swap(a, b, k);
+                    if (mask >> (k - 1) & 1) rows.swapRows(k, a, b);
                 int broken = -1, count = 0;
                 for (size_t i = 0; i < near.size() && count < 2; ++i)
-                    if (!keeps(puzzle.clues[near[i]], holds[near[i]], row, at))
+                    if (!clueHolds(puzzle.clues[near[i]], rows, holds[near[i]]))
                         broken = near[i], ++count;
                 if (count == 1) needed[broken] = true;
                 for (int k = 1; k < N; ++k)
-                    if (mask >> (k - 1) & 1) swap(a, b, k);
+                    if (mask >> (k - 1) & 1) rows.swapRows(k, a, b);
             }
         }
     return needed;
@@ -165,15 +123,11 @@ int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit)
 }
 
 std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution) {
-    // row[k][item]: the item of the first category it goes with.
-    std::vector<std::vector<int>> row = solution;
-    for (size_t k = 0; k < solution.size(); ++k)
-        for (size_t i = 0; i < solution[k].size(); ++i)
-            row[k][solution[k][i]] = static_cast<int>(i);
+    const SolutionRows rows(solution);
     std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));
     for (int cell = 0; cell < grid.cellCount(); ++cell) {
         const PairCell c = grid.cellAt(cell);
-        marks[cell] = row[c.catA][c.itemA] == row[c.catB][c.itemB] ? Mark::O : Mark::X;
+        marks[cell] = rows.with({c.catA, c.itemA}, {c.catB, c.itemB}) ? Mark::O : Mark::X;
     }
     return marks;
 }

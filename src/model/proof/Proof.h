@@ -3,13 +3,10 @@
 // the clues that conflict, or two solutions that differ.
 
 #include "model/puzzle/Puzzle.h"
+#include "model/puzzle/Solution.h"
 
 #include <functional>
 #include <vector>
-
-// For each category k and each item i of the first category, the item of k
-// that goes with i; row 0 is the first category itself.
-using Solution = std::vector<std::vector<int>>;
 
 enum class Verdict { None, One, Several };
 

@@ -14,6 +14,10 @@ public:
     // For an order clue: entry a * M + b says whether places a and b of its
     // category K satisfy it. Clues of one kind, K and distance share one.
     const std::vector<bool>& holds(const Clue& clue);
+    // The same for any clue: none for one that is not an order clue.
+    const std::vector<bool>* holdsFor(const Clue& clue) {
+        return clue.order >= 0 ? &holds(clue) : nullptr;
+    }
 
 private:
     const Puzzle& puzzle_;
