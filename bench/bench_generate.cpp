@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Difficulty)
+Q_DECLARE_METATYPE(Rating)
 
 namespace {
 Categories makeCase(int n, int m) {
@@ -34,18 +34,18 @@ private slots:
 void BenchGenerate::generate_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("m");
-    QTest::addColumn<Difficulty>("difficulty");
+    QTest::addColumn<Rating>("difficulty");
     for (int m : {5, 6}) {
-        QTest::addRow("2 x %d easy", m) << 2 << m << Difficulty::Easy;
-        for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard})
-            QTest::addRow("%d x %d %s", m, m, qPrintable(difficultyName(d))) << m << m << d;
+        QTest::addRow("2 x %d easy", m) << 2 << m << Rating::Easy;
+        for (Rating d : {Rating::Medium, Rating::Hard, Rating::VeryHard})
+            QTest::addRow("%d x %d %s", m, m, qPrintable(ratingName(d))) << m << m << d;
     }
 }
 
 void BenchGenerate::generate() {
     QFETCH(int, n);
     QFETCH(int, m);
-    QFETCH(Difficulty, difficulty);
+    QFETCH(Rating, difficulty);
     GenerateRequest request;
     request.categories = makeCase(n, m);
     request.difficulty = difficulty;

@@ -88,7 +88,7 @@ CommandLine parseGenerate(const QStringList& arguments) {
         return usage(QStringLiteral("--generate takes one case file, given after it"));
     line.mode = CommandLine::Generate;
     GenerateRequest& request = line.generate;
-    if (!readDifficulty(parser.value(difficulty), &request.difficulty))
+    if (!readAimedRating(parser.value(difficulty), &request.difficulty))
         return usage(QStringLiteral("--difficulty takes easy, medium, hard or very-hard"));
     request.seed = QRandomGenerator::system()->generate();
     if (parser.isSet(seed)) {

@@ -20,16 +20,15 @@
 
 namespace {
 // The difficulty, or none when the user cancelled.
-bool askDifficulty(QWidget* window, Difficulty* difficulty) {
+bool askDifficulty(QWidget* window, Rating* difficulty) {
     QDialog dialog(window);
     dialog.setObjectName(QStringLiteral("newPuzzleDialog"));
     dialog.setWindowTitle(QStringLiteral("New puzzle"));
     auto* box = new QComboBox(&dialog);
     box->setObjectName(QStringLiteral("difficultyBox"));
-    for (Difficulty d :
-         {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard})
-        box->addItem(difficultyName(d), static_cast<int>(d));
-    box->setCurrentIndex(static_cast<int>(*difficulty));
+    for (Rating r : AimedRatings)
+        box->addItem(ratingName(r), static_cast<int>(r));
+    box->setCurrentIndex(box->findData(static_cast<int>(*difficulty)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -37,7 +36,7 @@ bool askDifficulty(QWidget* window, Difficulty* difficulty) {
     form->addRow(QStringLiteral("&Difficulty:"), box);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return false;
-    *difficulty = static_cast<Difficulty>(box->currentData().toInt());
+    *difficulty = static_cast<Rating>(box->currentData().toInt());
     return true;
 }
 } // namespace
@@ -66,7 +65,7 @@ void NewPuzzle::ask() {
     const QString problem = generateProblem(cats.puzzle.categories);
     if (!problem.isEmpty())
         return showError(QStringLiteral("No puzzle from this case: ") + problem);
-    static Difficulty last = Difficulty::Easy; // asked again, the last answer first
+    static Rating last = Rating::Easy; // asked again, the last answer first
     if (!askDifficulty(window_, &last)) return;
 
     text_ = c_.text->text();

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <algorithm>
 
-Q_DECLARE_METATYPE(Difficulty)
+Q_DECLARE_METATYPE(Rating)
 
 // How the ordered category reads: by its place alone (no numbers), as 1 to
 // m, or as numbers with uneven gaps, where "+ n" is a difference of values.
@@ -39,7 +39,7 @@ inline std::vector<bool> allBut(const Puzzle& p, int off) {
     return on;
 }
 
-inline Generated makePuzzle(const Categories& cats, Difficulty d, quint32 seed,
+inline Generated makePuzzle(const Categories& cats, Rating d, quint32 seed,
                             const std::vector<ClueKind>& kinds = {}) {
     GenerateRequest r;
     r.categories = cats;
@@ -73,7 +73,7 @@ inline int solutions(const Puzzle& p, int off, bool denied) {
 }
 
 // One generated puzzle held to everything a generated puzzle must be.
-inline void checkGenerated(int n, int m, int order, Difficulty difficulty, quint32 seed) {
+inline void checkGenerated(int n, int m, int order, Rating difficulty, quint32 seed) {
     const Categories cats = makeCase(n, m, Order(order));
     const Generated g = makePuzzle(cats, difficulty, seed);
     QVERIFY2(g.ok(), qPrintable(g.error));
@@ -84,7 +84,7 @@ inline void checkGenerated(int n, int m, int order, Difficulty difficulty, quint
                                 .arg(g.seed)
                                 .arg(n)
                                 .arg(m)
-                                .arg(difficultyName(difficulty))));
+                                .arg(ratingName(difficulty))));
     const PuzzleResult read = parsePuzzle(text);
     QVERIFY2(read.ok(), qPrintable(read.error));
     const Puzzle& p = read.puzzle;
@@ -97,7 +97,7 @@ inline void checkGenerated(int n, int m, int order, Difficulty difficulty, quint
     // Needed: the others allow a solution where it is false.
     for (int c = 0; c < int(p.clues.size()); ++c)
         QVERIFY2(solutions(p, c, true) >= 1, where(g, c).constData());
-    QCOMPARE(rateDifficulty(p), std::optional<Difficulty>(difficulty));
+    QCOMPARE(ratePuzzle(p).rating, difficulty);
 
     // A mix a person finds fair: never "!=" alone, the same clue never
     // twice, order clues in the ordered category and about the others.
@@ -120,10 +120,10 @@ inline void puzzleColumns() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("order");
-    QTest::addColumn<Difficulty>("difficulty");
+    QTest::addColumn<Rating>("difficulty");
     QTest::addColumn<quint32>("seed");
 }
-inline void puzzleRow(int n, int m, Difficulty d, quint32 seed) {
-    QTest::addRow("%dx%d %s seed %u", n, m, qPrintable(difficultyName(d)), seed)
+inline void puzzleRow(int n, int m, Rating d, quint32 seed) {
+    QTest::addRow("%dx%d %s seed %u", n, m, qPrintable(ratingName(d)), seed)
         << n << m << int(seed % 3) << d << seed;
 }

@@ -4,19 +4,18 @@
 // out; kept when the person's way rates it as asked, else the next seed.
 
 #include "model/puzzle/Puzzle.h"
+#include "model/way/PersonsWay.h"
 
 #include <QString>
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <vector>
 
-enum class Difficulty { Easy, Medium, Hard, VeryHard };
-
-// As ratings say it: "easy", "medium", "hard", "very hard".
-QString difficultyName(Difficulty difficulty);
-// The name, or with a hyphen ("very-hard"); false for anything else.
-bool readDifficulty(const QString& text, Difficulty* difficulty);
+// The ratings Generate can aim at, easiest first.
+constexpr Rating AimedRatings[] = {Rating::Easy, Rating::Medium, Rating::Hard, Rating::VeryHard};
+// One of them by its ratingName(), or with a hyphen ("very-hard"); false for
+// anything else.
+bool readAimedRating(const QString& text, Rating* rating);
 
 // A list of clue kinds by the operators the clues are written with,
 // separated by commas: "=", "!=", "or", "all-different", "pairs", "<", ">",
@@ -31,8 +30,8 @@ ClueKindsRead readClueKinds(const QString& list);
 QStringList clueKindNames();
 
 struct GenerateRequest {
-    Categories categories; // trimmed names, as a puzzle holds them
-    Difficulty difficulty = Difficulty::Medium;
+    Categories categories;              // trimmed names, as a puzzle holds them
+    Rating difficulty = Rating::Medium; // one of AimedRatings
     quint32 seed = 0;
     std::vector<ClueKind> kinds; // empty: every kind
     // Seeds tried at most, and for how long; the same seed tries the same
@@ -49,7 +48,7 @@ struct Generated {
     // The seed of the attempt that made it: asked with this seed, the first
     // attempt gives the same puzzle.
     quint32 seed = 0;
-    Difficulty rating = Difficulty::Medium;
+    Rating rating = Rating::Medium;
     int attempts = 0;
     QString error; // why there is none
     bool ok() const { return error.isEmpty(); }
@@ -62,7 +61,3 @@ Generated generatePuzzle(const GenerateRequest& request);
 
 // The puzzle file, led by a comment naming the seed, the size and the rating.
 QString generatedText(const Generated& generated);
-
-// The person's way's rating, as Generate aims at it; none for a puzzle
-// without exactly one solution, or one that needs guessing.
-std::optional<Difficulty> rateDifficulty(const Puzzle& puzzle);

@@ -524,6 +524,10 @@ Rating rateWay(const PersonsWay& way, int solutions) {
 PuzzleRating ratePuzzle(const Puzzle& puzzle) {
     Solution only;
     if (puzzle.categories.size() < 2 || !onlySolution(puzzle, &only)) return {};
-    const PersonsWay way = solveByRules(puzzle, only, StepWords::Unsaid);
+    return ratePuzzle(puzzle, only);
+}
+
+PuzzleRating ratePuzzle(const Puzzle& puzzle, const Solution& solution) {
+    const PersonsWay way = solveByRules(puzzle, solution, StepWords::Unsaid);
     return {rateWay(way, 1), way.uses};
 }

@@ -87,3 +87,5 @@ struct PuzzleRating {
 // The rating for a puzzle generator: counts the solutions and, for exactly
 // one, solves by rules and rates it with the techniques it needed.
 PuzzleRating ratePuzzle(const Puzzle& puzzle);
+// The same for a puzzle whose one solution is known already.
+PuzzleRating ratePuzzle(const Puzzle& puzzle, const Solution& solution);

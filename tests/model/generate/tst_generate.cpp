@@ -197,8 +197,8 @@ void TstGenerate::puzzles_data() {
     // leaves a block that only a clue not needed could fill.
     for (int m : {3, 4, 6})
         for (quint32 seed : {1u, 2u, 3u})
-            puzzleRow(2, m, Difficulty::Easy, seed);
-    for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
+            puzzleRow(2, m, Rating::Easy, seed);
+    for (Rating d : {Rating::Medium, Rating::Hard, Rating::VeryHard}) {
         for (int size : {3, 4})
             for (quint32 seed : {1u, 2u, 3u})
                 puzzleRow(size, size, d, seed);
@@ -214,7 +214,7 @@ void TstGenerate::puzzles() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(int, order);
-    QFETCH(Difficulty, difficulty);
+    QFETCH(Rating, difficulty);
     QFETCH(quint32, seed);
     checkGenerated(n, m, order, difficulty, seed);
 }
@@ -223,7 +223,7 @@ void TstGenerate::puzzles() {
 // gives it at the first try; other seeds give others.
 void TstGenerate::seedRepeats() {
     const Categories cats = makeCase(4, 4);
-    for (Difficulty d : {Difficulty::Medium, Difficulty::Hard, Difficulty::VeryHard}) {
+    for (Rating d : {Rating::Medium, Rating::Hard, Rating::VeryHard}) {
         const Generated a = makePuzzle(cats, d, 9), b = makePuzzle(cats, d, 9);
         QVERIFY2(a.ok(), qPrintable(a.error));
         QCOMPARE(generatedText(b), generatedText(a));
@@ -241,20 +241,20 @@ void TstGenerate::seedRepeats() {
 
 void TstGenerate::clueKinds_data() {
     QTest::addColumn<QString>("kinds");
-    QTest::addColumn<Difficulty>("difficulty");
-    QTest::newRow("facts") << QStringLiteral("=,!=") << Difficulty::Medium;
-    QTest::newRow("all different") << QStringLiteral("all-different,=") << Difficulty::Medium;
-    QTest::newRow("order") << QStringLiteral("<,>,=") << Difficulty::Hard;
-    QTest::newRow("distance") << QStringLiteral("+,-,+-,=") << Difficulty::Hard;
-    QTest::newRow("next to") << QStringLiteral("next-to,!=") << Difficulty::Hard;
-    QTest::newRow("or, pairs, if") << QStringLiteral("or,pairs,if,=") << Difficulty::VeryHard;
-    QTest::newRow("order alone") << QStringLiteral("<,>") << Difficulty::Hard;
+    QTest::addColumn<Rating>("difficulty");
+    QTest::newRow("facts") << QStringLiteral("=,!=") << Rating::Medium;
+    QTest::newRow("all different") << QStringLiteral("all-different,=") << Rating::Medium;
+    QTest::newRow("order") << QStringLiteral("<,>,=") << Rating::Hard;
+    QTest::newRow("distance") << QStringLiteral("+,-,+-,=") << Rating::Hard;
+    QTest::newRow("next to") << QStringLiteral("next-to,!=") << Rating::Hard;
+    QTest::newRow("or, pairs, if") << QStringLiteral("or,pairs,if,=") << Rating::VeryHard;
+    QTest::newRow("order alone") << QStringLiteral("<,>") << Rating::Hard;
 }
 
 // --clues keeps to the kinds given, and still a puzzle of one solution.
 void TstGenerate::clueKinds() {
     QFETCH(QString, kinds);
-    QFETCH(Difficulty, difficulty);
+    QFETCH(Rating, difficulty);
     const ClueKindsRead read = readClueKinds(kinds);
     QVERIFY2(read.ok(), qPrintable(read.error));
     for (quint32 seed : {1u, 2u}) {
@@ -288,12 +288,12 @@ void TstGenerate::noPuzzle() {
     QVERIFY(!generateProblem(makeCase(3, 1)).isEmpty());
     QVERIFY(!generateProblem({}).isEmpty());
     QVERIFY(generateProblem(makeCase(2, 2)).isEmpty());
-    QVERIFY(!makePuzzle(makeCase(1, 4), Difficulty::Medium, 1).ok());
-    QVERIFY(!makePuzzle(makeCase(3, 1), Difficulty::Medium, 1).ok());
+    QVERIFY(!makePuzzle(makeCase(1, 4), Rating::Medium, 1).ok());
+    QVERIFY(!makePuzzle(makeCase(3, 1), Rating::Medium, 1).ok());
     // Two of two: one clue settles it, and the grid in blocks finishes it.
     GenerateRequest r;
     r.categories = makeCase(2, 2);
-    r.difficulty = Difficulty::VeryHard;
+    r.difficulty = Rating::VeryHard;
     r.attempts = 200;
     const Generated g = generatePuzzle(r);
     QVERIFY(!g.ok());
@@ -306,6 +306,15 @@ void TstGenerate::noPuzzle() {
     r.timeLimitMs = 30000;
     r.cancel = &cancel;
     QCOMPARE(generatePuzzle(r).error, QStringLiteral("cancelled"));
+    // Only a rating the person's way gives a puzzle of one solution is aimed at.
+    r.cancel = nullptr;
+    r.categories = makeCase(3, 3);
+    for (Rating unaimed : {Rating::None, Rating::NeedsGuessing}) {
+        r.difficulty = unaimed;
+        const Generated none = generatePuzzle(r);
+        QCOMPARE(none.attempts, 0);
+        QVERIFY2(none.error.contains(ratingName(unaimed)), qPrintable(none.error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstGenerate)

@@ -12,16 +12,16 @@ private slots:
 
 void TstGenerateLarge::puzzles_data() {
     puzzleColumns();
-    puzzleRow(8, 10, Difficulty::Medium, 3);
-    puzzleRow(8, 10, Difficulty::Hard, 1);
-    puzzleRow(8, 10, Difficulty::VeryHard, 2);
+    puzzleRow(8, 10, Rating::Medium, 3);
+    puzzleRow(8, 10, Rating::Hard, 1);
+    puzzleRow(8, 10, Rating::VeryHard, 2);
 }
 
 void TstGenerateLarge::puzzles() {
     QFETCH(int, n);
     QFETCH(int, m);
     QFETCH(int, order);
-    QFETCH(Difficulty, difficulty);
+    QFETCH(Rating, difficulty);
     QFETCH(quint32, seed);
     checkGenerated(n, m, order, difficulty, seed);
 }
