@@ -96,8 +96,7 @@ QString markAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
     const PairCell c = grid.cellAt(against.cell);
     const Clue& clue = puzzle.clues[against.clue];
     return QStringLiteral("The %1 on %2 and %3 goes against clue %4: %5")
-        .arg(against.mark == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-             itemName(puzzle.categories, {c.catA, c.itemA}),
+        .arg(markName(against.mark), itemName(puzzle.categories, {c.catA, c.itemA}),
              itemName(puzzle.categories, {c.catB, c.itemB}))
         .arg(against.clue + 1)
         .arg(clue.text.isEmpty() ? clueText(puzzle.categories, clue) : clue.text);

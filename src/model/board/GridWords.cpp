@@ -15,10 +15,7 @@ QString gridCellWords(const MarkBoard& board, const GridGeometry& g, int col, in
     if (!pairOfCell(g, col, row, &c)) return headingText(cats, g, col, row).trimmed();
     const CellView v = board.view(c, true);
     QString words = itemName(cats, {c.catA, c.itemA}) + QStringLiteral(" and ") +
-                    itemName(cats, {c.catB, c.itemB}) + QStringLiteral(": ") +
-                    (v.mark == Mark::X   ? QStringLiteral("X")
-                     : v.mark == Mark::O ? QStringLiteral("O")
-                                         : QStringLiteral("blank"));
+                    itemName(cats, {c.catB, c.itemB}) + QStringLiteral(": ") + markName(v.mark);
     if (v.automatic) words += QStringLiteral(", automatic. ") + v.reason;
     if (v.conflict) words += QStringLiteral(". Conflict: ") + v.conflictText;
     return words;

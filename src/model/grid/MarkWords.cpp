@@ -14,9 +14,24 @@ QString itemName(const Categories& cats, ItemRef item) {
 }
 
 QString markWords(const Categories& cats, ItemRef x, ItemRef y, Mark mark) {
-    return itemName(cats, x) +
-           (mark == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
-           itemName(cats, y);
+    return markWords(itemName(cats, x), itemName(cats, y), mark);
+}
+
+QString markWords(const QString& x, const QString& y, Mark mark) {
+    return x + (mark == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
+           y;
+}
+
+QString markName(Mark mark) {
+    return mark == Mark::X   ? QStringLiteral("X")
+           : mark == Mark::O ? QStringLiteral("O")
+                             : QStringLiteral("blank");
+}
+
+QString listWords(const QStringList& items, const QString& last) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') + last +
+           QLatin1Char(' ') + items.last();
 }
 
 namespace {
@@ -36,12 +51,6 @@ ItemRef lineEnd(const PairCell& c, const PairCell& other) {
 }
 ItemRef otherEnd(const PairCell& c, ItemRef end) {
     return c.catA == end.cat ? endB(c) : endA(c);
-}
-
-QString joinNames(const QStringList& names) {
-    if (names.size() < 2) return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           names.last();
 }
 } // namespace
 
@@ -90,7 +99,8 @@ QString describeConflict(const Deduction& d, const Categories& cats, const Confl
             names << itemName(cats, otherEnd(g.cellAt(cell), s));
         return QStringLiteral("%1 is with %2%3.")
             .arg(itemName(cats, s), names.size() == 2 ? QStringLiteral("both ") : QString(),
-                 joinNames(names) + (names.size() > 2 ? QStringLiteral(" at once") : QString()));
+                 listWords(names, QStringLiteral("and")) +
+                     (names.size() > 2 ? QStringLiteral(" at once") : QString()));
     }
     case Conflict::LineAllX:
         return QStringLiteral("%1 must be with someone in %2, yet all of them are crossed out.")

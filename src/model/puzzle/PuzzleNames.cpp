@@ -1,6 +1,7 @@
 #include "PuzzleNames.h"
 
 #include "Puzzle.h"
+#include "model/grid/MarkWords.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -91,10 +92,7 @@ QString nearest(const QString& text, const std::vector<Offer>& offers) {
     if (nearest.isEmpty()) return {};
     constexpr int Shown = 3;
     if (nearest.size() > Shown) nearest = nearest.mid(0, Shown);
-    QString list = nearest.takeLast();
-    if (!nearest.isEmpty())
-        list = nearest.join(QStringLiteral(", ")) + QStringLiteral(" or ") + list;
-    return QStringLiteral("; did you mean %1?").arg(list);
+    return QStringLiteral("; did you mean %1?").arg(listWords(nearest, QStringLiteral("or")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Hints.h"
 
+#include "model/grid/MarkWords.h"
+
 QString stepLine(const Step& step) {
     return step.text + QStringLiteral(" [%1]").arg(techniqueName(step.technique));
 }
@@ -16,10 +18,10 @@ HintAnswer nextHint(const MarkBoard& board, const PersonsWay& way, const Solutio
         answer.kind = HintAnswer::WrongMark;
         answer.cell = g.cellAt(cell);
         answer.mark = mine;
-        answer.text = QStringLiteral("Your %1 on %2 and %3 is wrong.")
-                          .arg(mine == Mark::O ? QStringLiteral("O") : QStringLiteral("X"),
-                               cats[answer.cell.catA].items[answer.cell.itemA].trimmed(),
-                               cats[answer.cell.catB].items[answer.cell.itemB].trimmed());
+        answer.text =
+            QStringLiteral("Your %1 on %2 and %3 is wrong.")
+                .arg(markName(mine), cats[answer.cell.catA].items[answer.cell.itemA].trimmed(),
+                     cats[answer.cell.catB].items[answer.cell.itemB].trimmed());
         return answer;
     }
     for (const Step& step : way.steps) {

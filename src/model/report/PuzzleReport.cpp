@@ -1,6 +1,7 @@
 #include "PuzzleReport.h"
 
 #include "Hints.h"
+#include "model/grid/MarkWords.h"
 
 #include <algorithm>
 #include <future>
@@ -148,18 +149,11 @@ Report checkReport(const Puzzle& puzzle) {
 
 namespace {
 
-// "4", "4 and 5", "1, 4 and 5".
-QString listed(QStringList words) {
-    if (words.size() < 2) return words.join(QString());
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 QString numbers(const std::vector<int>& clues) {
     QStringList n;
     for (int c : clues)
         n << QString::number(c + 1);
-    return listed(n);
+    return listWords(n, QStringLiteral("and"));
 }
 
 } // namespace
@@ -182,7 +176,9 @@ QString verdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
                     }
         }
         QString line = QStringLiteral("more than one solution");
-        if (!rows.isEmpty()) line += QStringLiteral(": two of them differ for ") + listed(rows);
+        if (!rows.isEmpty())
+            line += QStringLiteral(": two of them differ for ") +
+                    listWords(rows, QStringLiteral("and"));
         return line;
     }
     case Verdict::One:

@@ -364,12 +364,12 @@ QString Ladder::contradiction(const WayState& s) const {
 
 QString supposed(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::O);
+    return markWords(names({c.catA, c.itemA}), names({c.catB, c.itemB}), Mark::O);
 }
 
 QString denied(const WayNames& names, const PairGrid& g, int cell) {
     const PairCell c = g.cellAt(cell);
-    return markSentence(names, {c.catA, c.itemA}, {c.catB, c.itemB}, Mark::X);
+    return markWords(names({c.catA, c.itemA}), names({c.catB, c.itemB}), Mark::X);
 }
 
 // One supposition, followed by the rules to a contradiction.

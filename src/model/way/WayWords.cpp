@@ -12,18 +12,6 @@ WayNames::WayNames(const Categories& cats) : cats_(cats) {
     }
 }
 
-QString listWords(const QStringList& items, const QString& last) {
-    if (items.size() < 2) return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') + last +
-           QLatin1Char(' ') + items.last();
-}
-
-QString markSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m) {
-    return names(x) +
-           (m == Mark::O ? QStringLiteral(" is with ") : QStringLiteral(" is not with ")) +
-           names(y);
-}
-
 QString placesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can) {
     QStringList places;
     for (int a = 0; a < static_cast<int>(can.size()); ++a)
@@ -90,7 +78,7 @@ QString gridWords(const Deduction& d, const WayNames& names, const std::vector<i
     const PairGrid& g = d.grid();
     const auto sentence = [&](int cell) {
         const PairCell c = g.cellAt(cell);
-        return markSentence(names, endA(c), endB(c), d.mark(cell));
+        return markWords(names(endA(c)), names(endB(c)), d.mark(cell));
     };
     const Derivation& first = d.derivation(added.front());
     int lead = -1; // the cell every added mark rests on, if one does

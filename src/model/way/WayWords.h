@@ -3,6 +3,7 @@
 // grouped per item, every name that is in two categories with its category.
 
 #include "model/grid/Deduction.h"
+#include "model/grid/MarkWords.h"
 #include "model/puzzle/Puzzle.h"
 
 #include <QStringList>
@@ -24,10 +25,6 @@ private:
     std::vector<QString> names_;
 };
 
-// "a", "a or b", "a, b or c".
-QString listWords(const QStringList& items, const QString& last);
-// "Ann is with Ayr", "Ann is not with Ayr".
-QString markSentence(const WayNames& names, ItemRef x, ItemRef y, Mark m);
 // "Bob can only be with 2 or 3", "Bob is with 2": x's places in k.
 QString placesWords(const WayNames& names, ItemRef x, int k, const std::vector<bool>& can);
 // One item's statements together: "Ann is with Ayr; Bob is not with 20 or 30".
