@@ -1,6 +1,5 @@
 #include "Sheet.h"
 
-#include "cli/PuzzleCommand.h"
 #include "model/board/MarksFile.h"
 #include "model/case/CaseFile.h"
 #include "model/layout/CaseGrid.h"
@@ -87,10 +86,6 @@ SheetBuild puzzleSheet(const QString& file, Puzzle* contents) {
     return b;
 }
 } // namespace
-
-bool isPuzzlePath(const QString& file) {
-    return file.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
-}
 
 SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder) {
     if (line.draw == CommandLine::Answer) return answerSheet(file);

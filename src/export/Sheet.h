@@ -30,9 +30,6 @@ struct SheetBuild {
 // puzzle's answer.
 SheetBuild buildSheet(const CommandLine& line, const QString& file, const QString& marksFolder);
 
-// A puzzle file, by its name, as the window tells them apart.
-bool isPuzzlePath(const QString& file);
-
 // The whole sheet as a bitmap: the grid pixel for pixel as the window
 // draws it, an answer's table on top or below.
 QImage sheetImage(const Sheet& sheet);

@@ -160,7 +160,7 @@ bool CaseController::save() {
     const QString path = askFileName(window_, question);
     if (path.isEmpty()) return false;
     // A case file has no place for clues: say so before they are left out.
-    const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+    const bool puzzle = isPuzzlePath(path);
     if (!puzzle && hasClues &&
         !confirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
                                         "will not be in \"%2\". Save it anyway?")
@@ -179,7 +179,7 @@ bool CaseController::save() {
 
 // A case file may come with a note on how it was written.
 bool CaseController::saveAs(const QString& path, QString* note) {
-    if (!path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive)) {
+    if (!isPuzzlePath(path)) {
         const CaseWrite written = writeCase(path, c_.text->text());
         if (!written.ok) showError(written.message);
         *note = written.note;
@@ -216,26 +216,16 @@ void CaseController::loadCase(const QString& path) {
     setTitle(caseTitle(path));
     setFilePath(path);
     setModified(false);
-    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
-    if (read.status == ReadResult::CannotOpen) {
-        showError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason));
-        return;
-    }
-    if (read.status == ReadResult::TooLarge) { // it grew since we looked
-        showMessage(tooLarge);
-        return;
-    }
     // The file's text, cleaned before it goes in: the text box is filled
     // once, with what deleting the blank lines from it would leave. A
     // puzzle's clues go to the clue panel; a case file has none.
-    const bool puzzle = path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
-    QString puzzleText;
-    if (puzzle && !decodePuzzleBytes(read.bytes, &puzzleText)) {
-        showError(QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path));
-        return;
-    }
-    const PuzzleParts parts = splitPuzzleText(puzzleText);
-    const CleanCase clean = puzzle ? cleanCaseText(parts.caseText) : decodeCase(read.bytes);
+    const bool puzzle = isPuzzlePath(path);
+    const TextRead read = readTextFile(path, puzzle ? FileKind::Puzzle : FileKind::Case);
+    if (read.status == TextRead::TooLarge) // it grew since we looked
+        return showMessage(tooLarge);
+    if (read.status != TextRead::Ok) return showError(loadProblem(path, read));
+    const PuzzleParts parts = splitPuzzleText(puzzle ? read.text : QString());
+    const CleanCase clean = cleanCaseText(puzzle ? parts.caseText : read.text);
     endGrid();
     c_.clues->setClues(parts.clueLines);
     c_.text->setText(clean.text);

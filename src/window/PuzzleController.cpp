@@ -22,7 +22,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QRegularExpression>
@@ -227,10 +226,8 @@ void PuzzleController::printGrid() {
     const QStringList clues = p_.clues->clues();
     if (clues.isEmpty()) return p_.printing->printGrid(picture, marks, layout);
     QString title;
-    QFile file(p_.caseController->filePath());
-    QString text;
-    if (file.open(QIODevice::ReadOnly) && decodePuzzleBytes(file.readAll(), &text))
-        title = puzzleTitle(text);
+    const TextRead read = readTextFile(p_.caseController->filePath(), FileKind::Puzzle);
+    if (read.status == TextRead::Ok) title = puzzleTitle(read.text);
     if (title.isEmpty())
         title = p_.caseController->filePath().isEmpty() ? QStringLiteral("Untitled Case")
                                                         : caseTitle(p_.caseController->filePath());

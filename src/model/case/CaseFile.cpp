@@ -32,24 +32,57 @@ QString notAFile(const QString& path, const QString& what) {
     return {};
 }
 
-CleanCase decodeCase(const QByteArray& bytes) {
-    return cleanCaseText(withLineBreaks(decodeCaseBytes(bytes)));
+bool decodePuzzleBytes(const QByteArray& bytes, QString* text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = withLineBreaks(utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
+    return !utf8.hasError();
+}
+
+TextRead readTextFile(const QString& path, FileKind kind) {
+    TextRead r;
+    const bool puzzle = kind == FileKind::Puzzle;
+    r.reason = notAFile(path, puzzle ? QStringLiteral("puzzle") : QStringLiteral("case"));
+    if (!r.reason.isEmpty()) {
+        r.status = TextRead::NotAFile;
+        return r;
+    }
+    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
+    if (read.status != ReadResult::Ok) {
+        r.status = read.status == ReadResult::TooLarge ? TextRead::TooLarge : TextRead::CannotOpen;
+        r.reason = read.reason;
+        return r;
+    }
+    if (!puzzle)
+        r.text = withLineBreaks(decodeCaseBytes(read.bytes));
+    else if (!decodePuzzleBytes(read.bytes, &r.text)) {
+        r.status = TextRead::NotUtf8;
+        r.text.clear();
+    }
+    return r;
+}
+
+QString loadProblem(const QString& path, const TextRead& read) {
+    switch (read.status) {
+    case TextRead::Ok:
+        return {};
+    case TextRead::NotAFile:
+        return read.reason;
+    case TextRead::CannotOpen:
+        return QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason);
+    case TextRead::TooLarge:
+        return tooLargeMessage(path);
+    case TextRead::NotUtf8:
+        return QStringLiteral("\"%1\" is not UTF-8 text, as a puzzle file must be.").arg(path);
+    }
+    return {};
 }
 
 CaseRead readCase(const QString& path) {
     CaseRead r;
-    r.message = notAFile(path, QStringLiteral("case"));
+    const TextRead read = readTextFile(path, FileKind::Case);
+    r.message = loadProblem(path, read);
     if (!r.message.isEmpty()) return r;
-    const ReadResult read = readFileBytes(path, MaxCaseFileBytes);
-    if (read.status == ReadResult::CannotOpen) {
-        r.message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.reason);
-        return r;
-    }
-    if (read.status == ReadResult::TooLarge) {
-        r.message = tooLargeMessage(path);
-        return r;
-    }
-    r.clean = decodeCase(read.bytes);
+    r.clean = cleanCaseText(read.text);
     r.ok = true;
     return r;
 }

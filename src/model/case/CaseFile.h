@@ -16,8 +16,23 @@ QString notAFile(const QString& path, const QString& what);
 // mark, or are valid UTF-8 holding a character beyond ASCII; Windows-1252
 // otherwise.
 QString decodeCaseBytes(const QByteArray& bytes);
-// The same, cleaned.
-CleanCase decodeCase(const QByteArray& bytes);
+// A puzzle file's text, breaks as "\n"; false when the bytes are not UTF-8,
+// as names read wrongly would only come back as unknown items in clues.
+bool decodePuzzleBytes(const QByteArray& bytes, QString* text);
+
+// What a file is read as: a case (decodeCaseBytes()) or a puzzle (UTF-8).
+enum class FileKind { Case, Puzzle };
+struct TextRead {
+    enum Status { Ok, NotAFile, CannotOpen, TooLarge, NotUtf8 } status = Ok;
+    QString reason; // notAFile()'s words, or the system's when it could not be opened
+    QString text;   // breaks as "\n"
+};
+// The one way the program reads a case or a puzzle file: a file, or "-", a
+// pipe or a terminal read as a stream, all with a case file's size limit.
+TextRead readTextFile(const QString& path, FileKind kind);
+// Why a load could not read the file, as the window and readCase() say it:
+// "Cannot open file \"x\". why", "\"x\" is too large to be a case file.".
+QString loadProblem(const QString& path, const TextRead& read);
 
 struct CaseRead {
     bool ok = false;

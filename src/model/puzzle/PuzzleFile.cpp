@@ -2,8 +2,6 @@
 
 #include "model/case/CaseText.h"
 
-#include <QStringDecoder>
-
 PuzzleParts splitPuzzleText(const QString& text) {
     const QStringList lines = withLineBreaks(text).split(QLatin1Char('\n'));
     PuzzleParts parts;
@@ -44,12 +42,6 @@ QString joinPuzzleText(const QString& caseText, const QStringList& clueLines) {
     return text;
 }
 
-bool decodePuzzleBytes(const QByteArray& bytes, QString* text) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = withLineBreaks(utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));
-    return !utf8.hasError();
-}
-
 PuzzleResult puzzleFromParts(const QString& caseText, int categories,
                              const QStringList& clueLines) {
     const QStringList lines = splitCaseLines(caseText).mid(0, categories);
@@ -62,4 +54,38 @@ PuzzleResult puzzleFromParts(const QString& caseText, int categories,
     }
     result.puzzle.clues = clues.clues;
     return result;
+}
+
+bool isPuzzlePath(const QString& path) {
+    return path.endsWith(QLatin1String(".tnwp"), Qt::CaseInsensitive);
+}
+
+PuzzleRead readPuzzle(const QString& path) {
+    PuzzleRead r;
+    TextRead read = readTextFile(path, FileKind::Puzzle);
+    switch (read.status) {
+    case TextRead::Ok:
+        break;
+    case TextRead::NotAFile:
+        r.message = read.reason;
+        return r;
+    case TextRead::CannotOpen:
+        r.message = QStringLiteral("cannot open: %1").arg(read.reason);
+        return r;
+    case TextRead::TooLarge:
+        r.message = QStringLiteral("too large to be a puzzle file");
+        return r;
+    case TextRead::NotUtf8:
+        r.message = QStringLiteral("not UTF-8 text");
+        return r;
+    }
+    PuzzleResult parsed = parsePuzzle(read.text);
+    if (!parsed.ok()) {
+        r.message = parsed.error;
+        return r;
+    }
+    r.contents = std::move(parsed.puzzle);
+    r.text = std::move(read.text);
+    r.ok = true;
+    return r;
 }

@@ -3,6 +3,7 @@
 // its category lines, and its clue lines.
 
 #include "Puzzle.h"
+#include "model/case/CaseFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,10 +19,19 @@ PuzzleParts splitPuzzleText(const QString& text);
 QString puzzleTitle(const QString& text);
 // The file's text from the two parts; splitPuzzleText() gives them back.
 QString joinPuzzleText(const QString& caseText, const QStringList& clueLines);
-// The file's text, breaks as "\n"; false when the bytes are not UTF-8, as
-// names read wrongly would only come back as unknown items in clues.
-bool decodePuzzleBytes(const QByteArray& bytes, QString* text);
 
 // The puzzle of a case text and a clue list: categories from the text's
 // first `categories` lines, clues numbered by their line in the list.
 PuzzleResult puzzleFromParts(const QString& caseText, int categories, const QStringList& clueLines);
+
+// Whether the file is a puzzle file by its name: it ends in ".tnwp", in any case.
+bool isPuzzlePath(const QString& path);
+
+struct PuzzleRead {
+    bool ok = false;
+    QString message; // why not, as the command line says it: the file's trouble, or "line N: ..."
+    Puzzle contents;
+    QString text; // the file as read, breaks as "\n"
+};
+// The puzzle in `path`, read by readTextFile().
+PuzzleRead readPuzzle(const QString& path);

@@ -35,6 +35,8 @@ private slots:
     void saveThroughAPipe();
     void decode_data();
     void decode();
+    void readText_data();
+    void readText();
 };
 
 void TstCase::line_data() {
@@ -273,6 +275,49 @@ void TstCase::decode_data() {
 void TstCase::decode() {
     QFETCH(QByteArray, bytes);
     QTEST(decodeCaseBytes(bytes), "text");
+}
+
+// The one reader of case and puzzle files: what stops it, and how each
+// kind's bytes become text. "<dir>" is the folder itself, "<none>" a file
+// not there.
+void TstCase::readText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("puzzle");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text"); // the text, or the reason
+    const int ok = TextRead::Ok, notAFile = TextRead::NotAFile;
+    QTest::newRow("case, Windows-1252")
+        << QByteArray("A: Jos\xe9\r\nB: x") << false << ok << QString::fromUtf8("A: José\nB: x");
+    QTest::newRow("puzzle, UTF-8 with its mark") << QByteArray("\xef\xbb\xbf"
+                                                               "A: Jos\xc3\xa9\r\n")
+                                                 << true << ok << QString::fromUtf8("A: José\n");
+    QTest::newRow("puzzle, not UTF-8")
+        << QByteArray("A: Jos\xe9") << true << int(TextRead::NotUtf8) << "";
+    QTest::newRow("at the limit") << QByteArray(MaxCaseFileBytes, 'x') << true << ok
+                                  << QString(MaxCaseFileBytes, 'x');
+    QTest::newRow("past the limit")
+        << QByteArray(MaxCaseFileBytes + 1, 'x') << false << int(TextRead::TooLarge) << "";
+    QTest::newRow("missing") << QByteArray("<none>") << true << notAFile << "no such file";
+    QTest::newRow("folder, case") << QByteArray("<dir>") << false << notAFile
+                                  << "is a folder, not a case file";
+    QTest::newRow("folder, puzzle")
+        << QByteArray("<dir>") << true << notAFile << "is a folder, not a puzzle file";
+}
+
+void TstCase::readText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, puzzle);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QString path = dir.filePath("file");
+    if (bytes == "<dir>")
+        path = dir.path();
+    else if (bytes != "<none>")
+        writeAll(path, bytes);
+    const TextRead read = readTextFile(path, puzzle ? FileKind::Puzzle : FileKind::Case);
+    QCOMPARE(int(read.status), status);
+    QTEST(status == TextRead::Ok ? read.text : read.reason, "text");
+    if (status != TextRead::Ok) QVERIFY(read.text.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCase)
