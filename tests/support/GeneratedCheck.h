@@ -7,6 +7,7 @@
 #include "SearchOracle.h"
 #include "model/generate/Generator.h"
 #include "model/proof/Proof.h"
+#include "model/proof/PuzzleSat.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -61,15 +62,23 @@ inline bool isOrder(ClueKind k) {
 }
 
 // How many solutions, counting to two: by the tests' search up to 6 x 6;
-// past that, where it takes minutes, by the proof's count, itself held to
-// every assignment by the proof's tests.
+// past that, where it takes minutes, by the proof's solver, each solution
+// it finds ruled out for the next; the solver is held to every assignment
+// by the proof's tests.
 inline int solutions(const Puzzle& p, int off, bool denied) {
     if (p.categories.size() * p.categories[0].items.size() <= 36)
         return int(SearchOracle(p, allBut(p, off), denied ? off : -1).find(2).size());
+    std::vector<int> on;
+    for (int c = 0; c < int(p.clues.size()); ++c)
+        if (c != off) on.push_back(c);
+    PuzzleSat sat(p);
+    std::vector<Solution> seen;
+    Solution s;
+    while (seen.size() < 3 && sat.solve(on, seen, &s, nullptr))
+        seen.push_back(s);
     // Without a clue and with it denied: the count without, less the one
     // solution with it.
-    const int without = countSolutions(p, allBut(p, off), 3);
-    return denied ? without - 1 : without;
+    return denied ? int(seen.size()) - 1 : int(seen.size());
 }
 
 // One generated puzzle held to everything a generated puzzle must be.

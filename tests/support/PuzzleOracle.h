@@ -1,10 +1,12 @@
 #pragma once
 // Shared by the tests of the proof, the way, the reports and the marks
-// against clues: an oracle that tries every assignment, random puzzles of
-// every clue kind, and the fixtures read. It shares nothing with the code
-// it checks but the puzzle's types.
+// against clues: every assignment tried, each read by the tests' one
+// oracle (SearchOracle.h), random puzzles of every clue kind, and the
+// fixtures read. It shares nothing with the code it checks but the
+// puzzle's types.
 
 #include "PuzzleData.h"
+#include "SearchOracle.h"
 #include "model/grid/MarkWords.h"
 #include "model/proof/Proof.h"
 #include "model/puzzle/Puzzle.h"
@@ -12,71 +14,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <vector>
-
-// The oracle: every clue read straight from its words, on a whole assignment
-// (perm[k][row] = the item of k in that row; row = item of category 0).
-class Assignment {
-public:
-    Assignment(const Puzzle& p, const Solution& perm) : p_(p), perm_(perm) {}
-    int rowOf(ItemRef r) const {
-        const std::vector<int>& k = perm_[r.cat];
-        return int(std::find(k.begin(), k.end(), r.item) - k.begin());
-    }
-    bool with(ItemRef a, ItemRef b) const { return rowOf(a) == rowOf(b); }
-    int at(ItemRef a, int k) const { return perm_[k][rowOf(a)]; }
-    double value(int k, int place) const {
-        for (const QString& item : p_.categories[k].items) {
-            bool ok = false;
-            item.toDouble(&ok);
-            if (!ok) return place;
-        }
-        return p_.categories[k].items[place].toDouble();
-    }
-    bool holds(const Clue& c) const {
-        const std::vector<ItemRef>& r = c.items;
-        switch (c.kind) {
-        case ClueKind::Same:
-            return with(r[0], r[1]);
-        case ClueKind::Differ:
-            return !with(r[0], r[1]);
-        case ClueKind::Either:
-            return with(r[0], r[1]) || with(r[0], r[2]);
-        case ClueKind::AllDifferent:
-            for (size_t x = 0; x < r.size(); ++x)
-                for (size_t y = x + 1; y < r.size(); ++y)
-                    if (with(r[x], r[y])) return false;
-            return true;
-        case ClueKind::Pairs:
-            return (with(r[0], r[2]) && with(r[1], r[3])) || (with(r[0], r[3]) && with(r[1], r[2]));
-        case ClueKind::IfThen:
-            return !with(r[0], r[1]) || with(r[2], r[3]);
-        default:
-            break;
-        }
-        const int a = at(r[0], c.order), b = at(r[1], c.order);
-        const double d = value(c.order, a) - value(c.order, b);
-        switch (c.kind) {
-        case ClueKind::Before:
-            return a < b;
-        case ClueKind::After:
-            return a > b;
-        case ClueKind::NextTo:
-            return std::abs(a - b) == 1;
-        case ClueKind::Plus:
-            return std::fabs(d - c.n) < 1e-9;
-        case ClueKind::Apart:
-            return std::fabs(std::fabs(d) - c.n) < 1e-9;
-        default:
-            return std::fabs(d + c.n) < 1e-9;
-        }
-    }
-
-private:
-    const Puzzle& p_;
-    const Solution& perm_;
-};
 
 // Every assignment that keeps the clues marked `on`.
 inline std::vector<Solution> bruteForce(const Puzzle& p, const std::vector<bool>& on) {
@@ -86,12 +24,9 @@ inline std::vector<Solution> bruteForce(const Puzzle& p, const std::vector<bool>
         for (int i = 0; i < M; ++i)
             k[i] = i;
     std::vector<Solution> found;
+    SearchOracle oracle(p, on);
     for (;;) {
-        const Assignment a(p, perm);
-        bool all = true;
-        for (size_t c = 0; c < p.clues.size() && all; ++c)
-            all = !on[c] || a.holds(p.clues[c]);
-        if (all) found.push_back(perm);
+        if (oracle.keepsAll(perm)) found.push_back(perm);
         int k = 1;
         while (k < N && !std::next_permutation(perm[k].begin(), perm[k].end()))
             ++k;
@@ -133,7 +68,7 @@ inline Puzzle randomPuzzle(QRandomGenerator& rng) {
         if (c.kind == ClueKind::Plus || c.kind == ClueKind::Minus || c.kind == ClueKind::Apart)
             c.n = c.order == 1 ? int(rng.bounded(4)) * 5 : int(rng.bounded(3));
         c.text = clueText(p.categories, c);
-        if (rng.bounded(8) == 0 || Assignment(p, hidden).holds(c)) p.clues.push_back(c);
+        if (rng.bounded(8) == 0 || SearchOracle(p).keeps(hidden, c)) p.clues.push_back(c);
     }
     return p;
 }

@@ -4,9 +4,15 @@
 // with the fewest items left first, and each clue read from its words on
 // what is known so far (true, false or not yet known). It shares nothing
 // with the proof or the generator but the puzzle's types.
+//
+// It is the tests' one reading of a clue besides the model's clueHolds(),
+// and stays apart from it on purpose: the proof, the generator and
+// clueHolds() itself are checked against it, which a test reading clues by
+// the model's own function could never do.
 
 #include "model/puzzle/Puzzle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +50,9 @@ public:
         }
     }
 
+    // For kept() alone: no clue counts.
+    explicit SearchOracle(const Puzzle& p) : SearchOracle(p, std::vector<bool>(p.clues.size())) {}
+
     // Up to `limit` solutions.
     std::vector<Perm> find(int limit) {
         limit_ = limit;
@@ -54,6 +63,33 @@ public:
             if (on_[size_t(c)] && counted(c) == No) return found_;
         search();
         return found_;
+    }
+
+    // Whether a whole assignment keeps the clue, by the same reading of its
+    // words as the search: with every cell filled, none is left open.
+    bool keeps(const Perm& perm, const Clue& clue) {
+        fill(perm);
+        const bool kept = holds(clue) == Yes;
+        empty();
+        return kept;
+    }
+    // The same for each of `clues`.
+    std::vector<bool> kept(const Perm& perm, const std::vector<Clue>& clues) {
+        fill(perm);
+        std::vector<bool> kept;
+        for (const Clue& c : clues)
+            kept.push_back(holds(c) == Yes);
+        empty();
+        return kept;
+    }
+    // Whether it keeps every clue that counts.
+    bool keepsAll(const Perm& perm) {
+        fill(perm);
+        bool all = true;
+        for (int c = 0; c < int(p_.clues.size()) && all; ++c)
+            all = !on_[size_t(c)] || counted(c) == Yes;
+        empty();
+        return all;
     }
 
 private:
@@ -155,6 +191,18 @@ private:
         return c == denied_ ? negated(t) : t;
     }
 
+    void fill(const Perm& perm) {
+        for (int k = 1; k < N_; ++k)
+            for (int r = 0; r < m_; ++r)
+                put(k, r, perm[k][r]);
+    }
+    // Back to nothing placed but the first category.
+    void empty() {
+        for (int k = 1; k < N_; ++k) {
+            std::fill(at_[k].begin(), at_[k].end(), -1);
+            std::fill(row_[k].begin(), row_[k].end(), -1);
+        }
+    }
     void put(int k, int r, int item) {
         at_[k][r] = item;
         row_[k][item] = item < 0 ? -1 : r;

@@ -110,18 +110,6 @@ Proof prove(const Puzzle& puzzle, const std::function<void(const Proof&)>& verdi
     return proof;
 }
 
-int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit) {
-    PuzzleSat sat(puzzle);
-    std::vector<int> clues;
-    for (int c : allClues(puzzle))
-        if (c < static_cast<int>(on.size()) && on[c]) clues.push_back(c);
-    std::vector<Solution> seen;
-    Solution s;
-    while (static_cast<int>(seen.size()) < limit && sat.solve(clues, seen, &s, nullptr))
-        seen.push_back(s);
-    return static_cast<int>(seen.size());
-}
-
 std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution) {
     const SolutionRows rows(solution);
     std::vector<Mark> marks(static_cast<size_t>(grid.cellCount()));

@@ -28,10 +28,6 @@ struct Proof {
 // as they are known, before the search for redundant clues.
 Proof prove(const Puzzle& puzzle, const std::function<void(const Proof&)>& verdictKnown = {});
 
-// How many solutions, counting no further than `limit`; only the clues whose
-// `on` entry is true count.
-int countSolutions(const Puzzle& puzzle, const std::vector<bool>& on, int limit);
-
 // The solution as marks on the grid: O where two items go together, X
 // elsewhere; by cell number.
 std::vector<Mark> solutionMarks(const PairGrid& grid, const Solution& solution);

@@ -51,12 +51,6 @@ QStringList sideBySide(const QStringList& left, const QStringList& right) {
     return lines;
 }
 
-Report fromText(const QString& text, Report (*report)(const Puzzle&, bool), bool steps) {
-    const PuzzleResult r = parsePuzzle(text);
-    if (!r.ok()) return {r.error + QLatin1Char('\n'), 1};
-    return report(r.puzzle, steps);
-}
-
 } // namespace
 
 QStringList solutionTable(const Categories& categories, const Solution& solution) {
@@ -208,13 +202,4 @@ Report solveReport(const Puzzle& puzzle, bool steps) {
         if (!way.solved) lines << QStringLiteral("The rules stop here; the rest needs guessing.");
     }
     return {lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), 0};
-}
-
-Report checkText(const QString& text) {
-    return fromText(
-        text, [](const Puzzle& p, bool) { return checkReport(p); }, false);
-}
-
-Report solveText(const QString& text, bool steps) {
-    return fromText(text, solveReport, steps);
 }

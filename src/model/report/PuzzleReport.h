@@ -9,7 +9,8 @@
 
 struct Report {
     QString text;
-    // 0 one solution, 3 none, 4 more than one, 1 a bad file or clue.
+    // 0 one solution, 3 none, 4 more than one; a bad file or clue is the
+    // command line's 1.
     int exitStatus = 0;
 };
 
@@ -20,9 +21,6 @@ Report checkReport(const Puzzle& puzzle);
 // The solution, one row per item of the first category; with `steps`, the
 // person's way after it, one numbered step per line.
 Report solveReport(const Puzzle& puzzle, bool steps);
-// The same from a puzzle file's text; a bad file gives its error, status 1.
-Report checkText(const QString& text);
-Report solveText(const QString& text, bool steps);
 
 // A solution as a plain-text table, columns padded to line up.
 QStringList solutionTable(const Categories& categories, const Solution& solution);

@@ -116,16 +116,19 @@ void TstClueMarks::marksAgainstCluesBruteForce() {
                 clue.kind != ClueKind::AllDifferent)
                 continue;
             std::vector<const Solution*> holding;
+            SearchOracle oracle(p);
             for (const Solution& s : every)
-                if (Assignment(p, s).holds(clue)) holding.push_back(&s);
+                if (oracle.keeps(s, clue)) holding.push_back(&s);
             if (holding.empty()) continue;
             const std::vector<ItemRef>& r = clue.items;
             for (size_t x = 0; x < r.size(); ++x)
                 for (size_t y = x + 1; y < r.size(); ++y) {
                     if (r[x].cat == r[y].cat) continue;
                     const int cell = grid.indexOf(r[x], r[y]);
+                    Clue together;
+                    together.items = {r[x], r[y]};
                     const auto with = std::count_if(holding.begin(), holding.end(), [&](auto s) {
-                        return Assignment(p, *s).with(r[x], r[y]);
+                        return oracle.keeps(*s, together);
                     });
                     const Mark forced = with == qsizetype(holding.size()) ? Mark::O
                                         : with == 0                       ? Mark::X

@@ -3,11 +3,13 @@
 
 #include "PuzzleOracle.h"
 #include "model/proof/Proof.h"
+#include "model/proof/PuzzleSat.h"
 #include "model/way/PersonsWay.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 #include <algorithm>
+#include <numeric>
 
 Q_DECLARE_METATYPE(Verdict)
 
@@ -85,7 +87,19 @@ void TstProof::againstBruteForce() {
         if (way.solved) QVERIFY2(proof.verdict == Verdict::One, where.constData());
         if (proof.verdict == Verdict::One) QVERIFY2(!way.contradiction, where.constData());
         QCOMPARE(int(proof.verdict), std::min<int>(int(all.size()), 2));
-        QCOMPARE(countSolutions(p, allBut(p, -1), 3), std::min<int>(int(all.size()), 3));
+        // Solutions one after another, as the proof and the generator look
+        // for the next: each one found ruled out, none twice, all of them
+        // real, until they run out.
+        PuzzleSat sat(p);
+        std::vector<int> every(p.clues.size());
+        std::iota(every.begin(), every.end(), 0);
+        std::vector<Solution> seen;
+        for (Solution s; int(seen.size()) < 8 && sat.solve(every, seen, &s, nullptr);) {
+            QVERIFY2(std::find(seen.begin(), seen.end(), s) == seen.end(), where.constData());
+            QVERIFY2(std::find(all.begin(), all.end(), s) != all.end(), where.constData());
+            seen.push_back(s);
+        }
+        QCOMPARE(seen.size(), std::min<size_t>(all.size(), 8));
         for (const Solution& s : proof.solutions)
             QVERIFY2(std::find(all.begin(), all.end(), s) != all.end(), where.constData());
         if (proof.verdict == Verdict::None) {

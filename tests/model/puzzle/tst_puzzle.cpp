@@ -2,10 +2,15 @@
 // line, and printing back.
 
 #include "PuzzleData.h"
+#include "PuzzleOracle.h"
+#include "model/puzzle/OrderTable.h"
 #include "model/puzzle/Puzzle.h"
 #include "model/puzzle/PuzzleFile.h"
+#include "model/puzzle/Solution.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
 
 Q_DECLARE_METATYPE(ClueKind)
 
@@ -29,6 +34,9 @@ private slots:
     void qualifiedNamesPrinted();
     void title_data();
     void title();
+    void clueHolds_data();
+    void clueHolds();
+    void clueHoldsAgainstOracle();
 };
 
 namespace {
@@ -310,6 +318,71 @@ void TstPuzzle::decode() {
     QString text;
     QCOMPARE(decodePuzzleBytes(bytes, &text), ok);
     if (ok) QTEST(text, "text");
+}
+
+// One solution of Head: Ann in room 1 on floor 9, Bob in 2 on 1, Cy in 3 on 5.
+void TstPuzzle::clueHolds_data() {
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("=") << "Ann = 9" << true;
+    QTest::newRow("= not") << "Ann = 5" << false;
+    QTest::newRow("!=") << "Bob != 3 (Room)" << true;
+    QTest::newRow("or, the second") << "Cy = 1 (Floor) or 5 (Floor)" << true;
+    QTest::newRow("or, neither") << "Cy = 1 (Floor) or 9" << false;
+    QTest::newRow("all different") << "all different: Ann; 2 (Room); 5 (Floor)" << true;
+    QTest::newRow("all different, two together")
+        << "all different: Ann; 1 (Room); 5 (Floor)" << false;
+    QTest::newRow("pairs, crossed") << "{Ann; Bob} = {1 (Floor); 9}" << true;
+    QTest::newRow("pairs, not") << "{Ann; Bob} = {5 (Floor); 9}" << false;
+    QTest::newRow("<, places") << "Bob < Ann in Floor" << true;
+    QTest::newRow(">") << "Bob > Ann in Floor" << false;
+    QTest::newRow("+, values") << "Ann = Cy + 4 in Floor" << true;
+    QTest::newRow("-, values") << "Cy = Ann - 4 in Floor" << true;
+    QTest::newRow("- not") << "Cy = Ann - 4 in Room" << false;
+    QTest::newRow("next to, places") << "Ann next to Cy in Floor" << true;
+    QTest::newRow("next to not") << "Ann next to Cy in Room" << false;
+    QTest::newRow("±, either side") << "Bob = Ann ± 8 in Floor" << true;
+    QTest::newRow("if, false premise") << "if Ann = 2 (Room) then Bob = 9" << true;
+    QTest::newRow("if, broken") << "if Ann = 1 (Room) then Bob = 9" << false;
+}
+
+void TstPuzzle::clueHolds() {
+    QFETCH(QString, clue);
+    const PuzzleResult r = parsePuzzle(Head + clue + "\n");
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const SolutionRows rows(Solution{{0, 1, 2}, {0, 1, 2}, {2, 0, 1}});
+    OrderTables tables(r.puzzle);
+    const Clue& c = r.puzzle.clues[0];
+    QTEST(::clueHolds(c, rows, tables.holdsFor(c)), "holds");
+}
+
+// Random puzzles' clues on random solutions: the model's reading and the
+// tests' own agree.
+void TstPuzzle::clueHoldsAgainstOracle() {
+    QRandomGenerator rng(20250301);
+    int kept = 0, broken = 0;
+    for (int round = 0; round < 300; ++round) {
+        const Puzzle p = randomPuzzle(rng);
+        const int N = int(p.categories.size()), M = int(p.categories[0].items.size());
+        SearchOracle oracle(p);
+        OrderTables tables(p);
+        for (int draw = 0; draw < 6; ++draw) {
+            Solution s(static_cast<size_t>(N), std::vector<int>(static_cast<size_t>(M)));
+            for (size_t k = 0; k < s.size(); ++k) {
+                std::iota(s[k].begin(), s[k].end(), 0);
+                if (k > 0) std::shuffle(s[k].begin(), s[k].end(), rng);
+            }
+            const SolutionRows rows(s);
+            const std::vector<bool> expected = oracle.kept(s, p.clues);
+            for (size_t c = 0; c < p.clues.size(); ++c) {
+                const Clue& clue = p.clues[c];
+                QVERIFY2(::clueHolds(clue, rows, tables.holdsFor(clue)) == expected[c],
+                         qPrintable(clueText(p.categories, clue)));
+                ++(expected[c] ? kept : broken);
+            }
+        }
+    }
+    QVERIFY(kept > 1000 && broken > 1000);
 }
 
 QTEST_GUILESS_MAIN(TstPuzzle)

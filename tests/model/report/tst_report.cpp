@@ -2,6 +2,7 @@
 // verdict in the clue panel's one line.
 
 #include "PuzzleOracle.h"
+#include "model/puzzle/PuzzleFile.h"
 #include "model/report/PuzzleReport.h"
 
 #include <QtTest>
@@ -51,11 +52,17 @@ void TstReport::reports() {
     QFETCH(QString, file);
     QFETCH(int, status);
     QFETCH(QString, check);
-    const QString text = puzzleFile(file);
-    const Report report = checkText(text);
+    // As --check and --solve read the file and report on it.
+    const PuzzleRead read = readPuzzle(puzzleDir() + QLatin1Char('/') + file);
+    if (!read.ok) {
+        QCOMPARE(1, status);
+        QCOMPARE(read.message + QLatin1Char('\n'), check);
+        return;
+    }
+    const Report report = checkReport(read.contents);
     QCOMPARE(report.exitStatus, status);
     QVERIFY2(report.text.startsWith(check), qPrintable(report.text));
-    const Report solve = solveText(text, true);
+    const Report solve = solveReport(read.contents, true);
     QCOMPARE(solve.exitStatus, status);
     if (status != 0) return;
     QVERIFY(report.text.endsWith(QLatin1String("\nDifficulty: medium\n")));

@@ -83,7 +83,7 @@ void TstOrderClues::orderWeighedBothSides() {
                             ++next;
                         perm[1][row] = next;
                     }
-                    kept = Assignment(p, perm).holds(c);
+                    kept = SearchOracle(p).keeps(perm, c);
                 }
                 const Mark shown = rules.at(s, {0, side}, {1, a});
                 QVERIFY2((shown != Mark::X) == kept,
@@ -148,6 +148,7 @@ void TstOrderClues::twoWeighedTogether() {
     }
     const WayRules rules(p);
     QCOMPARE(rules.pairs().size(), size_t(1));
+    SearchOracle oracle(p, allBut(p, -1)); // both clues
     const auto named = [&](int name) {
         return first.mid(2).contains(name) || second.mid(2).contains(name);
     };
@@ -167,8 +168,7 @@ void TstOrderClues::twoWeighedTogether() {
             bool fits = true;
             for (int name = 0; name < M && fits; ++name)
                 fits = !named(name) || open[name][perm[1][name]];
-            const Assignment a(p, perm);
-            if (fits && a.holds(p.clues[0]) && a.holds(p.clues[1]))
+            if (fits && oracle.keepsAll(perm))
                 for (int name = 0; name < M; ++name)
                     seen[name][perm[1][name]] = true;
         } while (std::next_permutation(perm[1].begin(), perm[1].end()));
