@@ -1,6 +1,6 @@
 #pragma once
-// Case files on disk: what a load reads and a save writes, with the
-// messages the user sees when either goes wrong.
+// Case files on disk: the one reader of case and puzzle files, what a save
+// writes, and the messages the user sees when either goes wrong.
 
 #include "CaseText.h"
 

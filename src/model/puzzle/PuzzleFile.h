@@ -1,6 +1,7 @@
 #pragma once
 // The puzzle file (.tnwp, UTF-8) as the window holds it: the case text of
-// its category lines, and its clue lines.
+// its category lines, and its clue lines; and read whole, as the command
+// line reads it.
 
 #include "Puzzle.h"
 #include "model/case/CaseFile.h"
