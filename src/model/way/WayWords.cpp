@@ -17,7 +17,7 @@ QString placesWords(const WayNames& names, ItemRef x, int k, const std::vector<b
     for (int a = 0; a < static_cast<int>(can.size()); ++a)
         if (can[a]) places << names({k, a});
     if (places.isEmpty()) return names(x) + QStringLiteral(" has no place left");
-    if (places.size() == 1) return names(x) + QStringLiteral(" is with ") + places[0];
+    if (places.size() == 1) return markWords(names(x), places[0], Mark::O);
     return names(x) + QStringLiteral(" can only be with ") +
            listWords(places, QStringLiteral("or"));
 }
