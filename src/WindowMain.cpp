@@ -58,6 +58,9 @@ int TarnwickWindowMain(const CommandLine& line) {
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    // A shell matches the window to its launcher by this name (Wayland) and
+    // by the window class, the application's name, as StartupWMClass says.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwick.Tarnwick"));
     // The style's first picture, a group box's frame, has Qt load every image
     // plugin to ask which reads it: asked while the window is built, the
     // first frame does not wait for that.

@@ -30,7 +30,8 @@ need_packages() {
 RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-liberation2 minisat)
 # clingo for the check benchmark, Xvfb and xcb for the start-up one.
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" gringo xvfb libxcb1-dev)
-# xdg-mime reads the MIME database through File::MimeInfo (libfile-mimeinfo-perl).
+# xdg-mime reads the MIME database through File::MimeInfo (libfile-mimeinfo-perl);
+# man-db renders the manual page and lintian checks the package.
 # clang and libclang-rt-dev are the distribution's own clang and its
 # libFuzzer, of one version together.
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev clang libclang-rt-dev)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev clang libclang-rt-dev)
