@@ -66,7 +66,7 @@ for pair in case.tnw:application/x-tarnwick-case x.tnwp:application/x-tarnwick-p
         { echo "xdg-mime opens $type with '$got', not Tarnwick"; exit 1; }
 done
 # The manual page renders without a warning, is found where it was
-# installed, and names every option the help does.
+# installed, and gives every option of the help an entry of its own.
 page=$(MANPATH="$share/man" man -w tarnwick)
 [ "$page" = "$share/man/man1/tarnwick.1.gz" ] || { echo "man finds '$page'"; exit 1; }
 manual=$(MANWIDTH=80 MANPATH="$share/man" man --warnings tarnwick 2>"$scratch/man.err")
@@ -76,7 +76,8 @@ help=$(ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --help
        ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --generate x --help)
 for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
     [ "$option" = --help-all ] && continue # Qt's own options, which it documents
-    grep -q -- "$option" <<<"$manual" || { echo "the manual page does not name $option"; exit 1; }
+    grep -Eq -- "^ {7}(-[a-z], )?$option( |\$)" <<<"$manual" ||
+        { echo "the manual page has no entry for $option"; exit 1; }
 done
 # The window's class is what the desktop entry says, so that a shell
 # matches the window to its launcher.
