@@ -118,6 +118,9 @@ head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packagi
 version=$(dpkg-deb -f "$deb" Version)
 logged=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$logged" = "$version" ] || { echo "the changelog's last entry is $logged, the package $version"; exit 1; }
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
+[ "$released" = "$version" ] || { echo "the AppStream data's last release is $released, the package $version"; exit 1; }
+grep -q "Tarnwick $version" <<<"$manual" || { echo "the manual page is not of Tarnwick $version"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 1 ] || { echo "no extended description"; exit 1; }
 elves=0
 while IFS= read -r -d '' f; do
