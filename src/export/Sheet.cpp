@@ -71,11 +71,13 @@ SheetBuild answerSheet(const QString& file) {
     return b;
 }
 
-// The puzzle's grid with its title and clues.
-SheetBuild puzzleSheet(const QString& file, Puzzle* contents) {
+// The puzzle's grid with its title and clues; `clueLines` as the window
+// lists them, which its marks are kept by.
+SheetBuild puzzleSheet(const QString& file, Puzzle* contents, QStringList* clueLines) {
     const PuzzleRead read = readPuzzle(file);
     if (!read.ok) return failed(read.message);
     *contents = read.contents;
+    *clueLines = splitPuzzleText(read.text).clueLines;
     SheetBuild b = puzzleGrid(read);
     if (b.status) return b;
     b.built.puzzle = true;
@@ -91,8 +93,9 @@ SheetBuild buildSheet(const CommandLine& line, const QString& file, const QStrin
     if (line.draw == CommandLine::Answer) return answerSheet(file);
     SheetBuild b;
     Puzzle puzzle;
+    QStringList clueLines;
     if (isPuzzlePath(file)) {
-        b = puzzleSheet(file, &puzzle);
+        b = puzzleSheet(file, &puzzle, &clueLines);
     } else {
         const CaseRead read = readCase(file);
         if (!read.ok) return failed(read.message);
@@ -100,7 +103,7 @@ SheetBuild buildSheet(const CommandLine& line, const QString& file, const QStrin
     }
     if (b.status || line.draw != CommandLine::Marks) return b;
     // A damaged file would draw as a blank grid, which is not what was asked.
-    const MarksLoad kept = MarksStore(marksFolder).load(b.built.grid.cats);
+    const MarksLoad kept = MarksStore(marksFolder).load(b.built.grid.cats, clueLines);
     if (!kept.message.isEmpty()) return failed(kept.message);
     const GridGeometry geometry = b.built.grid.geometry;
     // A puzzle's marks are red against its clues, as in the window.

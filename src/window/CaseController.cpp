@@ -59,6 +59,12 @@ const Categories& CaseController::categories() const {
 }
 
 void CaseController::setUpGrid() {
+    if (buildGrid(false)) emit gridSetUp();
+}
+
+// Quiet, for a puzzle just opened: a case text that makes no grid is the
+// clue check's to name.
+bool CaseController::buildGrid(bool quiet) {
     const int n = c_.categories->value(), m = c_.items->value();
     QStringList lines;
     for (int i = 0; i < c_.text->lineCount(); ++i)
@@ -70,22 +76,22 @@ void CaseController::setUpGrid() {
         buildCaseGrid(lines, n, m, room.width, gridFontMeasure(room.pixelsPerInch),
                       static_cast<int>(std::lround(MaxCellPixels * room.pixelRatio)));
     if (built.status == CaseGrid::BadCounts || built.status == CaseGrid::TooLarge) {
-        showMessage(built.message); // a refused grid changes nothing
-        return;
+        if (!quiet) showMessage(built.message); // a refused grid changes nothing
+        return false;
     }
     setCounts(n, m);
     if (built.status != CaseGrid::Ok) {
         // No grid from items the text no longer names.
         if (built.status == CaseGrid::NoColon) endGrid();
-        showMessage(built.message);
-        return;
+        if (!quiet) showMessage(built.message);
+        return false;
     }
     session_->saveMarks();   // the case set up before keeps its last marks
     grid->setVisible(false); // the focus leaves it, as for any new grid
-    replaceSession(
-        new GridSession(lines, built, GridGeometry(n, m), room, session_->zoomStep(), this));
+    replaceSession(new GridSession(lines, built, GridGeometry(n, m), room, session_->zoomStep(),
+                                   c_.clues->clues(), this));
     grid->setVisible(true);
-    emit gridSetUp();
+    return true;
 }
 
 // A new case has no grid until Setup Grid; the zoom stays for the next.
@@ -233,5 +239,8 @@ void CaseController::loadCase(const QString& path) {
     c_.categories->setValue(c_.text->lineCount());
     c_.items->setValue(clean.m);
     loading_ = false;
+    // A puzzle is there to be solved: its grid stands at once, checked by
+    // the load's own check of the clues. A case waits for Setup Grid.
+    if (puzzle) buildGrid(true);
     emit caseLoaded(puzzle);
 }

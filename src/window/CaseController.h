@@ -69,7 +69,8 @@ signals:
     void sessionChanged(GridSession* session);
     // A grid for the categories now stands.
     void gridSetUp();
-    // A file was read; `puzzle` when it was a puzzle with its clues.
+    // A file was read; `puzzle` when it was a puzzle with its clues, whose
+    // grid stands already when its case text makes one.
     void caseLoaded(bool puzzle);
     // The text gained or lost edits that no file has.
     void modifiedChanged(bool modified);
@@ -77,6 +78,9 @@ signals:
     void filePathChanged(const QString& path);
 
 private:
+    // The grid for the case as typed, or a message why not (none when
+    // quiet); true when it stands.
+    bool buildGrid(bool quiet);
     void setCounts(int categories, int items);
     void setTitle(const QString& title);
     void setFilePath(const QString& path);

@@ -32,14 +32,15 @@ GridSession::GridSession(int zoomStep, QObject* parent)
 
 GridSession::GridSession(const QStringList& lines, const CaseGrid& built,
                          const GridGeometry& geometry, const GridRoom& room, int zoomStep,
-                         QObject* parent)
+                         const QStringList& clues, QObject* parent)
     : GridSession(0, parent) {
     lines_ = lines;
+    keyClues_ = clues;
     cats_ = built.cats;
     geometry_ = geometry;
     room_ = room;
     designed_ = sizes_ = built.sizes;
-    const MarksLoad loaded = MarksStore(marksFolder()).load(cats_);
+    const MarksLoad loaded = MarksStore(marksFolder()).load(cats_, keyClues_);
     board_ = std::make_unique<MarkBoard>(loaded.board);
     loadMessage_ = loaded.message;
     saveTimer_->setSingleShot(true);
@@ -51,7 +52,7 @@ GridSession::GridSession(const QStringList& lines, const CaseGrid& built,
 // The window's controls may be gone already, so a failure has nowhere to
 // show.
 GridSession::~GridSession() {
-    if (unsaved_ && board_) MarksStore(marksFolder()).save(*board_);
+    if (unsaved_ && board_) MarksStore(marksFolder()).save(*board_, keyClues_);
 }
 
 QString GridSession::marksFolder() {
@@ -173,7 +174,7 @@ void GridSession::saveMarks() {
     saveTimer_->stop();
     if (!unsaved_ || !board_) return;
     unsaved_ = false;
-    const MarksSave saved = MarksStore(marksFolder()).save(*board_);
+    const MarksSave saved = MarksStore(marksFolder()).save(*board_, keyClues_);
     if (!saved.ok()) emit saveFailed(saved.error);
 }
 

@@ -45,9 +45,12 @@ public:
     // is kept for the next grid.
     GridSession(int zoomStep, QObject* parent);
     // The grid Setup Grid built from `lines`, `built` being its sizing, and
-    // the marks kept for exactly its categories.
+    // the marks kept for exactly its categories and `clues`. The marks stay
+    // with these clues while the list is edited: they were made against
+    // them, and a file opened again finds them by the clues it was saved
+    // with.
     GridSession(const QStringList& lines, const CaseGrid& built, const GridGeometry& geometry,
-                const GridRoom& room, int zoomStep, QObject* parent);
+                const GridRoom& room, int zoomStep, const QStringList& clues, QObject* parent);
     // The last change of the marks is kept.
     ~GridSession() override;
 
@@ -56,6 +59,8 @@ public:
 
     bool hasGrid() const { return board_ != nullptr; }
     const Categories& categories() const { return cats_; }
+    // The clues the marks are kept by, as they stood at Setup Grid.
+    const QStringList& keyClues() const { return keyClues_; }
     const GridGeometry& geometry() const { return geometry_; }
     const GridRoom& room() const { return room_; }
     // The cells at the zoom, as the window shows them.
@@ -135,6 +140,7 @@ private:
     void changed();
 
     QStringList lines_;
+    QStringList keyClues_; // the clues the marks are kept by
     Categories cats_;
     GridGeometry geometry_{0, 0};
     GridRoom room_;

@@ -70,6 +70,7 @@ private slots:
     void surface();
     void windowCase();
     void puzzleMarksAgainstClues();
+    void puzzlesExportTheirOwnMarks();
 
 private:
     QTemporaryDir dir_;
@@ -504,6 +505,31 @@ void TstExport::puzzleMarksAgainstClues() {
         QCOMPARE(against.tone, file == puzzle ? CellMark::Conflict : CellMark::User);
         QCOMPARE(other.shown, Mark::X);
         QCOMPARE(other.tone, CellMark::User);
+    }
+}
+
+// A puzzle's export draws the marks kept for its clues, as the window keeps
+// them, and never another puzzle's of the same categories.
+void TstExport::puzzlesExportTheirOwnMarks() {
+    const QString dog = dir_.filePath("dog.tnwp"), cat = dir_.filePath("cat.tnwp");
+    writeAll(dog, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\n# the one clue\nAnn = Dog\n");
+    writeAll(cat, "Name: Ann; Bob\nPet: Dog; Cat\nClues:\nAnn = Cat\n");
+    const QString folder = dir_.filePath("own marks");
+    const SheetBuild blank = buildSheet(CommandLine{}, dog, folder);
+    QCOMPARE(blank.status, 0);
+    MarkBoard board(blank.built.grid.cats);
+    board.setUserMark({0, 0, 1, 0}, Mark::O); // Ann and Dog
+    QVERIFY(MarksStore(folder).save(board, {"Ann = Dog"}).ok());
+    CommandLine line;
+    line.mode = CommandLine::Export;
+    line.draw = CommandLine::Marks;
+    int col = 0, row = 0;
+    QVERIFY(blank.built.grid.geometry.cellOf({0, 0}, {1, 0}, &col, &row));
+    for (const QString& file : {cat, dog}) {
+        const SheetBuild b = buildSheet(line, file, folder);
+        QCOMPARE(b.status, 0);
+        QCOMPARE(b.built.marks ? b.built.marks(col, row).shown : Mark::Blank,
+                 file == dog ? Mark::O : Mark::Blank);
     }
 }
 

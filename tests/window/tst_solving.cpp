@@ -74,8 +74,9 @@ std::unique_ptr<MainWindow> opened(const QString& path) {
 // The marks, their hints' words and the level on disk are those shown.
 bool keptOnDisk(MainWindow& f) {
     const MarkBoard* shown = f.marks()->board();
+    const GridSession* s = f.caseController()->session();
     const MarkBoard kept =
-        MarksStore(MarksController::folder()).load(f.caseController()->categories()).board;
+        MarksStore(MarksController::folder()).load(s->categories(), s->keyClues()).board;
     return kept.userMarks() == shown->userMarks() && kept.notes() == shown->notes() &&
            kept.level() == shown->level();
 }

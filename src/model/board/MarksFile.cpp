@@ -114,6 +114,22 @@ QString readNotes(const QJsonValue& value, const std::vector<Mark>& marks,
     return QString();
 }
 
+// The lines that are clues: a blank line or a comment changes nothing.
+QJsonArray cluesJson(const QStringList& lines) {
+    QJsonArray clues;
+    for (const QString& line : lines) {
+        const QString clue = line.trimmed();
+        if (!clue.isEmpty() && !clue.startsWith(QLatin1Char('#'))) clues.append(clue);
+    }
+    return clues;
+}
+
+QString sha1(const QJsonDocument& doc) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(doc.toJson(QJsonDocument::Compact), QCryptographicHash::Sha1)
+            .toHex());
+}
+
 MarksParse damaged(const QString& why) {
     MarksParse p;
     p.error = why;
@@ -122,9 +138,13 @@ MarksParse damaged(const QString& why) {
 } // namespace
 
 QString marksKey(const Categories& cats) {
-    const QByteArray canonical = QJsonDocument(categoriesJson(cats)).toJson(QJsonDocument::Compact);
-    return QString::fromLatin1(
-        QCryptographicHash::hash(canonical, QCryptographicHash::Sha1).toHex());
+    return sha1(QJsonDocument(categoriesJson(cats)));
+}
+
+QString marksKey(const Categories& cats, const QStringList& clues) {
+    const QJsonArray list = cluesJson(clues);
+    if (list.isEmpty()) return marksKey(cats);
+    return sha1(QJsonDocument(QJsonObject{{"categories", categoriesJson(cats)}, {"clues", list}}));
 }
 
 QByteArray serialiseMarks(const MarkBoard& board) {
@@ -191,13 +211,20 @@ MarksParse parseMarks(const QByteArray& bytes) {
     return p;
 }
 
-QString MarksStore::pathFor(const Categories& cats) const {
-    return QDir(folder_).filePath(marksKey(cats) + QStringLiteral(".json"));
+QString MarksStore::pathFor(const Categories& cats, const QStringList& clues) const {
+    return QDir(folder_).filePath(marksKey(cats, clues) + QStringLiteral(".json"));
 }
 
-MarksLoad MarksStore::load(const Categories& cats) const {
+// A file kept by the categories alone may have been made on any puzzle of
+// them, or on the case before it had clues; the first puzzle to ask has the
+// best claim, and once it is moved no other puzzle finds it.
+MarksLoad MarksStore::load(const Categories& cats, const QStringList& clues) const {
     MarksLoad result{MarkBoard(cats), QString()};
-    const QString path = pathFor(result.board.categories());
+    QString path = pathFor(result.board.categories(), clues);
+    const QString byCategories = pathFor(result.board.categories());
+    if (!QFile::exists(path) && path != byCategories && QFile::exists(byCategories) &&
+        !QFile::rename(byCategories, path))
+        path = byCategories; // read where it is; the next save is the puzzle's own
     if (!QFile::exists(path)) return result;
     const ReadResult read = readFileBytes(path, MaxMarksFileBytes);
     if (read.status == ReadResult::CannotOpen) {
@@ -226,8 +253,8 @@ MarksLoad MarksStore::load(const Categories& cats) const {
     return result;
 }
 
-MarksSave MarksStore::save(const MarkBoard& board) const {
-    const QString path = pathFor(board.categories());
+MarksSave MarksStore::save(const MarkBoard& board, const QStringList& clues) const {
+    const QString path = pathFor(board.categories(), clues);
     if (board.isEmpty() && board.level() == MarkBoard::UsualLevel) {
         if (QFile::exists(path) && !QFile::remove(path))
             return {QStringLiteral("The old marks of this case could not be removed from %1.")

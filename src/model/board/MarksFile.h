@@ -1,6 +1,8 @@
 #pragma once
 // Keeping the user's marks per case: one small JSON file a case, named by
-// a key made from its categories and items exactly as typed.
+// a key made from its categories and items exactly as typed and, for a
+// puzzle, its clues, so that two puzzles of the same categories never share
+// marks.
 //
 // The file: {"format":"tarnwick-marks","version":1,
 //            "categories":[{"name":"Boys","items":[" Bob"," Carl"]},...],
@@ -19,12 +21,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 constexpr qint64 MaxMarksFileBytes = 1024 * 1024;
 
 // SHA-1 in hex of the categories as the file writes them: compact JSON in
 // UTF-8, each object's keys in alphabetical order.
 QString marksKey(const Categories& cats);
+// A puzzle's key: the same of {"categories":[...],"clues":[...]}, the clue
+// lines trimmed, blank lines and comments left out. Without clues, the
+// categories' key.
+QString marksKey(const Categories& cats, const QStringList& clues);
 
 QByteArray serialiseMarks(const MarkBoard& board);
 
@@ -49,14 +56,17 @@ class MarksStore {
 public:
     explicit MarksStore(const QString& folder) : folder_(folder) {}
     QString folder() const { return folder_; }
-    QString pathFor(const Categories& cats) const;
+    QString pathFor(const Categories& cats, const QStringList& clues = {}) const;
 
-    // The marks kept for this case, or a blank board. A damaged file is
-    // renamed to "<name>.damaged" and the board starts blank.
-    MarksLoad load(const Categories& cats) const;
+    // The marks kept for this case or puzzle, or a blank board. A damaged
+    // file is renamed to "<name>.damaged" and the board starts blank.
+    // Marks kept by the categories alone, as for a case, go to the first
+    // puzzle of those categories that has none of its own, and stay with
+    // it: the file is moved to the puzzle's key.
+    MarksLoad load(const Categories& cats, const QStringList& clues = {}) const;
     // Written whole or not at all; a blank board at the usual level removes
     // the file, so that a level chosen before any mark is kept too.
-    MarksSave save(const MarkBoard& board) const;
+    MarksSave save(const MarkBoard& board, const QStringList& clues = {}) const;
 
 private:
     QString folder_;

@@ -4,6 +4,7 @@
 #include "MarkScript.h"
 #include "model/board/MarksFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,11 @@ private slots:
     void keptAcrossARestart();
     void blankBoardRemovesItsFile();
     void casesKeepTheirOwnFiles();
+    void puzzleKeys_data();
+    void puzzleKeys();
+    void puzzlesKeepTheirOwnMarks();
+    void caseMarksGoToOnePuzzle();
+    void damagedCaseMarksForAPuzzle();
     void hintsStayHints();
     void untrustedFilesAreSetAside_data();
     void untrustedFilesAreSetAside();
@@ -172,6 +178,9 @@ void TestMarksFile::keyIsStable() {
     Categories renamed = twoEach();
     renamed[2].name = "Hair ";
     QVERIFY(marksKey(renamed) != marksKey(twoEach()));
+    // {"categories":[...as above...],"clues":["Bob = Betty","Carl != Red"]}
+    QCOMPARE(marksKey(twoEach(), {"Bob = Betty", "Carl != Red"}),
+             QString("c891003ef19219c2c92b1b6b2891041552298425"));
 }
 
 void TestMarksFile::storeKeepsMarks() {
@@ -272,6 +281,91 @@ void TestMarksFile::casesKeepTheirOwnFiles() {
     QVERIFY(store.pathFor(twoEach()) != store.pathFor(other));
     QVERIFY(store.load(twoEach()).board == first);
     QVERIFY(store.load(other).board == second);
+}
+
+// Which clue lists are one puzzle's, by the key its marks are kept by.
+void TestMarksFile::puzzleKeys_data() {
+    QTest::addColumn<QStringList>("clues");
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<bool>("same");
+    const QStringList two{"Bob = Betty", "Carl != Red"};
+    QTest::newRow("no clues, a case") << QStringList() << QStringList{"", " # a note"} << true;
+    QTest::newRow("a clue more") << two << QStringList{"Bob = Betty"} << false;
+    QTest::newRow("another clue") << two << QStringList{"Bob = Betty", "Carl = Red"} << false;
+    QTest::newRow("the other order") << two << QStringList{"Carl != Red", "Bob = Betty"} << false;
+    QTest::newRow("clues and none") << two << QStringList() << false;
+    QTest::newRow("spaces round a line, blank lines, comments")
+        << two << QStringList{"  Bob = Betty ", "", "# the second", "Carl != Red\t"} << true;
+    QTest::newRow("spaces inside a line")
+        << two << QStringList{"Bob=Betty", "Carl != Red"} << false;
+}
+
+void TestMarksFile::puzzleKeys() {
+    QFETCH(QStringList, clues);
+    QFETCH(QStringList, others);
+    QFETCH(bool, same);
+    const MarksStore store("marks");
+    QCOMPARE(store.pathFor(twoEach(), clues) == store.pathFor(twoEach(), others), same);
+    if (clues.isEmpty()) QCOMPARE(marksKey(twoEach(), clues), marksKey(twoEach()));
+}
+
+// Marks made on one puzzle never show on another of the same categories,
+// nor on the case without clues.
+void TestMarksFile::puzzlesKeepTheirOwnMarks() {
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    const QStringList first{"Bob = Betty"}, second{"Bob = Jane"};
+    MarkBoard other(twoEach());
+    other.setUserMark({0, 1, 2, 1}, Mark::O);
+    QVERIFY(store.save(marked(twoEach()), first).ok());
+    QVERIFY(store.save(other, second).ok());
+    QVERIFY(store.load(twoEach(), first).board == marked(twoEach()));
+    QVERIFY(store.load(twoEach(), second).board == other);
+    QVERIFY(store.load(twoEach()).board.isEmpty());
+    QVERIFY(store.load(twoEach(), {"Carl = Jane"}).board.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A file kept by the categories alone, as every file was before puzzles
+// had keys of their own, comes back for the first puzzle of them opened,
+// and for that one only.
+void TestMarksFile::caseMarksGoToOnePuzzle() {
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    const QStringList first{"Bob = Betty"}, second{"Bob = Jane"};
+    QVERIFY(store.save(marked(twoEach())).ok());
+    const QByteArray bytes = read(store.pathFor(twoEach()));
+    const MarksLoad adopted = store.load(twoEach(), first);
+    QCOMPARE(adopted.message, QString());
+    QVERIFY(adopted.board == marked(twoEach()));
+    QVERIFY(!QFile::exists(store.pathFor(twoEach())));
+    QCOMPARE(read(store.pathFor(twoEach(), first)), bytes);
+    QVERIFY(store.load(twoEach(), second).board.isEmpty());
+    QVERIFY(store.load(twoEach()).board.isEmpty());
+    QVERIFY(store.load(twoEach(), first).board == marked(twoEach()));
+    // A puzzle with marks of its own keeps them, and leaves the case's be.
+    MarkBoard caseMarks(twoEach());
+    caseMarks.setUserMark({0, 1, 2, 1}, Mark::X);
+    QVERIFY(store.save(caseMarks).ok());
+    QVERIFY(store.load(twoEach(), first).board == marked(twoEach()));
+    QVERIFY(store.load(twoEach()).board == caseMarks);
+}
+
+// A damaged file kept by the categories says so for the puzzle that finds
+// it, as it would for the case.
+void TestMarksFile::damagedCaseMarksForAPuzzle() {
+    QTemporaryDir dir;
+    const MarksStore store(dir.path());
+    const QStringList clues{"Bob = Betty"};
+    write(store.pathFor(twoEach()), "{\"format\":\"tarnwick-marks\",\"version\":2}");
+    const MarksLoad loaded = store.load(twoEach(), clues);
+    QVERIFY(loaded.board.isEmpty());
+    QVERIFY2(loaded.message.startsWith("The saved marks for this case were damaged and have been "
+                                       "set aside: it was written in a format"),
+             qPrintable(loaded.message));
+    QVERIFY(!QFile::exists(store.pathFor(twoEach())));
+    QVERIFY(!QFile::exists(store.pathFor(twoEach(), clues)));
+    QCOMPARE(store.load(twoEach(), clues).message, QString());
 }
 
 // A hint's marks come back as a hint's, with its words; a file of the
