@@ -523,6 +523,12 @@ void GridView::mousePressEvent(QMouseEvent* e) {
     QAbstractScrollArea::mousePressEvent(e);
 }
 
+// The second press of a double-click comes as this alone: it is a click
+// like the first.
+void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    mousePressEvent(e);
+}
+
 bool GridView::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::ToolTip && session_) {
         const auto* help = static_cast<QHelpEvent*>(e);

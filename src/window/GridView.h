@@ -116,6 +116,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

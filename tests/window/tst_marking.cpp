@@ -63,6 +63,8 @@ private slots:
     void init();
     void clicksCycle_data();
     void clicksCycle();
+    void doubleClicks_data();
+    void doubleClicks();
     void drawnMarks();
     void keys();
     void undoToBlank();
@@ -105,6 +107,45 @@ void TstMarking::clicksCycle() {
     click(*form, 3, 3);
     click(*form, 0, 1);
     QVERIFY(form->marks()->board()->isEmpty());
+}
+
+// Two quick clicks are two clicks, whether the screen's own double-click
+// (press and release twice inside its interval, through the window) or the
+// events a widget gets for one: press, release, double-click, release.
+void TstMarking::doubleClicks_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("throughTheWindow");
+    QTest::addColumn<QStringList>("states"); // after each double-click
+    const QStringList left{"O", "X", ""}, right{"X", "O", ""};
+    QTest::newRow("left, through the window") << int(Qt::LeftButton) << true << left;
+    QTest::newRow("right, through the window") << int(Qt::RightButton) << true << right;
+    QTest::newRow("left, as the widget gets it") << int(Qt::LeftButton) << false << left;
+    QTest::newRow("right, as the widget gets it") << int(Qt::RightButton) << false << right;
+}
+
+void TstMarking::doubleClicks() {
+    QFETCH(int, button);
+    QFETCH(bool, throughTheWindow);
+    QFETCH(QStringList, states);
+    const auto b = Qt::MouseButton(button);
+    auto form = sampleGrid();
+    QWidget* viewport = gridView(*form)->viewport();
+    const QPoint at = cellCentre(gridView(*form), 1, 1);
+    for (const QString& s : states) {
+        if (throughTheWindow) {
+            QTest::mouseDClick(form->windowHandle(), b, {}, viewport->mapTo(form.get(), at));
+        } else {
+            QTest::mousePress(viewport, b, {}, at);
+            QTest::mouseRelease(viewport, b, {}, at);
+            QTest::mouseDClick(viewport, b, {}, at);
+            QTest::mouseRelease(viewport, b, {}, at);
+        }
+        QCOMPARE(shows(*form, 1, 1), s);
+    }
+    // Each click is a step: one undo takes back the last click alone, five
+    // clicks in from blank.
+    form->marks()->undoAction()->trigger();
+    QCOMPARE(shows(*form, 1, 1), states[0]);
 }
 
 // An O with grey X along its lines in the block, drawn on the real image:
