@@ -1,5 +1,6 @@
 #include "CluePanel.h"
 #include "ClueCommands.h"
+#include "UndoKeys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -247,19 +248,20 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
     }
 }
 
-// Ctrl+Z and its redo are the clues' in the list, not the marks'; in the
-// entry they are its own while it has typing to take back.
+// Ctrl+Z and its redo: in the entry its own typing first; then the clues'
+// edits, in the entry as in the list; then, with no clue edit to take
+// back, the marks', whose shortcut takes the key passed on.
 bool CluePanel::undoKey(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(e);
-    const bool undo = key->matches(QKeySequence::Undo);
-    const bool redo = key->matches(QKeySequence::Redo) ||
-                      key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
-    if (!undo && !redo) return false;
-    if (watched == newClue_ && (undo ? newClue_->isUndoAvailable() : newClue_->isRedoAvailable()))
-        return false;
-    if (e->type() == QEvent::KeyPress) undo ? undoStack_->undo() : undoStack_->redo();
-    e->accept();
+    const UndoKey key = undoKeyOf(static_cast<QKeyEvent*>(e));
+    if (key == UndoKey::None) return false;
+    if (watched == newClue_ && hasOwnStep(newClue_, key)) return false;
+    const bool undo = key == UndoKey::Undo;
+    const bool clues = undo ? undoStack_->canUndo() : undoStack_->canRedo();
+    // Passed on to the marks; the key itself comes only when they have
+    // nothing either.
+    e->setAccepted(e->type() == QEvent::KeyPress || clues);
+    if (clues && e->type() == QEvent::KeyPress) undo ? undoStack_->undo() : undoStack_->redo();
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     // Replaces the clues as one edit that Ctrl+Z in the list takes back.
     void replaceClues(const QStringList& clues, const QString& what);
     // Every edit of the clues, each one step: Ctrl+Z and its redo in the
-    // list, and in the entry once it has nothing of its own to undo.
+    // list, and in the entry once it has nothing of its own to undo; with
+    // no clue edit either, the keys go on to the marks.
     QUndoStack* undoStack() const { return undoStack_; }
     // "New puzzle...": its command is the window's.
     QPushButton* newPuzzle() const { return newPuzzle_; }

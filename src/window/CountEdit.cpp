@@ -1,5 +1,8 @@
 #include "CountEdit.h"
 
+#include "UndoKeys.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,6 +12,14 @@ CountEdit::CountEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     // The inner line edit reports every change, "" and "-" included.
     connect(lineEdit(), &QLineEdit::textChanged, this, &CountEdit::textChanged);
     setText(QStringLiteral("0"));
+}
+
+bool CountEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        const UndoKey key = undoKeyOf(static_cast<QKeyEvent*>(e));
+        if (key != UndoKey::None && !hasOwnStep(lineEdit(), key)) return true; // left unaccepted
+    }
+    return QAbstractSpinBox::event(e);
 }
 
 int CountEdit::value() const {

@@ -21,6 +21,8 @@ signals:
     void textChanged();
 
 protected:
+    // Ctrl+Z with no typing to take back goes on to the marks.
+    bool event(QEvent* e) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString&) const override {}
     void stepBy(int steps) override;

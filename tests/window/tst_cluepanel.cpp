@@ -96,6 +96,8 @@ private slots:
     void undoAndRedo();
     void stepsTakeBackInTurn();
     void entryKeepsItsOwnUndo();
+    void undoGoesOnToTheMarks_data();
+    void undoGoesOnToTheMarks();
     void clearButton();
     void loadStartsAfresh();
 
@@ -241,6 +243,73 @@ void TstCluePanel::entryKeepsItsOwnUndo() {
     press(entry, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(entry->text(), "Cy = ");
     QCOMPARE(shown(*panel), start);
+}
+
+// Ctrl+Z takes back what is nearest: the typing in the entry, then the
+// clue edits, then the marks, and the redo in the same order; the case text
+// keeps its own. Each state is
+// "mark|clues|entry": the cell's mark, the clues' count, the entry's text.
+void TstCluePanel::undoGoesOnToTheMarks_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("before");     // "", "type" or "clue"
+    QTest::addColumn<QStringList>("states"); // after Ctrl+Z twice, then its redo
+    QTest::newRow("the entry, just opened") << "entry"
+                                            << "" << QStringList{"|5|", "|5|", "X|5|"};
+    QTest::newRow("the entry, typed in") << "entry"
+                                         << "type" << QStringList{"X|5|", "|5|", "|5|q"};
+    QTest::newRow("the entry, a clue added") << "entry"
+                                             << "clue" << QStringList{"X|5|", "|5|", "|6|"};
+    QTest::newRow("the list") << "list"
+                              << "" << QStringList{"|5|", "|5|", "X|5|"};
+    QTest::newRow("the list, a clue added") << "list"
+                                            << "clue" << QStringList{"X|5|", "|5|", "|6|"};
+    QTest::newRow("a count") << "count"
+                             << "" << QStringList{"|5|", "|5|", "X|5|"};
+    QTest::newRow("the case text") << "text"
+                                   << "" << QStringList{"X|5|", "X|5|", "X|5|"};
+}
+
+void TstCluePanel::undoGoesOnToTheMarks() {
+    QFETCH(QString, place);
+    QFETCH(QString, before);
+    QFETCH(QStringList, states);
+    const QString path = dir_.filePath("p.tnwp");
+    writeAll(path, Unique);
+    auto form = shownForm();
+    form->caseController()->loadCase(path);
+    waitForVerdict(*form);
+    CluePanel* panel = cluesOf(*form);
+    QVERIFY(panel->newClue()->hasFocus()); // where opening leaves it
+    QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                      cellCentre(gridView(*form), 1, 1));
+    QWidget* at = place == "entry"  ? static_cast<QWidget*>(panel->newClue())
+                  : place == "list" ? panel->list()
+                  : place == "text" ? static_cast<QWidget*>(caseText(*form))
+                                    : categoriesEdit(*form);
+    if (before == "type") {
+        panel->newClue()->setFocus();
+        QTest::keyClicks(panel->newClue(), "q");
+    } else if (before == "clue") {
+        edit(*form, "add Ann = Bath");
+    }
+    const auto state = [&] {
+        const QString mark =
+            form->marks()->board()->userMark(normalised({0, 0, 1, 0})) == Mark::X ? "X" : "";
+        return QStringLiteral("%1|%2|%3")
+            .arg(mark)
+            .arg(panel->clues().size())
+            .arg(panel->newClue()->text());
+    };
+    QStringList seen;
+    press(at, Qt::Key_Z, Qt::ControlModifier);
+    seen << state();
+    press(at, Qt::Key_Z, Qt::ControlModifier);
+    seen << state();
+    press(at, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    seen << state();
+    QCOMPARE(seen, states);
+    QCOMPARE(caseText(*form)->text(), QStringLiteral("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+                                                     "Age: 20; 30; 40\n"));
 }
 
 // Clear clues is there for a list with clues in it, and says what it does.
