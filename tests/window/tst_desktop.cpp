@@ -68,7 +68,8 @@ void TstDesktop::init() {
 }
 
 // Ctrl+Z and the redo keys work on the marks wherever the focus is, but in
-// a text editor they stay the editor's.
+// the two text boxes they stay the box's; a count and the clue entry with
+// nothing of their own to take back pass them on.
 void TstDesktop::undoKeys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("marks");
@@ -78,8 +79,8 @@ void TstDesktop::undoKeys_data() {
     QTest::newRow("automatic marks") << "automatic marks" << true;
     QTest::newRow("case text") << "case text" << false;
     QTest::newRow("introduction") << "introduction" << false;
-    QTest::newRow("count") << "count" << false;
-    QTest::newRow("new clue") << "new clue" << false;
+    QTest::newRow("count") << "count" << true;
+    QTest::newRow("new clue") << "new clue" << true;
 }
 
 void TstDesktop::undoKeys() {
