@@ -20,6 +20,18 @@ bool parseCaseLine(const QString& line, int m, Category& entry, int& L) {
     return true;
 }
 
+QString shownText(QStringView text) {
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown) return text.toString();
+    qsizetype cut = Shown - 1;                  // and the "…"
+    if (text[cut - 1].isHighSurrogate()) --cut; // never half a character
+    return text.left(cut).toString() + QChar(0x2026);
+}
+
+QString quotedText(QStringView text) {
+    return QLatin1Char('"') + shownText(text) + QLatin1Char('"');
+}
+
 QString caseTitle(const QString& FileName) {
     // The name part follows the last folder separator.
     const QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Parses one case line into `entry`, taking exactly M items (missing ones
 // empty). Returns false, leaving `entry` alone, when the line has no ":".
@@ -24,6 +25,12 @@ struct CleanCase {
     int m = 0;
 };
 CleanCase cleanCaseText(const QString& text);
+
+// A user's text as a message shows it: past 40 characters it is cut, with
+// "…", so a pasted page never fills a message box or a line of output.
+QString shownText(QStringView text);
+// The same between double quotes.
+QString quotedText(QStringView text);
 
 // Case files hold a few lines; anything larger was chosen by mistake.
 constexpr qint64 MaxCaseFileBytes = 1024 * 1024;

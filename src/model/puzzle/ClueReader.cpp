@@ -5,6 +5,8 @@
 #include "ClueReader.h"
 
 #include "PuzzleNames.h"
+#include "model/case/CaseText.h"
+#include "model/grid/MarkWords.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,10 +16,6 @@ namespace {
 // Past this length a part of a clue is read at its spaced signs alone: the
 // places to try grow with it, and no one types names that long unspaced.
 constexpr qsizetype SearchedLength = 300;
-
-QString quoted(QStringView s) {
-    return QLatin1Char('"') + s.toString() + QLatin1Char('"');
-}
 
 // A sign with nothing on one side; the whole clue shows where.
 QString missing() {
@@ -77,6 +75,8 @@ private:
     Reading order(QStringView text) const;
     Reading pair(QStringView text, std::initializer_list<Sign> signs) const;
     Reading apart(QStringView head) const;
+    Reading ordered(QStringView head) const;
+    Reading withoutCategory(QStringView t) const;
     static Reading choose(const std::vector<Reading>& ways, QStringView text);
     const Categories& cats_;
 };
@@ -91,7 +91,7 @@ Reading Reader::item(QStringView raw) const {
     }
     const std::vector<ItemRef> found = itemsNamed(cats_, text);
     if (found.empty()) {
-        r.fail(QStringLiteral("unknown item ") + quoted(text));
+        r.fail(QStringLiteral("unknown item ") + quotedText(text));
         r.unknown = text.toString();
         r.items.push_back({});
         return r;
@@ -100,7 +100,8 @@ Reading Reader::item(QStringView raw) const {
     if (found.size() > 1) {
         const Category& c = cats_[found[0].cat];
         r.fail(QStringLiteral("%1 is in %2 and %3; write \"%4 (%2)\"")
-                   .arg(quoted(text), c.name, cats_[found[1].cat].name, c.items[found[0].item]));
+                   .arg(quotedText(text), shownText(c.name), shownText(cats_[found[1].cat].name),
+                        shownText(c.items[found[0].item])));
     }
     r.items.push_back(found[0]);
     return r;
@@ -113,7 +114,7 @@ Reading Reader::order(QStringView raw) const {
     if (r.order >= 0) {
         ++r.named;
     } else {
-        r.fail(QStringLiteral("unknown category ") + quoted(text));
+        r.fail(QStringLiteral("unknown category ") + quotedText(text));
         r.unknown = text.toString();
         r.category = true;
         r.order = 0; // a place holder; the reading is refused
@@ -163,7 +164,7 @@ Reading Reader::apart(QStringView head) const {
         if (!m.hasMatch()) continue;
         Reading r;
         if (!digits.match(m.capturedView(3)).hasMatch())
-            r.fail(quoted(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
+            r.fail(quotedText(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
         r.n = m.capturedView(3).toInt();
         r = r + item(left) + item(m.capturedView(1));
         const QStringView sign = m.capturedView(2);
@@ -187,7 +188,7 @@ Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
         if (w.ok()) {
             if (valid && !sameMeaning(*valid, w)) {
                 Reading two = w;
-                two.error = quoted(text) +
+                two.error = quotedText(text) +
                             QStringLiteral(" reads two ways; write spaces round the sign meant");
                 return two;
             }
@@ -219,10 +220,7 @@ Reading Reader::read(QStringView t) const {
     if (in >= 0) {
         const QStringView head = t.left(in);
         const Reading k = order(t.mid(in + 4));
-        ways.push_back(pair(head, {{"<", ClueKind::Before},
-                                   {">", ClueKind::After},
-                                   {" next to ", ClueKind::NextTo}}) +
-                       k);
+        ways.push_back(ordered(head) + k);
         ways.push_back(apart(head) + k);
     }
     const qsizetype orAt = lastWord(" or ");
@@ -232,7 +230,36 @@ Reading Reader::read(QStringView t) const {
         ways.push_back(r);
     }
     ways.push_back(pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
-    return choose(ways, t);
+    const Reading chosen = choose(ways, t);
+    if (in >= 0 || chosen.ok()) return chosen;
+    // An order or distance clue that left out its category: said so when
+    // its names are right, else what is wrong with them.
+    const Reading order = choose({ordered(t), apart(t)}, t);
+    if (order.ok()) return withoutCategory(t);
+    if (order.form && !chosen.form) return order;
+    return chosen;
+}
+
+Reading Reader::ordered(QStringView head) const {
+    return pair(head,
+                {{"<", ClueKind::Before}, {">", ClueKind::After}, {" next to ", ClueKind::NextTo}});
+}
+
+// The clue with " in K" added, K the first of the ordered categories:
+// those of numbers, or all when none is.
+Reading Reader::withoutCategory(QStringView t) const {
+    QStringList names;
+    for (const Category& c : cats_)
+        if (isNumeric(c)) names << shownText(c.name);
+    if (names.isEmpty())
+        for (const Category& c : cats_)
+            names << shownText(c.name);
+    Reading r;
+    r.fail(QStringLiteral("an order clue needs \"in\" and a category%1: \"%2 in %3\"")
+               .arg(names.size() > 1 ? QStringLiteral(", ") + listWords(names, QStringLiteral("or"))
+                                     : QString(),
+                    shownText(t), names.constFirst()));
+    return r;
 }
 
 } // namespace
@@ -268,12 +295,12 @@ bool readClue(const Categories& cats, const QString& text, Clue& clue, QString& 
         r = reader.read(t);
     }
     if (!r.form) {
-        error = QStringLiteral("not a clue: ") + quoted(t);
+        error = QStringLiteral("not a clue: ") + quotedText(t);
         return false;
     }
     if (!r.error.isEmpty()) {
         error = r.error;
-        if (error == missing()) error += QStringLiteral(": ") + quoted(t);
+        if (error == missing()) error += QStringLiteral(": ") + quotedText(t);
         if (!r.unknown.isEmpty())
             error +=
                 r.category ? nearestCategories(cats, r.unknown) : nearestItems(cats, r.unknown);

@@ -18,10 +18,6 @@ const char* const Reserved[] = {" = ",  " != ", " < ",  " > ",       " + ",    "
                                 " +- ", " or ", " in ", " next to ", " then ", "{",   "}"};
 const char* const Leading[] = {"if ", "all different:"};
 
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 QString lineError(int line, const QString& what) {
     return QStringLiteral("line %1: %2").arg(line).arg(what);
 }
@@ -32,18 +28,18 @@ QString nameProblem(const QString& name, bool isCategory) {
         return isCategory ? QStringLiteral("the category name is empty")
                           : QStringLiteral("an item is empty");
     if (name.startsWith(QLatin1Char('#')))
-        return quoted(name) + QStringLiteral(" starts with \"#\"");
+        return quotedText(name) + QStringLiteral(" starts with \"#\"");
     const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
     for (const char* r : Reserved)
         if (padded.contains(QString::fromUtf8(r), Qt::CaseInsensitive))
-            return quoted(name) + QStringLiteral(" holds \"%1\", which clues use")
-                                      .arg(QString::fromUtf8(r).trimmed());
+            return quotedText(name) + QStringLiteral(" holds \"%1\", which clues use")
+                                          .arg(QString::fromUtf8(r).trimmed());
     for (const char* r : Leading)
         if (name.startsWith(QLatin1String(r), Qt::CaseInsensitive))
-            return quoted(name) + QStringLiteral(" starts like a clue");
+            return quotedText(name) + QStringLiteral(" starts like a clue");
     if (isCategory && (name.contains(QLatin1Char('(')) || name.contains(QLatin1Char(')')) ||
                        name.contains(QLatin1Char(';'))))
-        return quoted(name) + QStringLiteral(" holds a bracket or \";\"");
+        return quotedText(name) + QStringLiteral(" holds a bracket or \";\"");
     return {};
 }
 
@@ -59,18 +55,19 @@ QString categoryProblem(const Categories& cats, const std::vector<int>& lines) {
         const Category& cat = cats[c];
         QString why = nameProblem(cat.name, true);
         if (why.isEmpty() && findCategory(cats, cat.name) != static_cast<int>(c))
-            why = QStringLiteral("category %1 is listed twice").arg(quoted(cat.name));
+            why = QStringLiteral("category %1 is listed twice").arg(quotedText(cat.name));
         for (size_t j = 0; j < cat.items.size() && why.isEmpty(); ++j) {
             const QString& item = cat.items[j];
             why = nameProblem(item, false);
             if (why.isEmpty() && findItem(cat, item) != static_cast<int>(j))
-                why = QStringLiteral("%1 is listed twice").arg(quoted(item));
+                why = QStringLiteral("%1 is listed twice").arg(quotedText(item));
             // "x (Colour)" must only ever mean Colour's x.
             ItemRef r;
             if (why.isEmpty() && qualified(cats, item, r) &&
                 !sameItem(r, {static_cast<int>(c), static_cast<int>(j)}))
                 why = QStringLiteral("%1 reads as %2 of %3")
-                          .arg(quoted(item), cats[r.cat].items[r.item], cats[r.cat].name);
+                          .arg(quotedText(item), shownText(cats[r.cat].items[r.item]),
+                               shownText(cats[r.cat].name));
         }
         if (!why.isEmpty()) return lineError(lines[c], why);
     }

@@ -1,6 +1,7 @@
 #include "PuzzleNames.h"
 
 #include "Puzzle.h"
+#include "model/case/CaseText.h"
 #include "model/grid/MarkWords.h"
 
 #include <QStringList>
@@ -74,10 +75,15 @@ struct Offer {
     QString key, shown;
 };
 
-// The names nearest `text` of those offered, as "; did you mean ...?".
+// The names nearest `text` of those offered, as "; did you mean ...?": all
+// that are as near as the nearest, in the case's order, the first few when
+// there are many.
 QString nearest(const QString& text, const std::vector<Offer>& offers) {
+    // Longer than this was pasted, not mistyped; its slips would cost a
+    // table of its length squared.
+    constexpr qsizetype Typed = 100;
     const QString typed = text.trimmed().toCaseFolded();
-    if (typed.isEmpty()) return {};
+    if (typed.isEmpty() || typed.size() > Typed) return {};
     // One slip in three letters, and always one.
     const int limit = std::max(1, static_cast<int>(typed.size()) / 3);
     int best = limit + 1;
@@ -90,8 +96,12 @@ QString nearest(const QString& text, const std::vector<Offer>& offers) {
         nearest << o.shown;
     }
     if (nearest.isEmpty()) return {};
-    constexpr int Shown = 3;
-    if (nearest.size() > Shown) nearest = nearest.mid(0, Shown);
+    constexpr int Shown = 6;
+    for (QString& name : nearest)
+        name = shownText(name);
+    if (nearest.size() > Shown)
+        return QStringLiteral("; did you mean %1, …?")
+            .arg(nearest.mid(0, Shown).join(QStringLiteral(", ")));
     return QStringLiteral("; did you mean %1?").arg(listWords(nearest, QStringLiteral("or")));
 }
 

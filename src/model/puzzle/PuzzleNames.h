@@ -18,7 +18,7 @@ bool qualified(const Categories& cats, QStringView text, ItemRef& ref);
 // Every item the text can name: by its plain name, or qualified.
 std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView text);
 
-// "; did you mean Dog?" for the names a slip of a few letters away from
-// `text`, nearest first; empty when none is near.
+// "; did you mean Dog?" for the names nearest `text`, a slip of a few
+// letters away: every one as near as the nearest; empty when none is near.
 QString nearestItems(const Categories& cats, const QString& text);
 QString nearestCategories(const Categories& cats, const QString& text);

@@ -27,6 +27,8 @@ private slots:
     void noColonLeavesEntry();
     void titleRule_data();
     void titleRule();
+    void shown_data();
+    void shown();
     void build_data();
     void build();
     void saveInReadOnlyFolder();
@@ -110,6 +112,31 @@ void TstCase::titleRule_data() {
 void TstCase::titleRule() {
     QFETCH(QString, file);
     QTEST(caseTitle(file), "title");
+}
+
+// A user's text in a message: 40 characters at most, "…" the last.
+void TstCase::shown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString forty(40, QLatin1Char('a'));
+    const QString clef = QString::fromUtf8("\xf0\x9d\x84\x9e"); // two UTF-16 units
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("40 kept whole") << forty << forty;
+    QTest::newRow("41 cut") << forty + "b" << QString(39, QLatin1Char('a')) + "…";
+    QTest::newRow("40,000 cut") << QString(40000, QLatin1Char('x'))
+                                << QString(39, QLatin1Char('x')) + "…";
+    QTest::newRow("never half a character")
+        << QString(38, QLatin1Char('a')) + clef + "bbb" << QString(38, QLatin1Char('a')) + "…";
+    QTest::newRow("a whole one before the cut") << QString(37, QLatin1Char('a')) + clef + "bbb"
+                                                << QString(37, QLatin1Char('a')) + clef + "…";
+}
+
+void TstCase::shown() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(shownText(text), shown);
+    QCOMPARE(quotedText(text), "\"" + shown + "\"");
 }
 
 void TstCase::build_data() {

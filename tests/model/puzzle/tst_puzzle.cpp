@@ -27,6 +27,8 @@ private slots:
     void clue();
     void clueErrors_data();
     void clueErrors();
+    void messages_data();
+    void messages();
     void signsInNames_data();
     void signsInNames();
     void categoriesTrimmed();
@@ -236,9 +238,9 @@ void TstPuzzle::clueErrors_data() {
                                    << "line 5: unknown item \"Anne\"; did you mean Ann?";
     QTest::newRow("a letter fewer") << "Ann = Bb"
                                     << "line 5: unknown item \"Bb\"; did you mean Bob?";
-    QTest::newRow("as near, three shown")
+    QTest::newRow("as near, all shown")
         << "Ann = 4"
-        << "line 5: unknown item \"4\"; did you mean 1 (Room), 2 or 3?";
+        << "line 5: unknown item \"4\"; did you mean 1 (Room), 2, 3, 1 (Floor), 5 or 9?";
     QTest::newRow("a slip in K") << "Ann<Bob in Flor"
                                  << "line 5: unknown category \"Flor\"; did you mean Floor?";
     // One slip past the reach offers nothing.
@@ -265,6 +267,92 @@ void TstPuzzle::clueErrors() {
     QFETCH(QString, line);
     QFETCH(QString, error);
     QCOMPARE(parsePuzzle(Head + line + QStringLiteral("\nAnn = 5")).error, error);
+}
+
+// Messages on cases of their own: the names offered, a category left out,
+// and the user's text shortened wherever it is quoted.
+void TstPuzzle::messages_data() {
+    QTest::addColumn<QString>("categories");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    const QString people = QStringLiteral("Name: Ben; Ann; Cy\nDrink: Cola; Tea; Milk\n");
+    const QString x(40000, QLatin1Char('x'));
+    const QString shown = QString(39, QLatin1Char('x')) + "…";
+
+    QTest::newRow("all as near, in their order")
+        << "Name: Ann; Bob; Cy; Di\nRoom: 1; 2; 3; 4\n"
+        << "Ann = 5"
+        << "line 4: unknown item \"5\"; did you mean 1, 2, 3 or 4?";
+    QTest::newRow("the nearest alone, a farther one first in the case")
+        << "Name: Ann; Bob\nHair: Blondy; Blonde\n"
+        << "Ann = Blondie"
+        << "line 4: unknown item \"Blondie\"; did you mean Blonde?";
+    QTest::newRow("many as near, the first six")
+        << "Letter: a; b; c; d; e; f; g; h\nName: Ann; Bob; Cy; Dot; Eve; Flo; Gus; Hal\n"
+        << "Ann = z"
+        << "line 4: unknown item \"z\"; did you mean a, b, c, d, e, f, …?";
+
+    // Without " in K": the ordered categories are those of numbers, else all.
+    QTest::newRow("order clue without its category")
+        << people + "Age: 20; 30; 40\n"
+        << "Ben < Cola"
+        << "line 5: an order clue needs \"in\" and a category: \"Ben < Cola in Age\"";
+    QTest::newRow("two categories of numbers")
+        << "House: 1; 2; 3\n" + people + "Age: 20; 30; 40\n"
+        << "Ann next to Tea"
+        << "line 6: an order clue needs \"in\" and a category, House or Age: "
+           "\"Ann next to Tea in House\"";
+    QTest::newRow("no category of numbers")
+        << people << "Cy > Milk"
+        << "line 4: an order clue needs \"in\" and a category, Name or Drink: "
+           "\"Cy > Milk in Name\"";
+    QTest::newRow("distance without its category")
+        << people + "Age: 20; 30; 40\n"
+        << "Ann = Tea + 10"
+        << "line 5: an order clue needs \"in\" and a category: \"Ann = Tea + 10 in Age\"";
+    QTest::newRow("without its category, a name wrong")
+        << people + "Age: 20; 30; 40\n"
+        << "Ben < Colla"
+        << "line 5: unknown item \"Colla\"; did you mean Cola?";
+
+    QTest::newRow("a long unknown item")
+        << people << "Ben = " + x << "line 4: unknown item \"" + shown + "\"";
+    QTest::newRow("a long unknown category")
+        << people << "Ben < Cy in " + x << "line 4: unknown category \"" + shown + "\"";
+    QTest::newRow("a long line, not a clue")
+        << people << x << "line 4: not a clue: \"" + shown + "\"";
+    QTest::newRow("a long line, an item missing")
+        << people << "all different: Ben;; " + x
+        << "line 4: an item is missing: \"all different: Ben;; " + shown.mid(21) + "\"";
+    QTest::newRow("a long number")
+        << people << "Ben = Cy + 1" + QString(40000, QLatin1Char('0')) + "x in Drink"
+        << "line 4: \"1" + QString(38, QLatin1Char('0')) + "…\" is not a whole number";
+    QTest::newRow("a long item, near a long name") << "Name: Ben; " + x + "\nDrink: Cola; Tea\n"
+                                                   << "Ben = " + x + "y"
+                                                   << "line 4: unknown item \"" + shown + "\"";
+    QTest::newRow("a long item named in two categories")
+        << "Name: Ben; " + x + "\nDrink: Cola; " + x + "\n"
+        << "Ben = " + x
+        << "line 4: \"" + shown + "\" is in Name and Drink; write \"" + shown + " (Name)\"";
+    QTest::newRow("a long category name")
+        << "Name: Ben; Cy\n" + x + ": 1; 2\nFloor: 1; 5\n"
+        << "Ben = 1"
+        << "line 5: \"1\" is in " + shown + " and Floor; write \"1 (" + shown + ")\"";
+    QTest::newRow("a long item that cannot be named")
+        << "Name: Ben; #" + x + "\nDrink: Cola; Tea\n"
+        << "Ben = Tea"
+        << "line 1: \"#" + shown.mid(1) + "\" starts with \"#\"";
+    QTest::newRow("a long item listed twice") << "Name: Ben; Cy\nDrink: " + x + "; " + x + "\n"
+                                              << "Ben = Cy"
+                                              << "line 2: \"" + shown + "\" is listed twice";
+}
+
+void TstPuzzle::messages() {
+    QFETCH(QString, categories);
+    QFETCH(QString, line);
+    const QString error = parsePuzzle(categories + "Clues:\n" + line).error;
+    QTEST(error, "error");
+    QVERIFY2(error.size() < 160, qPrintable(error.left(200)));
 }
 
 void TstPuzzle::categoriesTrimmed() {
