@@ -330,6 +330,11 @@ void TstPuzzle::messages_data() {
     QTest::newRow("a long item, near a long name") << "Name: Ben; " + x + "\nDrink: Cola; Tea\n"
                                                    << "Ben = " + x + "y"
                                                    << "line 4: unknown item \"" + shown + "\"";
+    QTest::newRow("a long item offered")
+        << "Name: Ben; " + QString(60, QLatin1Char('y')) + "\nDrink: Cola; Tea\n"
+        << "Ben = " + QString(59, QLatin1Char('y'))
+        << "line 4: unknown item \"" + QString(39, QLatin1Char('y')) + "…\"; did you mean " +
+               QString(39, QLatin1Char('y')) + "…?";
     QTest::newRow("a long item named in two categories")
         << "Name: Ben; " + x + "\nDrink: Cola; " + x + "\n"
         << "Ben = " + x
