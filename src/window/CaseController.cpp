@@ -7,6 +7,7 @@
 #include "GridView.h"
 #include "Messages.h"
 #include "model/case/CaseFile.h"
+#include "model/case/CaseText.h"
 #include "model/case/TextFile.h"
 #include "model/layout/CaseGrid.h"
 #include "model/layout/GridGeometry.h"
@@ -119,7 +120,7 @@ void CaseController::setZoomStep(int step) {
 void CaseController::countsEdited() {
     const int n = c_.categories->value(), m = c_.items->value();
     if (n == categoryCount_ && m == itemCount_) return;
-    if (!maybeSave()) return;
+    if (!maybeSave(Leaving::NewCase)) return;
     if (!loading_) {
         // A new case starts empty, but Ctrl+Z in the text brings it back.
         c_.text->clearUndoably();
@@ -136,10 +137,15 @@ void CaseController::countsEdited() {
             .arg(m));
 }
 
-bool CaseController::maybeSave() {
+bool CaseController::maybeSave(Leaving leaving) {
     if (!modified_) return true;
-    const QMessageBox::StandardButton answer =
-        confirmYesNoCancel(QStringLiteral("Save existing values first?"));
+    // The file by its name; a case never saved by its title.
+    const QString name = filePath_.isEmpty() ? c_.title->text() : QFileInfo(filePath_).fileName();
+    const QString before = leaving == Leaving::Opening   ? QStringLiteral("opening a file")
+                           : leaving == Leaving::NewCase ? QStringLiteral("starting a new case")
+                                                         : QStringLiteral("closing");
+    const QMessageBox::StandardButton answer = confirmYesNoCancel(
+        QStringLiteral("Save the changes to %1 before %2?").arg(shownText(name), before));
     // Saving must not ask again.
     modified_ = false;
     bool result = false;
@@ -218,7 +224,7 @@ void CaseController::loadCase(const QString& path) {
         showMessage(tooLarge);
         return;
     }
-    if (!maybeSave()) return;
+    if (!maybeSave(Leaving::Opening)) return;
     setTitle(caseTitle(path));
     setFilePath(path);
     setModified(false);

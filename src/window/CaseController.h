@@ -57,9 +57,11 @@ public:
     void setZoomStep(int step);
     // A count edit starts a new, empty case, after the unsaved question.
     void countsEdited();
+    // What the user is about to do when the unsaved question comes.
+    enum class Leaving { Closing, Opening, NewCase };
     // The unsaved question when there is something to lose; false when the
     // user cancelled or the save failed.
-    bool maybeSave();
+    bool maybeSave(Leaving leaving = Leaving::Closing);
     bool save();
     void askAndLoad();
     void loadCase(const QString& path);

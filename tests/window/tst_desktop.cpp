@@ -146,7 +146,8 @@ void TstDesktop::quitAsks() {
     ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
     QTest::keyClick(buttonNamed(*form, "SetupBtn1"), Qt::Key_Q, Qt::ControlModifier);
     QTRY_COMPARE(form->isVisible(), !closed);
-    QCOMPARE(answerer.texts, edited ? QStringList{"Save existing values first?"} : QStringList());
+    QCOMPARE(answerer.texts, edited ? QStringList{"Save the changes to Sample case before closing?"}
+                                    : QStringList());
 }
 
 // The title names the file the case came from, with the modified mark

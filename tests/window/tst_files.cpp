@@ -109,6 +109,8 @@ private slots:
     void saveDialog();
     void question_data();
     void question();
+    void questionNamesTheCase_data();
+    void questionNamesTheCase();
     void cancelledCountChange();
     void userEditsCount_data();
     void userEditsCount();
@@ -350,7 +352,10 @@ void TstFiles::question() {
     else
         form->close();
 
-    QCOMPARE(question.texts.value(0), QStringLiteral("Save existing values first?"));
+    const QString before = action == "load"    ? "opening a file"
+                           : action == "count" ? "starting a new case"
+                                               : "closing";
+    QCOMPARE(question.texts.value(0), "Save the changes to Sample case before " + before + "?");
     QCOMPARE(question.captions.value(0), QStringLiteral("Confirm"));
     if (save == "fail") QVERIFY(question.texts.value(1).startsWith("Cannot create file \""));
     if (!target.isEmpty() && save != "fail")
@@ -366,6 +371,39 @@ void TstFiles::question() {
     } else {
         QCOMPARE(form->isVisible(), !goesOn);
     }
+}
+
+// The question names what is unsaved: the file opened, else the case's title.
+void TstFiles::questionNamesTheCase_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("newCase");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the sample") << "" << false << "Save the changes to Sample case before closing?";
+    QTest::newRow("a puzzle opened")
+        << "mine.tnwp" << false << "Save the changes to mine.tnwp before closing?";
+    QTest::newRow("a case opened, then a new one")
+        << "mine.tnw" << true << "Save the changes to Untitled Case before closing?";
+    const QString longName = QString(60, QLatin1Char('n')) + ".tnw";
+    QTest::newRow("a long file name")
+        << longName << false << "Save the changes to " + longName.left(39) + "… before closing?";
+}
+
+void TstFiles::questionNamesTheCase() {
+    QFETCH(QString, file);
+    QFETCH(bool, newCase);
+    auto form = shownForm();
+    if (!file.isEmpty()) {
+        const QString path = dir_.filePath(file);
+        writeAll(path, "Name: Ann; Bob\nTown: Ayr; Bath\nClues:\nAnn = Ayr\n");
+        form->caseController()->loadCase(path);
+        QCOMPARE(form->caseController()->filePath(), path);
+    }
+    if (newCase) itemsEdit(*form)->setValue(3);
+    QTest::keyClicks(caseText(*form), "typed");
+    QuestionAnswer question{QMessageBox::Cancel};
+    form->close();
+    QTEST(question.texts.value(0), "text");
+    QVERIFY(form->isVisible());
 }
 
 // Cancel at a count change leaves everything; going back to the old count
@@ -548,7 +586,7 @@ void TstFiles::largeFileRefused() {
     QVERIFY(form->caseController()->isModified());
     QuestionAnswer no(QMessageBox::No);
     form->caseController()->loadCase(limit); // exactly 1 MiB still loads, after the question alone
-    QCOMPARE(no.texts, QStringList{"Save existing values first?"});
+    QCOMPARE(no.texts, QStringList{"Save the changes to Sample case before opening a file?"});
     QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("limit"));
     QCOMPARE(caseText(*form)->text(), QString(1024 * 1024 - 2, 'a') + ";b");
     QCOMPARE(categoriesEdit(*form)->value(), 1);

@@ -263,7 +263,7 @@ void TstPuzzleWin::cluesAreUnsavedText() {
     QVERIFY(form->caseController()->isModified());
     ModalAnswerer cancel(QMessageBox::Cancel);
     form->caseController()->loadCase(dir_.filePath("p.tnwp"));
-    QCOMPARE(cancel.texts, QStringList{"Save existing values first?"});
+    QCOMPARE(cancel.texts, QStringList{"Save the changes to p.tnwp before opening a file?"});
     QCOMPARE(cluesOf(*form)->clues().size(), 6);
 }
 
