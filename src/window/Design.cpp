@@ -25,21 +25,22 @@ const QString CaseLines = QStringLiteral("Boys: Bob; John\n"
                                          "Hair: Blonde; Brunette\n"
                                          "\n");
 
-const QString IntroLines = QStringLiteral(
-    "This program allows you to enter the categories and specific items of\n"
-    "typical logic puzzles to a grid with sub-grids which assist in solving.\n"
-    "Rows and columns list the items for each category with a True/False value\n"
-    "associating each item with each item of the other categories.  Typically, one\n"
-    "cell of each row or column of the subgrid will be T (True) and all other entries \n"
-    "in that row or column will be F (False).\n"
-    "\n"
-    "As a simple example: Bob and John are dating Betty and Jane, not\n"
-    "necessarily in that order.  We are given that Bob is dating the girl with blonde \n"
-    "hair and Jane is a brunette.  Which boy is dating which girl? The data is \n"
-    "pre-entered in the list below.  Click the \"Setup Grid\" button to see the grid \n"
-    "and the \"Print Grid\" button to print it.\n"
-    "\n"
-    "\n");
+// One paragraph a line, wrapped by the box; all of it fits the designed
+// box without scrolling.
+const QString IntroLines =
+    QStringLiteral("Tarnwick sets out a logic-grid puzzle's categories as a grid in which "
+                   "each item meets every item of the other categories. Type one category "
+                   "per line below and press \"Setup Grid\" (Ctrl+Return); \"Print Grid\" "
+                   "(Ctrl+P) prints it.\n"
+                   "\n"
+                   "A click cycles a cell blank, X (not together), O (together); a right click "
+                   "goes back; or use the arrow keys and X, O, Space, Delete. Grey automatic "
+                   "marks follow from yours. Ctrl+Z undoes; Ctrl++ and Ctrl+- zoom.\n"
+                   "\n"
+                   "\"Clues\" (Ctrl+L) checks a puzzle's clues; \"Hint\" (Ctrl+H) puts the next "
+                   "step on the grid and says why; Ctrl+Shift+H shows the whole solution.\n"
+                   "\n"
+                   "The sample: Bob dates the blonde, Jane is a brunette; who dates whom?");
 
 // The designed instructions, for the sample's counts.
 const char* const Instructions =

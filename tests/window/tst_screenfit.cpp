@@ -1,13 +1,14 @@
 // The window on the screen it is shown on, run once for each of several
 // screens: with a puzzle and its clue panel it stays inside the screen's
 // free area, the clue entry and the verdict show, and the designed controls
-// keep their places.
+// keep their places, and the introduction needs no scrolling.
 
 #include "Design.h"
 #include "PuzzleData.h"
 #include "TestUtil.h"
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace {
@@ -40,6 +41,7 @@ private slots:
     void init();
     void puzzleFromTheStart();
     void panelShownAndHidden();
+    void introFits();
 };
 
 void TstScreenFit::init() {
@@ -89,6 +91,15 @@ void TstScreenFit::panelShownAndHidden() {
     QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(!cluesOf(form)->isVisible());
     QCOMPARE(form.size(), before);
+}
+
+// The introduction is read without scrolling: wrapped in its designed box
+// at the screen's density, all of it is in view.
+void TstScreenFit::introFits() {
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(intro(form)->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TstScreenFit)

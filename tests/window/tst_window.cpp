@@ -109,12 +109,18 @@ void TstWindow::memoLines() {
     QCOMPARE(caseText(form)->line(0), QStringLiteral("Boys: Bob; John"));
     QCOMPARE(caseText(form)->line(2), QStringLiteral("Hair: Blonde; Brunette"));
     QCOMPARE(caseText(form)->line(3), QString());
-    QCOMPARE(intro(form)->lineCount(), 14);
-    QCOMPARE(intro(form)->line(4), QStringLiteral("cell of each row or column of the subgrid "
-                                                  "will be T (True) and all other entries "));
-    QCOMPARE(intro(form)->line(10), QStringLiteral("pre-entered in the list below.  Click the "
-                                                   "\"Setup Grid\" button to see the grid "));
-    QCOMPARE(intro(form)->line(13), QString());
+    // A paragraph a line, between blank ones; the box wraps them.
+    QCOMPARE(intro(form)->lineCount(), 7);
+    QCOMPARE(intro(form)->line(2),
+             QStringLiteral("A click cycles a cell blank, X (not together), O (together); a "
+                            "right click goes back; or use the arrow keys and X, O, Space, "
+                            "Delete. Grey automatic marks follow from yours. Ctrl+Z undoes; "
+                            "Ctrl++ and Ctrl+- zoom."));
+    QCOMPARE(intro(form)->line(4),
+             QStringLiteral("\"Clues\" (Ctrl+L) checks a puzzle's clues; \"Hint\" (Ctrl+H) "
+                            "puts the next step on the grid and says why; Ctrl+Shift+H shows "
+                            "the whole solution."));
+    QCOMPARE(intro(form)->line(5), QString());
     QCOMPARE(intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
