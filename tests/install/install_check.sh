@@ -15,10 +15,10 @@ for f in "$scratch/usr/bin/tarnwick" "$share/tarnwick/about.html" \
     [ -e "$f" ] || { echo "missing: $f"; exit 1; }
 done
 # The About page names the version the installed program says it is.
-version=$(ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --version)
-case "$version" in "Tarnwick "[0-9]*) ;; *) echo "--version says '$version'"; exit 1;; esac
-grep -qF "<p>$version</p>" "$share/tarnwick/about.html" ||
-    { echo "the installed About page does not name '$version'"; exit 1; }
+said=$(ASAN_OPTIONS=detect_leaks=0 "$scratch/usr/bin/tarnwick" --version)
+case "$said" in "Tarnwick "[0-9]*) ;; *) echo "--version says '$said'"; exit 1;; esac
+grep -qF "<p>$said</p>" "$share/tarnwick/about.html" ||
+    { echo "the installed About page does not name '$said'"; exit 1; }
 ! grep -q '@[A-Za-z_]*@' "$share/tarnwick/about.html" ||
     { echo "the About page keeps a placeholder"; exit 1; }
 # The program finds its drawing modules where they were installed: an
