@@ -27,7 +27,8 @@ need_packages() {
         { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-liberation2 minisat)
+# libcups2-dev: the print service's answer to a job.
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libcups2-dev libfontconfig-dev fonts-liberation2 minisat)
 # clingo for the check benchmark, Xvfb and xcb for the start-up one.
 BENCH_PACKAGES=("${RUN_PACKAGES[@]}" gringo xvfb libxcb1-dev)
 # xdg-mime reads the MIME database through File::MimeInfo (libfile-mimeinfo-perl);

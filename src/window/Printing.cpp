@@ -1,16 +1,26 @@
 #include "Printing.h"
 
 #include "Messages.h"
+#include "model/case/DialogMemory.h"
 #include "render/SheetPainter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <utility>
+
+#ifdef TARNWICK_CUPS
+#include <cups/cups.h>
+#endif
 
 const QString NoJobMessage = QStringLiteral("Program must call \"Begindoc\" before \"Printgrid\" \r"
                                             "and \"Enddoc\" when printing is complete.");
@@ -22,6 +32,62 @@ std::unique_ptr<QPrinter> makePrinter() {
 }
 
 namespace {
+const QString FolderKey = QStringLiteral("printing/folder");
+
+// Where a PDF goes first: the folder of the last one printed, while it is
+// there; else the documents folder, or home without one.
+QString printFolder() {
+    const QString kept = QSettings(settingsPath(), SettingsFormat).value(FolderKey).toString();
+    if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// A title as a file name: no folder separators or control characters.
+QString pdfName(const QString& title) {
+    QString name = title.trimmed();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return (name.isEmpty() ? QStringLiteral("Untitled") : name) + QStringLiteral(".pdf");
+}
+
+QString serviceGone(const QString& title) {
+    return QStringLiteral("The print service cannot be reached, so \"%1\" was not printed. "
+                          "Check that it is running, then print again.")
+        .arg(title);
+}
+
+// Before a job goes to `queue`: why it cannot, or empty. The dialog may
+// have stayed open while the service stopped or the printer went.
+QString queueGone(const QString& queue, const QString& title) {
+    if (!QPrinterInfo::printerInfo(queue).isNull()) return {};
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return serviceGone(title);
+    return QStringLiteral("The printer \"%1\" is no longer there, so \"%2\" was not printed.")
+        .arg(queue, title);
+}
+
+// After a job went to `queue`: why it was not printed, or empty. The
+// print engine hands the job to the service and keeps its answer to
+// itself; the service's library still holds it.
+QString queueAnswer(const QString& queue, const QString& title) {
+#ifdef TARNWICK_CUPS
+    const ipp_status_t status = cupsLastError();
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return serviceGone(title);
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QStringLiteral("The printer \"%1\" did not accept \"%2\", so nothing was printed. "
+                              "It said: %3")
+            .arg(queue, title, QString::fromUtf8(cupsLastErrorString()));
+#endif
+    // A stopped printer keeps the job until it is started again.
+    const QPrinter::PrinterState state = QPrinterInfo::printerInfo(queue).state();
+    if (state == QPrinter::Error || state == QPrinter::Aborted)
+        return QStringLiteral("The printer \"%1\" is stopped: \"%2\" waits in its queue and "
+                              "prints once the printer is started again.")
+            .arg(queue, title);
+    return {};
+}
+
 // The shown cells inside the grey frame of a print, on white.
 QImage framedBitmap(const QImage& cells, int w, int h) {
     QImage bitmap(w + 2, h + 2, QImage::Format_RGB32);
@@ -53,15 +119,28 @@ Printing::~Printing() {
     if (printing()) abort();
 }
 
-void Printing::runJob(const std::function<bool(int, int)>& page) {
+void Printing::runJob(const QString& title, const std::function<bool(int, int)>& page) {
     QPrintDialog dialog(printer(), owner_);
     // No page range or selection: a job is always one page.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    printer()->setDocName(title);
+    // Printing to a file proposes the title in the folder of the last PDF,
+    // never the working folder's "print.pdf".
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(QDir(printFolder()).filePath(pdfName(title)));
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     canvas_.setPixelsPerInch(printer()->resolution());
     if (!confirmed) return;
+    // The dialog's change of destination may have made a new engine that
+    // forgot the name.
+    printer()->setDocName(title);
+    const bool toFile = printer()->outputFormat() == QPrinter::PdfFormat;
+    if (!toFile) {
+        const QString gone = queueGone(printer()->printerName(), title);
+        if (!gone.isEmpty()) return showMessage(gone);
+    }
     const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
     if (!begin()) {
         showMessage(QStringLiteral("The print job could not be started."));
@@ -72,7 +151,11 @@ void Printing::runJob(const std::function<bool(int, int)>& page) {
         showMessage(QStringLiteral("Printing failed, so the print job was abandoned."));
         return;
     }
-    end();
+    const QString failure = end(title);
+    if (!failure.isEmpty()) return showMessage(failure);
+    if (toFile)
+        QSettings(settingsPath(), SettingsFormat)
+            .setValue(FolderKey, QFileInfo(printer()->outputFileName()).absolutePath());
 }
 
 bool Printing::begin() {
@@ -84,9 +167,20 @@ bool Printing::begin() {
     return true;
 }
 
-void Printing::end() {
+// Only a job the printer finished and the queue took has been printed; a
+// file that was not finished is removed.
+QString Printing::end(const QString& title) {
     canvas_.setPainter(nullptr);
-    if (painter_.isActive()) painter_.end();
+    const QPrinter::PrinterState state = printer()->printerState();
+    const bool ended = painter_.end();
+    const bool toFile = printer()->outputFormat() == QPrinter::PdfFormat;
+    if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+        if (toFile) QFile::remove(printer()->outputFileName());
+        return QStringLiteral("Printing \"%1\" failed: the job could not be finished, so nothing "
+                              "was printed.")
+            .arg(title);
+    }
+    return toFile ? QString() : queueAnswer(printer()->printerName(), title);
 }
 
 // A half-written file is removed.
@@ -140,8 +234,9 @@ bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const E
     return !failed();
 }
 
-void Printing::printGrid(const GridPicture& grid, const CellMarks& marks, int layout) {
-    runJob([&](int w, int h) {
+void Printing::printGrid(const QString& title, const GridPicture& grid, const CellMarks& marks,
+                         int layout) {
+    runJob(title, [&](int w, int h) {
         for (const PrintBox& box : printBoxes(layout, w, h))
             if (!printPicture(grid, marks, box)) return false;
         return true;
@@ -150,7 +245,7 @@ void Printing::printGrid(const GridPicture& grid, const CellMarks& marks, int la
 
 void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const QString& title,
                           const QStringList& clues, int layout) {
-    runJob([&](int w, int h) {
+    runJob(title, [&](int w, int h) {
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         const PrintedSheet sheet =
             layOutPrintedSheet(w, h, area.left(), area.top(), printer()->resolution(), layout,
@@ -165,8 +260,8 @@ void Printing::printSheet(const GridPicture& grid, const CellMarks& marks, const
     });
 }
 
-void Printing::printKey(const AnswerKey& key, int layout) {
-    runJob([&](int w, int h) {
+void Printing::printKey(const QString& title, const AnswerKey& key, int layout) {
+    runJob(title, [&](int w, int h) {
         const QRect area = printer()->pageLayout().paintRectPixels(printer()->resolution());
         if (takesVectors()) {
             canvas_.drawQueued();

@@ -4,6 +4,9 @@
 // two or four copies (a puzzle sheet's clues may go on to further pages);
 // a failure abandons the job, never leaving it half open. Each copy goes on
 // the page as vectors where the printer takes them, else as the bitmap.
+// Each job carries its title as its name (the queue's job name, the PDF's
+// title and file name), and a job the printer or the print service did not
+// take says so.
 
 #include "model/layout/PrintLayout.h"
 #include "render/Graphics.h"
@@ -41,14 +44,15 @@ public:
     bool printing() const { return painter_.isActive(); }
 
     // A built grid in `layout` (0: one copy, 1: two, 2: four), its marks
-    // over each copy (none: blank copies).
-    void printGrid(const GridPicture& grid, const CellMarks& marks, int layout);
+    // over each copy (none: blank copies), as the job `title`.
+    void printGrid(const QString& title, const GridPicture& grid, const CellMarks& marks,
+                   int layout);
     // The puzzle sheet: the copies, the title and the numbered clues, which
     // go on to further pages when they do not fit.
     void printSheet(const GridPicture& grid, const CellMarks& marks, const QString& title,
                     const QStringList& clues, int layout);
     // The answer key's copies, each with its table.
-    void printKey(const AnswerKey& key, int layout);
+    void printKey(const QString& title, const AnswerKey& key, int layout);
     // One copy into `box` of the open job's page; false when it could not go
     // on the page, with a message when no job is open.
     bool printPicture(const GridPicture& grid, const CellMarks& marks, const PrintBox& box);
@@ -61,9 +65,10 @@ public:
 private:
     // The dialog, then `page` draws on the open job with the printable
     // area's width and height.
-    void runJob(const std::function<bool(int width, int height)>& page);
+    void runJob(const QString& title, const std::function<bool(int width, int height)>& page);
     bool begin();
-    void end();
+    // Closes the job; the reason it was not printed, or empty.
+    QString end(const QString& title);
     void abort();
     bool failed() const;
     bool takesVectors() const;

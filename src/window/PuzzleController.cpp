@@ -219,19 +219,22 @@ void PuzzleController::showSolution() {
     p_.clues->hintText()->setText(QStringLiteral("The solution is on the grid."));
 }
 
+// A print's title: the puzzle's own, else the file's name.
+QString PuzzleController::printTitle() const {
+    const QString path = p_.caseController->filePath();
+    const TextRead read = readTextFile(path, FileKind::Puzzle);
+    const QString title = read.status == TextRead::Ok ? puzzleTitle(read.text) : QString();
+    if (!title.isEmpty()) return title;
+    return path.isEmpty() ? QStringLiteral("Untitled Case") : caseTitle(path);
+}
+
 void PuzzleController::printGrid() {
     const GridPicture picture = session()->picture();
     const CellMarks marks = p_.printMarks->isChecked() ? session()->marks() : CellMarks();
     const int layout = p_.layout->checkedId();
     const QStringList clues = p_.clues->clues();
-    if (clues.isEmpty()) return p_.printing->printGrid(picture, marks, layout);
-    QString title;
-    const TextRead read = readTextFile(p_.caseController->filePath(), FileKind::Puzzle);
-    if (read.status == TextRead::Ok) title = puzzleTitle(read.text);
-    if (title.isEmpty())
-        title = p_.caseController->filePath().isEmpty() ? QStringLiteral("Untitled Case")
-                                                        : caseTitle(p_.caseController->filePath());
-    p_.printing->printSheet(picture, marks, title, clues, layout);
+    if (clues.isEmpty()) return p_.printing->printGrid(printTitle(), picture, marks, layout);
+    p_.printing->printSheet(picture, marks, printTitle(), clues, layout);
 }
 
 // The same page as the command line's answer key: the grid as the window
@@ -245,6 +248,7 @@ void PuzzleController::printAnswerKey() {
     }
     const PuzzleAnalysis* analysis = s->analysis();
     p_.printing->printKey(
+        printTitle(),
         makeAnswerKey(s->picture(), analysis->puzzle.categories, analysis->proof.solutions[0]),
         p_.layout->checkedId());
 }

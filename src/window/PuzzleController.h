@@ -64,6 +64,7 @@ signals:
 
 private:
     GridSession* session() const;
+    QString printTitle() const;
     void cluesEdited();
     void clearVerdict();
     void startCheck(const Puzzle& puzzle);

@@ -2,9 +2,11 @@
 // copy that fails each say so, leave no job open and no file behind, and the
 // next job prints as usual.
 
+#include "PrintAnswer.h"
 #include "TestUtil.h"
 
 #include <QDialogButtonBox>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -12,27 +14,45 @@
 namespace {
 const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
 
-// Clicks "Print Grid..." and confirms Qt's print dialog, then runs
-// `afterOk` while the dialog is closing; gives the texts of the boxes shown.
+// Clicks "Print Grid..." and confirms Qt's print dialog for `pdf`, then
+// runs `afterOk` while the dialog is closing; gives the texts of the boxes
+// shown.
 QStringList print(MainWindow& form, const QString& pdf, const std::function<void()>& afterOk = {}) {
-    form.printing()->printer()->setOutputFileName(pdf);
     ModalAnswerer boxes;
     DialogAnswerer answer([&](QWidget* w) {
-        auto* box = w->findChild<QDialogButtonBox*>();
-        QVERIFY(box);
-        box->button(QDialogButtonBox::Ok)->click();
+        answerPrintToFile(w, pdf);
         if (afterOk) afterOk();
     });
     QTest::mouseClick(buttonNamed(form, "PrintBtn"), Qt::LeftButton);
     if (answer.seen != 1) QTest::qFail("the print dialog did not open once", __FILE__, __LINE__);
     return boxes.texts;
 }
+// A driver that takes every copy and then cannot finish the job, as one
+// whose disk filled or whose connection broke at the end.
+class UnfinishedEngine : public QPaintEngine {
+public:
+    UnfinishedEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return false; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return User; }
+};
+
+class UnfinishedPrinter : public QPrinter {
+public:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+private:
+    mutable UnfinishedEngine engine_;
+};
 } // namespace
 
 class TstPrintFail : public QObject {
     Q_OBJECT
 private slots:
     void jobCannotStart();
+    void jobCannotFinish();
     void copyFails_data();
     void copyFails();
 };
@@ -52,6 +72,24 @@ void TstPrintFail::jobCannotStart() {
     QVERIFY(!form->printing()->printing());
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!QFile::exists(folder));
+}
+
+// Every copy went on the page, but the job could not be closed: nothing
+// was printed, and the window says so rather than nothing.
+void TstPrintFail::jobCannotFinish() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("grid.pdf");
+    auto form = shownForm();
+    setUp(*form, Sample, 3, 2);
+    Printing printing([] { return std::make_unique<UnfinishedPrinter>(); }, form.get());
+    ModalAnswerer boxes;
+    DialogAnswerer answer([&](QWidget* w) { answerPrintToFile(w, pdf); });
+    printing.printGrid(QStringLiteral("Three friends"), session(*form)->picture(), {}, 1);
+    QCOMPARE(answer.seen, 1);
+    QCOMPARE(boxes.texts, QStringList{"Printing \"Three friends\" failed: the job could not be "
+                                      "finished, so nothing was printed."});
+    QVERIFY(!printing.printing());
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TstPrintFail::copyFails_data() {

@@ -4,6 +4,7 @@
 // the real print dialog, read back with pdftotext and rasterised.
 
 #include "PageCheck.h"
+#include "PrintAnswer.h"
 #include "TestUtil.h"
 #include "model/case/DialogMemory.h"
 #include "model/layout/GridGeometry.h"
@@ -40,12 +41,9 @@ std::unique_ptr<MainWindow> setUpPuzzle(const QString& path, const QByteArray& b
     return form;
 }
 
-// A click on `button`, answered with OK in Qt's print dialog, into `pdf`.
+// A click on `button`, answered in Qt's print dialog with a file, `pdf`.
 void printTo(MainWindow& form, const char* button, const QString& pdf) {
-    form.printing()->printer()->setOutputFileName(pdf);
-    DialogAnswerer answer([](QWidget* w) {
-        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
+    DialogAnswerer answer([&](QWidget* w) { answerPrintToFile(w, pdf); });
     QTest::mouseClick(buttonNamed(form, button), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(QFile::exists(pdf));
@@ -133,6 +131,7 @@ void TstPrintSheet::blankUnlessAsked() {
     printMarks(*form)->setChecked(marks);
     printTo(*form, "PrintBtn", after);
 
+    QCOMPARE(pdfTitle(after), QStringLiteral("Three friends"));
     const QString text = runTool("pdftotext", {after, "-"});
     for (const char* line : {"Three friends", "1. Ann = Ayr", "4. Ann < Bob in Age", "5. Ann = 20"})
         QVERIFY2(text.contains(line), qPrintable(text));
@@ -283,9 +282,11 @@ void TstPrintSheet::marksAsStrokes() {
 void TstPrintSheet::answerKeyAsCommandLine_data() {
     QTest::addColumn<QString>("puzzle");
     QTest::addColumn<int>("layout");
-    QTest::newRow("five houses") << "zebra.tnwp" << 0;
-    QTest::newRow("five houses, 4 copies") << "zebra.tnwp" << 2;
-    QTest::newRow("three of three") << "unique.tnwp" << 0;
+    QTest::addColumn<QString>("title"); // the job's: the puzzle's own, else its file's name
+    const QString houses = "The five houses, from the puzzle's well-known fifteen statements.";
+    QTest::newRow("five houses") << "zebra.tnwp" << 0 << houses;
+    QTest::newRow("five houses, 4 copies") << "zebra.tnwp" << 2 << houses;
+    QTest::newRow("three of three") << "unique.tnwp" << 0 << "unique";
 }
 
 // The window's answer key and `--answer`'s of the same puzzle are one
@@ -293,12 +294,14 @@ void TstPrintSheet::answerKeyAsCommandLine_data() {
 void TstPrintSheet::answerKeyAsCommandLine() {
     QFETCH(QString, puzzle);
     QFETCH(int, layout);
+    QFETCH(QString, title);
     QFile source(fixture(puzzle));
     QVERIFY(source.open(QIODevice::ReadOnly));
     auto form = setUpPuzzle(dir_->filePath(puzzle), source.readAll());
     layoutButton(*form, layout)->click();
     const QString window = dir_->filePath("window.pdf"), line = dir_->filePath("line.pdf");
     printTo(*form, "AnswerKeyButton", window);
+    QCOMPARE(pdfTitle(window), title);
     const QStringList copies = {"1", "2", "4"};
     const ProcessRun run = RunProcess(
         QStringLiteral(TARNWICK_BIN),

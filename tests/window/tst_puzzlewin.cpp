@@ -2,6 +2,7 @@
 // check as the author types, hints and the whole solution.
 
 #include "CluePanel.h"
+#include "PrintAnswer.h"
 #include "PuzzleData.h"
 #include "TestUtil.h"
 #include "model/layout/GridGeometry.h"
@@ -383,12 +384,10 @@ void TstPuzzleWin::answerKey() {
     QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
     checked(*form);
     const QString pdf = dir_.filePath("key.pdf");
-    form->printing()->printer()->setOutputFileName(pdf);
-    DialogAnswerer answer([](QWidget* w) {
-        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
+    DialogAnswerer answer([&](QWidget* w) { answerPrintToFile(w, pdf); });
     QTest::mouseClick(buttonNamed(*form, "AnswerKeyButton"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
+    QCOMPARE(pdfTitle(pdf), QStringLiteral("p")); // the file's name: the puzzle has no title
     QVERIFY(form->marks()->board()->isEmpty());
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char* row : {"Ann +Ayr +20", "Bob +Bath +30", "Cy +Cork +40"})
