@@ -1,13 +1,16 @@
 // Printing: the layouts' boxes, the fitting arithmetic, and real jobs into
-// PDF files through the real print dialog, checked by rasterizing them.
+// PDF files through the real print dialog, checked by rasterizing them; the
+// file the dialog proposes, and no print queue within a test's reach.
 
 #include "PageCheck.h"
+#include "PrintAnswer.h"
 #include "TestUtil.h"
 #include "render/SheetPainter.h"
 #include "render/VectorGrid.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -20,13 +23,33 @@ const QStringList Sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blon
 class TstPrint : public QObject {
     Q_OBJECT
 private slots:
+    void noQueueReachable();
     void noJobMessage();
     void printToPdf_data();
     void printToPdf();
     void cancelPrintsNothing();
     void copySamePicture_data();
     void copySamePicture();
+    void proposedFile();
 };
+
+// The window tests run with the print service pointing nowhere: a job that
+// missed its file would find no queue to land in.
+void TstPrint::noQueueReachable() {
+    QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(),
+             qPrintable(QPrinterInfo::availablePrinterNames().join(", ")));
+    QVERIFY(QPrinterInfo::defaultPrinterName().isEmpty());
+    auto form = shownForm();
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    int destinations = -1;
+    DialogAnswerer answer([&](QWidget* w) {
+        destinations = printDestinations(w)->count();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
+    QCOMPARE(answer.seen, 1);
+    QCOMPARE(destinations, 1); // "Print to File (PDF)" alone
+}
 
 void TstPrint::noJobMessage() {
     auto form = shownForm();
@@ -55,16 +78,14 @@ void TstPrint::printToPdf() {
     setUp(*form, Sample, 3, 2);
     QTest::qWait(20); // let the grid paint
     layoutGroup(*form)->findChildren<QRadioButton*>()[layout]->click();
-    form->printing()->printer()->setOutputFileName(pdf);
-    DialogAnswerer answer([](QWidget* w) {
-        auto* box = w->findChild<QDialogButtonBox*>();
-        QVERIFY(box);
-        box->button(QDialogButtonBox::Ok)->click();
-    });
+    DialogAnswerer answer([&](QWidget* w) { answerPrintToFile(w, pdf); });
     QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
     QCOMPARE(answer.seen, 1);
     QVERIFY(!form->printing()->printing());
     QVERIFY(QFile::exists(pdf));
+    // The job and its PDF are named by the case; it has no file yet.
+    QCOMPARE(form->printing()->printer()->docName(), QStringLiteral("Untitled Case"));
+    QCOMPARE(pdfTitle(pdf), QStringLiteral("Untitled Case"));
 
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     QFile f(pdf);
@@ -152,6 +173,43 @@ void TstPrint::copySamePicture() {
                        {0, 0, drawn.width(), drawn.height()});
     }
     QVERIFY(drawn == bitmap);
+}
+
+// Printing to a file proposes the case's title in the folder of the last
+// PDF printed, kept between runs; before the first, or when that folder is
+// gone, the home folder (the test's home has no documents folder).
+void TstPrint::proposedFile() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("prints");
+    QVERIFY(QDir().mkpath(folder));
+    const QString casePath = dir.filePath("Three pets.tnw");
+    writeAll(casePath, "Boys: Bob; John\nGirls: Betty; Jane\nHair: Blonde; Brunette\n");
+    QSettings(settingsPath(), SettingsFormat).remove("printing/folder");
+    QStringList proposed;
+    auto print = [&](MainWindow& form, const QString& pdf) {
+        DialogAnswerer answer([&](QWidget* w) {
+            proposed << printFileField(w)->text();
+            if (pdf.isEmpty()) return qobject_cast<QDialog*>(w)->reject();
+            answerPrintToFile(w, pdf);
+        });
+        QTest::mouseClick(buttonNamed(form, "PrintBtn"), Qt::LeftButton);
+        QCOMPARE(answer.seen, 1);
+    };
+    {
+        auto form = shownForm();
+        QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+        print(*form, folder + "/mine.pdf");
+        QVERIFY(QFile::exists(folder + "/mine.pdf"));
+    }
+    auto form = shownForm();
+    form->caseController()->loadCase(casePath);
+    QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
+    print(*form, {});
+    QVERIFY(QDir(folder).removeRecursively());
+    print(*form, {});
+    QCOMPARE(proposed,
+             (QStringList{QDir::home().filePath("Untitled Case.pdf"), folder + "/Three pets.pdf",
+                          QDir::home().filePath("Three pets.pdf")}));
 }
 
 QTEST_MAIN(TstPrint)
