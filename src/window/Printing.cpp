@@ -73,11 +73,15 @@ QString queueGone(const QString& queue, const QString& title) {
 QString queueAnswer(const QString& queue, const QString& title) {
 #ifdef TARNWICK_CUPS
     const ipp_status_t status = cupsLastError();
-    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return serviceGone(title);
-    if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        // Read before asking the service again, which answers anew.
+        const QString said = QString::fromUtf8(cupsLastErrorString());
+        const QString gone = queueGone(queue, title);
+        if (!gone.isEmpty()) return gone;
         return QStringLiteral("The printer \"%1\" did not accept \"%2\", so nothing was printed. "
                               "It said: %3")
-            .arg(queue, title, QString::fromUtf8(cupsLastErrorString()));
+            .arg(queue, title, said);
+    }
 #endif
     // A stopped printer keeps the job until it is started again.
     const QPrinter::PrinterState state = QPrinterInfo::printerInfo(queue).state();
