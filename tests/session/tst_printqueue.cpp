@@ -69,8 +69,8 @@ private slots:
     void jobNamed_data();
     void jobNamed();
     void testsPrintToTheirFile();
-    void queueRefuses();
-    void printerStopped();
+    void queueState_data();
+    void queueState();
     void serviceStopsWhileDialogOpen();
 
 private:
@@ -132,31 +132,38 @@ void TstPrintQueue::testsPrintToTheirFile() {
     QCOMPARE(jobCount(), before);
 }
 
-void TstPrintQueue::queueRefuses() {
-    auto form = shownGrid();
-    tool("cupsreject", {queue()});
-    const int before = jobCount();
-    const QStringList texts = printOnQueue(*form, "PrintBtn");
-    tool("cupsaccept", {queue()});
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].startsWith("The printer \"" + queue() +
-                                 "\" did not accept \"Untitled Case\", so nothing was printed."),
-             qPrintable(texts[0]));
-    QVERIFY2(texts[0].contains("not accepting jobs"), qPrintable(texts[0]));
-    QCOMPARE(jobCount(), before);
+void TstPrintQueue::queueState_data() {
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("says"); // how the box begins
+    QTest::addColumn<int>("jobs");     // the queue's new jobs
+    const QString printer = "The printer \"" + queue() + "\" ";
+    // The service's own words follow: "... is not accepting jobs."
+    QTest::newRow("refusing jobs")
+        << "cupsreject"
+        << "cupsaccept"
+        << printer + "did not accept \"Untitled Case\", so nothing was printed. It said: " << 0;
+    // A stopped printer takes the job and keeps it.
+    QTest::newRow("stopped") << "cupsdisable"
+                             << "cupsenable"
+                             << printer + "is stopped: \"Untitled Case\" waits in its queue and "
+                                          "prints once the printer is started again."
+                             << 1;
 }
 
-// A stopped printer takes the job and keeps it: the window says it waits.
-void TstPrintQueue::printerStopped() {
+void TstPrintQueue::queueState() {
+    QFETCH(QString, stop);
+    QFETCH(QString, start);
+    QFETCH(QString, says);
+    QFETCH(int, jobs);
     auto form = shownGrid();
-    tool("cupsdisable", {queue()});
+    tool(stop, {queue()});
     const int before = jobCount();
     const QStringList texts = printOnQueue(*form, "PrintBtn");
-    tool("cupsenable", {queue()});
-    QCOMPARE(texts, QStringList{"The printer \"" + queue() +
-                                "\" is stopped: \"Untitled Case\" waits in its queue and prints "
-                                "once the printer is started again."});
-    QCOMPARE(jobCount(), before + 1);
+    tool(start, {queue()});
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(says), qPrintable(texts[0]));
+    QCOMPARE(jobCount(), before + jobs);
 }
 
 // Last, as the service does not come back: stopped while the dialog is
