@@ -159,6 +159,10 @@ bool CaseController::maybeSave(Leaving leaving) {
 }
 
 bool CaseController::save() {
+    return filePath_.isEmpty() ? saveAs() : saveTo(filePath_);
+}
+
+bool CaseController::saveAs() {
     const bool hasClues = !c_.clues->clues().isEmpty();
     FileQuestion question;
     question.kind = FileQuestion::Save;
@@ -169,28 +173,33 @@ bool CaseController::save() {
     question.defaultSuffix = QStringLiteral("tnw");
     question.proposed =
         c_.title->text() + (hasClues ? QStringLiteral(".tnwp") : QStringLiteral(".tnw"));
+    if (!filePath_.isEmpty()) question.folder = QFileInfo(filePath_).absolutePath();
     const QString path = askFileName(window_, question);
-    if (path.isEmpty()) return false;
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool CaseController::saveTo(const QString& path) {
     // A case file has no place for clues: say so before they are left out.
     const bool puzzle = isPuzzlePath(path);
-    if (!puzzle && hasClues &&
+    if (!puzzle && !c_.clues->clues().isEmpty() &&
         !confirmOkCancel(QStringLiteral("A case file keeps only the categories: the %1 clues "
                                         "will not be in \"%2\". Save it anyway?")
                              .arg(c_.clues->clues().size())
                              .arg(path)))
         return false;
     QString note;
-    if (!saveAs(path, &note)) return false;
+    if (!write(path, &note)) return false;
     // Only a file on disk gives the case its new name.
     setTitle(caseTitle(path));
     setFilePath(path);
     setModified(false);
+    emit fileUsed(path);
     if (!note.isEmpty()) showMessage(note);
     return true;
 }
 
 // A case file may come with a note on how it was written.
-bool CaseController::saveAs(const QString& path, QString* note) {
+bool CaseController::write(const QString& path, QString* note) {
     if (!isPuzzlePath(path)) {
         const CaseWrite written = writeCase(path, c_.text->text());
         if (!written.ok) showError(written.message);
@@ -224,18 +233,21 @@ void CaseController::loadCase(const QString& path) {
         showMessage(tooLarge);
         return;
     }
-    if (!maybeSave(Leaving::Opening)) return;
-    setTitle(caseTitle(path));
-    setFilePath(path);
-    setModified(false);
-    // The file's text, cleaned before it goes in: the text box is filled
-    // once, with what deleting the blank lines from it would leave. A
-    // puzzle's clues go to the clue panel; a case file has none.
+    // Read before anything changes: a file that cannot be read leaves the
+    // window as it was. A puzzle's clues go to the clue panel; a case file
+    // has none.
     const bool puzzle = isPuzzlePath(path);
     const TextRead read = readTextFile(path, puzzle ? FileKind::Puzzle : FileKind::Case);
     if (read.status == TextRead::TooLarge) // it grew since we looked
         return showMessage(tooLarge);
     if (read.status != TextRead::Ok) return showError(loadProblem(path, read));
+    if (!maybeSave(Leaving::Opening)) return;
+    setTitle(caseTitle(path));
+    setFilePath(path);
+    setModified(false);
+    emit fileUsed(path);
+    // The file's text, cleaned before it goes in: the text box is filled
+    // once, with what deleting the blank lines from it would leave.
     const PuzzleParts parts = splitPuzzleText(puzzle ? read.text : QString());
     const CleanCase clean = cleanCaseText(puzzle ? parts.caseText : read.text);
     endGrid();

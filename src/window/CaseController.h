@@ -62,7 +62,10 @@ public:
     // The unsaved question when there is something to lose; false when the
     // user cancelled or the save failed.
     bool maybeSave(Leaving leaving = Leaving::Closing);
+    // Writes the case's file in place; a new case asks for one.
     bool save();
+    // Asks for the file to write, starting in the case's folder.
+    bool saveAs();
     void askAndLoad();
     void loadCase(const QString& path);
 
@@ -78,6 +81,8 @@ signals:
     void modifiedChanged(bool modified);
     // The case now belongs to another file, or to none.
     void filePathChanged(const QString& path);
+    // A file was read or written whole: one for the recent files.
+    void fileUsed(const QString& path);
 
 private:
     // The grid for the case as typed, or a message why not (none when
@@ -86,7 +91,8 @@ private:
     void setCounts(int categories, int items);
     void setTitle(const QString& title);
     void setFilePath(const QString& path);
-    bool saveAs(const QString& path, QString* note);
+    bool saveTo(const QString& path);
+    bool write(const QString& path, QString* note);
     void endGrid();
     void replaceSession(GridSession* next);
 

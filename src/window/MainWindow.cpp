@@ -15,6 +15,7 @@
 #include "Printing.h"
 #include "PuzzleController.h"
 #include "Scaling.h"
+#include "model/case/DialogMemory.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -58,6 +60,9 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     placeOnScreen();
     holdMessages(true);
     openStartupCase(startupCase);
+    // The sample beside the program is no file of the user's.
+    connect(case_, &CaseController::fileUsed, this, &MainWindow::keepFileUsed);
+    if (!case_->filePath().isEmpty() && !startupCase.isEmpty()) keepFileUsed(case_->filePath());
 }
 
 MainWindow::~MainWindow() {
@@ -232,6 +237,10 @@ QAction* MainWindow::addKeyAction(const char* name, const QList<QKeySequence>& k
 }
 
 void MainWindow::createKeyActions() {
+    QAction* saveAs =
+        addKeyAction("saveAsAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    saveAs->setText(QStringLiteral("Save &As..."));
+    connect(saveAs, &QAction::triggered, case_, &CaseController::saveAs);
     QAction* solution =
         addKeyAction("solutionAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
     solution->setText(QStringLiteral("Show Solution"));
@@ -250,6 +259,11 @@ void MainWindow::createKeyActions() {
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
     zoom("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
     zoom("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+void MainWindow::keepFileUsed(const QString& path) {
+    QSettings settings(settingsPath(), SettingsFormat);
+    ::keepFileUsed(settings, path);
 }
 
 void MainWindow::printGrid() {

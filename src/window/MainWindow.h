@@ -68,6 +68,9 @@ private:
     QAction* addKeyAction(const char* name, const QList<QKeySequence>& keys);
     QAction* addCommand(QPushButton* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
+    // The file's folder and its place among the recent files, for the next
+    // run too.
+    void keepFileUsed(const QString& path);
     void showFile(const QString& path);
     void placeOnScreen();
     void openStartupCase(const QString& path);

@@ -78,6 +78,7 @@ QString askFileName(QWidget* owner, const FileQuestion& question) {
     // an earlier one.
     QSettings settings(settingsPath(), SettingsFormat);
     dialog.selectNameFilter(startingNameFilter(question.filters, settings));
+    dialog.setDirectory(question.folder.isEmpty() ? startingFolder(settings) : question.folder);
     if (!question.proposed.isEmpty()) dialog.selectFile(question.proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     // The kind of the file chosen, whatever the list showed: a name typed

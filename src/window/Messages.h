@@ -34,6 +34,8 @@ struct FileQuestion {
     QStringList filters;
     QString defaultSuffix;
     QString proposed;
+    // Where it starts; empty: where the user last opened or saved a file.
+    QString folder;
 };
 // The chosen full path, or empty when cancelled. Open accepts names of files
 // that do not exist (the caller decides); Save replaces a file after the

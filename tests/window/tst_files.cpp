@@ -2,6 +2,7 @@
 // question, and the start-up load. Real files in a temporary folder; the
 // file dialogs and boxes are answered as a user would.
 
+#include "FileAnswer.h"
 #include "TestUtil.h"
 
 #include <QClipboard>
@@ -34,42 +35,6 @@ QString label3For(int n, int m) {
         .arg(n)
         .arg(m);
 }
-
-// Answers the next file dialog with `path`, or cancels it when empty, and
-// records what it proposed. Asked whether to replace a file, it says
-// `replace`; a No then cancels the dialog.
-struct FileAnswer {
-    QString proposed, title, replaceQuestion;
-    QStringList filters;
-    std::unique_ptr<DialogAnswerer> answerer;
-    QTimer replaceTimer;
-    explicit FileAnswer(const QString& path, bool replace = true) {
-        QObject::connect(&replaceTimer, &QTimer::timeout, [this, replace] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!isReplaceQuestion(box) || box->property("answered").toBool()) return;
-            box->setProperty("answered", true);
-            replaceQuestion = box->text();
-            auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget());
-            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-            if (!replace) QTimer::singleShot(0, dialog, &QDialog::reject);
-        });
-        replaceTimer.start(5);
-        answerer = std::make_unique<DialogAnswerer>([this, path](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            if (!d) return;
-            auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
-            proposed = edit->text();
-            title = d->windowTitle();
-            filters = d->nameFilters();
-            if (path.isEmpty()) {
-                d->reject();
-                return;
-            }
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-    }
-};
 
 // Answers the next question box with `button`, then any error box with OK.
 struct QuestionAnswer {
@@ -217,17 +182,16 @@ void TstFiles::changeEvents() {
     QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("case"));
 }
 
-// Saving right after a load writes the cleaned text: blank lines gone, the
-// rest byte for byte, CR LF breaks.
+// Saving right after a load writes the cleaned text to the file loaded:
+// blank lines gone, the rest byte for byte, CR LF breaks.
 void TstFiles::saveAfterLoad() {
-    const QString in = dir_.filePath("in.tnw"), out = dir_.filePath("out.tnw");
+    const QString in = dir_.filePath("in.tnw");
     writeAll(in, "A: x\n\n  B:\t\xe9;\x81 \r\n \rC: \x80\r\n");
     auto form = shownForm();
     form->caseController()->loadCase(in);
-    FileAnswer answer(out);
     QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
-    QCOMPARE(readAll(out), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
-    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("out"));
+    QCOMPARE(readAll(in), QByteArray("A: x\r\n  B:\t\xe9;\x81 \r\nC: \x80\r\n"));
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("in"));
     QVERIFY(!form->caseController()->isModified());
 }
 
@@ -272,13 +236,13 @@ void TstFiles::everyByteSurvives() {
         if (b != '\r' && b != '\n') line += char(b);
     line += "X";
     const QByteArray bytes = line + "\r\n" + line;
-    const QString in = dir_.filePath("bytes.tnw"), out = dir_.filePath("bytes2.tnw");
+    const QString in = dir_.filePath("bytes.tnw");
     writeAll(in, bytes);
     auto form = shownForm();
     form->caseController()->loadCase(in);
-    FileAnswer answer(out);
+    writeAll(in, "changed on disk");
     QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
-    QCOMPARE(readAll(out), bytes);
+    QCOMPARE(readAll(in), bytes);
 }
 
 void TstFiles::saveDialog() {
@@ -603,7 +567,8 @@ void TstFiles::cannotOpen() {
     QuestionAnswer errors(QMessageBox::Ok);
     form->caseController()->loadCase(path);
     QVERIFY(errors.texts.value(0).startsWith("Cannot open file \"" + path + "\". "));
-    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("locked"));
+    // The window is as it was before.
+    QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("Sample case"));
     QCOMPARE(caseText(*form)->lineCount(), 4);
 }
 

@@ -1,4 +1,5 @@
-// What the program keeps between runs: the file dialogs' last filter.
+// What the program keeps between runs: the file dialogs' last filter and
+// folder, and the recent files.
 
 #include "model/case/DialogMemory.h"
 
@@ -23,6 +24,9 @@ private slots:
     void lastFilter();
     void lastFilterKeptAcrossRuns();
     void settingsFollowTheConfigurationFolder();
+    void startingFolder();
+    void recentFiles_data();
+    void recentFiles();
 };
 
 void TstDialogMemory::patterns_data() {
@@ -103,6 +107,63 @@ void TstDialogMemory::settingsFollowTheConfigurationFolder() {
     QVERIFY(QFileInfo(settingsPath()).isFile());
     const QSettings next(settingsPath(), SettingsFormat);
     QCOMPARE(startingNameFilter(OpenFilters, next), OpenFilters[1]);
+}
+
+// The folder of the file last used, while it is there; else home.
+void TstDialogMemory::startingFolder() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath("tarnwick.ini"), QSettings::IniFormat);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QCOMPARE(::startingFolder(settings), first);
+    QVERIFY(QDir().mkpath(dir.filePath("cases")));
+    keepFileUsed(settings, dir.filePath("cases/a.tnw"));
+    QCOMPARE(::startingFolder(settings), dir.filePath("cases"));
+    QVERIFY(QDir(dir.filePath("cases")).removeRecursively());
+    QCOMPARE(::startingFolder(settings), first);
+}
+
+// Files used in turn, then forgotten, give the list, the latest first.
+void TstDialogMemory::recentFiles_data() {
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QStringList>("forgotten");
+    QTest::addColumn<QStringList>("recent");
+    QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("latest first") << QStringList{"a", "b"} << QStringList{}
+                                  << QStringList{"b", "a"};
+    QTest::newRow("used again moves up")
+        << QStringList{"a", "b", "a"} << QStringList{} << QStringList{"a", "b"};
+    QTest::newRow("the ninth pushes the first out")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << QStringList{}
+        << QStringList{"9", "8", "7", "6", "5", "4", "3", "2"};
+    QTest::newRow("forgotten") << QStringList{"a", "b", "c"} << QStringList{"b"}
+                               << QStringList{"c", "a"};
+    QTest::newRow("forgetting one not there")
+        << QStringList{"a"} << QStringList{"z"} << QStringList{"a"};
+}
+
+void TstDialogMemory::recentFiles() {
+    QFETCH(QStringList, used);
+    QFETCH(QStringList, forgotten);
+    QFETCH(QStringList, recent);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto path = [&dir](const QString& name) { return dir.filePath(name + ".tnw"); };
+    {
+        QSettings settings(dir.filePath("tarnwick.ini"), QSettings::IniFormat);
+        for (const QString& u : used)
+            keepFileUsed(settings, path(u));
+        for (const QString& f : forgotten)
+            forgetRecentFile(settings, path(f));
+    }
+    QSettings next(dir.filePath("tarnwick.ini"), QSettings::IniFormat);
+    QStringList expected;
+    for (const QString& r : recent)
+        expected << path(r);
+    QCOMPARE(::recentFiles(next), expected);
+    clearRecentFiles(next);
+    QCOMPARE(::recentFiles(next), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstDialogMemory)
