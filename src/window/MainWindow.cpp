@@ -8,8 +8,10 @@
 #include "Design.h"
 #include "GridSession.h"
 #include "GridView.h"
+#include "HelpWindows.h"
 #include "LinkLabel.h"
 #include "MarksController.h"
+#include "Menus.h"
 #include "Messages.h"
 #include "NewPuzzle.h"
 #include "Printing.h"
@@ -18,15 +20,15 @@
 #include "model/case/DialogMemory.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -38,14 +40,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#ifndef TARNWICK_ABOUT_URL
-#define TARNWICK_ABOUT_URL ""
-#endif
-
 MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
     : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : screenPixelsPerInch()),
-      programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')),
-      openUrl_(&QDesktopServices::openUrl) {
+      programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')) {
     setWindowTitle(QStringLiteral("Tarnwick"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -57,6 +54,18 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     buildPanel();
     createControllers();
     createActions();
+    recent_ = new RecentFilesMenu(this);
+    connect(recent_, &RecentFilesMenu::openRequested, case_, &CaseController::loadCase);
+    menuBar_ = buildMenuBar(this, recent_);
+    // The desktop's menu font, not the designed controls'.
+    menuBar_->setFont(QApplication::font(menuBar_));
+    // Clear clues has no key: the menu shows whether there is anything to clear.
+    QAction* clearClues = findChild<QAction*>(QStringLiteral("clearCluesAction"));
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+        if (menu->actions().contains(clearClues))
+            connect(menu, &QMenu::aboutToShow, clearClues, [this, clearClues] {
+                clearClues->setEnabled(clues_->clearClues()->isEnabled());
+            });
     placeOnScreen();
     holdMessages(true);
     openStartupCase(startupCase);
@@ -222,6 +231,7 @@ void MainWindow::createActions() {
     bindButton(clues_->newPuzzle(), generate);
     connect(generate, &QAction::triggered, newPuzzle_, &NewPuzzle::ask);
     createKeyActions();
+    createHelpActions();
     connect(grid_, &GridView::zoomRequested, this,
             [this](int steps) { case_->setZoomStep(case_->zoomStep() + steps); });
 }
@@ -252,7 +262,8 @@ void MainWindow::createKeyActions() {
     connect(quit, &QAction::triggered, this, &QWidget::close);
     // The grid's zoom; Ctrl and the wheel over the grid do the same.
     const auto zoom = [this](const char* name, const QList<QKeySequence>& keys, int by) {
-        connect(addKeyAction(name, keys), &QAction::triggered, this,
+        QAction* action = addKeyAction(name, keys);
+        connect(action, &QAction::triggered, this,
                 [this, by] { case_->setZoomStep(by == 0 ? 0 : case_->zoomStep() + by); });
     };
     zoom("zoomInAction",
@@ -262,8 +273,50 @@ void MainWindow::createKeyActions() {
 }
 
 void MainWindow::keepFileUsed(const QString& path) {
-    QSettings settings(settingsPath(), SettingsFormat);
-    ::keepFileUsed(settings, path);
+    {
+        QSettings settings(settingsPath(), SettingsFormat);
+        ::keepFileUsed(settings, path);
+    }
+    recent_->refresh();
+}
+
+// Commands the menus add: the clue panel's Clear clues, and help.
+void MainWindow::createHelpActions() {
+    QAction* clearClues = addKeyAction("clearCluesAction", {});
+    clearClues->setText(QStringLiteral("Clear clues"));
+    connect(clearClues, &QAction::triggered, this, [this] {
+        showClues(true); // what is cleared is in view, and Ctrl+Z there takes it back
+        clues_->clearClues()->click();
+    });
+    QAction* keys = addKeyAction("keysAction", {QKeySequence(Qt::Key_F1)});
+    keys->setText(QStringLiteral("Keys and Mouse"));
+    connect(keys, &QAction::triggered, this, [this] {
+        keysWindow()->show();
+        keys_->raise();
+        keys_->activateWindow();
+    });
+    QAction* about = addKeyAction("aboutAction", {});
+    about->setText(QStringLiteral("About Tarnwick"));
+    connect(about, &QAction::triggered, this, &MainWindow::openAbout);
+}
+
+KeysWindow* MainWindow::keysWindow() {
+    if (!keys_) keys_ = new KeysWindow(this);
+    return keys_;
+}
+
+AboutBox* MainWindow::aboutBox() {
+    if (!about_) {
+        QString page = programFolder_ + QStringLiteral("about.html");
+        if (!QFileInfo::exists(page))
+            page = programFolder_ + QStringLiteral("../share/tarnwick/about.html");
+        about_ = new AboutBox(this, QFileInfo::exists(page) ? page : QString());
+    }
+    return about_;
+}
+
+int MainWindow::menuHeight() const {
+    return menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
 }
 
 void MainWindow::printGrid() {
@@ -277,7 +330,7 @@ void MainWindow::printGrid() {
 // manager's); the first show never reaches past the screen's free area.
 void MainWindow::placeOnScreen() {
     QSize size(scaled(DesignedPanelWidth),
-               scaled(DesignedPanelHeight) + scaled(DesignedFooterHeight));
+               menuHeight() + scaled(DesignedPanelHeight) + scaled(DesignedFooterHeight));
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return resize(size);
     size = size.boundedTo(screen->availableGeometry().size());
@@ -362,35 +415,29 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::openAbout() {
-    QUrl url(QStringLiteral(TARNWICK_ABOUT_URL));
-    if (url.isEmpty()) {
-        QString page = programFolder_ + QStringLiteral("about.html");
-        if (!QFileInfo::exists(page))
-            page = programFolder_ + QStringLiteral("../share/tarnwick/about.html");
-        url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
-    }
-    if (!openUrl_(url))
-        showMessage(QStringLiteral("The About page could not be opened: %1")
-                        .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+    aboutBox()->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    const int footer = scaled(DesignedFooterHeight);
+    const int footer = scaled(DesignedFooterHeight), top = menuBar_ ? menuHeight() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), top);
     footer_->setGeometry(0, height() - footer, width(), footer);
     // The clue panel, when shown, takes the room the designed controls
     // leave, at most its width and at least its least.
-    const int inside = height() - footer;
+    const int inside = height() - footer - top;
     if (!clues_ || clues_->isHidden()) {
-        scroller_->setGeometry(0, 0, width(), inside);
+        scroller_->setGeometry(0, top, width(), inside);
     } else if (cluesBelow_) {
         const int below = std::max(scaled(MinClueHeight), inside - scaled(DesignedPanelHeight));
-        scroller_->setGeometry(0, 0, width(), inside - below);
-        clues_->setGeometry(0, inside - below, width(), below);
+        scroller_->setGeometry(0, top, width(), inside - below);
+        clues_->setGeometry(0, top + inside - below, width(), below);
     } else {
         const int clues = std::clamp(width() - scaled(DesignedPanelWidth), scaled(MinClueWidth),
                                      cluePanelWidth());
-        scroller_->setGeometry(0, 0, width() - clues, inside);
-        clues_->setGeometry(width() - clues, 0, clues, inside);
+        scroller_->setGeometry(0, top, width() - clues, inside);
+        clues_->setGeometry(width() - clues, top, clues, inside);
     }
 }

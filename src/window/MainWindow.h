@@ -1,18 +1,18 @@
 #pragma once
-// The main window: the designed panel of controls, the clue panel beside it
-// and the footer link, over the controllers that do the work. A plain
-// top-level widget, since a menu bar or status bar would move the designed
-// pixels.
+// The main window: the menu bar, under it the designed panel of controls,
+// the clue panel beside it and the footer link, over the controllers that
+// do the work. A plain top-level widget that places each itself, so that
+// the designed controls keep their pixels under the menu.
 
 #include "Design.h"
 
 #include <QList>
-#include <QUrl>
 #include <QWidget>
-#include <functional>
 
+class AboutBox;
 class CaseController;
 class CluePanel;
+class KeysWindow;
 class GridView;
 class LinkLabel;
 class MarksController;
@@ -23,7 +23,9 @@ class QAction;
 class QButtonGroup;
 class QKeySequence;
 class QLabel;
+class QMenuBar;
 class QPushButton;
+class RecentFilesMenu;
 class QScrollArea;
 
 class MainWindow : public QWidget {
@@ -44,8 +46,13 @@ public:
     // The folder the program runs from, ending in "/": the sample and the
     // About page lie beside it.
     QString programFolder() const { return programFolder_; }
-    // Opens the About page; the desktop's opener unless replaced.
-    void setUrlOpener(std::function<bool(const QUrl&)> open) { openUrl_ = std::move(open); }
+    QMenuBar* menuBar() const { return menuBar_; }
+    // What the menu bar takes above the designed controls; none when the
+    // desktop shows the menus itself.
+    int menuHeight() const;
+    // Help > Keys and Help > About, shown on their first call.
+    KeysWindow* keysWindow();
+    AboutBox* aboutBox();
 
     // The window grows to make room, within the screen's free area; the
     // designed controls stay where they are.
@@ -65,6 +72,7 @@ private:
     void createControllers();
     void createActions();
     void createKeyActions();
+    void createHelpActions();
     QAction* addKeyAction(const char* name, const QList<QKeySequence>& keys);
     QAction* addCommand(QPushButton* button, const QString& tip, const QList<QKeySequence>& keys);
     void printGrid();
@@ -73,6 +81,7 @@ private:
     void keepFileUsed(const QString& path);
     void showFile(const QString& path);
     void placeOnScreen();
+    void keepGeometry() const;
     void openStartupCase(const QString& path);
     void openAbout();
     int scaled(int designPx) const;
@@ -82,7 +91,10 @@ private:
 
     int ppi_;
     QString programFolder_;
-    std::function<bool(const QUrl&)> openUrl_;
+    QMenuBar* menuBar_ = nullptr;
+    RecentFilesMenu* recent_ = nullptr;
+    KeysWindow* keys_ = nullptr;
+    AboutBox* about_ = nullptr;
     LinkLabel* footer_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     Panel ui_;

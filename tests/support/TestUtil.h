@@ -206,8 +206,10 @@ inline QWidget* panel(const QWidget& w) {
 
 inline std::unique_ptr<MainWindow> shownForm() {
     auto form = std::make_unique<MainWindow>();
-    // At its designed size, as on a screen large enough for it.
-    form->resize(scaleDesign(1493, 96), scaleDesign(855, 96) + scaleDesign(23, 96));
+    // At its designed size under the menu bar, as on a screen large enough
+    // for it.
+    form->resize(scaleDesign(1493, 96),
+                 form->menuHeight() + scaleDesign(855, 96) + scaleDesign(23, 96));
     form->show();
     form->activateWindow();
     // A loaded machine can take a while to activate a window.

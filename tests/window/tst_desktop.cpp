@@ -188,7 +188,7 @@ QString nextFilter(MainWindow& form, const QString& path, bool save) {
         QTest::keyClick(edit, Qt::Key_Return);
     });
     if (save)
-        form.caseController()->save();
+        form.caseController()->saveAs();
     else
         form.caseController()->askAndLoad();
     return startedOn;

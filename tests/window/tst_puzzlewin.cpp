@@ -2,6 +2,7 @@
 // check as the author types, hints and the whole solution.
 
 #include "CluePanel.h"
+#include "FileAnswer.h"
 #include "PrintAnswer.h"
 #include "PuzzleData.h"
 #include "TestUtil.h"
@@ -85,7 +86,7 @@ void TstPuzzleWin::init() {
 
 // A puzzle fills the case text and the clue list, and saves back the same.
 void TstPuzzleWin::loadAndSave() {
-    const QString path = dir_.filePath("three.tnwp"), copy = dir_.filePath("copy.tnwp");
+    const QString path = dir_.filePath("three.tnwp");
     auto form = loadedPuzzle(path, Unique);
     QVERIFY(cluesOf(*form)->isVisible());
     QCOMPARE(labelNamed(*form, "TitleLbl")->text(), QStringLiteral("three"));
@@ -95,13 +96,9 @@ void TstPuzzleWin::loadAndSave() {
     QCOMPARE(cluesOf(*form)->clues(),
              (QStringList{"Ann = Ayr", "Bob = 30", "Cy = Cork", "Ann < Bob in Age", "Ann = 20"}));
     QVERIFY(!form->caseController()->isModified());
-    DialogAnswerer answer([&](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        d->findChild<QLineEdit*>("fileNameEdit")->setText(copy);
-        QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
-    });
+    writeAll(path, "changed on disk");
     QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
-    QFile f(copy);
+    QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), Unique);
     // A puzzle that is not UTF-8 is refused, and the panel keeps its clues.
@@ -134,12 +131,8 @@ void TstPuzzleWin::caseFileWarnsAboutClues() {
     const QString out = dir_.filePath(QStringLiteral("case%1.tnw").arg(answer));
     auto form = loadedPuzzle(dir_.filePath("p.tnwp"), Unique);
     ModalAnswerer box{QMessageBox::StandardButton(answer)};
-    DialogAnswerer dialog([&](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
-        edit->setText(out);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::mouseClick(buttonNamed(*form, "SaveBtn"), Qt::LeftButton);
+    FileAnswer dialog(out);
+    form->caseController()->saveAs();
     QCOMPARE(box.texts.size(), 1);
     QVERIFY2(box.texts[0].contains("5 clues will not be in"), qPrintable(box.texts[0]));
     QCOMPARE(QFile::exists(out), written);

@@ -1,5 +1,6 @@
 // Where the window could lose work or say nothing: each a fault that stays mended.
 
+#include "HelpWindows.h"
 #include "TestUtil.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ private slots:
     void labelsShowTheirText();
     void shortcutsInTooltips_data();
     void shortcutsInTooltips();
-    void aboutPageFails();
+    void aboutLink();
 };
 
 // A count change still clears the text, but Ctrl+Z in the text brings it
@@ -137,19 +138,15 @@ void TstTraps::shortcutsInTooltips() {
     QVERIFY2(found->toolTip().contains(keys), qPrintable(found->toolTip()));
 }
 
-void TstTraps::aboutPageFails() {
+// The footer's link opens the About box in the program; letting go away
+// from it opens nothing, as with a push button.
+void TstTraps::aboutLink() {
     auto form = shownForm();
-    QUrl asked;
-    form->setUrlOpener([&asked](const QUrl& url) { return asked = url, false; });
-    ModalAnswerer answer;
-    // Let go away from the link: no click, as with a push button.
     QTest::mousePress(footer(*form), Qt::LeftButton);
     QTest::mouseRelease(footer(*form), Qt::LeftButton, {}, QPoint(-5, -5));
-    QVERIFY(asked.isEmpty());
+    QVERIFY(!form->findChild<AboutBox*>());
     QTest::mouseClick(footer(*form), Qt::LeftButton);
-    QVERIFY(asked.isLocalFile());
-    QCOMPARE(answer.texts,
-             QStringList{"The About page could not be opened: " + asked.toLocalFile()});
+    QVERIFY(form->aboutBox()->isVisible());
 }
 
 QTEST_MAIN(TstTraps)

@@ -124,8 +124,9 @@ void TstWindow::memoLines() {
     QCOMPARE(intro(form)->palette().color(QPalette::Base), QColor(255, 255, 221));
 }
 
-// Design positions at 120 dpi, scaled to 96 dpi and rounded; the footer
-// link fills the bottom 18 px of the 1194 x 702 window and the panel the rest.
+// Design positions at 120 dpi, scaled to 96 dpi and rounded; under the menu
+// bar, the footer link fills the bottom 18 px of the 1194 x 702 room and the
+// panel the rest.
 void TstWindow::geometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
@@ -169,7 +170,11 @@ void TstWindow::geometry() {
                                            {"Memo2", intro(*form)},
                                            {"StaticText1", footer(*form)},
                                            {"Panel1", panel(*form)}};
-    const QRect got = w.at(name)->geometry();
+    QRect got = w.at(name)->geometry();
+    // The menu bar's height comes above the designed room.
+    if (name == "StaticText1") got.translate(0, -form->menuHeight());
+    if (name == "Panel1")
+        QCOMPARE(w.at(name)->mapTo(form.get(), QPoint()), QPoint(0, form->menuHeight()));
     if (name == "Label1" || name == "Label2") {
         // Never narrower than its text, which the fallback font may widen.
         QCOMPARE(got.topLeft(), rect.topLeft());
