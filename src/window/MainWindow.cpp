@@ -326,16 +326,35 @@ void MainWindow::printGrid() {
     puzzle_->printGrid();
 }
 
-// The window inside, which the designed controls fill (the frame is the window
-// manager's); the first show never reaches past the screen's free area.
+namespace {
+const QString GeometryKey = QStringLiteral("window/geometry");
+} // namespace
+
+// The window inside, which the designed controls fill under the menu bar
+// (the frame is the window manager's): where the last run left it, else
+// the designed size in the middle; never past the free area of a screen
+// that is there now.
 void MainWindow::placeOnScreen() {
     QSize size(scaled(DesignedPanelWidth),
                menuHeight() + scaled(DesignedPanelHeight) + scaled(DesignedFooterHeight));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return resize(size);
-    size = size.boundedTo(screen->availableGeometry().size());
+    const QRect kept = QSettings(settingsPath(), SettingsFormat).value(GeometryKey).toRect();
+    const QScreen* screen = kept.isValid() ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return resize(kept.isValid() ? kept.size() : size);
+    const QRect free = screen->availableGeometry();
+    size = (kept.isValid() ? kept.size() : size).boundedTo(free.size());
     resize(size);
-    move(screen->availableGeometry().center() - rect().center());
+    if (!kept.isValid()) return move(free.center() - rect().center());
+    move(std::clamp(kept.x(), free.left(), free.right() + 1 - size.width()),
+         std::clamp(kept.y(), free.top(), free.bottom() + 1 - size.height()));
+}
+
+// The frame's place and the size inside, without what the clue panel
+// added: the next run starts without the panel.
+void MainWindow::keepGeometry() const {
+    if (isMaximized() || isFullScreen()) return;
+    QSettings settings(settingsPath(), SettingsFormat);
+    settings.setValue(GeometryKey, QRect(pos(), clues_->isHidden() ? size() : size() - grownBy_));
 }
 
 // A case named on the command line, or else the sample beside the program
@@ -408,10 +427,9 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (case_->maybeSave())
-        e->accept();
-    else
-        e->ignore();
+    if (!case_->maybeSave()) return e->ignore();
+    keepGeometry();
+    e->accept();
 }
 
 void MainWindow::openAbout() {

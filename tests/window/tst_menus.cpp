@@ -1,12 +1,15 @@
 // The menu bar: every command of the window in a menu with its keys, each
-// key doing its command, the recent files, and help (the keys, About).
+// key doing its command, the recent files, and help (the keys, About); and
+// the window's place and size, kept for the next run.
 
+#include "Design.h"
 #include "FileAnswer.h"
 #include "HelpWindows.h"
 #include "Menus.h"
 #include "TestUtil.h"
 
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -64,6 +67,9 @@ private slots:
     void aboutShowsTheVersion();
     void recentFiles();
     void recentFileGone();
+    void menuAddsItsHeight();
+    void placeKept_data();
+    void placeKept();
 };
 
 void TstMenus::init() {
@@ -301,6 +307,62 @@ void TstMenus::recentFileGone() {
     QCOMPARE(form->caseController()->filePath(), kept);
     auto next = shownForm();
     QCOMPARE(recentListed(*next), QStringList{kept});
+}
+
+// The first run: the designed size, the menu's height above it.
+void TstMenus::menuAddsItsHeight() {
+    MainWindow form;
+    QVERIFY(form.menuHeight() > 0);
+    const int ppi = screenPixelsPerInch();
+    QCOMPARE(form.size(), QSize(scaleDesign(DesignedPanelWidth, ppi),
+                                form.menuHeight() + scaleDesign(DesignedPanelHeight, ppi) +
+                                    scaleDesign(DesignedFooterHeight, ppi)));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.menuBar()->geometry(), QRect(0, 0, form.width(), form.menuHeight()));
+    QCOMPARE(panel(form)->mapTo(&form, QPoint()), QPoint(0, form.menuHeight()));
+    QCOMPARE(footer(form)->geometry().bottom(), form.height() - 1);
+}
+
+// Where a window was closed, the next opens, inside the free area of the
+// screen (1920 x 1200 here) however the last was left; the clue panel's
+// room is not kept.
+void TstMenus::placeKept_data() {
+    QTest::addColumn<QRect>("left");  // where the last window was closed
+    QTest::addColumn<bool>("clues");  // with the clue panel shown
+    QTest::addColumn<QRect>("opens"); // where the next one is placed
+    QTest::newRow("as left") << QRect(50, 60, 1300, 900) << false << QRect(50, 60, 1300, 900);
+    QTest::newRow("clue panel not kept")
+        << QRect(40, 30, 1300, 900) << true << QRect(40, 30, 1300, 900);
+    QTest::newRow("past the right and bottom")
+        << QRect(1800, 1100, 1300, 900) << false << QRect(620, 300, 1300, 900);
+    QTest::newRow("on a screen gone")
+        << QRect(-3000, 5000, 1300, 900) << false << QRect(0, 300, 1300, 900);
+    QTest::newRow("larger than the screen")
+        << QRect(100, 100, 2500, 1500) << false << QRect(0, 0, 1920, 1200);
+}
+
+void TstMenus::placeKept() {
+    QFETCH(QRect, left);
+    QFETCH(bool, clues);
+    QFETCH(QRect, opens);
+    {
+        auto form = shownForm();
+        form->resize(left.size());
+        if (clues) form->showClues(true);
+        form->move(left.topLeft());
+        // A window that grew past the screen is as the user left it.
+        if (!QGuiApplication::primaryScreen()->availableGeometry().contains(left)) {
+            QSettings settings(settingsPath(), SettingsFormat);
+            settings.setValue("window/geometry", left);
+            settings.sync();
+        } else {
+            QVERIFY(form->close());
+        }
+    }
+    MainWindow next;
+    QCOMPARE(QRect(next.pos(), next.size()), opens);
+    QVERIFY(!cluesOf(next)->isVisible());
 }
 
 QTEST_MAIN(TstMenus)
