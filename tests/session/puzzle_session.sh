@@ -16,19 +16,19 @@ source "$5"
 start_window "$puzzle"
 # The grid and the room around it; the clue panel right of the design.
 gx=$(( $(s 744) + 2 )) gy=$(( $(s 32) + 2 ))
-grid() { "$grab" "$wid" "$1" $gx $gy 300 300 || fail "grab"; }
+grid() { "$grab" "$wid" "$1" $gx $((M + gy)) 300 300 || fail "grab"; }
 # A click on the clue entry, where the focus is already, gives the window
 # the keys.
 xdotool mousemove $((X + 1370)) $((Y + 602)) click 1
 sleep 1 # the check runs beside the window
 grid "$work/blank.png"
-"$grab" "$wid" "$work/hint-before.png" 1194 0 352 684 || fail "grab"
+"$grab" "$wid" "$work/hint-before.png" 1194 $M 352 684 || fail "grab"
 for _ in 1 2 3; do xdotool key ctrl+h; sleep 0.4; done
 shows() { grid "$work/$2.png"; "$grab" --same "$work/$1.png" "$work/$2.png"; }
 eventually eval "! shows blank hinted"
 grid "$work/hinted.png"
 "$grab" --same "$work/blank.png" "$work/hinted.png" && fail "three hints put no mark"
-"$grab" "$wid" "$work/hint-after.png" 1194 0 352 684 || fail "grab"
+"$grab" "$wid" "$work/hint-after.png" 1194 $M 352 684 || fail "grab"
 "$grab" --same "$work/hint-before.png" "$work/hint-after.png" && fail "no reason was shown"
 # A click on the headings gives the grid the keys without marking.
 xdotool mousemove $((X + gx + 10)) $((Y + gy + 10)) click 1; sleep 0.3

@@ -10,11 +10,13 @@ set -u
 app=$1 grab=$2 work=$3 puzzle=$4
 rm -rf "$work" && mkdir -p "$work"
 unset QT_QPA_PLATFORM
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
 n=130
 for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     set -- $screen
     n=$((n + 1))
+    # Each screen the first run: no window place kept from the last.
+    export XDG_CONFIG_HOME="$work/config-$n"
     QT_FONT_DPI=$3 xvfb-run -a -n $n -s "-screen 0 ${1}x${2}x24" bash -c '
     set -u
     app=$1 grab=$2 work=$3 puzzle=$4 sw=$6 sh=$7 dpi=$8
@@ -28,13 +30,15 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     case "$name" in *"*"*) fail "the title \"$name\" is marked before any edit" ;; esac
     # A click on the panel'"'"'s bare corner makes the window active and leaves
     # the focus on the clue entry, where a clue added is an edit.
-    xdotool mousemove $((X + 6)) $((Y + 4)) click 1; sleep 0.3
+    # Design positions are at 120 dpi; this screen is at $dpi. They lie
+    # under the menu bar, whose height is M.
+    sc() { echo $(( ($1 * dpi + 60) / 120 )); }
+    M=$(menu_height sc)
+    xdotool mousemove $((X + 6)) $((Y + M + 4)) click 1; sleep 0.3
     xdotool type --delay 20 "Ann = Bob"; xdotool key Return; sleep 0.5
     name=$(xdotool getwindowname "$wid")
     case "$name" in *"*"*) ;; *) fail "the title \"$name\" has no modified mark after an edit" ;; esac
-    # Design positions are at 120 dpi; this screen is at $dpi.
-    sc() { echo $(( ($1 * dpi + 60) / 120 )); }
-    press() { xdotool mousemove $((X + $(sc $1))) $((Y + $(sc $2))) click 1; sleep 0.4; }
+    press() { xdotool mousemove $((X + $(sc $1))) $((Y + M + $(sc $2))) click 1; sleep 0.4; }
     # The longest run of evenly spaced one-pixel lines across the grid:
     # their spacing, the first one and how many gaps.
     thin_lines() {
@@ -45,12 +49,12 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
           prev = $1 }
         END { flush(); print pitch + 0, at + 0, best + 0 }'"'"'
     }
-    gx=$(( $(sc 744) + 2 )) gy=$(( $(sc 32) + 2 )) gs=$(( $(sc 721) - 4 ))
+    gx=$(( $(sc 744) + 2 )) gy=$(( M + $(sc 32) + 2 )) gs=$(( $(sc 721) - 4 ))
     grid() { "$grab" "$wid" "$work/$1.png" $gx $gy $gs $gs || fail "grab"; }
     press 152 704 # Setup Grid
     sleep 1
-    setupshot() { "$grab" "$wid" "$work/$1.png" $(sc 64) $(sc 688) $(sc 177) $(sc 33) || fail "grab"; }
-    xdotool mousemove $((X + $(sc 30))) $((Y + $(sc 300))); sleep 0.2
+    setupshot() { "$grab" "$wid" "$work/$1.png" $(sc 64) $((M + $(sc 688))) $(sc 177) $(sc 33) || fail "grab"; }
+    xdotool mousemove $((X + $(sc 30))) $((Y + M + $(sc 300))); sleep 0.2
     setupshot setup-idle
     grid g0
     row=$((gs * 7 / 10))

@@ -18,11 +18,11 @@ app=$1 grab=$2 work=$3
 source "$4"
 start_window
 grid_matches_export "$work"
-region() { "$grab" "$wid" "$1" $(s $2) $(s $3) $4 $5 || fail "no picture"; }
+region() { "$grab" "$wid" "$1" $(s $2) $(( M + $(s $3) )) $4 $5 || fail "no picture"; }
 
 # The grid on screen, inside its border; cells at 96 dpi: headings 90 px,
 # cells 36 px.
-grid() { "$grab" "$wid" "$1" $(( $(s 744) + 2 )) $(( $(s 32) + 2 )) 234 234 || fail "grab"; }
+grid() { "$grab" "$wid" "$1" $(( $(s 744) + 2 )) $(( M + $(s 32) + 2 )) 234 234 || fail "grab"; }
 cell() { xdotool mousemove $((X + $(s 744) + 2 + 90 + 36 * $1 - 18)) $((Y + $(s 32) + 2 + 90 + 36 * $2 - 18)) click 1; sleep 0.3; }
 pixel() { "$grab" --pixel "$1" $((90 + 36 * $2 - 18)) $((90 + 36 * $3 - 18)); }
 cp "$work/grid.png" "$work/window.png"

@@ -11,14 +11,31 @@ click() { xdotool mousemove $((X + $(s $1))) $((Y + $(s $2))) click 1; sleep 0.3
 # clicks asked for. The check's own failure then follows as before.
 eventually() { for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done; return 1; }
 
-# Starts the program with the given arguments; sets pid, wid and the
-# window's X and Y. The title ends in the program's name, after the file's.
+# The menu bar's height above the designed panel, for the design scale $1
+# (s, or a script's own): where the yellow introduction starts down the
+# window, less its designed top and its frame, which is as wide as where it
+# starts across.
+menu_height() {
+    "$grab" "$wid" "$work/menu.png" || fail "grab"
+    local left top
+    left=$("$grab" --first "$work/menu.png" 0 $(( $($1 24) + $($1 140) )) 1 0 '#ffffdd' | cut -d' ' -f1)
+    top=$("$grab" --first "$work/menu.png" $(( $($1 40) + $($1 300) )) 0 0 1 '#ffffdd' | cut -d' ' -f2)
+    [ -n "$left" ] && [ -n "$top" ] || fail "the introduction was not found"
+    echo $(( top - $($1 24) - (left - $($1 40)) ))
+}
+
+# Starts the program with the given arguments, its settings in the work
+# folder; sets pid, wid, the window's X, the designed panel's top Y on the
+# screen, and M, the menu bar's height above it. The title ends in the
+# program's name, after the file's.
 start_window() {
-    "$app" "$@" & pid=$!
+    XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$work/config} "$app" "$@" & pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Tarnwick\$" | head -n1)
     [ -n "$wid" ] || fail "no Tarnwick window appeared"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$wid")"
+    M=$(menu_height s)
+    Y=$((Y + M))
 }
 
 # Width and height of a PNG, from its header.
@@ -35,7 +52,7 @@ grid_matches_export() {
     local size
     size=$(png_size "$work/export.png")
     [ "$size" = "234 234" ] || fail "the export is $size, not 234 x 234"
-    "$grab" "$wid" "$work/grid.png" $(( $(s 744) + 2 )) $(( $(s 32) + 2 )) $size || fail "grab"
+    "$grab" "$wid" "$work/grid.png" $(( $(s 744) + 2 )) $(( M + $(s 32) + 2 )) $size || fail "grab"
     "$grab" --same "$work/grid.png" "$work/export.png" ||
         fail "the grid on screen differs from the export"
 }

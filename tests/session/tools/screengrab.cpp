@@ -5,6 +5,9 @@
 //   screengrab --runs A.png Y          prints the runs of dark pixels along
 //                                      row Y as START+WIDTH, one a line
 //   screengrab --column-runs A.png X   the same down column X
+//   screengrab --first A.png X Y DX DY #rrggbb
+//                                      from X, Y in steps of DX, DY, prints
+//                                      where the colour first is, as X Y
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -35,6 +38,18 @@ int main(int argc, char* argv[]) {
         if (x.isNull() || !x.valid(a[3].toInt(), a[4].toInt())) return 1;
         std::printf("%s\n", qPrintable(x.pixelColor(a[3].toInt(), a[4].toInt()).name()));
         return 0;
+    }
+    if (a.size() == 8 && a[1] == QLatin1String("--first")) {
+        const QImage x(a[2]);
+        const QColor want(a[7]);
+        const int dx = a[5].toInt(), dy = a[6].toInt();
+        if (x.isNull() || !want.isValid() || (dx == 0 && dy == 0)) return 1;
+        for (int c = a[3].toInt(), r = a[4].toInt(); x.valid(c, r); c += dx, r += dy)
+            if (x.pixelColor(c, r).rgb() == want.rgb()) {
+                std::printf("%d %d\n", c, r);
+                return 0;
+            }
+        return 1;
     }
     const bool rows = a.size() == 4 && a[1] == QLatin1String("--runs");
     if (rows || (a.size() == 4 && a[1] == QLatin1String("--column-runs"))) {
