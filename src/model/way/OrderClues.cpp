@@ -29,6 +29,22 @@ bool WayRules::isOrder(const Clue& c) {
     return c.kind >= ClueKind::Before && c.kind <= ClueKind::Apart;
 }
 
+bool WayRules::implied(WayState& s, int index, Said* said) const {
+    const Clue& c = p_.clues[index];
+    if (!apart_[index]) return false;
+    const ItemRef a = c.items[0], b = c.items[1];
+    if (!put(s, a, b, Mark::X, said)) return false;
+    if (said) {
+        const QString& k = p_.categories[c.order].name;
+        said->because << (c.kind == ClueKind::NextTo
+                              ? QStringLiteral("it puts them next to each other in %1").arg(k)
+                          : c.kind == ClueKind::Before || c.kind == ClueKind::After
+                              ? QStringLiteral("it puts one before the other in %1").arg(k)
+                              : QStringLiteral("it puts them %1 apart in %2").arg(c.n).arg(k));
+    }
+    return true;
+}
+
 // Where x may still be in category k: the places not crossed out for it.
 void WayRules::places(const WayState& s, ItemRef x, int k, std::vector<char>& can) const {
     can.resize(static_cast<size_t>(grid_.items()));
@@ -42,10 +58,10 @@ bool WayRules::order(WayState& s, int index, Said* said) const {
     const Clue& c = p_.clues[index];
     const int M = grid_.items();
     const std::vector<char>& holds = holds_[index];
+    bool any = implied(s, index, said);
     std::vector<char>* can = scratch_;
     places(s, c.items[0], c.order, can[0]);
     places(s, c.items[1], c.order, can[1]);
-    bool any = false;
     for (int side = 0; side < 2; ++side) {
         bool here = false;
         for (int a = 0; a < M; ++a) {

@@ -151,12 +151,20 @@ void Ladder::touch() {
     touched_ = rules_.touch(s_, touched_, stale_, pairStale_);
 }
 
+// A clue read straight into the grid, or the difference of an order
+// clue's two items.
 bool Ladder::facts() {
     touch();
     for (int c = 0; c < static_cast<int>(rules_.puzzle().clues.size()); ++c) {
-        if (!stale_[c] || !WayRules::isFact(rules_.puzzle().clues[c])) continue;
         const size_t from = s_.d.order().size();
         Said s;
+        if (rules_.implied(s_, c, said(s))) {
+            add(Technique::Facts,
+                say([&] { return clueWords(c) + QStringLiteral(": ") + saidWords(names(), s); }),
+                {c}, from);
+            return true;
+        }
+        if (!stale_[c] || !WayRules::isFact(rules_.puzzle().clues[c])) continue;
         if (!rules_.weigh(s_, c, said(s))) {
             stale_.clear(c);
             continue;

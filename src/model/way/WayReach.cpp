@@ -193,6 +193,7 @@ private:
         const Clue& c = r_.p_.clues[size_t(index)];
         const std::vector<quint64>& allowed = r_.allowed_[size_t(index)];
         const ItemRef a = c.items[0], b = c.items[1];
+        if (r_.apart_[size_t(index)]) put(a, b, Mark::X);
         const quint64 can[2] = {places(a, c.order), places(b, c.order)};
         forEach(can[0], [&](int t) {
             if (!(allowed[size_t(t)] & can[1])) put(a, {c.order, t}, Mark::X);

@@ -32,9 +32,15 @@ WayRules::WayRules(const Puzzle& puzzle)
     for (const Clue& c : clues) {
         holds_.emplace_back();
         allowed_.emplace_back();
+        apart_.push_back(0);
         if (!isOrder(c)) continue;
         const std::vector<bool>& holds = orders.holds(c);
         holds_.back().assign(holds.begin(), holds.end());
+        const int ka = c.items[0].cat, kb = c.items[1].cat;
+        bool parts = ka != kb && ka != c.order && kb != c.order;
+        for (int t = 0; t < m && parts; ++t)
+            parts = !holds[size_t(t * m + t)];
+        apart_.back() = parts;
         if (m > 64) continue;
         std::vector<quint64>& allowed = allowed_.back();
         allowed.assign(size_t(2 * m), 0);
@@ -119,6 +125,7 @@ std::vector<int> WayRules::linesRead(const Clue& c) const {
     default:
         for (const ItemRef& x : r)
             if (x.cat != c.order) lines.push_back(grid_.lineOf(x, c.order));
+        if (apart_[size_t(&c - p_.clues.data())]) cellOf(r[0], r[1]);
     }
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());

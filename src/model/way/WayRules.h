@@ -115,6 +115,10 @@ public:
     bool put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const;
     // The clue against the marks; true when it put something.
     bool weigh(WayState& s, int clue, Said* said) const;
+    // An order, distance or next-to clue's two items are different ones:
+    // when neither is of the compared category nor of the other's, the X
+    // between them, a fact read from the clue. True when it put it.
+    bool implied(WayState& s, int clue, Said* said) const;
     // Two order clues on one category at once: the places of their items
     // that no choice satisfying both leaves.
     bool together(WayState& s, const std::pair<int, int>& pair, Said* said) const;
@@ -155,6 +159,10 @@ private:
     // first item, the places of the second it allows, then the same the
     // other way round.
     std::vector<std::vector<quint64>> allowed_;
+    // By clue: whether it is an order clue that parts its two items, they
+    // being of neither its category nor each other's (no place of one fits
+    // the same place of the other: "= B + 0" parts nothing).
+    std::vector<char> apart_;
     std::vector<std::pair<int, int>> pairs_;
     std::vector<int> blockOf_; // by category pair, as the grid numbers them
     // By cell: the clues and the pairs naming either of its items, and

@@ -3,6 +3,7 @@
 // item weighed together, as the oracle reads them from whole assignments.
 
 #include "PuzzleOracle.h"
+#include "model/way/PersonsWay.h"
 #include "model/way/WayRules.h"
 
 #include <QRandomGenerator>
@@ -15,6 +16,9 @@ private slots:
     void orderWeighedBothSides();
     void twoWeighedTogether_data();
     void twoWeighedTogether();
+    void impliedDifference_data();
+    void impliedDifference();
+    void impliedDifferenceSpares();
 };
 
 void TstOrderClues::orderWeighedBothSides_data() {
@@ -190,6 +194,75 @@ void TstOrderClues::twoWeighedTogether() {
         narrowed += changed;
     }
     QVERIFY(narrowed > 20); // the places left met the clues often enough to mean something
+}
+
+void TstOrderClues::impliedDifference_data() {
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<QString>("said");
+    const QString rose = ", so Rose is not with Evans Gambit",
+                  evans = ", so Evans Gambit is not with Rose";
+    QTest::newRow("<") << "Rose < Evans Gambit in Game"
+                       << "it puts one before the other in Game" + rose;
+    QTest::newRow(">") << "Rose > Evans Gambit in Game"
+                       << "it puts one before the other in Game" + rose;
+    QTest::newRow("+ n") << "Rose = Evans Gambit + 2 in Game"
+                         << "it puts them 2 apart in Game" + rose;
+    QTest::newRow("- n") << "Evans Gambit = Rose - 1 in Game"
+                         << "it puts them 1 apart in Game" + evans;
+    QTest::newRow("± n") << "Rose = Evans Gambit ± 3 in Game"
+                         << "it puts them 3 apart in Game" + rose;
+    QTest::newRow("next to") << "Evans Gambit next to Rose in Game"
+                             << "it puts them next to each other in Game" + evans;
+}
+
+// An order, distance or next-to clue on two items of other categories than
+// its own says they are different ones: the X between them, true in every
+// assignment keeping the clue, and a fact from the clue, first of the way.
+void TstOrderClues::impliedDifference() {
+    QFETCH(QString, clue);
+    QFETCH(QString, said);
+    const PuzzleResult r =
+        parsePuzzle("Player: Rose; Ned; Ida; Zoe\nOpening: Evans Gambit; French; Sicilian; "
+                    "Caro-Kann\nGame: 1; 2; 3; 4\nClues:\n" +
+                    clue + "\n");
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Puzzle& p = r.puzzle;
+    const ItemRef rose{0, 0}, evans{1, 0};
+    for (const Solution& s : bruteForce(p, allBut(p, -1)))
+        QVERIFY(s[1][0] != 0); // Rose never plays the Evans Gambit
+    const WayRules rules(p);
+    WayState s = rules.start();
+    QVERIFY(rules.implied(s, 0, nullptr));
+    QCOMPARE(rules.at(s, rose, evans), Mark::X);
+    QVERIFY(!rules.implied(s, 0, nullptr)); // once
+    // Weighed alone, the clue puts it too, and so does a supposition.
+    WayState w = rules.start();
+    rules.weigh(w, 0, nullptr);
+    QCOMPARE(rules.at(w, rose, evans), Mark::X);
+    const Reach reach = rules.reach(rules.start(), rules.cell({0, 1}, {2, 0}));
+    QVERIFY(std::find(reach.marks.begin(), reach.marks.end(),
+                      std::make_pair(rules.cell(rose, evans), Mark::X)) != reach.marks.end());
+    const PersonsWay way = solveByRules(p);
+    QVERIFY(!way.steps.empty());
+    const Step& first = way.steps.front();
+    QCOMPARE(first.technique, Technique::Facts);
+    QCOMPARE(first.put, (std::vector<std::pair<int, Mark>>{{rules.cell(rose, evans), Mark::X}}));
+    QCOMPARE(first.text, QStringLiteral("clue 1 (%1): %2").arg(p.clues[0].text, said));
+}
+
+// Where the clue's items may be one (a distance of 0), are of one category,
+// or one is a place itself, it parts nothing by this rule.
+void TstOrderClues::impliedDifferenceSpares() {
+    const PuzzleResult r = parsePuzzle(
+        "Player: Rose; Ned; Ida\nOpening: Evans Gambit; French; Sicilian\nAge: 10; 20; 30\n"
+        "Clues:\nRose = Evans Gambit + 0 in Age\nRose < Ned in Age\nRose < 20 in Age\n");
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const WayRules rules(r.puzzle);
+    for (int c = 0; c < 3; ++c) {
+        WayState s = rules.start();
+        QVERIFY2(!rules.implied(s, c, nullptr), qPrintable(r.puzzle.clues[c].text));
+        QVERIFY(s.d.order().empty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstOrderClues)

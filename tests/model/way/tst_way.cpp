@@ -51,6 +51,7 @@ private slots:
     void reachPastTheBits();
     void unsaidWay();
     void trialInWords();
+    void orderDifferenceSparesTrial();
     void ratings_data();
     void ratings();
 };
@@ -98,6 +99,8 @@ void TstWay::wayFinishes_data() {
                            << "very hard";
     QTest::newRow("8 x 10") << "grid-8x10.tnwp"
                             << "very hard";
+    QTest::newRow("order, moderate") << "order-moderate.tnwp"
+                                     << "medium";
 }
 
 // The fixtures finish, every mark put once and as the solution has it, and
@@ -367,6 +370,21 @@ void TstWay::trialInWords() {
     }
     QCOMPARE(trials, way.uses[int(Technique::Trial)]);
     QVERIFY(trials > 0);
+}
+
+// A puzzle of three categories of four, as a publisher calls moderate: with
+// its order clues' items told apart it needs no trial.
+void TstWay::orderDifferenceSparesTrial() {
+    const Puzzle p = fixture("order-moderate.tnwp");
+    QCOMPARE(bruteForce(p, allBut(p, -1)).size(), size_t(1));
+    const PersonsWay way = solveByRules(p);
+    QVERIFY(way.solved);
+    QCOMPARE(way.uses[int(Technique::Trial)], 0);
+    QCOMPARE(way.uses[int(Technique::NestedTrial)], 0);
+    int told = 0; // facts of an order clue
+    for (const Step& step : way.steps)
+        told += step.technique == Technique::Facts && WayRules::isOrder(p.clues[step.clues[0]]);
+    QCOMPARE(told, 3);
 }
 
 void TstWay::ratings_data() {
