@@ -100,7 +100,8 @@ QString gridWords(const Deduction& d, const WayNames& names, const std::vector<i
             const ItemRef owner = why.rule == Rule::OnlyInRow ? endA(c) : endB(c);
             const ItemRef other = why.rule == Rule::OnlyInRow ? endB(c) : endA(c);
             said.push_back({owner, other, d.mark(cell)});
-            const QString left = QStringLiteral("no other %1 is left for %2")
+            // Not "no other Names": right whatever the name's number.
+            const QString left = QStringLiteral("nothing else in %1 is left for %2")
                                      .arg(names.categories()[other.cat].name, names(owner));
             if (!because.contains(left)) because << left;
             continue;

@@ -51,6 +51,8 @@ private slots:
     void reachPastTheBits();
     void unsaidWay();
     void trialInWords();
+    void lastLeftWords_data();
+    void lastLeftWords();
     void orderDifferenceSparesTrial();
     void ratings_data();
     void ratings();
@@ -370,6 +372,28 @@ void TstWay::trialInWords() {
     }
     QCOMPARE(trials, way.uses[int(Technique::Trial)]);
     QVERIFY(trials > 0);
+}
+
+void TstWay::lastLeftWords_data() {
+    QTest::addColumn<QString>("category");
+    QTest::newRow("singular") << "Town";
+    QTest::newRow("plural") << "Towns";
+}
+
+// A line's last open cell is said the same for a category named in the
+// singular or the plural: never "no other Towns is left".
+void TstWay::lastLeftWords() {
+    QFETCH(QString, category);
+    const PuzzleResult r = parsePuzzle("Name: Ann; Bob; Cy\n" + category +
+                                       ": Ayr; Bath; Cork\nClues:\nAnn != Ayr\nAnn != Bath\n");
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const PersonsWay way = solveByRules(r.puzzle);
+    QStringList texts;
+    for (const Step& step : way.steps)
+        texts << step.text;
+    const QString all = texts.join('\n');
+    QVERIFY2(all.contains("nothing else in " + category + " is left for Ann, so Ann is with Cork"),
+             qPrintable(all));
 }
 
 // A puzzle of three categories of four, as a publisher calls moderate: with
