@@ -157,9 +157,20 @@ bool WayRules::put(WayState& s, ItemRef x, ItemRef y, Mark m, Said* said) const 
 // them is with, x is not with either.
 bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) const {
     bool any = false;
-    if (at(s, x, y) == Mark::X) any = put(s, x, z, Mark::O, said) || any;
-    if (at(s, x, z) == Mark::X) any = put(s, x, y, Mark::O, said) || any;
+    // Each conclusion with the marks it comes from; of an item of x's own
+    // category, that it is not x, goes without saying.
+    const auto because = [&](const QString& why) {
+        if (said && !said->because.contains(why)) said->because << why;
+    };
+    const auto without = [&](ItemRef out, ItemRef other) {
+        if (at(s, x, out) != Mark::X || !put(s, x, other, Mark::O, said)) return;
+        any = true;
+        if (said && out.cat != x.cat) because(markWords(names_(x), names_(out), Mark::X));
+    };
+    without(y, z);
+    without(z, y);
     const int M = grid_.items();
+    QStringList neither, yOut, zOut, bothIn;
     // A line without an X of y's or z's, or without a blank of x's, gives nothing.
     const auto noX = [&](ItemRef v, int k) {
         return v.cat != k && s.d.xs(grid_.lineOf(v, k)) == 0;
@@ -186,13 +197,30 @@ bool WayRules::oneOf(WayState& s, ItemRef x, ItemRef y, ItemRef z, Said* said) c
         const auto out = [&](ItemRef v) {
             return v.cat == k ? ~(quint64(1) << v.item) : s.d.xBits(grid_.lineOf(v, k));
         };
+        // What x was put out of, by whose marks it rests on: an item of k is
+        // out of every other place of k, so only the other one's count, and
+        // with both of k the clue alone says it.
+        QStringList& outs = y.cat == k ? (z.cat == k ? bothIn : zOut) : z.cat == k ? yOut : neither;
         s.d.forEachPlace(out(y) & out(z) & ~(s.d.oBits(xLine) | s.d.xBits(xLine)), [&](int j) {
             if (j < M && s.d.mark(xFirst + j * xStride) == Mark::Blank &&
                 markOf(y, yFirst, yStride, j) == Mark::X &&
-                markOf(z, zFirst, zStride, j) == Mark::X)
-                any = put(s, x, {k, j}, Mark::X, said) || any;
+                markOf(z, zFirst, zStride, j) == Mark::X && put(s, x, {k, j}, Mark::X, said)) {
+                any = true;
+                if (said) outs << names_({k, j});
+            }
         });
     }
+    const auto notWith = [&](ItemRef v, const QStringList& outs) {
+        if (!outs.isEmpty())
+            because(markWords(names_(v), listWords(outs, QStringLiteral("or")), Mark::X));
+    };
+    if (sameItem(y, z))
+        notWith(y, neither);
+    else if (!neither.isEmpty())
+        because(QStringLiteral("neither %1 nor %2 is with %3")
+                    .arg(names_(y), names_(z), listWords(neither, QStringLiteral("or"))));
+    notWith(y, yOut);
+    notWith(z, zOut);
     return any;
 }
 

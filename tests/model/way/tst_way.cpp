@@ -53,6 +53,8 @@ private slots:
     void trialInWords();
     void lastLeftWords_data();
     void lastLeftWords();
+    void orReasons_data();
+    void orReasons();
     void orderDifferenceSparesTrial();
     void ratings_data();
     void ratings();
@@ -394,6 +396,37 @@ void TstWay::lastLeftWords() {
     const QString all = texts.join('\n');
     QVERIFY2(all.contains("nothing else in " + category + " is left for Ann, so Ann is with Cork"),
              qPrintable(all));
+}
+
+void TstWay::orReasons_data() {
+    QTest::addColumn<QString>("clues");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("without one, the other")
+        << "Ann != Ayr\nAnn = Ayr or 20\n"
+        << "clue 2 (Ann = Ayr or 20): Ann is not with Ayr, so Ann is with 20";
+    QTest::newRow("neither of the two")
+        << "Ayr != Dog\n20 != Dog\nAnn = Ayr or 20\n"
+        << "clue 3 (Ann = Ayr or 20): neither Ayr nor 20 is with Dog, so Ann is not with Dog";
+    // Ayr is out of Bath by being Ayr: 20's mark alone is the reason.
+    QTest::newRow("in one of the two's category")
+        << "20 != Bath\nAnn = Ayr or 20\n"
+        << "clue 2 (Ann = Ayr or 20): 20 is not with Bath, so Ann is not with Bath";
+}
+
+// What an or clue concludes comes with the marks it rests on.
+void TstWay::orReasons() {
+    QFETCH(QString, clues);
+    QFETCH(QString, step);
+    const PuzzleResult r = parsePuzzle("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\n"
+                                       "Age: 20; 30; 40\nPet: Cat; Dog; Eel\nClues:\n" +
+                                       clues);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const PersonsWay way = solveByRules(r.puzzle);
+    QVERIFY(!way.steps.empty());
+    QStringList texts;
+    for (const Step& s : way.steps)
+        texts << s.text;
+    QVERIFY2(texts.contains(step), qPrintable(texts.join('\n')));
 }
 
 // A puzzle of three categories of four, as a publisher calls moderate: with
