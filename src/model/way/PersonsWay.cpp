@@ -10,9 +10,6 @@ namespace {
 
 // Past this many marks a trial's chain is told by its count.
 constexpr int ChainShown = 6;
-// Suppositions, outer and inner, a whole way may spend looking for a
-// supposition inside a supposition: some seconds on the largest grids.
-constexpr int NestedBudget = 20000;
 
 // Cells to suppose an O on, handed out best first. Usually only the first
 // few are wanted, so they are picked a few at a time, each time in one pass
@@ -98,10 +95,8 @@ private:
     bool alone();
     bool together();
     bool trial();
-    bool nested();
     void add(Technique t, QString text, std::vector<int> clues, size_t from);
-    // `inner`: inside a supposition, where the solution is no guide.
-    Candidates candidates(const WayState& s, const std::vector<int>& tried, bool inner) const;
+    Candidates candidates(const WayState& s, const std::vector<int>& tried) const;
     // A copy of `base` with an O at `cell`, and what follows from it (the
     // marks alone: their reasons are never put in words).
     WayState suppose(const WayState& base, int cell) const;
@@ -110,10 +105,9 @@ private:
     bool leads(const WayState& base, Followed& f) const;
     // A cell whose O leads `base` to a contradiction (that world in
     // `found`), or -1. `tried`: by cell, when it last led nowhere;
-    // `followed`, where it led then. `budget`, when given, counts down one
-    // a supposition; none are tried once it is spent.
+    // `followed`, where it led then.
     int findTrial(const WayState& base, std::vector<int>& tried, std::vector<Followed>& followed,
-                  bool inner, WayState* found, int* budget = nullptr) const;
+                  WayState* found) const;
     QString chain(const WayState& s, size_t from, int skip) const;
     QString contradiction(const WayState& s) const;
 
@@ -132,7 +126,6 @@ private:
     std::vector<Followed> followed_; // per cell: where its supposition led, by tried_
     mutable std::vector<Mark> seen_; // per cell, blank between uses
     SolutionSource only_;            // until asked
-    int nestedLeft_ = NestedBudget;  // suppositions inside suppositions still allowed
     PersonsWay way_;
 };
 
@@ -236,7 +229,7 @@ bool Ladder::together() {
 // The open cells to suppose an O on: those tried longest ago first (a
 // supposition that led nowhere before most likely still does), then those
 // of the most nearly closed lines, where a contradiction is nearest.
-Candidates Ladder::candidates(const WayState& s, const std::vector<int>& tried, bool inner) const {
+Candidates Ladder::candidates(const WayState& s, const std::vector<int>& tried) const {
     const PairGrid& g = rules_.grid();
     Candidates open;
     open.reserve(static_cast<size_t>(g.cellCount()));
@@ -246,7 +239,7 @@ Candidates Ladder::candidates(const WayState& s, const std::vector<int>& tried, 
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < m; ++j, ++cell) {
                 if (s.d.mark(cell) != Mark::Blank) continue;
-                if (!inner && !truth_.empty() && truth_[cell] == Mark::O) continue;
+                if (!truth_.empty() && truth_[cell] == Mark::O) continue;
                 const int row = block * 2 * m + i, column = block * 2 * m + m + j;
                 const int left = std::min(m - s.d.xs(row), m - s.d.xs(column));
                 open.add(tried[cell], left, cell);
@@ -307,14 +300,12 @@ bool Ladder::leads(const WayState& base, Followed& f) const {
 // One that may now lead to a contradiction is followed again from the
 // start, for the words of its chain.
 int Ladder::findTrial(const WayState& base, std::vector<int>& tried,
-                      std::vector<Followed>& followed, bool inner, WayState* found,
-                      int* budget) const {
+                      std::vector<Followed>& followed, WayState* found) const {
     const size_t from = base.d.order().size();
     std::vector<bool> skip(tried.size(), false);
-    Candidates open = candidates(base, tried, inner);
+    Candidates open = candidates(base, tried);
     for (int cell; (cell = open.next()) >= 0;) {
         if (skip[cell]) continue;
-        if (budget && --*budget < 0) return -1;
         Followed& f = followed[cell];
         // Following on from where it led pays only while the base gained
         // little since; past that it is quicker from the start.
@@ -384,7 +375,7 @@ QString denied(const WayNames& names, const PairGrid& g, int cell) {
 bool Ladder::trial() {
     const PairGrid& g = rules_.grid();
     WayState t;
-    const int cell = findTrial(s_, tried_, followed_, false, words_ ? &t : nullptr);
+    const int cell = findTrial(s_, tried_, followed_, words_ ? &t : nullptr);
     if (cell < 0) return false;
     const size_t from = s_.d.order().size();
     s_.d.put(cell, Mark::X);
@@ -397,61 +388,13 @@ bool Ladder::trial() {
     return true;
 }
 
-// A supposition whose world needs suppositions of its own to contradict.
-// Each outer supposition may need a full round of inner ones, so the search
-// is bounded: past its budget the rest needs guessing.
-bool Ladder::nested() {
-    if (nestedLeft_ <= 0) return false;
-    const PairGrid& g = rules_.grid();
-    const size_t from = s_.d.order().size();
-    std::vector<bool> skip(tried_.size(), false);
-    Candidates open = candidates(s_, tried_, false);
-    for (int cell; (cell = open.next()) >= 0;) {
-        if (skip[cell]) continue;
-        if (--nestedLeft_ < 0) return false;
-        WayState t = suppose(s_, cell);
-        const QString first = say([&] { return chain(t, from, cell); });
-        const size_t mid = t.d.order().size();
-        QStringList inner;
-        std::vector<int> tried(tried_.size(), -1);
-        std::vector<Followed> followed(tried_.size());
-        while (!t.clash) {
-            WayState u;
-            const int other =
-                findTrial(t, tried, followed, true, words_ ? &u : nullptr, &nestedLeft_);
-            if (other < 0) break;
-            if (words_)
-                inner << QStringLiteral("supposing also %1 leads to %2, so %3")
-                             .arg(supposed(names(), g, other), contradiction(u),
-                                  denied(names(), g, other));
-            const size_t at = t.d.order().size();
-            t.d.put(other, Mark::X);
-            rules_.settle(t, at);
-        }
-        if (!t.clash) {
-            for (size_t i = from; i < t.d.order().size(); ++i)
-                if (t.d.mark(t.d.order()[i]) == Mark::O) skip[t.d.order()[i]] = true;
-            continue;
-        }
-        s_.d.put(cell, Mark::X);
-        add(Technique::NestedTrial, say([&] {
-                return QStringLiteral("Suppose %1. Then %2; %3; then %4, but %5. So %6.")
-                    .arg(supposed(names(), g, cell), first, inner.join(QStringLiteral("; ")),
-                         chain(t, mid, -1), contradiction(t), denied(names(), g, cell));
-            }),
-            {}, from);
-        return true;
-    }
-    return false;
-}
-
 PersonsWay Ladder::run() {
     // Cheapest first; after any step, back to the bottom of the ladder.
     // Suppositions only for a puzzle of one solution: the others get no
     // rating, and without the solution to steer them they cost the most.
     while (!s_.clash && (facts() || grid(AutoLevel::InBlocks, Technique::InBlocks) ||
                          grid(AutoLevel::AcrossBlocks, Technique::AcrossBlocks) || alone() ||
-                         together() || (unique() && (trial() || nested())))) {
+                         together() || (unique() && trial()))) {
     }
     way_.contradiction = s_.clash;
     way_.solved = !s_.clash;
@@ -479,8 +422,6 @@ QString techniqueName(Technique t) {
         return QStringLiteral("clues weighed together");
     case Technique::Trial:
         return QStringLiteral("a trial");
-    case Technique::NestedTrial:
-        return QStringLiteral("a trial inside a trial");
     }
     return {};
 }
@@ -523,7 +464,7 @@ Rating rateWay(const PersonsWay& way, int solutions) {
     if (solutions != 1) return Rating::None;
     if (!way.solved) return Rating::NeedsGuessing;
     const auto used = [&](Technique t) { return way.uses[static_cast<int>(t)] > 0; };
-    if (used(Technique::Trial) || used(Technique::NestedTrial)) return Rating::VeryHard;
+    if (used(Technique::Trial)) return Rating::VeryHard;
     if (used(Technique::Ranges) || used(Technique::CluesTogether)) return Rating::Hard;
     if (used(Technique::AcrossBlocks) || used(Technique::ClueAlone)) return Rating::Medium;
     return Rating::Easy;

@@ -22,9 +22,8 @@ enum class Technique {
     Ranges,        // an order or distance clue weighed again as its places narrow
     CluesTogether, // two order or distance clues on one item weighed at once
     Trial,         // one supposition followed to a contradiction
-    NestedTrial,   // a supposition inside a supposition
 };
-constexpr int TechniqueCount = 8;
+constexpr int TechniqueCount = 7;
 // "facts from a clue", "the grid in blocks", ...
 QString techniqueName(Technique t);
 
@@ -34,7 +33,7 @@ enum class Rating {
     Medium,        // across blocks, a clue weighed alone
     Hard,          // clues weighed together, order and distance over several steps
     VeryHard,      // a trial
-    NeedsGuessing, // one solution, but suppositions past depth two
+    NeedsGuessing, // one solution, but no single supposition leads on
 };
 // "easy", "medium", "hard", "very hard", "needs guessing", "not rated".
 QString ratingName(Rating r);

@@ -437,7 +437,6 @@ void TstWay::orderDifferenceSparesTrial() {
     const PersonsWay way = solveByRules(p);
     QVERIFY(way.solved);
     QCOMPARE(way.uses[int(Technique::Trial)], 0);
-    QCOMPARE(way.uses[int(Technique::NestedTrial)], 0);
     int told = 0; // facts of an order clue
     for (const Step& step : way.steps)
         told += step.technique == Technique::Facts && WayRules::isOrder(p.clues[step.clues[0]]);
