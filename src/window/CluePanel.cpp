@@ -68,12 +68,17 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     top->addWidget(title, 1);
     top->addWidget(clearClues_);
     top->addWidget(newPuzzle_);
+    // The entry above the list: the verdict's and the hint's words, however
+    // long, never move it. Tab reads the panel as it stands.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(list_, 1);
     layout->addWidget(newClue_);
+    layout->addWidget(list_, 1);
     layout->addWidget(verdict_);
     layout->addWidget(hintText_);
+    setTabOrder(clearClues_, newPuzzle_);
+    setTabOrder(newPuzzle_, newClue_);
+    setTabOrder(newClue_, list_);
 
     connect(newClue_, &QLineEdit::returnPressed, this, [this] {
         const QString text = newClue_->text().trimmed();

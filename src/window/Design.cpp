@@ -78,30 +78,30 @@ QWidget* layoutGroup(const QStringList& lines, QWidget* panel, QButtonGroup** gr
 const std::vector<DesignedControl>& designedControls() {
     static const std::vector<DesignedControl> table = {
         // clang-format off
-        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 0, 0, "Setup Grid", &put<&Panel::setupGrid>},
+        {C::Button, "SetupBtn1", {64, 688, 177, 33}, 0, 0, "Setup Grid", 4, 0, "Setup Grid", &put<&Panel::setupGrid>},
         {C::CountEdit, "NbrvarsEdt", {248, 312, 57, 34}, 20, 0, "3", 1, 0, "How many categories?", &put<&Panel::categories>},
         {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}, &put<&Panel::categoriesLabel>},
         {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}, &put<&Panel::itemsLabel>},
         {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?", &put<&Panel::items>},
         {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text", &put<&Panel::caseText>},
         {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions", &put<&Panel::instructions>},
-        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 4, 0, "Print Grid", &put<&Panel::print>},
-        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 5, 0, "Save", &put<&Panel::save>},
-        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 6, 0, "Load", &put<&Panel::load>},
-        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 7, 0, "Puzzle grid", &put<&Panel::grid>},
+        {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 8, 0, "Print Grid", &put<&Panel::print>},
+        {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 6, 0, "Save", &put<&Panel::save>},
+        {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 7, 0, "Load", &put<&Panel::load>},
+        {C::Grid, "StringGrid1", {744, 32, 721, 721}, 20, DesignBold, {}, 10, 0, "Puzzle grid", &put<&Panel::grid>},
         {C::Label, "TitleLbl", {40, 432, 118, 24}, 20, DesignBold | DesignItalic, SampleCaseTitle, -1, C::SizeToText, "Case title", &put<&Panel::title>},
-        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 12, 0, "Print Layout", &put<&Panel::layoutBox>},
-        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 13, 0, "Introduction", &put<&Panel::intro>},
+        {C::LayoutGroup, "LayoutGrp", {344, 688, 217, 105}, 0, 0, "Print Layout\n1 copy per page\n2 copies per page\n4 copies per page ", 5, 0, "Print Layout", &put<&Panel::layoutBox>},
+        {C::IntroText, "Memo2", {40, 24, 649, 281}, 18, 0, IntroLines, 0, 0, "Introduction", &put<&Panel::intro>},
         // Two rows in the free space under the grid: marks, then puzzles.
-        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 8, C::TabFocus, "Undo mark", &put<&Panel::undo>},
-        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 9, C::TabFocus, "Redo mark", &put<&Panel::redo>},
-        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 10, C::TabFocus, {}, &put<&Panel::clearMarks>},
-        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", -1, C::TabFocus | C::Checkable, "Clue panel", &put<&Panel::clues>},
-        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", -1, C::TabFocus, "Hint", &put<&Panel::hint>},
-        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", -1, C::TabFocus, "Print answer key", &put<&Panel::answerKey>},
+        {C::Button, "UndoButton", {744, 760, 102, 30}, 0, 0, "Undo", 11, C::TabFocus, "Undo mark", &put<&Panel::undo>},
+        {C::Button, "RedoButton", {852, 760, 102, 30}, 0, 0, "Redo", 12, C::TabFocus, "Redo mark", &put<&Panel::redo>},
+        {C::Button, "ClearMarksButton", {960, 760, 140, 30}, 0, 0, "Clear marks", 13, C::TabFocus, {}, &put<&Panel::clearMarks>},
+        {C::Button, "CluesButton", {744, 796, 102, 30}, 0, 0, "Clues", 15, C::TabFocus | C::Checkable, "Clue panel", &put<&Panel::clues>},
+        {C::Button, "HintButton", {852, 796, 102, 30}, 0, 0, "Hint", 16, C::TabFocus, "Hint", &put<&Panel::hint>},
+        {C::Button, "AnswerKeyButton", {960, 796, 140, 30}, 0, 0, "Answer key...", 17, C::TabFocus, "Print answer key", &put<&Panel::answerKey>},
         // Beside Print Grid, in the room the layout group leaves.
-        {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", -1, C::TabFocus, "Print marks", &put<&Panel::printMarks>},
-        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 11, 0, "Automatic marks", &put<&Panel::autoMarks>},
+        {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", 9, C::TabFocus, "Print marks", &put<&Panel::printMarks>},
+        {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 14, 0, "Automatic marks", &put<&Panel::autoMarks>},
         {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status", &put<&Panel::marksStatus>},
         // clang-format on
     };
@@ -198,8 +198,18 @@ Panel buildDesignedPanel(QWidget* frame, int ppi) {
         if (d.tab >= 0) order.emplace_back(d.tab, w);
     }
     std::sort(order.begin(), order.end());
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    // A control that takes no focus itself, the layout group, stands in
+    // the order by its choices.
+    QWidget* before = nullptr;
+    for (const auto& [tab, w] : order) {
+        QList<QWidget*> stops{w};
+        if (w->focusPolicy() == Qt::NoFocus)
+            stops = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* stop : stops) {
+            if (before) QWidget::setTabOrder(before, stop);
+            before = stop;
+        }
+    }
     panel.categoriesLabel->setBuddy(panel.categories);
     panel.itemsLabel->setBuddy(panel.items);
     panel.instructions->setBuddy(panel.caseText);

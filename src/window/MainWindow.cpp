@@ -41,7 +41,7 @@
 #include <algorithm>
 
 MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
-    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : screenPixelsPerInch()),
+    : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : fittingPixelsPerInch()),
       programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')) {
     setWindowTitle(QStringLiteral("Tarnwick"));
     setAutoFillBackground(true);
@@ -87,10 +87,42 @@ int MainWindow::cluePanelWidth() const {
 }
 
 namespace {
-// The least clue panel that still shows a clue, the entry and the verdict.
-constexpr int MinClueWidth = 200;
+// The least clue panel that still shows a typical clue on one line, the
+// entry and the verdict.
+constexpr int MinClueWidth = 420;
 constexpr int MinClueHeight = 260;
+// What a window manager's title bar may take, unknown before the window
+// shows, in logical pixels.
+constexpr int FrameAllowance = 40;
 } // namespace
+
+// The screen's density, or less where the designed controls, the menu bar
+// and the least clue panel (beside them or under them) would not fit the
+// screen's free area: a small screen shows the whole window, smaller,
+// rather than scrolling the designed controls; a screen with the room
+// keeps the designed look exactly.
+int MainWindow::fittingPixelsPerInch() {
+    const int ppi = screenPixelsPerInch();
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return ppi;
+    const QSize free = s->availableGeometry().size();
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral("&File"));
+    const int menu = probe.isNativeMenuBar() ? 0 : probe.sizeHint().height();
+    const int height = free.height() - menu - FrameAllowance;
+    const auto fit = [](int room, int design) {
+        return static_cast<int>(static_cast<long long>(room) * DesignPixelsPerInch / design);
+    };
+    const int designH = DesignedPanelHeight + DesignedFooterHeight;
+    const int beside =
+        std::min(fit(free.width(), DesignedPanelWidth + MinClueWidth), fit(height, designH));
+    const int below =
+        std::min(fit(free.width(), DesignedPanelWidth), fit(height, designH + MinClueHeight));
+    // Past this the controls' text is too small to read: scroll instead.
+    constexpr int LeastPixelsPerInch = 72;
+    return std::clamp(std::max(beside, below), LeastPixelsPerInch,
+                      std::max(ppi, LeastPixelsPerInch));
+}
 
 // The screen's free area for the window's inside, its frame taken off.
 QRect MainWindow::freeArea() const {
@@ -149,6 +181,14 @@ void MainWindow::buildPanel() {
     grid_->setDefaultRowHeight(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
     clues_ = new CluePanel(this);
     clues_->hide();
+    // Beside or under the designed controls, it comes after them.
+    QWidget* before = ui_.answerKey;
+    for (QWidget* w :
+         {static_cast<QWidget*>(clues_->clearClues()), static_cast<QWidget*>(clues_->newPuzzle()),
+          static_cast<QWidget*>(clues_->newClue()), static_cast<QWidget*>(clues_->list())}) {
+        setTabOrder(before, w);
+        before = w;
+    }
 }
 
 void MainWindow::createControllers() {

@@ -32,7 +32,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // `startupCase` is loaded in place of the sample; `pixelsPerInch` 0
-    // takes the screen's density.
+    // takes the screen's density, or what fits a small screen.
     explicit MainWindow(const QString& startupCase = QString(), int pixelsPerInch = 0,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -43,6 +43,8 @@ public:
     NewPuzzle* newPuzzle() const { return newPuzzle_; }
     Printing* printing() const { return printing_; }
     GridView* grid() const { return grid_; }
+    // The density the designed controls are scaled to.
+    int pixelsPerInch() const { return ppi_; }
     // The folder the program runs from, ending in "/": the sample and the
     // About page lie beside it.
     QString programFolder() const { return programFolder_; }
@@ -84,6 +86,7 @@ private:
     void keepGeometry() const;
     void openStartupCase(const QString& path);
     void openAbout();
+    static int fittingPixelsPerInch();
     int scaled(int designPx) const;
     int cluePanelWidth() const;
     QRect freeArea() const;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window with a puzzle from the command line on a laptop's screen and
-# on two dense ones: it lies within the screen, its title names the file,
+# on two dense ones: it lies within the screen, whole, with nothing of the
+# designed controls scrolled and the clue list beside them (smaller than
+# the screen's density where that is what fits); its title names the file,
 # an edit adds the modified mark; Ctrl++ twice makes the cells larger with
 # the thin lines still one pixel; a mark taken away by Clear marks comes
 # back with Ctrl+Z once Shift+Tab has brought the focus to Setup Grid; Ctrl+Q
@@ -30,10 +32,34 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     case "$name" in *"*"*) fail "the title \"$name\" is marked before any edit" ;; esac
     # A click on the panel'"'"'s bare corner makes the window active and leaves
     # the focus on the clue entry, where a clue added is an edit.
-    # Design positions are at 120 dpi; this screen is at $dpi. They lie
-    # under the menu bar, whose height is M.
+    # Design positions are at 120 dpi; the window is at the screen'"'"'s $dpi,
+    # or less where the screen is too small for it. They lie under the menu
+    # bar, whose height is M.
     sc() { echo $(( ($1 * dpi + 60) / 120 )); }
+    # The yellow introduction, found at the screen'"'"'s scale, which is near
+    # enough: from its top less its left, the window'"'"'s height leaves the
+    # designed panel and footer, less the introduction'"'"'s designed top and
+    # left, at the window'"'"'s density.
+    "$grab" "$wid" "$work/whole.png" || fail "grab"
+    left=$("$grab" --first "$work/whole.png" 0 $(sc 164) 1 0 "#ffffdd" | cut -d" " -f1)
+    top=$("$grab" --first "$work/whole.png" $(sc 340) 0 0 1 "#ffffdd" | cut -d" " -f2)
+    [ -n "$left" ] && [ -n "$top" ] || fail "the introduction was not found"
+    rest=$((HEIGHT - top + left)) screen_dpi=$dpi found=
+    for ((dpi = screen_dpi; dpi >= 48; dpi--)); do
+        [ $(( $(sc 855) + $(sc 23) - $(sc 24) + $(sc 40) )) -eq "$rest" ] && { found=$dpi; break; }
+    done
+    [ -n "$found" ] || fail "the window ${WIDTH}x${HEIGHT} has no room for the designed controls"
     M=$(menu_height sc)
+    # Nothing scrolled or cut: the introduction ends where the design puts
+    # it, and the clue list stands beside the designed controls.
+    bottom=$("$grab" --first "$work/whole.png" $(sc 100) $((M + $(sc 330))) 0 -1 "#ffffdd" | cut -d" " -f2)
+    off=$(( ${bottom:-0} + 1 + left - $(sc 40) - M - $(sc 305) ))
+    [ -n "$bottom" ] && [ "$off" -ge -1 ] && [ "$off" -le 1 ] ||
+        fail "the designed controls are scrolled or cut: the introduction ends at ${bottom:-none}, not $((M + $(sc 305)))"
+    [ "$WIDTH" -gt $(( $(sc 1493) + $(sc 300) )) ] ||
+        fail "the window ${WIDTH}x${HEIGHT} leaves the clue panel no room beside the designed controls"
+    list=$("$grab" --first "$work/whole.png" $(( $(sc 1493) + ($WIDTH - $(sc 1493)) / 2 )) $((M + $(sc 300))) 0 1 "#ffffff")
+    [ -n "$list" ] || fail "no clue list beside the designed controls"
     xdotool mousemove $((X + 6)) $((Y + M + 4)) click 1; sleep 0.3
     xdotool type --delay 20 "Ann = Bob"; xdotool key Return; sleep 0.5
     name=$(xdotool getwindowname "$wid")
@@ -76,10 +102,11 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     press 1030 775 # Clear marks, which leaves the focus where it was
     cleared() { cellshot cleared; "$grab" --same "$work/blank.png" "$work/cleared.png"; }
     eventually cleared || fail "Clear marks left the mark"
-    # Shift+Tab from the grid back through the tab places before it: six
-    # leave Setup Grid as it was, the seventh gives it the focus frame.
-    # Pressing it again would start the case afresh.
-    for _ in 1 2 3 4 5 6; do xdotool key shift+Tab; sleep 0.1; done
+    # Shift+Tab from the grid back through the tab places before it: five
+    # (print marks, Print Grid, Load, Save, the layout) leave Setup Grid as
+    # it was, the sixth gives it the focus frame. Pressing it again would
+    # start the case afresh.
+    for _ in 1 2 3 4 5; do xdotool key shift+Tab; sleep 0.1; done
     unfocused() { setupshot setup-now; "$grab" --same "$work/setup-idle.png" "$work/setup-now.png"; }
     eventually unfocused || fail "Setup Grid changed before the focus came to it"
     xdotool key shift+Tab
@@ -94,7 +121,7 @@ for screen in "1366 768 96" "1920 1080 144" "2560 1440 192"; do
     [ -n "$box" ] || fail "Ctrl+Q did not ask about the unsaved edit"
     xdotool mousemove --window "$box" 5 5; xdotool key alt+n
     quits_cleanly
-    echo "${sw}x${sh} at $QT_FONT_DPI dpi: ${WIDTH}x${HEIGHT} at $X,$Y, \"$name\"; cells $p0 -> $p1 px"
+    echo "${sw}x${sh} at $QT_FONT_DPI dpi, the window at $dpi: ${WIDTH}x${HEIGHT} at $X,$Y, \"$name\"; cells $p0 -> $p1 px"
     ' session "$app" "$grab" "$work" "$puzzle" "$(dirname "$0")/xwindow.sh" "$1" "$2" "$3" || exit 1
 done
 echo "screens session passed"

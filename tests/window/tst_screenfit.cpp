@@ -7,8 +7,11 @@
 #include "PuzzleData.h"
 #include "TestUtil.h"
 
+#include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -24,13 +27,40 @@ bool showing(const MainWindow& form, const QWidget* w) {
            freeArea().contains(inWindow.translated(form.geometry().topLeft()));
 }
 
-// Every designed control at its designed place on the panel.
+// Every designed control at its designed place on the panel, at the
+// window's density.
 void designedInPlace(const MainWindow& form) {
-    const int ppi = screenPixelsPerInch();
+    const int ppi = form.pixelsPerInch();
     for (const DesignedControl& d : designedControls()) {
         const QWidget* w = panel(form)->findChild<QWidget*>(QLatin1String(d.name));
         QVERIFY2(w, d.name);
         QCOMPARE(w->pos(), QPoint(scaleDesign(d.rect.x(), ppi), scaleDesign(d.rect.y(), ppi)));
+    }
+}
+
+// The whole window in view: every designed control whole on the screen,
+// nothing to scroll, and each of the puzzle's clues on one line of the list.
+void wholeWindowShows(const MainWindow& form) {
+    for (const DesignedControl& d : designedControls()) {
+        const QWidget* w = panel(form)->findChild<QWidget*>(QLatin1String(d.name));
+        QVERIFY2(showing(form, w), d.name);
+    }
+    const auto* scroller =
+        qobject_cast<const QScrollArea*>(panel(form)->parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroller->verticalScrollBar()->maximum(), 0);
+    const QListWidget* list = cluesOf(form)->list();
+    QVERIFY(showing(form, list));
+    const int check = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(list->item(i)->text());
+        const int needs = list->fontMetrics().horizontalAdvance(line) + 2 * check;
+        QVERIFY2(needs <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px of %3")
+                                .arg(line)
+                                .arg(needs)
+                                .arg(list->viewport()->width())));
     }
 }
 } // namespace
@@ -42,6 +72,8 @@ private slots:
     void puzzleFromTheStart();
     void panelShownAndHidden();
     void introFits();
+    void entryStaysPut();
+    void densityWhereItFits();
 };
 
 void TstScreenFit::init() {
@@ -66,14 +98,15 @@ void TstScreenFit::puzzleFromTheStart() {
     QVERIFY(showing(form, cluesOf(form)->list()));
     QVERIFY(!cluesOf(form)->verdict()->text().isEmpty());
     // Room for a clue's words, however narrow the screen.
-    QVERIFY(cluesOf(form)->newClue()->width() >= scaleDesign(150, screenPixelsPerInch()));
+    QVERIFY(cluesOf(form)->newClue()->width() >= scaleDesign(150, form.pixelsPerInch()));
     designedInPlace(form);
+    wholeWindowShows(form);
     // Below the designed controls only where the screen has no room beside
     // them but has it under them.
     const bool below = QGuiApplication::primaryScreen()->name() == "square";
     QCOMPARE(form.cluesBelow(), below);
     if (below)
-        QVERIFY(cluesOf(form)->y() >= scaleDesign(DesignedPanelHeight, screenPixelsPerInch()));
+        QVERIFY(cluesOf(form)->y() >= scaleDesign(DesignedPanelHeight, form.pixelsPerInch()));
 }
 
 // Ctrl+L shows the panel within the screen and takes back what it added.
@@ -100,6 +133,38 @@ void TstScreenFit::introFits() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(intro(form)->verticalScrollBar()->maximum(), 0);
+}
+
+// The clue entry keeps its place however many lines the verdict and the
+// hint take.
+void TstScreenFit::entryStaysPut() {
+    MainWindow form(puzzleDir() + "/zebra.tnwp");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(cluesOf(form)->isVisible());
+    const auto entryAt = [&] {
+        QApplication::processEvents();
+        return cluesOf(form)->newClue()->mapTo(&form, QPoint());
+    };
+    cluesOf(form)->verdict()->setText("Solved.");
+    cluesOf(form)->hintText()->clear();
+    const QPoint at = entryAt();
+    cluesOf(form)->verdict()->setText(QString("Clue 3 conflicts with clue 7. ").repeated(12));
+    cluesOf(form)->hintText()->setText(
+        QString("Kools = Yellow, so Kools is not Red. ").repeated(6));
+    QCOMPARE(entryAt(), at);
+    QVERIFY(showing(form, cluesOf(form)->newClue()));
+}
+
+// A screen with the room keeps the designed look at its own density; a
+// small one shows the whole window smaller.
+void TstScreenFit::densityWhereItFits() {
+    MainWindow form;
+    const QString name = QGuiApplication::primaryScreen()->name();
+    if (name == "desk" || name == "wall" || name == "square")
+        QCOMPARE(form.pixelsPerInch(), screenPixelsPerInch());
+    else
+        QVERIFY(form.pixelsPerInch() < screenPixelsPerInch());
 }
 
 QTEST_MAIN(TstScreenFit)

@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <cstdlib>
 
 class TstWindow : public QObject {
     Q_OBJECT
@@ -186,39 +188,73 @@ void TstWindow::geometry() {
         QCOMPARE(got, rect);
 }
 
-// Tab visits every control that takes focus, in the designed order, then
-// the puzzle controls (those for marks wait for a grid), and comes back to
-// the first; labels and the footer link are passed over.
+namespace {
+// Where a control stands as the window reads: the case's column, the
+// grid's, then the clue panel; in each, rows top to bottom, left to right.
+struct Place {
+    int column;
+    QRect rect;
+};
+Place placeOf(const MainWindow& form, const QWidget* w) {
+    const QRect r(w->mapTo(&form, QPoint()), w->size());
+    const int gridLeft = gridView(form)->mapTo(&form, QPoint()).x();
+    const int column = cluesOf(form)->isAncestorOf(w) ? 2 : r.right() < gridLeft ? 0 : 1;
+    return {column, r};
+}
+// `b` comes after `a` in reading: a later column, a lower row, or the
+// same row further right. A row is where the tops lie within half the
+// lower control's height.
+bool readsAfter(const Place& a, const Place& b) {
+    if (a.column != b.column) return a.column < b.column;
+    const int half = std::min(a.rect.height(), b.rect.height()) / 2;
+    if (std::abs(a.rect.top() - b.rect.top()) <= half) return b.rect.left() > a.rect.left();
+    return b.rect.top() > a.rect.top();
+}
+} // namespace
+
+// With a grid, marks to undo and redo, and the clue panel, Tab goes from the first control
+// through every one that takes focus as the window reads, and comes back
+// to the first; labels and the footer link are passed over.
 void TstWindow::tabOrder() {
     auto form = shownForm();
-    const QList<QWidget*> expected = {buttonNamed(*form, "SetupBtn1"),
-                                      categoriesEdit(*form),
-                                      itemsEdit(*form),
-                                      caseText(*form),
-                                      buttonNamed(*form, "PrintBtn"),
-                                      buttonNamed(*form, "SaveBtn"),
-                                      buttonNamed(*form, "LoadBtn"),
-                                      gridView(*form),
-                                      layoutGroup(*form),
-                                      intro(*form),
-                                      buttonNamed(*form, "CluesButton"),
-                                      buttonNamed(*form, "HintButton"),
-                                      buttonNamed(*form, "AnswerKeyButton"),
-                                      find<QCheckBox>(*form, "PrintMarksBox"),
-                                      buttonNamed(*form, "SetupBtn1")};
+    setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(gridView(*form)->viewport(), Qt::LeftButton, {},
+                          cellCentre(gridView(*form), 1, 1));
+    buttonNamed(*form, "UndoButton")->click(); // one to undo, one to redo
+    form->showClues(true);
+    QTest::keyClicks(cluesOf(*form)->newClue(), "Bob = Blonde");
+    QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
+    QList<QWidget*> controls;
+    for (const DesignedControl& d : designedControls())
+        if (d.tab >= 0) controls << panel(*form)->findChild<QWidget*>(QLatin1String(d.name));
+    CluePanel* clues = cluesOf(*form);
+    controls << clues->clearClues() << clues->newPuzzle() << clues->newClue() << clues->list();
+    for (QWidget* w : controls)
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    intro(*form)->setFocus();
     QList<QWidget*> seen;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
+    for (qsizetype i = 0; i <= controls.size(); ++i) {
         QWidget* w = QApplication::focusWidget();
         QVERIFY(w);
         // A spin editor's line edit and a group's radio button stand for
         // their control.
         QWidget* control = w;
-        while (control && !expected.contains(control))
+        while (control && !controls.contains(control))
             control = control->parentWidget();
-        seen << (control ? control : w);
+        QVERIFY2(control, qPrintable(w->objectName()));
+        seen << control;
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(seen, expected);
+    QCOMPARE(seen.first(), intro(*form));
+    QCOMPARE(seen.last(), seen.first());
+    seen.removeLast();
+    QCOMPARE(QSet<QWidget*>(seen.begin(), seen.end()).size(), controls.size());
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        QVERIFY2(readsAfter(placeOf(*form, seen[i - 1]), placeOf(*form, seen[i])),
+                 qPrintable(seen[i - 1]->objectName() + " before " + seen[i]->objectName()));
+    // The print layout is chosen before Print Grid prints it.
+    QVERIFY(seen.indexOf(layoutGroup(*form)) < seen.indexOf(buttonNamed(*form, "PrintBtn")));
     for (QWidget* w : {static_cast<QWidget*>(labelNamed(*form, "Label1")),
                        static_cast<QWidget*>(labelNamed(*form, "Label2")),
                        static_cast<QWidget*>(labelNamed(*form, "Label3")),
