@@ -29,6 +29,7 @@ protected:
 constexpr int VerdictRole = Qt::UserRole + 1;
 constexpr int TextRole = Qt::UserRole + 2;    // the text as the last step left it
 constexpr int CrossedRole = Qt::UserRole + 3; // crossed off, as the last step left it
+constexpr int UsedRole = Qt::UserRole + 4;    // used by the last hint
 } // namespace
 
 CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
@@ -50,11 +51,11 @@ CluePanel::CluePanel(QWidget* parent) : QWidget(parent) {
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("verdict"));
     verdict_->setWordWrap(true);
-    verdict_->setAccessibleName(QStringLiteral("Puzzle check"));
+    verdict_->setAccessibleDescription(QStringLiteral("What the check of the clues found"));
     hintText_ = new QLabel(this);
     hintText_->setObjectName(QStringLiteral("hintText"));
     hintText_->setWordWrap(true);
-    hintText_->setAccessibleName(QStringLiteral("Hint"));
+    hintText_->setAccessibleDescription(QStringLiteral("The last hint"));
     newPuzzle_ = new QPushButton(QStringLiteral("New puzzle..."), this);
     newPuzzle_->setObjectName(QStringLiteral("newPuzzleButton"));
     clearClues_ = new QPushButton(QStringLiteral("Clear clues"), this);
@@ -164,6 +165,7 @@ void CluePanel::setLines(const QList<ClueLine>& lines) {
 }
 
 void CluePanel::changed() {
+    describe();
     clearClues_->setEnabled(list_->count() > 0);
     emit edited();
 }
@@ -207,6 +209,7 @@ void CluePanel::showError(int index, const QString& error) {
         item->setToolTip(i == index ? error : QString());
         item->setIcon(i == index ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
     }
+    describe();
 }
 
 void CluePanel::highlight(const std::vector<int>& clues) {
@@ -214,10 +217,12 @@ void CluePanel::highlight(const std::vector<int>& clues) {
     for (int i = 0; i < list_->count(); ++i) {
         const bool used = std::find(clues.begin(), clues.end(), i) != clues.end();
         QListWidgetItem* item = list_->item(i);
+        item->setData(UsedRole, used);
         item->setBackground(used                            ? QBrush(QColor(255, 240, 150))
                             : verdictOf(item) == "conflict" ? QBrush(QColor(255, 205, 205))
                                                             : QBrush());
     }
+    describe();
 }
 
 QString CluePanel::verdictOf(const QListWidgetItem* item) {
@@ -250,6 +255,26 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
             item->setToolTip(conflict ? QStringLiteral("Conflicts with the clues marked with it")
                              : spare  ? QStringLiteral("The other clues say this already")
                                       : QString());
+    }
+    describe();
+}
+
+// Each clue for the ear: its number and text, then what the colours, the
+// italics and the strike say. A name that changes is read again.
+void CluePanel::describe() {
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        QStringList states;
+        if (item->data(CrossedRole).toBool()) states << QStringLiteral("crossed off");
+        if (!item->icon().isNull()) states << QStringLiteral("error: ") + item->toolTip();
+        if (verdictOf(item) == QLatin1String("conflict")) states << QStringLiteral("conflicting");
+        if (verdictOf(item) == QLatin1String("redundant")) states << QStringLiteral("not needed");
+        if (item->data(UsedRole).toBool()) states << QStringLiteral("used by the hint");
+        QString name = QStringLiteral("%1. %2").arg(i + 1).arg(item->data(TextRole).toString());
+        if (!states.isEmpty())
+            name += QStringLiteral(" (") + states.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (item->data(Qt::AccessibleTextRole).toString() != name)
+            item->setData(Qt::AccessibleTextRole, name);
     }
 }
 

@@ -82,6 +82,7 @@ private:
     void deleteChosen();
     bool undoKey(QObject* watched, QEvent* e);
     void restyle(QListWidgetItem* item);
+    void describe();
     QListWidget* list_;
     QLineEdit* newClue_;
     QLabel* verdict_;

@@ -4,9 +4,15 @@
 // in any order.
 
 #include <QAbstractSpinBox>
+#include <climits>
 
 class CountEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What a screen reader reads as the box's value and its range: the
+    // whole numbers the steps go through.
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
 public:
     explicit CountEdit(QWidget* parent);
 
@@ -15,6 +21,8 @@ public:
     // Writes the decimal form; emits textChanged only if the text differs.
     void setValue(int v);
     void setText(const QString& text);
+    static int minimum() { return INT_MIN; }
+    static int maximum() { return INT_MAX; }
 
 signals:
     // Every change of the text, and only then.

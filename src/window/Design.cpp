@@ -83,8 +83,8 @@ const std::vector<DesignedControl>& designedControls() {
         {C::Label, "Label1", {40, 320, 201, 23}, 20, 0, "How many categories?", -1, C::GrowToText, {}, &put<&Panel::categoriesLabel>},
         {C::Label, "Label2", {376, 320, 234, 23}, 20, 0, "How many items for each?", -1, C::GrowToText, {}, &put<&Panel::itemsLabel>},
         {C::CountEdit, "NbrValsEdt", {624, 312, 57, 34}, 20, 0, "2", 2, 0, "How many items for each?", &put<&Panel::items>},
-        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text", &put<&Panel::caseText>},
-        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "Instructions", &put<&Panel::instructions>},
+        {C::CaseEdit, "Memo1", {40, 456, 657, 201}, 0, 0, CaseLines, 3, 0, "Case text: one category a line", &put<&Panel::caseText>},
+        {C::Status, "Label3", {40, 368, 657, 57}, 0, 0, Instructions, -1, 0, "What the case text needs", &put<&Panel::instructions>},
         {C::Button, "PrintBtn", {344, 800, 169, 33}, 0, 0, "Print Grid...", 8, 0, "Print Grid", &put<&Panel::print>},
         {C::Button, "SaveBtn", {64, 744, 169, 33}, 0, 0, "Save...", 6, 0, "Save", &put<&Panel::save>},
         {C::Button, "LoadBtn", {64, 800, 169, 33}, 0, 0, "Load...", 7, 0, "Load", &put<&Panel::load>},
@@ -102,7 +102,7 @@ const std::vector<DesignedControl>& designedControls() {
         // Beside Print Grid, in the room the layout group leaves.
         {C::Check, "PrintMarksBox", {524, 804, 173, 26}, 0, 0, "Print marks", 9, C::TabFocus, "Print marks", &put<&Panel::printMarks>},
         {C::Choice, "AutoMarksBox", {1106, 760, 359, 30}, 0, 0, "No automatic marks\nAutomatic in blocks\nAutomatic across blocks", 14, 0, "Automatic marks", &put<&Panel::autoMarks>},
-        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "Marks status", &put<&Panel::marksStatus>},
+        {C::Status, "MarksStatus", {1106, 792, 359, 60}, 0, 0, {}, -1, 0, "The marks: a conflict, or solved", &put<&Panel::marksStatus>},
         // clang-format on
     };
     return table;
@@ -184,7 +184,13 @@ QWidget* buildControl(const DesignedControl& d, QWidget* panel, int ppi, Panel* 
         w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
     if (d.flags & DesignedControl::SizeToText) w->adjustSize();
     if (d.flags & DesignedControl::TabFocus) w->setFocusPolicy(Qt::TabFocus);
-    if (!d.accessibleName.isEmpty()) w->setAccessibleName(d.accessibleName);
+    // A label's own text is what a reader reads: the table's words say what
+    // the label is.
+    const bool label = d.kind == DesignedControl::Label || d.kind == DesignedControl::Status;
+    if (label)
+        w->setAccessibleDescription(d.accessibleName);
+    else if (!d.accessibleName.isEmpty())
+        w->setAccessibleName(d.accessibleName);
     return w;
 }
 } // namespace
@@ -212,7 +218,7 @@ Panel buildDesignedPanel(QWidget* frame, int ppi) {
     }
     panel.categoriesLabel->setBuddy(panel.categories);
     panel.itemsLabel->setBuddy(panel.items);
-    panel.instructions->setBuddy(panel.caseText);
-    panel.title->setBuddy(panel.caseText);
+    // The instructions and the title describe the case text rather than
+    // name it: as its labels they would be read as its name.
     return panel;
 }

@@ -74,6 +74,8 @@ struct DesignedControl {
     QString text;       // a label's or button's text; a text box's lines, "\n"-joined
     int tab = -1;       // place in the tab order; -1 takes no part
     unsigned flags = 0;
+    // A control's name for a screen reader; a label's text is its own
+    // name, and this describes it.
     QString accessibleName;
     // Where the control goes in the Panel.
     void (*place)(Panel& panel, QWidget* control) = nullptr;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Accessible.h"
 #include "ActionButton.h"
 #include "CaseController.h"
 #include "CaseEdit.h"
@@ -43,6 +44,7 @@
 MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
     : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : fittingPixelsPerInch()),
       programFolder_(QCoreApplication::applicationDirPath() + QLatin1Char('/')) {
+    installWindowAccessibility();
     setWindowTitle(QStringLiteral("Tarnwick"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -154,8 +156,9 @@ void MainWindow::buildFooter() {
     QPalette blue = footer_->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     footer_->setPalette(blue);
-    footer_->setFocusPolicy(Qt::NoFocus);
     footer_->setAccessibleName(QStringLiteral("About Tarnwick"));
+    footer_->setAccessibleDescription(QStringLiteral("Opens the About box: the version and the "
+                                                     "program's purpose"));
     connect(footer_, &LinkLabel::clicked, this, &MainWindow::openAbout);
 }
 
@@ -167,7 +170,7 @@ void MainWindow::buildPanel() {
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setFocusPolicy(Qt::NoFocus);
-    auto* frame = new QFrame;
+    auto* frame = new Pane;
     frame->setObjectName(QStringLiteral("Panel1"));
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setMinimumSize(scaled(DesignedPanelWidth), scaled(DesignedPanelHeight));

@@ -2,6 +2,7 @@
 
 #include "ActionButton.h"
 #include "CaseController.h"
+#include "GridAccessible.h"
 #include "GridSession.h"
 #include "GridView.h"
 #include "Messages.h"
@@ -88,6 +89,7 @@ const std::vector<PairCell>& MarksController::shownCells() const {
 // The new session's steps, level and words; its kept marks may have been
 // unreadable.
 void MarksController::sessionChanged(GridSession* s) {
+    gridAccessibleReset(c_.grid);
     undoGroup_->addStack(s->undoStack());
     undoGroup_->setActiveStack(s->undoStack());
     connect(s, &GridSession::cellsChanged, this, &MarksController::show);
@@ -146,12 +148,11 @@ void MarksController::show() {
         status = QStringLiteral("Solved");
     }
     c_.status->setText(status);
-    const QPoint at = session()->cursor();
-    if (session()->isMarkCell(at.x(), at.y()))
-        c_.grid->setAccessibleDescription(session()->hint(at.x(), at.y()));
+    gridAccessibleUpdate(c_.grid);
 }
 
 bool MarksController::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == c_.grid && e->type() == QEvent::FocusIn) gridAccessibleFocusIn(c_.grid);
     if (watched == c_.grid && e->type() == QEvent::KeyPress &&
         keyPressed(static_cast<QKeyEvent*>(e)))
         return true;

@@ -6,6 +6,7 @@
 #include "model/case/CaseText.h"
 #include "model/layout/GridGeometry.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QUndoStack>
@@ -364,7 +365,8 @@ void TstMarking::reasonsInWords() {
     QVERIFY2(hint.contains("Bob") && hint.contains("Betty"), qPrintable(hint));
     QCOMPARE(session(*form)->hint(1, 1), QStringLiteral("Bob and Betty: O"));
     QCOMPARE(session(*form)->hint(1, 2).isEmpty(), false);
-    QVERIFY(gridView(*form)->accessibleDescription().startsWith("Bob and Betty: O"));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(gridView(*form));
+    QVERIFY(grid->tableInterface()->cellAt(0, 1)->text(QAccessible::Name).startsWith(hint));
 }
 
 // Marks come back when the same case is set up again, and each case keeps

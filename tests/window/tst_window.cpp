@@ -198,7 +198,11 @@ struct Place {
 Place placeOf(const MainWindow& form, const QWidget* w) {
     const QRect r(w->mapTo(&form, QPoint()), w->size());
     const int gridLeft = gridView(form)->mapTo(&form, QPoint()).x();
-    const int column = cluesOf(form)->isAncestorOf(w) ? 2 : r.right() < gridLeft ? 0 : 1;
+    // The footer's link spans the window under all of them.
+    const int column = w == footer(form)                ? 3
+                       : cluesOf(form)->isAncestorOf(w) ? 2
+                       : r.right() < gridLeft           ? 0
+                                                        : 1;
     return {column, r};
 }
 // `b` comes after `a` in reading: a later column, a lower row, or the
@@ -214,7 +218,7 @@ bool readsAfter(const Place& a, const Place& b) {
 
 // With a grid, marks to undo and redo, and the clue panel, Tab goes from the first control
 // through every one that takes focus as the window reads, and comes back
-// to the first; labels and the footer link are passed over.
+// to the first; labels are passed over.
 void TstWindow::tabOrder() {
     auto form = shownForm();
     setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
@@ -229,7 +233,8 @@ void TstWindow::tabOrder() {
     for (const DesignedControl& d : designedControls())
         if (d.tab >= 0) controls << panel(*form)->findChild<QWidget*>(QLatin1String(d.name));
     CluePanel* clues = cluesOf(*form);
-    controls << clues->clearClues() << clues->newPuzzle() << clues->newClue() << clues->list();
+    controls << clues->clearClues() << clues->newPuzzle() << clues->newClue() << clues->list()
+             << footer(*form);
     for (QWidget* w : controls)
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     intro(*form)->setFocus();
@@ -258,9 +263,10 @@ void TstWindow::tabOrder() {
     for (QWidget* w : {static_cast<QWidget*>(labelNamed(*form, "Label1")),
                        static_cast<QWidget*>(labelNamed(*form, "Label2")),
                        static_cast<QWidget*>(labelNamed(*form, "Label3")),
-                       static_cast<QWidget*>(labelNamed(*form, "TitleLbl")),
-                       static_cast<QWidget*>(footer(*form))})
+                       static_cast<QWidget*>(labelNamed(*form, "TitleLbl"))})
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    // The link is a control: Tab reaches it, a click leaves the focus.
+    QCOMPARE(footer(*form)->focusPolicy(), Qt::TabFocus);
 }
 
 void TstWindow::shortcuts_data() {
@@ -307,7 +313,9 @@ void TstWindow::accessibility() {
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
     QCOMPARE(labelNamed(form, "Label1")->buddy(), categoriesEdit(form));
     QCOMPARE(labelNamed(form, "Label2")->buddy(), itemsEdit(form));
-    QCOMPARE(labelNamed(form, "Label3")->buddy(), caseText(form));
+    // The instructions describe the case text: as its label they would be
+    // read as its name.
+    QCOMPARE(labelNamed(form, "Label3")->buddy(), nullptr);
     QCOMPARE(buttonNamed(form, "SetupBtn1")->text(),
              QStringLiteral("Setup Grid")); // no mnemonic added
 }
