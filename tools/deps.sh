@@ -35,5 +35,7 @@ BENCH_PACKAGES=("${RUN_PACKAGES[@]}" gringo xvfb libxcb1-dev)
 # man-db renders the manual page and lintian checks the package.
 # clang and libclang-rt-dev are the distribution's own clang and its
 # libFuzzer, of one version together. cups-daemon and cups-client: the
-# print session's private print service and its queue.
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev clang libclang-rt-dev cups-daemon cups-client)
+# print session's private print service and its queue. at-spi2-core,
+# python3-pyatspi and dbus-daemon: the accessibility session's buses and its
+# reader.
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" xvfb libxcb1-dev xauth xdotool x11-utils poppler-utils desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev clang libclang-rt-dev cups-daemon cups-client at-spi2-core python3-pyatspi dbus-daemon)
