@@ -3,6 +3,7 @@
 #include "Graphics.h"
 
 #include "model/layout/PrintLayout.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -52,8 +53,12 @@ PrintedSheet layOutPrintedSheet(int W, int H, int offsetX, int offsetY, int pixe
                                 const QStringList& clues) {
     PrintedSheet s;
     s.fonts = sheetFontsAt(pixelsPerInch);
+    // Numbered as the list numbers them: blank lines and comments are none.
+    QStringList numbered;
+    for (const QString& line : clues)
+        if (isClueLine(line)) numbered << line.trimmed();
     s.layout = layOutSheetPage(W, H, offsetX, offsetY, layout, copy.width(), copy.height(), title,
-                               clues, measured(s.fonts.title), measured(s.fonts.clue));
+                               numbered, measured(s.fonts.title), measured(s.fonts.clue));
     return s;
 }
 

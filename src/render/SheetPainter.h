@@ -36,7 +36,8 @@ void drawSheetPage(QPainter& p, const SheetLayout& sheet, int page, const SheetF
 // The puzzle sheet on paper: a page of W x H device units at
 // `pixelsPerInch` whose printable area starts at the offsets, `layout` 0, 1
 // or 2 for one, two or four copies of a bitmap of `copy` pixels (the grid
-// and its frame).
+// and its frame). `clues` are the clue list's lines, numbered as the list
+// numbers them.
 struct PrintedSheet {
     SheetFonts fonts;
     SheetLayout layout;

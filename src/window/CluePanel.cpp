@@ -1,6 +1,7 @@
 #include "CluePanel.h"
 #include "ClueCommands.h"
 #include "UndoKeys.h"
+#include "model/puzzle/Puzzle.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 namespace {
+constexpr int NumberRole = Qt::UserRole + 4; // the clue's number, 0 for a blank or a comment
+
 // Each clue shows its number, the one the verdict and the hints name; the
 // clue's own text, which is saved and edited, has none.
 class NumberedClues : public QStyledItemDelegate {
@@ -22,7 +25,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = QStringLiteral("%1. %2").arg(index.row() + 1).arg(option->text);
+        const int number = index.data(NumberRole).toInt();
+        if (number > 0) option->text = QStringLiteral("%1. %2").arg(number).arg(option->text);
     }
 };
 
@@ -107,6 +111,7 @@ void CluePanel::setClues(const QStringList& clues) {
     for (const QString& c : clues)
         lines << ClueLine{c, false};
     setLines(lines);
+    renumber();
     clearClues_->setEnabled(!clues.isEmpty());
 }
 
@@ -164,7 +169,20 @@ void CluePanel::setLines(const QList<ClueLine>& lines) {
         insertLine(list_->count(), l);
 }
 
+// The numbers the model gives the lines: blank lines and comments have none.
+void CluePanel::renumber() {
+    const QSignalBlocker quiet(list_);
+    const std::vector<int> numbers = clueNumbers(clues());
+    for (int i = 0; i < list_->count(); ++i)
+        list_->item(i)->setData(NumberRole, numbers[size_t(i)]);
+}
+
+int CluePanel::number(int row) const {
+    return list_->item(row)->data(NumberRole).toInt();
+}
+
 void CluePanel::changed() {
+    renumber();
     describe();
     clearClues_->setEnabled(list_->count() > 0);
     emit edited();
@@ -215,7 +233,8 @@ void CluePanel::showError(int index, const QString& error) {
 void CluePanel::highlight(const std::vector<int>& clues) {
     const QSignalBlocker quiet(list_);
     for (int i = 0; i < list_->count(); ++i) {
-        const bool used = std::find(clues.begin(), clues.end(), i) != clues.end();
+        const bool used =
+            number(i) > 0 && std::find(clues.begin(), clues.end(), number(i) - 1) != clues.end();
         QListWidgetItem* item = list_->item(i);
         item->setData(UsedRole, used);
         item->setBackground(used                            ? QBrush(QColor(255, 240, 150))
@@ -270,7 +289,9 @@ void CluePanel::describe() {
         if (verdictOf(item) == QLatin1String("conflict")) states << QStringLiteral("conflicting");
         if (verdictOf(item) == QLatin1String("redundant")) states << QStringLiteral("not needed");
         if (item->data(UsedRole).toBool()) states << QStringLiteral("used by the hint");
-        QString name = QStringLiteral("%1. %2").arg(i + 1).arg(item->data(TextRole).toString());
+        // A blank line or a comment has no number, as on the list.
+        const QString text = item->data(TextRole).toString();
+        QString name = number(i) > 0 ? QStringLiteral("%1. %2").arg(number(i)).arg(text) : text;
         if (!states.isEmpty())
             name += QStringLiteral(" (") + states.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (item->data(Qt::AccessibleTextRole).toString() != name)

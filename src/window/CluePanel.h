@@ -48,7 +48,10 @@ public:
     QPushButton* clearClues() const { return clearClues_; }
     // Marks the clue the error names ("line N: ..."), or none.
     void showError(int index, const QString& error);
-    // Highlights the clues a hint used.
+    // A line's clue number, from 1, as the verdict and the hints name it;
+    // 0 for a blank line or a comment.
+    int number(int row) const;
+    // Highlights the clues a hint used, by their place among the clues.
     void highlight(const std::vector<int>& clues);
     // Marks the clues the verdict names, by index: those that conflict, and
     // those each of which alone could go.
@@ -77,6 +80,7 @@ private:
     void setCrossed(int row, bool crossed);
     void setLines(const QList<ClueLine>& lines);
     void changed();
+    void renumber();
 
     void itemChanged(QListWidgetItem* item);
     void deleteChosen();

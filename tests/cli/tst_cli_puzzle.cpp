@@ -172,6 +172,33 @@ void TstCliPuzzle::runs_data() {
     QTest::newRow("8 x 10") << QStringList{"--check", "P:grid-8x10.tnwp"} << QByteArray() << 0
                             << "exactly one solution\n"
                             << "";
+    // Names as puzzles print them, each in a puzzle of one solution.
+    for (const char* names : {"names-brackets", "names-hash", "names-words", "names-numbers"})
+        QTest::newRow(names) << QStringList{"--check", QStringLiteral("P:%1.tnwp").arg(names)}
+                             << QByteArray() << 0 << "exactly one solution\n"
+                             << "";
+    // Blank lines and comments among the clues have no number; the check
+    // counts the clues alone, and names the lines they were read from.
+    const QByteArray spaced = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\nAnn = Ayr\n\n"
+                              "# a note\nBob = Bath\n  \nAnn != Ayr\n";
+    QTest::newRow("numbered past a blank line and a comment")
+        << QStringList{"--check", "IN"} << spaced << 3
+        << "no solution\n"
+           "These clues conflict:\n"
+           "  1. \"Ann = Ayr\" (line 4)\n"
+           "  3. \"Ann != Ayr\" (line 9)\n"
+        << "";
+    QTest::newRow("redundant, numbered past them")
+        << QStringList{"--check", "IN"}
+        << QByteArray("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nClues:\n# first\n\nAnn = Ayr\n"
+                      "\nBob = Bath\n# last\nCy = Cork\n")
+        << 0
+        << "exactly one solution\n"
+           "Redundant clues (each alone can go):\n"
+           "  1. \"Ann = Ayr\" (line 6)\n"
+           "  2. \"Bob = Bath\" (line 8)\n"
+           "  3. \"Cy = Cork\" (line 10)\n"
+        << "";
     const QByteArray unique = puzzleFile("unique.tnwp").toUtf8();
     QTest::newRow("standard input")
         << QStringList{"--check", "-"} << unique << 0 << "exactly one solution\n"

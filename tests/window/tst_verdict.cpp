@@ -6,6 +6,7 @@
 #include "CluePanel.h"
 #include "TestUtil.h"
 #include "model/layout/GridGeometry.h"
+#include "render/SheetPainter.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ class TstVerdict : public QObject {
 private slots:
     void init();
     void cluesNumbered();
+    void oneNumbering();
     void clueMarks_data();
     void clueMarks();
     void differingCellsFramed();
@@ -103,6 +105,60 @@ void TstVerdict::cluesNumbered() {
     QCOMPARE(list->grab().toImage().convertToFormat(QImage::Format_RGB32),
              oracle.grab().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(cluesOf(*form)->clues().constFirst(), QStringLiteral("Ann = Ayr"));
+}
+
+// Blank lines and comments among the clues have no number; the panel, the
+// verdict, its marks, a hint and the printed sheet number the rest alike.
+void TstVerdict::oneNumbering() {
+    const QByteArray bytes = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
+                             "Ann = Ayr\n\n# a note\nBob = 30\nCy = Cork\n\nAnn < Bob in Age\n"
+                             "Ann = 20\n";
+    auto form = opened(dir_, bytes);
+    CluePanel* panel = cluesOf(*form);
+    std::vector<int> numbers;
+    QMap<int, QString> byNumber;
+    for (int row = 0; row < panel->list()->count(); ++row) {
+        numbers.push_back(panel->number(row));
+        if (panel->number(row)) byNumber[panel->number(row)] = panel->clues()[row];
+    }
+    QCOMPARE(numbers, (std::vector<int>{1, 0, 0, 2, 3, 0, 4, 5}));
+    // Drawn with its number; a comment without one: as wide as its bare text.
+    const auto width = [&](const QListWidget* list, int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).width();
+    };
+    QListWidget bare;
+    for (int row : {0, 2}) {
+        auto* item = new QListWidgetItem(panel->clues()[row], &bare);
+        item->setFlags(panel->list()->item(row)->flags());
+        item->setCheckState(Qt::Unchecked);
+    }
+    QVERIFY(width(panel->list(), 0) > width(&bare, 0));
+    QCOMPARE(width(panel->list(), 2), width(&bare, 1));
+
+    QVERIFY2(panel->verdict()->text().contains("Clues 4 and 5 can each go."),
+             qPrintable(panel->verdict()->text()));
+    QCOMPARE(verdictMarks(*form), QStringList({"", "", "", "", "", "", "redundant", "redundant"}));
+
+    form->puzzle()->hint();
+    const QRegularExpressionMatch said =
+        QRegularExpression("clue (\\d+) \\(([^)]*)\\)").match(panel->hintText()->text());
+    QVERIFY2(said.hasMatch(), qPrintable(panel->hintText()->text()));
+    QCOMPARE(byNumber.value(said.captured(1).toInt()), said.captured(2));
+    for (int row = 0; row < panel->list()->count(); ++row)
+        QCOMPARE(panel->list()->item(row)->background().style() != Qt::NoBrush,
+                 panel->number(row) == said.captured(1).toInt());
+
+    const PrintedSheet sheet = layOutPrintedSheet(2000, 3000, 0, 0, 300, 0, QSize(400, 400),
+                                                  QStringLiteral("Sheet"), panel->clues());
+    QStringList printed;
+    for (const SheetLine& line : sheet.layout.clues)
+        printed << line.text;
+    QStringList expected;
+    for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it)
+        expected << QStringLiteral("%1. %2").arg(it.key()).arg(it.value());
+    QCOMPARE(printed, expected);
 }
 
 // The clues that conflict, and those each of which the others already

@@ -98,6 +98,6 @@ QString markAgainstClueText(const Puzzle& puzzle, const PairGrid& grid,
     return QStringLiteral("The %1 on %2 and %3 goes against clue %4: %5")
         .arg(markName(against.mark), itemName(puzzle.categories, {c.catA, c.itemA}),
              itemName(puzzle.categories, {c.catB, c.itemB}))
-        .arg(against.clue + 1)
+        .arg(clueNumber(size_t(against.clue)))
         .arg(clue.text.isEmpty() ? clueText(puzzle.categories, clue) : clue.text);
 }

@@ -1,7 +1,9 @@
 // A clue as written out has spaces round each sign, and names never hold a
-// sign between spaces, so it reads one way. Typed without spaces, a sign may
-// also stand inside a name ("A-1", "x=y"): every place it stands is tried,
-// and the names decide; two meanings are refused, never guessed between.
+// sign between spaces. Typed without spaces, a sign may also stand inside a
+// name ("A-1", "x=y"), and a word such as "in" may stand inside one ("Lost
+// in Time"): every place it stands is tried, and the names decide; two
+// meanings are refused, never guessed between. A name between quotes is
+// one name whatever it holds, so no place inside it reads as a sign.
 #include "ClueReader.h"
 
 #include "PuzzleNames.h"
@@ -28,7 +30,7 @@ struct Reading {
     ClueKind kind = ClueKind::Same;
     std::vector<ItemRef> items;
     int order = -1;
-    int n = 0;
+    qint64 n = 0;
     int named = 0;         // names that name something
     QString error;         // the first thing wrong; empty when nothing is
     QString unknown;       // when that is a name naming nothing
@@ -110,7 +112,7 @@ Reading Reader::item(QStringView raw) const {
 Reading Reader::order(QStringView raw) const {
     Reading r;
     const QStringView text = raw.trimmed();
-    r.order = findCategory(cats_, text);
+    r.order = findCategory(cats_, unquoted(text));
     if (r.order >= 0) {
         ++r.named;
     } else {
@@ -151,7 +153,7 @@ Reading Reader::pair(QStringView text, std::initializer_list<Sign> signs) const 
 Reading Reader::apart(QStringView head) const {
     static const QRegularExpression spacedTail(QStringLiteral("^(.*) (\\+-|±|\\+|-) (\\S*)$"));
     static const QRegularExpression tail(QStringLiteral("^(.*?)\\s*(\\+-|±|\\+|-)\\s*([0-9]+)$"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     std::vector<Reading> ways;
     const bool searched = head.size() <= SearchedLength;
     for (qsizetype p = head.indexOf(u'='); p >= 0; p = head.indexOf(u'=', p + 1)) {
@@ -163,9 +165,13 @@ Reading Reader::apart(QStringView head) const {
         if (!spaced && searched) m = tail.match(right);
         if (!m.hasMatch()) continue;
         Reading r;
-        if (!digits.match(m.capturedView(3)).hasMatch())
-            r.fail(quotedText(m.capturedView(3)) + QStringLiteral(" is not a whole number"));
-        r.n = m.capturedView(3).toInt();
+        const QStringView number = m.capturedView(3);
+        if (!digits.match(number).hasMatch())
+            r.fail(quotedText(number) + QStringLiteral(" is not a whole number"));
+        bool fits = false;
+        // Below 2^63, as are the differences of the values compared.
+        r.n = number.toLongLong(&fits);
+        if (!fits) r.fail(quotedText(number) + QStringLiteral(" is too large"));
         r = r + item(left) + item(m.capturedView(1));
         const QStringView sign = m.capturedView(2);
         r.kind = sign == u"+" ? ClueKind::Plus : sign == u"-" ? ClueKind::Minus : ClueKind::Apart;
@@ -179,8 +185,19 @@ Reading Reader::apart(QStringView head) const {
 // The reading meant: one with spaces round its signs, as clues are written
 // out; else the one meaning the names allow; else the nearest miss.
 Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
-    for (const Reading& w : ways)
-        if (w.ok() && w.spaced) return w;
+    // Spaced readings differ only when a name holds a word clues use.
+    const Reading* spaced = nullptr;
+    for (const Reading& w : ways) {
+        if (!w.ok() || !w.spaced) continue;
+        if (spaced && !sameMeaning(*spaced, w)) {
+            Reading two = w;
+            two.error =
+                quotedText(text) + QStringLiteral(" reads two ways; put the name in quotes");
+            return two;
+        }
+        if (!spaced) spaced = &w;
+    }
+    if (spaced) return *spaced;
     const Reading* valid = nullptr;
     const Reading* best = nullptr;
     for (const Reading& w : ways) {
@@ -206,32 +223,41 @@ Reading Reader::choose(const std::vector<Reading>& ways, QStringView text) {
 
 Reading Reader::read(QStringView t) const {
     std::vector<Reading> ways;
-    auto lastWord = [&](const char* word) {
-        return t.lastIndexOf(QLatin1String(word), -1, Qt::CaseInsensitive);
+    // Every place a word stands, since a name may hold it; the last alone
+    // in a long text, as for the signs.
+    auto places = [&](const char* word) {
+        const QLatin1String w(word);
+        std::vector<qsizetype> at;
+        for (qsizetype p = t.lastIndexOf(w, -1, Qt::CaseInsensitive); p >= 0;
+             p = p > 0 ? t.lastIndexOf(w, p - 1, Qt::CaseInsensitive) : -1) {
+            at.push_back(p);
+            if (t.size() > SearchedLength) break;
+        }
+        return at;
     };
-    const qsizetype then = lastWord(" then ");
-    if (t.startsWith(QLatin1String("if "), Qt::CaseInsensitive) && then > 2) {
-        Reading r = pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
-                    pair(t.mid(then + 6), {{"=", ClueKind::Same}});
-        r.kind = ClueKind::IfThen;
-        ways.push_back(r);
-    }
-    const qsizetype in = lastWord(" in ");
-    if (in >= 0) {
+    if (t.startsWith(QLatin1String("if "), Qt::CaseInsensitive))
+        for (const qsizetype then : places(" then ")) {
+            if (then <= 2) continue;
+            Reading r = pair(t.mid(3, then - 3), {{"=", ClueKind::Same}}) +
+                        pair(t.mid(then + 6), {{"=", ClueKind::Same}});
+            r.kind = ClueKind::IfThen;
+            ways.push_back(r);
+        }
+    const std::vector<qsizetype> ins = places(" in ");
+    for (const qsizetype in : ins) {
         const QStringView head = t.left(in);
         const Reading k = order(t.mid(in + 4));
         ways.push_back(ordered(head) + k);
         ways.push_back(apart(head) + k);
     }
-    const qsizetype orAt = lastWord(" or ");
-    if (orAt >= 0) {
+    for (const qsizetype orAt : places(" or ")) {
         Reading r = pair(t.left(orAt), {{"=", ClueKind::Same}}) + item(t.mid(orAt + 4));
         r.kind = ClueKind::Either;
         ways.push_back(r);
     }
     ways.push_back(pair(t, {{"!=", ClueKind::Differ}, {"=", ClueKind::Same}}));
     const Reading chosen = choose(ways, t);
-    if (in >= 0 || chosen.ok()) return chosen;
+    if (!ins.empty() || chosen.ok()) return chosen;
     // An order or distance clue that left out its category: said so when
     // its names are right, else what is wrong with them.
     const Reading order = choose({ordered(t), apart(t)}, t);

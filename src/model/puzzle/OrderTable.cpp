@@ -3,8 +3,8 @@
 const std::vector<bool>& OrderTables::holds(const Clue& clue) {
     std::vector<bool>& holds = tables_[{clue.kind, clue.order, clue.n}];
     if (holds.empty()) {
-        const std::vector<double> values = orderValues(puzzle_.categories[clue.order]);
-        const int m = static_cast<int>(values.size());
+        const OrderValues values = orderValues(puzzle_.categories[clue.order]);
+        const int m = static_cast<int>(puzzle_.categories[clue.order].items.size());
         for (int a = 0; a < m; ++a)
             for (int b = 0; b < m; ++b)
                 holds.push_back(orderHolds(clue, a, b, values));

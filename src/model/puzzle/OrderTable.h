@@ -21,5 +21,5 @@ public:
 
 private:
     const Puzzle& puzzle_;
-    std::map<std::tuple<ClueKind, int, int>, std::vector<bool>> tables_;
+    std::map<std::tuple<ClueKind, int, qint64>, std::vector<bool>> tables_;
 };

@@ -13,10 +13,11 @@ namespace {
 constexpr int MaxCategories = 10;
 constexpr int MaxItems = 12;
 
-// What clues read as operators; a name holding one could be read two ways.
-const char* const Reserved[] = {" = ",  " != ", " < ",  " > ",       " + ",    " - ", " ± ",
-                                " +- ", " or ", " in ", " next to ", " then ", "{",   "}"};
-const char* const Leading[] = {"if ", "all different:"};
+// The signs clues use; a name holding one between spaces is refused.
+const char* const Signs[] = {" = ", " != ", " < ", " > ", " + ", " - ", " ± ", " +- ", "{", "}"};
+// The words clues use: a name may hold them, and is quoted in a clue where
+// it does.
+const char* const Words[] = {" or ", " in ", " next to ", " then "};
 
 QString lineError(int line, const QString& what) {
     return QStringLiteral("line %1: %2").arg(line).arg(what);
@@ -27,25 +28,27 @@ QString nameProblem(const QString& name, bool isCategory) {
     if (name.isEmpty())
         return isCategory ? QStringLiteral("the category name is empty")
                           : QStringLiteral("an item is empty");
-    if (name.startsWith(QLatin1Char('#')))
-        return quotedText(name) + QStringLiteral(" starts with \"#\"");
+    // An item may: only a line's first character starts a comment.
+    if (isCategory && name.startsWith(QLatin1Char('#')))
+        return quotedText(name) + QStringLiteral(" starts with \"#\", which starts a comment");
+    if (name.contains(QLatin1Char('"')))
+        return quotedText(name) +
+               QStringLiteral(" holds a double quote, which clues put round a name");
     const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
-    for (const char* r : Reserved)
+    for (const char* r : Signs)
         if (padded.contains(QString::fromUtf8(r), Qt::CaseInsensitive))
             return quotedText(name) + QStringLiteral(" holds \"%1\", which clues use")
                                           .arg(QString::fromUtf8(r).trimmed());
-    for (const char* r : Leading)
-        if (name.startsWith(QLatin1String(r), Qt::CaseInsensitive))
-            return quotedText(name) + QStringLiteral(" starts like a clue");
-    if (isCategory && (name.contains(QLatin1Char('(')) || name.contains(QLatin1Char(')')) ||
-                       name.contains(QLatin1Char(';'))))
-        return quotedText(name) + QStringLiteral(" holds a bracket or \";\"");
+    if (name.startsWith(QLatin1String("all different:"), Qt::CaseInsensitive))
+        return quotedText(name) + QStringLiteral(" starts like a clue");
+    // "{A; B}" and "all different:" part their names at ";".
+    if (isCategory && name.contains(QLatin1Char(';')))
+        return quotedText(name) + QStringLiteral(" holds \";\"");
     return {};
 }
 
 bool skipped(const QString& line) {
-    const QString t = line.trimmed();
-    return t.isEmpty() || t.startsWith(QLatin1Char('#'));
+    return !isClueLine(line);
 }
 
 // Why the categories cannot make a puzzle, or empty; `lines` says where each
@@ -75,6 +78,19 @@ QString categoryProblem(const Categories& cats, const std::vector<int>& lines) {
 }
 
 } // namespace
+
+bool isClueLine(const QString& line) {
+    const QString t = line.trimmed();
+    return !t.isEmpty() && !t.startsWith(QLatin1Char('#'));
+}
+
+std::vector<int> clueNumbers(const QStringList& lines) {
+    std::vector<int> numbers;
+    int number = 0;
+    for (const QString& line : lines)
+        numbers.push_back(isClueLine(line) ? clueNumber(size_t(number++)) : 0);
+    return numbers;
+}
 
 bool sameClue(const Clue& a, const Clue& b) {
     return a.kind == b.kind && a.order == b.order && a.n == b.n &&
@@ -163,7 +179,14 @@ PuzzleResult parsePuzzle(const QString& text) {
 QString qualifiedName(const Categories& categories, ItemRef ref) {
     const Category& cat = categories[ref.cat];
     const QString plain = cat.items[ref.item];
+    // Quoted where a clue could read it otherwise, or as a comment.
+    bool quote = plain.startsWith(QLatin1Char('#')) ||
+                 plain.startsWith(QLatin1String("if "), Qt::CaseInsensitive);
+    const QString padded = QLatin1Char(' ') + plain + QLatin1Char(' ');
+    for (const char* w : Words)
+        quote = quote || padded.contains(QLatin1String(w), Qt::CaseInsensitive);
+    const QString name = quote ? QLatin1Char('"') + plain + QLatin1Char('"') : plain;
     const std::vector<ItemRef> found = itemsNamed(categories, plain);
-    if (found.size() == 1 && sameItem(found[0], ref)) return plain;
-    return plain + QStringLiteral(" (") + cat.name + QLatin1Char(')');
+    if (found.size() == 1 && sameItem(found[0], ref)) return name;
+    return name + QStringLiteral(" (") + cat.name + QLatin1Char(')');
 }

@@ -25,20 +25,31 @@ int findItem(const Category& cat, QStringView name) {
     return -1;
 }
 
+QStringView unquoted(QStringView text) {
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
 bool qualified(const Categories& cats, QStringView text, ItemRef& ref) {
-    const qsizetype open = text.lastIndexOf(u'(');
-    if (!text.endsWith(u')') || open <= 0) return false;
-    ref.cat = findCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
-    if (ref.cat < 0) return false;
-    ref.item = findItem(cats[ref.cat], text.left(open).trimmed());
-    return ref.item >= 0;
+    if (!text.endsWith(u')')) return false;
+    // The first bracket that leaves a category and an item on its two sides:
+    // "5 (prices (dollars))", "Tea (hot) (Drink)".
+    for (qsizetype open = text.indexOf(u'('); open > 0; open = text.indexOf(u'(', open + 1)) {
+        ref.cat = findCategory(cats, text.mid(open + 1, text.size() - open - 2).trimmed());
+        if (ref.cat < 0) continue;
+        ref.item = findItem(cats[ref.cat], unquoted(text.left(open).trimmed()));
+        if (ref.item >= 0) return true;
+    }
+    return false;
 }
 
 std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView raw) {
     const QStringView text = raw.trimmed();
+    const QStringView name = unquoted(text);
     std::vector<ItemRef> found;
     for (size_t c = 0; c < cats.size(); ++c) {
-        const int j = findItem(cats[c], text);
+        const int j = findItem(cats[c], name);
         if (j >= 0) found.push_back({static_cast<int>(c), j});
     }
     ItemRef q;

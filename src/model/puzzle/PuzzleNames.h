@@ -13,7 +13,11 @@
 bool sameName(QStringView a, QStringView b);
 int findCategory(const Categories& cats, QStringView name);
 int findItem(const Category& cat, QStringView name);
-// The item that "item (Category)" names, if the text has that form.
+// A name as a clue may quote it, "Lost in Time": the name inside the
+// quotes; any other text as it is.
+QStringView unquoted(QStringView text);
+// The item that "item (Category)" names, if the text has that form; either
+// name may hold brackets of its own, and the item may be quoted.
 bool qualified(const Categories& cats, QStringView text, ItemRef& ref);
 // Every item the text can name: by its plain name, or qualified.
 std::vector<ItemRef> itemsNamed(const Categories& cats, QStringView text);

@@ -2,6 +2,7 @@
 
 #include "Puzzle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -63,15 +64,24 @@ bool isNumeric(const Category& category) {
     return true;
 }
 
-std::vector<double> orderValues(const Category& category) {
+OrderValues orderValues(const Category& category) {
+    OrderValues values;
     const bool numeric = isNumeric(category);
-    std::vector<double> values;
-    for (size_t i = 0; i < category.items.size(); ++i)
-        values.push_back(numeric ? category.items[i].toDouble() : double(i));
+    constexpr qint64 Largest = qint64(1) << 62;
+    for (size_t i = 0; i < category.items.size(); ++i) {
+        bool ok = !numeric;
+        const qint64 v = numeric ? category.items[i].toLongLong(&ok) : qint64(i);
+        if (!ok || v >= Largest || v <= -Largest) break;
+        values.whole.push_back(v);
+    }
+    if (values.whole.size() == category.items.size()) return values;
+    values.whole.clear();
+    for (const QString& item : category.items)
+        values.real.push_back(item.toDouble());
     return values;
 }
 
-bool orderHolds(const Clue& clue, int a, int b, const std::vector<double>& values) {
+bool orderHolds(const Clue& clue, int a, int b, const OrderValues& values) {
     switch (clue.kind) {
     case ClueKind::Before:
         return a < b;
@@ -82,10 +92,16 @@ bool orderHolds(const Clue& clue, int a, int b, const std::vector<double>& value
     case ClueKind::Plus:
     case ClueKind::Minus:
     case ClueKind::Apart: {
-        double d = values[size_t(a)] - values[size_t(b)];
+        const qint64 n = clue.kind == ClueKind::Minus ? -clue.n : clue.n;
+        if (!values.whole.empty()) {
+            qint64 d = values.whole[size_t(a)] - values.whole[size_t(b)];
+            if (clue.kind == ClueKind::Apart) d = std::llabs(d);
+            return d == n;
+        }
+        double d = values.real[size_t(a)] - values.real[size_t(b)];
         if (clue.kind == ClueKind::Apart) d = std::fabs(d);
-        // Values such as 0.1 + 0.2 need a little room.
-        return std::fabs(d - (clue.kind == ClueKind::Minus ? -clue.n : clue.n)) < 1e-9;
+        // Values such as 0.1 + 0.2 need a little room, large ones more.
+        return std::fabs(d - double(n)) < 1e-9 * std::max(1.0, std::fabs(double(n)));
     }
     default:
         return false;

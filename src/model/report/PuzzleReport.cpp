@@ -35,7 +35,7 @@ QString clueLine(const Puzzle& p, const ClueNumber& c) {
 std::vector<ClueNumber> numbered(const Puzzle& p, const std::vector<int>& clues) {
     std::vector<ClueNumber> numbers;
     for (int c : clues)
-        numbers.push_back({c + 1, p.clues[c].line});
+        numbers.push_back({clueNumber(size_t(c)), p.clues[c].line});
     return numbers;
 }
 
@@ -146,7 +146,7 @@ namespace {
 QString numbers(const std::vector<int>& clues) {
     QStringList n;
     for (int c : clues)
-        n << QString::number(c + 1);
+        n << QString::number(clueNumber(size_t(c)));
     return listWords(n, QStringLiteral("and"));
 }
 
@@ -156,7 +156,7 @@ QString verdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
     switch (proof.verdict) {
     case Verdict::None:
         return proof.conflict.size() == 1
-                   ? QStringLiteral("no solution: clue %1 cannot hold").arg(proof.conflict[0] + 1)
+                   ? QStringLiteral("no solution: clue %1 cannot hold").arg(clueNumber(size_t(proof.conflict[0])))
                    : QStringLiteral("no solution: clues %1 conflict").arg(numbers(proof.conflict));
     case Verdict::Several: {
         QStringList rows;
@@ -183,7 +183,7 @@ QString verdictLine(const Puzzle& puzzle, const Proof& proof, const PersonsWay& 
                              .arg(ratingName(rateWay(way, 1)))
                        : QStringLiteral("; a person would need to guess.");
     if (proof.redundant.size() == 1)
-        line += QStringLiteral(" Clue %1 can go.").arg(proof.redundant[0] + 1);
+        line += QStringLiteral(" Clue %1 can go.").arg(clueNumber(size_t(proof.redundant[0])));
     else if (!proof.redundant.empty())
         line += QStringLiteral(" Clues %1 can each go.").arg(numbers(proof.redundant));
     return line;

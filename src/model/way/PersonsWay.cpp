@@ -83,7 +83,7 @@ private:
     }
     const WayNames& names() const { return rules_.names(); }
     QString clueWords(int c) const {
-        return QStringLiteral("clue %1 (%2)").arg(c + 1).arg(rules_.puzzle().clues[c].text);
+        return QStringLiteral("clue %1 (%2)").arg(clueNumber(size_t(c))).arg(rules_.puzzle().clues[c].text);
     }
     // The words f() makes, or none when the way is not put in words.
     template <class F> QString say(F f) const { return words_ ? f() : QString(); }

@@ -31,6 +31,9 @@ private slots:
     void messages();
     void signsInNames_data();
     void signsInNames();
+    void namesAsPrinted_data();
+    void namesAsPrinted();
+    void largeValuesExact();
     void categoriesTrimmed();
     void clueListAlone();
     void qualifiedNamesPrinted();
@@ -191,6 +194,98 @@ void TstPuzzle::signsInNames() {
     QVERIFY(sameClue(again.puzzle.clues[0], r.puzzle.clues[0]));
 }
 
+// Names as puzzles print them: brackets, a leading "#", the words clues
+// use, numbers of many digits. Each reads as meant and is written back so
+// it reads the same, quoted where it must be.
+void TstPuzzle::namesAsPrinted_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("items"); // category, item, category, item...
+    QTest::addColumn<int>("order");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a category with brackets, qualifying")
+        << "Ann = 10 (prices (dollars))" << QList<int>{0, 0, 3, 1} << -1 << qint64(0) << "Ann = 10";
+    QTest::newRow("an order in a category with brackets")
+        << "Ann < Bob in prices (dollars)" << QList<int>{0, 0, 0, 1} << 3 << qint64(0)
+        << "Ann < Bob in prices (dollars)";
+    QTest::newRow("an item with brackets")
+        << "Tea (hot) != Cy" << QList<int>{5, 0, 0, 2} << -1 << qint64(0) << "Tea (hot) != Cy";
+    QTest::newRow("an item with brackets, qualified")
+        << "Tea (hot) (Drink) != Cy" << QList<int>{5, 0, 0, 2} << -1 << qint64(0)
+        << "Tea (hot) != Cy";
+    QTest::newRow("\"#\" first, quoted at the start")
+        << "\"#105\" = Ann" << QList<int>{1, 1, 0, 0} << -1 << qint64(0) << "\"#105\" = Ann";
+    QTest::newRow("\"#\" first, inside the clue")
+        << "Ann = #110" << QList<int>{0, 0, 1, 2} << -1 << qint64(0) << "Ann = \"#110\"";
+    QTest::newRow("\"#\" first, quoted and qualified")
+        << "\"#101\" (Room) != Cy" << QList<int>{1, 0, 0, 2} << -1 << qint64(0) << "\"#101\" != Cy";
+    QTest::newRow("\"in\" inside a name") << "Lost in Time = Bob" << QList<int>{2, 0, 0, 1} << -1
+                                          << qint64(0) << "\"Lost in Time\" = Bob";
+    QTest::newRow("\"in\" inside a name, quoted")
+        << "Bob = \"Lost in Time\"" << QList<int>{0, 1, 2, 0} << -1 << qint64(0)
+        << "Bob = \"Lost in Time\"";
+    QTest::newRow("\"or\" inside a name, in an either")
+        << "Ann = \"Rock or Bust\" or If Only" << QList<int>{0, 0, 2, 1, 2, 2} << -1 << qint64(0)
+        << "Ann = \"Rock or Bust\" or \"If Only\"";
+    QTest::newRow("\"if\" starting a name, in an if")
+        << "if If Only = Ann then Bob = #101" << QList<int>{2, 2, 0, 0, 0, 1, 1, 0} << -1
+        << qint64(0) << "if \"If Only\" = Ann then Bob = \"#101\"";
+    QTest::newRow("\"in\" inside a category")
+        << "Ann = Bob + 2 in Days in Port" << QList<int>{0, 0, 0, 1} << 4 << qint64(2)
+        << "Ann = Bob + 2 in Days in Port";
+    QTest::newRow("a distance of seven digits")
+        << "Cy = Ann + 9999995 in prices (dollars)" << QList<int>{0, 2, 0, 0} << 3
+        << qint64(9999995) << "Cy = Ann + 9999995 in prices (dollars)";
+    QTest::newRow("a distance of eighteen digits")
+        << "Cy = Ann ± 999999999999999999 in Days in Port" << QList<int>{0, 2, 0, 0} << 4
+        << qint64(999999999999999999) << "Cy = Ann ± 999999999999999999 in Days in Port";
+}
+
+void TstPuzzle::namesAsPrinted() {
+    QFETCH(QString, line);
+    QFETCH(QList<int>, items);
+    QFETCH(int, order);
+    QFETCH(qint64, n);
+    QFETCH(QString, written);
+    const PuzzleResult r =
+        parsePuzzle(QStringLiteral("Name: Ann; Bob; Cy\nRoom: #101; #105; #110\n"
+                                   "Film: Lost in Time; Rock or Bust; If Only\n"
+                                   "prices (dollars): 5; 10; 10000000\nDays in Port: 2; 4; 6\n"
+                                   "Drink: Tea (hot); Tea; Cola\nClues:\n") +
+                    line);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const Clue& c = r.puzzle.clues[0];
+    QCOMPARE(int(c.items.size()) * 2, int(items.size()));
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        QCOMPARE(c.items[i].cat, items[int(2 * i)]);
+        QCOMPARE(c.items[i].item, items[int(2 * i + 1)]);
+    }
+    QCOMPARE(c.order, order);
+    QCOMPARE(c.n, n);
+    QCOMPARE(clueText(r.puzzle.categories, c), written);
+    const PuzzleResult again = parsePuzzle(puzzleText(r.puzzle));
+    QVERIFY2(again.ok(), qPrintable(again.error));
+    QCOMPARE(again.puzzle.categories[3].name, QStringLiteral("prices (dollars)"));
+    QVERIFY(sameClue(again.puzzle.clues[0], c));
+}
+
+// Values past what a double holds exactly are compared as whole numbers:
+// 2^53 + 1 is one more than 2^53.
+void TstPuzzle::largeValuesExact() {
+    const PuzzleResult r = parsePuzzle(
+        QStringLiteral("Name: Ann; Bob; Cy\n"
+                       "Serial: 9007199254740992; 9007199254740993; 4611686018427387903\n"
+                       "Clues:\nBob = Ann + 1 in Serial\nCy = Ann ± 4602678819172646911 in "
+                       "Serial\n"));
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const OrderValues values = orderValues(r.puzzle.categories[1]);
+    QVERIFY(orderHolds(r.puzzle.clues[0], 1, 0, values));
+    QVERIFY(!orderHolds(r.puzzle.clues[0], 0, 1, values));
+    QVERIFY(orderHolds(r.puzzle.clues[1], 2, 0, values));
+    QVERIFY(orderHolds(r.puzzle.clues[1], 0, 2, values));
+    QVERIFY(!orderHolds(r.puzzle.clues[1], 1, 2, values));
+}
+
 void TstPuzzle::clue() {
     QFETCH(QString, line);
     QFETCH(ClueKind, kind);
@@ -210,7 +305,7 @@ void TstPuzzle::clue() {
         QCOMPARE(c.items[i].item, items[int(2 * i + 1)]);
     }
     QCOMPARE(c.order, order);
-    QCOMPARE(c.n, n);
+    QCOMPARE(c.n, qint64(n));
 }
 
 void TstPuzzle::clueErrors_data() {
@@ -344,9 +439,16 @@ void TstPuzzle::messages_data() {
         << "Ben = 1"
         << "line 5: \"1\" is in " + shown + " and Floor; write \"1 (" + shown + ")\"";
     QTest::newRow("a long item that cannot be named")
-        << "Name: Ben; #" + x + "\nDrink: Cola; Tea\n"
+        << "Name: Ben; \"" + x + "\nDrink: Cola; Tea\n"
         << "Ben = Tea"
-        << "line 1: \"#" + shown.mid(1) + "\" starts with \"#\"";
+        << "line 1: \"\"" + shown.mid(1) + "\" holds a double quote, which clues put round a name";
+    QTest::newRow("a name that reads two ways")
+        << "Film: Rock or Bust; Rock; Bust\nYear: 1; 2; 3\n"
+        << "1 = Rock or Bust"
+        << "line 4: \"1 = Rock or Bust\" reads two ways; put the name in quotes";
+    QTest::newRow("a distance of 2^63") << "Name: Ann; Bob\nAge: 1; 2\n"
+                                        << "Ann = Bob + 9223372036854775808 in Age"
+                                        << "line 4: \"9223372036854775808\" is too large";
     QTest::newRow("a long item listed twice") << "Name: Ben; Cy\nDrink: " + x + "; " + x + "\n"
                                               << "Ben = Cy"
                                               << "line 2: \"" + shown + "\" is listed twice";
