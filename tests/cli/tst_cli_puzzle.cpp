@@ -117,6 +117,7 @@ private slots:
     void solve();
     void steps_data();
     void steps();
+    void stepsNumbered();
     void answerPng_data();
     void answerPng();
     void answerPdf();
@@ -321,6 +322,29 @@ void TstCliPuzzle::steps() {
     QVERIFY2(check.out.contains(
                  QStringLiteral("Solves without guessing in %1 steps.").arg(steps.size())),
              qPrintable(check.out));
+}
+
+// A step names a clue by the number the list gives it: blank lines and
+// comments have none.
+void TstCliPuzzle::stepsNumbered() {
+    const QStringList clues{"# the first", "",          "Ann = Ayr",       "Bob = 30", "",
+                            "# a note",    "Cy = Cork", "Ann < Bob in Age"};
+    const QString in = dir_.filePath("numbered.tnwp");
+    writeAll(in, ("Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n" +
+                  clues.join('\n') + '\n')
+                     .toUtf8());
+    const Run run = tarnwick({"--solve", "--steps", in});
+    QCOMPARE(run.status, 0);
+    const std::vector<int> numbers = clueNumbers(clues);
+    int named = 0;
+    static const QRegularExpression clue(QStringLiteral("clue (\\d+) \\(([^)]*)\\)"));
+    for (auto m = clue.globalMatch(run.out); m.hasNext(); ++named) {
+        const QRegularExpressionMatch said = m.next();
+        const auto at = std::find(numbers.begin(), numbers.end(), said.captured(1).toInt());
+        QVERIFY2(at != numbers.end(), qPrintable(said.captured(0)));
+        QCOMPARE(clues[int(at - numbers.begin())], said.captured(2));
+    }
+    QVERIFY2(named > 1, qPrintable(run.out));
 }
 
 void TstCliPuzzle::answerPng_data() {
