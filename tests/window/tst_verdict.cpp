@@ -111,7 +111,7 @@ void TstVerdict::cluesNumbered() {
 // verdict, its marks, a hint and the printed sheet number the rest alike.
 void TstVerdict::oneNumbering() {
     const QByteArray bytes = "Name: Ann; Bob; Cy\nTown: Ayr; Bath; Cork\nAge: 20; 30; 40\nClues:\n"
-                             "Ann = Ayr\n\n# a note\nBob = 30\nCy = Cork\n\nAnn < Bob in Age\n"
+                             "\n# a note\nAnn = Ayr\nBob = 30\n\nCy = Cork\nAnn < Bob in Age\n"
                              "Ann = 20\n";
     auto form = opened(dir_, bytes);
     CluePanel* panel = cluesOf(*form);
@@ -121,7 +121,7 @@ void TstVerdict::oneNumbering() {
         numbers.push_back(panel->number(row));
         if (panel->number(row)) byNumber[panel->number(row)] = panel->clues()[row];
     }
-    QCOMPARE(numbers, (std::vector<int>{1, 0, 0, 2, 3, 0, 4, 5}));
+    QCOMPARE(numbers, (std::vector<int>{0, 0, 1, 2, 0, 3, 4, 5}));
     // Drawn with its number; a comment without one: as wide as its bare text.
     const auto width = [&](const QListWidget* list, int row) {
         QStyleOptionViewItem option;
@@ -129,13 +129,13 @@ void TstVerdict::oneNumbering() {
         return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).width();
     };
     QListWidget bare;
-    for (int row : {0, 2}) {
+    for (int row : {2, 1}) {
         auto* item = new QListWidgetItem(panel->clues()[row], &bare);
         item->setFlags(panel->list()->item(row)->flags());
         item->setCheckState(Qt::Unchecked);
     }
-    QVERIFY(width(panel->list(), 0) > width(&bare, 0));
-    QCOMPARE(width(panel->list(), 2), width(&bare, 1));
+    QVERIFY(width(panel->list(), 2) > width(&bare, 0));
+    QCOMPARE(width(panel->list(), 1), width(&bare, 1));
 
     QVERIFY2(panel->verdict()->text().contains("Clues 4 and 5 can each go."),
              qPrintable(panel->verdict()->text()));
