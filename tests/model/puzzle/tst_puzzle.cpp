@@ -233,6 +233,8 @@ void TstPuzzle::namesAsPrinted_data() {
     QTest::newRow("\"in\" inside a category")
         << "Ann = Bob + 2 in Days in Port" << QList<int>{0, 0, 0, 1} << 4 << qint64(2)
         << "Ann = Bob + 2 in Days in Port";
+    QTest::newRow("a category quoted") << "Ann < Bob in \"Days in Port\"" << QList<int>{0, 0, 0, 1}
+                                       << 4 << qint64(0) << "Ann < Bob in Days in Port";
     QTest::newRow("a distance of seven digits")
         << "Cy = Ann + 9999995 in prices (dollars)" << QList<int>{0, 2, 0, 0} << 3
         << qint64(9999995) << "Cy = Ann + 9999995 in prices (dollars)";
