@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int NumberRole = Qt::UserRole + 4; // the clue's number, 0 for a blank or a comment
+constexpr int NumberRole = Qt::UserRole + 5; // the clue's number, 0 for a blank or a comment
 
 // Each clue shows its number, the one the verdict and the hints name; the
 // clue's own text, which is saved and edited, has none.
@@ -111,7 +111,7 @@ void CluePanel::setClues(const QStringList& clues) {
     for (const QString& c : clues)
         lines << ClueLine{c, false};
     setLines(lines);
-    renumber();
+    describe();
     clearClues_->setEnabled(!clues.isEmpty());
 }
 
@@ -182,7 +182,6 @@ int CluePanel::number(int row) const {
 }
 
 void CluePanel::changed() {
-    renumber();
     describe();
     clearClues_->setEnabled(list_->count() > 0);
     emit edited();
@@ -281,6 +280,7 @@ void CluePanel::markVerdict(const std::vector<int>& conflicting,
 // Each clue for the ear: its number and text, then what the colours, the
 // italics and the strike say. A name that changes is read again.
 void CluePanel::describe() {
+    renumber();
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
         QStringList states;

@@ -226,6 +226,16 @@ void TstAccessible::clueListInWords() {
     cluesOf(*form)->markVerdict({2}, {3});
     QCOMPARE(item(2), QStringLiteral("3. Cy = Cork (conflicting)"));
     QCOMPARE(item(3), QStringLiteral("4. Ann < Bob in Age (not needed)"));
+    // A comment among the clues has no number, and the clues after it keep
+    // the numbers the verdict and the hints give them.
+    cluesOf(*form)->list()->setCurrentRow(0);
+    cluesOf(*form)->newClue()->setText("# a note");
+    QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
+    const int last = cluesOf(*form)->list()->count() - 1;
+    QCOMPARE(item(last), QStringLiteral("# a note"));
+    cluesOf(*form)->newClue()->setText("Cy != 20");
+    QTest::keyClick(cluesOf(*form)->newClue(), Qt::Key_Return);
+    QCOMPARE(item(last + 1), QStringLiteral("%1. Cy != 20").arg(last + 1));
 }
 
 QTEST_MAIN(TstAccessible)
