@@ -80,6 +80,8 @@ private slots:
     void answerKey();
     void headingsClearOfLines_data();
     void headingsClearOfLines();
+    void headingBetweenItsSides_data();
+    void headingBetweenItsSides();
 };
 
 void TstSheetPainter::marksAtGridSize_data() {
@@ -232,6 +234,74 @@ void TstSheetPainter::headingsClearOfLines() {
     QVERIFY2(struck.isEmpty(),
              qPrintable(struck + QStringLiteral(" in a %1 px cell").arg(grid.sizes.cell)));
     QVERIFY(inked > 0);
+}
+
+void TstSheetPainter::headingBetweenItsSides_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("width");
+    // The last column's right side stands two pixels in; the others' on
+    // the cell's edge.
+    for (const int width : {9, 10, 11, 12, 13}) {
+        QTest::addRow("the last column, %d px", width) << 4 << width;
+        QTest::addRow("a middle column, %d px", width) << 3 << width;
+    }
+}
+
+// A heading too tall for its column at the smallest size that reads stands
+// in the middle between the column's two sides, as far from one as from
+// the other.
+void TstSheetPainter::headingBetweenItsSides() {
+    QFETCH(int, col);
+    QFETCH(int, width);
+    const GridGeometry g(3, 2);
+    const EdgeRect cell{20, 0, 20 + width, 80};
+    const QString text = QStringLiteral("Hdgjy");
+    QImage bare(60, 90, QImage::Format_RGB32);
+    bare.fill(Qt::white);
+    std::vector<CanvasText> texts;
+    {
+        Canvas canvas(96);
+        canvas.setDevice(&bare);
+        canvas.setTextSink(&texts);
+        GridPicture grid;
+        canvas.setFont(grid.font());
+        canvas.setBrush({QPalette::Button});
+        drawGridCell(canvas, g, nullptr, col, 0, cell, text);
+        canvas.flush();
+    }
+    QCOMPARE(int(texts.size()), 1);
+    QImage glyphs(bare.size(), QImage::Format_RGB32);
+    glyphs.fill(Qt::white);
+    {
+        QPainter p(&glyphs);
+        CanvasText t = texts.front();
+        t.back = Qt::transparent;
+        t.ink = Qt::black;
+        drawCanvasText(p, t);
+    }
+    // Across the middle of the heading: the sides' last and first pixels,
+    // the glyphs' first and last.
+    const int y = 40;
+    int sideEnd = -1, sideStart = -1, inkFirst = -1, inkLast = -1;
+    for (int x = 0; x < bare.width(); ++x) {
+        const bool line =
+            bare.pixel(x, y) == qRgb(0, 0, 0) || bare.pixel(x, y) == qRgb(192, 192, 192);
+        if (line && x < cell.left + width / 2) sideEnd = x;
+        if (line && sideStart < 0 && x > cell.left + width / 2) sideStart = x;
+        for (int r = 0; r < bare.height(); ++r)
+            if (glyphs.pixel(x, r) != qRgb(255, 255, 255)) {
+                if (inkFirst < 0) inkFirst = x;
+                inkLast = x;
+                break;
+            }
+    }
+    QVERIFY(sideEnd >= 0 && sideStart > sideEnd && inkFirst >= 0);
+    QVERIFY2(inkLast - inkFirst + 1 > sideStart - sideEnd - 5, "the heading fits its column");
+    const int before = inkFirst - sideEnd, after = sideStart - inkLast;
+    QVERIFY2(
+        qAbs(before - after) <= 1,
+        qPrintable(
+            QStringLiteral("%1 px from the left side, %2 from the right").arg(before).arg(after)));
 }
 
 QTEST_MAIN(TstSheetPainter)
