@@ -81,7 +81,7 @@ int inkRows(const QFontMetrics& fm) {
 // `room` pixels across: as sizing shrinks the font for small cells, drawing
 // shrinks it further where the lines would strike it, though never below
 // the size that still reads.
-constexpr int LegiblePoints = 6;
+constexpr int LegiblePoints = LegibleFontPoints;
 int fittedPoints(const CanvasFont& font, int ppi, int room) {
     static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int>, int> known;
     const auto [at, added] = known.try_emplace(
@@ -359,6 +359,12 @@ MeasureX gridFontMeasure(int pixelsPerInch) {
         }
         return at->second;
     };
+}
+
+int legibleCell(int pixelsPerInch) {
+    // The label's ink, a line above and below, and a pixel of ground
+    // between ink and line on either side.
+    return inkRows(QFontMetrics(gridFont(LegibleFontPoints).toQFont(pixelsPerInch))) + 5;
 }
 
 CellMarks solutionPicture(const GridGeometry& geometry, const Solution& solution) {

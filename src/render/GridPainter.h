@@ -79,3 +79,6 @@ void drawPrintFrame(Canvas& canvas, int w, int h);
 
 // The grid's measures of "X" at each point size, for sizing.
 MeasureX gridFontMeasure(int pixelsPerInch);
+// The smallest cell in which a row label at the smallest size that reads
+// stays clear of the lines.
+int legibleCell(int pixelsPerInch);

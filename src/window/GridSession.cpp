@@ -46,7 +46,8 @@ GridSession::GridSession(const QStringList& lines, const CaseGrid& built,
     saveTimer_->setSingleShot(true);
     saveTimer_->setInterval(300);
     connect(saveTimer_, &QTimer::timeout, this, &GridSession::saveMarks);
-    setZoomStep(zoomStep);
+    zoomStep_ = std::clamp(zoomStep, MinZoomStep, MaxZoomStep);
+    sizeForZoom();
 }
 
 // The window's controls may be gone already, so a failure has nowhere to
@@ -70,21 +71,28 @@ GridPicture GridSession::picture() const {
     return picture;
 }
 
-// The cells for the room times the zoom, sized by the same rules as at
-// Setup Grid, so lines and text stay whole device pixels at any zoom.
 void GridSession::setZoomStep(int step) {
     step = std::clamp(step, MinZoomStep, MaxZoomStep);
     if (step == zoomStep_) return;
     zoomStep_ = step;
     if (!hasGrid()) return;
+    sizeForZoom();
+    emit gridChanged();
+}
+
+// The cells for the room times the zoom, sized by the same rules as at
+// Setup Grid, so lines and text stay whole device pixels at any zoom; the
+// text grows with the cells. However many cells there are, none is too
+// small for its label to read, nor grows less than the zoom: a big grid
+// scrolls.
+void GridSession::sizeForZoom() {
     const double z = 1.0 + zoomStep_ / 4.0;
     const CaseGrid built = buildCaseGrid(
         lines_, geometry_.categories(), geometry_.items(),
         static_cast<int>(std::lround(room_.width * z)), gridFontMeasure(room_.pixelsPerInch),
-        static_cast<int>(std::lround(MaxCellPixels * room_.pixelRatio * z)));
-    if (built.status != CaseGrid::Ok) return;
-    sizes_ = built.sizes;
-    emit gridChanged();
+        static_cast<int>(std::lround(MaxCellPixels * room_.pixelRatio * z)),
+        static_cast<int>(std::lround(legibleCell(room_.pixelsPerInch) * std::max(1.0, z))), z);
+    if (built.status == CaseGrid::Ok) sizes_ = built.sizes;
 }
 
 QString GridSession::headingText(int col, int row) const {

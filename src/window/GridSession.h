@@ -136,6 +136,7 @@ signals:
     void saveFailed(const QString& error);
 
 private:
+    void sizeForZoom();
     void push(MarkStep step, const QString& text);
     void changed();
 

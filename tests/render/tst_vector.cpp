@@ -10,9 +10,10 @@
 #include <QTest>
 
 namespace {
+// As the window builds it: no cell too small for its label.
 GridPicture built(const QStringList& lines, int n, int m) {
-    const CaseGrid built =
-        buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, 96), gridFontMeasure(96));
+    const CaseGrid built = buildCaseGrid(lines, n, m, scaleDesign(DesignedGridSide, 96),
+                                         gridFontMeasure(96), MaxCellPixels, legibleCell(96));
     GridPicture grid;
     grid.cats = built.cats;
     grid.geometry = GridGeometry(n, m);
@@ -105,7 +106,9 @@ void TstVector::samePicture() {
         setUp(*form, lines, n, m);
         GridView* g = gridView(*form);
         const QImage shown = g->shownImage().copy(0, 0, g->gridWidth(), g->gridHeight());
-        QVERIFY2(drawn == shown, qPrintable(firstDifference(drawn, shown)));
+        // A grid larger than its room shows its first cells and scrolls.
+        const QImage first = drawn.copy(0, 0, shown.width(), shown.height());
+        QVERIFY2(first == shown, qPrintable(firstDifference(first, shown)));
     }
 
     const VectorGrid copy = tracePrintCopy(grid);

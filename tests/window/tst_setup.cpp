@@ -29,6 +29,7 @@ private slots:
     void initTestCase();
     void sizing_data();
     void sizing();
+    void bigGridScrolls();
     void headings_data();
     void headings();
     void refused_data();
@@ -52,14 +53,15 @@ void TstSetup::sizing_data() {
     const QStringList sample = {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"};
     // (577 - 90) div 4 = 121, capped to 36.
     QTest::newRow("sample") << sample << 3 << 2 << 11 << 90 << 36 << false;
-    // 40 cells of 12 px are smaller than the text at every size down to 8 pt.
+    // 40 cells of 12 or 13 px are smaller than the text at every size down
+    // to 8 pt.
     QTest::newRow("6 x 8 shrinks")
-        << lines(6, "C: Brunette; b; c; d; e; f; g; h") << 6 << 8 << 8 << 63 << 12 << false;
-    // 60 cells: V stays at 8 or 9 px, under the text height, down to 8 pt.
+        << lines(6, "C: Brunet; b; c; d; e; f; g; h") << 6 << 8 << 8 << 49 << 13 << false;
+    // 36 cells: V stays at 14 or 15 px, under the text height, down to 8 pt.
     // The 575 px of cells are taller than the designed control, so the width
     // is fitted while a vertical bar shows, and keeps room for it.
-    QTest::newRow("7 x 10 shrinks to 8")
-        << lines(7, "C: abcd; b") << 7 << 10 << 8 << 35 << 9 << true;
+    QTest::newRow("7 x 6 shrinks to 8")
+        << lines(7, "C: abcd; b") << 7 << 6 << 8 << 35 << 15 << true;
     QTest::newRow("N = 2") << QStringList{"A: x; y; z", "B: p; q; r"} << 2 << 3 << 11 << 20 << 36
                            << false;
     QTest::newRow("M = 1") << QStringList{"A: a", "B: b", "C: c", "D: d"} << 4 << 1 << 11 << 20
@@ -97,6 +99,23 @@ void TstSetup::sizing() {
     QCOMPARE(g->deviceHeight(), cells + 4);
     QCOMPARE(g->visibleColCount(), g->colCount() - 1);
     QCOMPARE(g->pos(), QPoint(595, 26)); // where the window placed it
+}
+
+// 60 cells would be 8 or 9 px, too small for a label to read: they get the
+// 13 px a 6 pt label needs, and the grid scrolls in its designed room.
+void TstSetup::bigGridScrolls() {
+    auto form = shownForm();
+    setUp(*form, lines(7, "C: abcd; b"), 7, 10);
+    GridView* g = gridView(*form);
+    QCOMPARE(g->canvas().font().size, 8);
+    QCOMPARE(g->colWidth(0), 35);
+    for (int i = 1; i < g->colCount(); ++i) {
+        QCOMPARE(g->colWidth(i), 13);
+        QCOMPARE(g->rowHeight(i), 13);
+    }
+    QVERIFY(g->deviceWidth() <= 577 + 4 + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QVERIFY(g->visibleColCount() < g->colCount() - 1);
+    QVERIFY(g->visibleRowCount() < g->rowCount() - 1);
 }
 
 void TstSetup::headings_data() {
@@ -210,10 +229,10 @@ void TstSetup::fontStaysAcrossActivation() {
 // the full-size font again.
 void TstSetup::sizingStartsFromDesignFont() {
     auto form = shownForm();
-    setUp(*form, lines(6, "C: Brunette; b; c; d; e; f; g; h"), 6, 8);
+    setUp(*form, lines(6, "C: Brunet; b; c; d; e; f; g; h"), 6, 8);
     QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
     QCOMPARE(gridView(*form)->canvas().font().size, 8);
-    QCOMPARE(gridView(*form)->colWidth(1), 12);
+    QCOMPARE(gridView(*form)->colWidth(1), 13);
     setUp(*form, {"Boys: Bob; John", "Girls: Betty; Jane", "Hair: Blonde; Brunette"}, 3, 2);
     QCOMPARE(gridView(*form)->canvas().font().size, 11);
     QCOMPARE(gridView(*form)->colWidth(0), 90);

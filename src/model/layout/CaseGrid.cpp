@@ -20,7 +20,7 @@ CaseGrid tooLarge(int N, int M) {
 } // namespace
 
 CaseGrid buildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
-                       const MeasureX& measure, int maxCell) {
+                       const MeasureX& measure, int maxCell, int minCell, double fontScale) {
     // Fewer would divide by zero or build a negative grid.
     if (N < 2 || M < 1)
         return refused(CaseGrid::BadCounts, QStringLiteral("A grid needs at least 2 categories "
@@ -43,7 +43,7 @@ CaseGrid buildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
                                                              "names no category.")
                                                   .arg(i + 1));
     }
-    g.sizes = sizeCells(measure, L, cells, gridWidth, maxCell);
+    g.sizes = sizeCells(measure, L, cells, gridWidth, maxCell, minCell, fontScale);
     if (g.sizes.cell < 1) return tooLarge(N, M);
     return g;
 }

@@ -15,6 +15,8 @@ struct CaseGrid {
 };
 
 // `lines` are the case text's lines; the first N are read, M items each,
-// into a grid `gridWidth` pixels wide, no cell larger than `maxCell`.
+// into a grid `gridWidth` pixels wide, no cell larger than `maxCell` nor
+// smaller than `minCell`, the font scaled by `fontScale` (sizeCells()).
 CaseGrid buildCaseGrid(const QStringList& lines, int N, int M, int gridWidth,
-                       const MeasureX& measure, int maxCell = MaxCellPixels);
+                       const MeasureX& measure, int maxCell = MaxCellPixels, int minCell = 0,
+                       double fontScale = 1);
