@@ -131,7 +131,7 @@ int runExport(const CommandLine& line) {
     QPainter page;
     const QString marksFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                 QStringLiteral("/marks");
-    CopyTracer copies;
+    PaperCopies copies;
     for (const QString& file : line.files) {
         const SheetBuild built = buildSheet(line, file, marksFolder);
         if (built.status) {
@@ -163,23 +163,25 @@ int runExport(const CommandLine& line) {
                 const PrintedSheet laid =
                     layOutPrintedSheet(W, H, area.left(), area.top(), pdf->resolution(), layout,
                                        QSize(gw + 2, gh + 2), sheet.title, sheet.clues);
-                const VectorGrid& copy = copies.copy(sheet.grid);
                 drawPrintedSheet(
                     page, laid,
                     [&](QPainter& on, const EdgeRect& at) {
-                        drawMarkedCopy(on, copy, sheet.grid, sheet.marks, at);
+                        copies.draw(on, sheet.grid, sheet.marks, at, pdf->resolution());
                     },
                     [&] { return pdf->newPage(); });
             } else if (sheet.key) {
                 drawAnswerKeyPage(page, *sheet.key, layout, W, H, area.left(), area.top());
             } else {
                 // One trace of the blank copy serves every box, and every
-                // page of the same grid; the marks go over it as shapes.
-                const VectorGrid& copy = copies.copy(sheet.grid);
-                for (const PrintBox& b : printBoxes(layout, W, H))
-                    drawMarkedCopy(page, copy, sheet.grid, sheet.marks,
-                                   printRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,
-                                             area.left(), area.top()));
+                // page of the same grid; the marks go over it as shapes. A
+                // grid too big for its copy takes the whole of its share.
+                const bool whole = tooBigForCopy(sheet.grid, printBoxes(layout, W, H).front().side,
+                                                 pdf->resolution());
+                for (const PrintBox& b : printBoxes(layout, W, H, whole))
+                    copies.draw(page, sheet.grid, sheet.marks,
+                                printRect(b.left, b.top, b.side, b.side, gw + 2, gh + 2, W, H,
+                                          area.left(), area.top()),
+                                pdf->resolution());
             }
         }
     }

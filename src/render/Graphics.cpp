@@ -197,7 +197,7 @@ void Canvas::drawText(int x, int y, const QString& text) {
     t.ascent = cachedMetrics_->ascent();
     t.width = cachedMetrics_->horizontalAdvance(text);
     t.height = cachedMetrics_->height();
-    t.back = brush_.color.toQColor();
+    t.back = opaqueText_ ? brush_.color.toQColor() : QColor(Qt::transparent);
     t.ink = font_.color.toQColor();
     t.text = text;
     if (shapes_) {

@@ -122,6 +122,9 @@ public:
     void flush();
     // While set, drawText adds each text to `sink` and draws nothing.
     void setTextSink(std::vector<CanvasText>* sink) { textSink_ = sink; }
+    // Texts fill their box with the brush first, as they always did; or
+    // leave what lies under it.
+    void setOpaqueText(bool opaque) { opaqueText_ = opaque; }
     // While set, fills, straight lines and texts go to `shapes` and nothing
     // is drawn.
     void setRecording(CanvasShapes* shapes) {
@@ -161,6 +164,7 @@ private:
     int ppi_;
     QPoint penPos_;
     std::vector<CanvasText>* textSink_ = nullptr;
+    bool opaqueText_ = true;
     QPaintDevice* device_ = nullptr;
     QPainter* external_ = nullptr;
     std::unique_ptr<QPainter> own_;

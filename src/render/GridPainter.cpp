@@ -73,22 +73,24 @@ Span labelSpan(const GridGeometry& g, int row, const EdgeRect& r) {
 
 // The rows a line of text takes, from an ascender's top to a descender's
 // foot.
-int inkRows(const QFontMetrics& fm) {
-    return fm.tightBoundingRect(QStringLiteral("Hdgjy")).height();
+int inkRows(const QFontMetrics& fm, const QString& sample = TextFit().sample) {
+    return fm.tightBoundingRect(sample).height();
 }
 
 // The largest size, not above the font's own, at which a line of it fits
 // `room` pixels across: as sizing shrinks the font for small cells, drawing
 // shrinks it further where the lines would strike it, though never below
-// the size that still reads.
-constexpr int LegiblePoints = LegibleFontPoints;
-int fittedPoints(const CanvasFont& font, int ppi, int room) {
-    static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int>, int> known;
-    const auto [at, added] = known.try_emplace(
-        {font.name, font.bold, font.italic, font.underline, font.strikeOut, font.size, ppi, room});
+// the fit's smallest size.
+int fittedPoints(const CanvasFont& font, int ppi, int room, const TextFit& fit) {
+    static std::map<std::tuple<QString, bool, bool, bool, bool, int, int, int, int, QString>, int>
+        known;
+    if (known.size() > 4096) known.clear(); // samples come and go as cases do
+    const auto [at, added] =
+        known.try_emplace({font.name, font.bold, font.italic, font.underline, font.strikeOut,
+                           font.size, ppi, room, fit.smallest, fit.sample});
     if (added) {
         CanvasFont f = font;
-        while (f.size > LegiblePoints && inkRows(QFontMetrics(f.toQFont(ppi))) > room)
+        while (f.size > fit.smallest && inkRows(QFontMetrics(f.toQFont(ppi)), fit.sample) > room)
             --f.size;
         at->second = f.size;
     }
@@ -127,8 +129,9 @@ const TextInk& inkOf(const CanvasFont& font, int ppi, const QString& text) {
 // own size back after.
 class FittedFont {
 public:
-    FittedFont(Canvas& canvas, int room) : canvas_(canvas), size_(canvas.font().size) {
-        setSize(fittedPoints(canvas.font(), canvas.pixelsPerInch(), room));
+    FittedFont(Canvas& canvas, int room, const TextFit& fit)
+        : canvas_(canvas), size_(canvas.font().size), smallest_(fit.smallest) {
+        setSize(fittedPoints(canvas.font(), canvas.pixelsPerInch(), room, fit));
     }
     ~FittedFont() { setSize(size_); }
     FittedFont(const FittedFont&) = delete;
@@ -139,7 +142,7 @@ public:
     // Smaller still for a text longer than `length` pixels from its start,
     // as the cell's far line would strike it: that text alone.
     void fitLength(const QString& text, int length) {
-        while (canvas_.font().size > LegiblePoints && ink(text).ink.right() >= length)
+        while (canvas_.font().size > smallest_ && ink(text).ink.right() >= length)
             setSize(canvas_.font().size - 1);
     }
 
@@ -150,16 +153,17 @@ private:
         canvas_.setFont(f);
     }
     Canvas& canvas_;
-    int size_;
+    int size_, smallest_;
 };
 
 // A heading turned to read downward, clear of the lines across `span`.
-void drawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
+void drawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text,
+                 const TextFit& fit) {
     CanvasFont turned = canvas.font(); // the corner's empty text too: the turned font stays
     turned.rotation = 90;
     canvas.setFont(turned);
     if (text.isEmpty()) return;
-    FittedFont fitted(canvas, rect.right - rect.left - 6);
+    FittedFont fitted(canvas, rect.right - rect.left - 6, fit);
     // Down from Top + 2 to clear of the heading row's bottom side.
     fitted.fitLength(text, lineStart(rect.bottom, 2) - 1 - (rect.top + 2));
     const TextInk& t = fitted.ink(text);
@@ -175,9 +179,10 @@ void drawHeading(Canvas& canvas, const EdgeRect& rect, const Span& span, const Q
 }
 
 // A row label, clear of the lines across `span`.
-void drawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text) {
+void drawLabel(Canvas& canvas, const EdgeRect& rect, const Span& span, const QString& text,
+               const TextFit& fit) {
     if (text.isEmpty()) return;
-    FittedFont fitted(canvas, rect.bottom - rect.top - 6);
+    FittedFont fitted(canvas, rect.bottom - rect.top - 6, fit);
     // Across from Left + 2 to clear of the first block's heavy left side.
     fitted.fitLength(text, lineStart(rect.right, 3) - 1 - (rect.left + 2));
     const TextInk& t = fitted.ink(text);
@@ -197,7 +202,7 @@ CanvasFont gridFont(int points) {
 } // namespace
 
 void drawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
-                  int row, const EdgeRect& rect, const QString& text) {
+                  int row, const EdgeRect& rect, const QString& text, const TextFit& fit) {
     if (g.items() == 0) return; // before any division by M
     canvas.fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
     const CellKind kind = g.kind(col, row);
@@ -206,10 +211,10 @@ void drawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* label
     // the last column's, whose right side stands two pixels in (six pixels
     // less than the cell).
     if (kind == CellKind::Heading) {
-        drawHeading(canvas, rect, headingSpan(g, col, rect), text);
+        drawHeading(canvas, rect, headingSpan(g, col, rect), text, fit);
     } else if (kind == CellKind::RowLabel) {
         if (labelFont) canvas.setFont(*labelFont);
-        drawLabel(canvas, rect, labelSpan(g, row, rect), text);
+        drawLabel(canvas, rect, labelSpan(g, row, rect), text, fit);
     }
     // Headings draw bottom, left, right; everything else left, right, top,
     // bottom.
@@ -300,12 +305,13 @@ void paintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
     const int count = static_cast<int>(g.last()) + 1;
     const CanvasFont label = grid.font();
     canvas.setFont(label);
+    canvas.setOpaqueText(grid.fit.opaque);
     canvas.setBrush({QPalette::Base});
     canvas.fillRect({0, 0, grid.width(), grid.height()});
     canvas.setBrush({QPalette::Button});
     const auto draw = [&](int col, int row) {
         const EdgeRect r = grid.cell(col, row);
-        drawGridCell(canvas, g, &label, col, row, r, headingText(grid.cats, g, col, row));
+        drawGridCell(canvas, g, &label, col, row, r, headingText(grid.cats, g, col, row), grid.fit);
         if (marks && col > 0 && row > 0 && g.kind(col, row) == CellKind::Staircase)
             drawCellMark(canvas, r, marks(col, row));
     };
@@ -316,6 +322,7 @@ void paintGrid(Canvas& canvas, const GridPicture& grid, const CellMarks& marks) 
     for (int r = 1; r < count; ++r)
         for (int c = 1; c < count; ++c)
             draw(c, r);
+    canvas.setOpaqueText(true);
 }
 
 void drawMarkShapes(QPainter& p, const GridPicture& grid, const CellMarks& marks) {
@@ -361,10 +368,10 @@ MeasureX gridFontMeasure(int pixelsPerInch) {
     };
 }
 
-int legibleCell(int pixelsPerInch) {
+int legibleCell(int pixelsPerInch, int points) {
     // The label's ink, a line above and below, and a pixel of ground
     // between ink and line on either side.
-    return inkRows(QFontMetrics(gridFont(LegibleFontPoints).toQFont(pixelsPerInch))) + 5;
+    return inkRows(QFontMetrics(gridFont(points).toQFont(pixelsPerInch))) + 5;
 }
 
 CellMarks solutionPicture(const GridGeometry& geometry, const Solution& solution) {

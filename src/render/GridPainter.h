@@ -39,10 +39,21 @@ void drawMarkShape(QPainter& p, const EdgeRect& rect, const CellMark& mark);
 // The keyboard's cell cursor: a dotted frame inside the cell.
 void drawCellCursor(Canvas& canvas, const EdgeRect& rect);
 
+// How headings and labels shrink where the lines would strike them: all to
+// the size at which `sample`, as tall a line as any of them, fits, though
+// never below `smallest` points. Not `opaque`, a text's box leaves what it
+// overlaps, as the text moved clear of its lines may stand out of its cell.
+struct TextFit {
+    int smallest = LegibleFontPoints;
+    QString sample = QStringLiteral("Hdgjy");
+    bool opaque = true;
+};
+
 // One cell at `rect`, with the canvas's brush and current font. Headings are
-// turned to run downward; row labels use `labelFont` when given.
+// turned to run downward; row labels use `labelFont` when given. Either
+// shrinks to `fit` the cell.
 void drawGridCell(Canvas& canvas, const GridGeometry& g, const CanvasFont* labelFont, int col,
-                  int row, const EdgeRect& rect, const QString& text);
+                  int row, const EdgeRect& rect, const QString& text, const TextFit& fit = {});
 
 // A built grid: its categories, counts and sizes, all a painter needs.
 struct GridPicture {
@@ -50,6 +61,9 @@ struct GridPicture {
     GridGeometry geometry{0, 0};
     CellSizes sizes;
     int pixelsPerInch = 96;
+    // On screen the texts stop at the size that reads; on paper, where they
+    // must never be cut, they fit by their own letters, to any size.
+    TextFit fit;
 
     int width() const;
     int height() const;
@@ -79,6 +93,6 @@ void drawPrintFrame(Canvas& canvas, int w, int h);
 
 // The grid's measures of "X" at each point size, for sizing.
 MeasureX gridFontMeasure(int pixelsPerInch);
-// The smallest cell in which a row label at the smallest size that reads
-// stays clear of the lines.
-int legibleCell(int pixelsPerInch);
+// The smallest cell in which a row label at `points`, by default the
+// smallest size that reads, stays clear of the lines.
+int legibleCell(int pixelsPerInch, int points = LegibleFontPoints);

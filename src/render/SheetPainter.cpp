@@ -86,6 +86,44 @@ void drawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& gri
     p.restore();
 }
 
+bool tooBigForCopy(const GridPicture& grid, int side, int dpi) {
+    if (dpi <= 0 || grid.sizes.cell <= 0) return false;
+    // Labels the grid itself would cut, or too small on paper.
+    if (grid.sizes.cell < legibleCell(grid.pixelsPerInch)) return true;
+    const double inches = double(grid.sizes.cell) * side / (grid.width() + 2) / dpi;
+    return inches * PaperPixelsPerInch < legibleCell(PaperPixelsPerInch, PaperLabelPoints);
+}
+
+GridPicture paperGrid(const GridPicture& grid, int side, int dpi) {
+    if (!tooBigForCopy(grid, side, dpi)) return grid;
+    int L = 0;
+    for (const Category& c : grid.cats)
+        for (const QString& item : c.items)
+            L = std::max(L, static_cast<int>(item.size()));
+    const long long cells = grid.geometry.last();
+    // The copy's width less its frame, at the paper's density.
+    const int width = static_cast<int>(double(side) * PaperPixelsPerInch / dpi) - 2;
+    GridPicture paper = grid;
+    paper.pixelsPerInch = PaperPixelsPerInch;
+    // Every letter of the items in one line: the tallest line of them.
+    QString letters;
+    for (const Category& c : grid.cats)
+        for (const QString& item : c.items)
+            for (const QChar ch : item)
+                if (!ch.isSpace() && !letters.contains(ch)) letters += ch;
+    paper.fit = {1, letters.isEmpty() ? TextFit().sample : letters, false};
+    paper.sizes = sizeCells(gridFontMeasure(PaperPixelsPerInch), L, cells, width,
+                            MaxCellPixels * PaperPixelsPerInch / 96);
+    if (paper.sizes.cell < 1) return grid;
+    return paper;
+}
+
+void PaperCopies::draw(QPainter& p, const GridPicture& grid, const CellMarks& marks,
+                       const EdgeRect& dest, int dpi) {
+    const GridPicture paper = paperGrid(grid, dest.right - dest.left, dpi);
+    drawMarkedCopy(p, tracer_.copy(paper), paper, marks, dest);
+}
+
 namespace {
 // The table's font, column widths and size, in the grid's pixels.
 struct TableLayout {

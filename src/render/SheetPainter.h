@@ -55,6 +55,31 @@ bool drawPrintedSheet(QPainter& p, const PrintedSheet& sheet, const DrawSheetCop
 void drawMarkedCopy(QPainter& p, const VectorGrid& blank, const GridPicture& grid,
                     const CellMarks& marks, const EdgeRect& dest);
 
+// On paper a label reads at this size at least, where the page allows.
+constexpr int PaperLabelPoints = 7;
+// A grid sized for paper is drawn at this density, then scaled to the page.
+constexpr int PaperPixelsPerInch = 600;
+// Whether `grid` has cells too small for its labels, or, stretched into a
+// copy `side` device units wide on a page of `dpi`, rows too short for a
+// label of PaperLabelPoints.
+bool tooBigForCopy(const GridPicture& grid, int side, int dpi);
+// The grid a copy `side` device units wide on a page of `dpi` shows: the
+// grid itself unless it is too big for the copy; else the same grid sized
+// anew for that width, its headings and labels shrunk to fit their cells at
+// whatever size, never cut.
+GridPicture paperGrid(const GridPicture& grid, int side, int dpi);
+// Copies on paper of the grids last asked for, each traced once.
+class PaperCopies {
+public:
+    // One copy of paperGrid() into `dest` on a page of `dpi`, the marks as
+    // shapes over it (drawMarkedCopy()).
+    void draw(QPainter& p, const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest,
+              int dpi);
+
+private:
+    CopyTracer tracer_;
+};
+
 // An answer key: the solved grid, and the solution as a table in the grid's
 // font, in the staircase's largest empty corner that holds it, else below
 // the grid. The same key, the same page, whoever asks.

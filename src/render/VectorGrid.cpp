@@ -539,7 +539,8 @@ VectorGrid tracePrintCopy(QSize grid, const PicturePaint& paintGrid) {
 
 namespace {
 bool sameGrid(const GridPicture& a, const GridPicture& b) {
-    return a.pixelsPerInch == b.pixelsPerInch &&
+    return a.pixelsPerInch == b.pixelsPerInch && a.fit.smallest == b.fit.smallest &&
+           a.fit.sample == b.fit.sample && a.fit.opaque == b.fit.opaque &&
            a.geometry.categories() == b.geometry.categories() &&
            a.geometry.items() == b.geometry.items() && a.sizes.heading == b.sizes.heading &&
            a.sizes.cell == b.sizes.cell && a.sizes.points == b.sizes.points &&

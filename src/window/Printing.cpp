@@ -227,11 +227,13 @@ bool Printing::printPicture(const GridPicture& grid, const CellMarks& marks, con
 // The marks go over the blank copy as shapes, sharp at the printer's
 // resolution.
 bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const EdgeRect& dest) {
+    const int dpi = printer()->resolution();
     if (takesVectors()) {
         canvas_.drawQueued();
-        drawMarkedCopy(painter_, blankCopies_.copy(grid), grid, marks, dest);
+        blankCopies_.draw(painter_, grid, marks, dest, dpi);
     } else {
-        const QImage bitmap = framedBitmap(gridImage(grid, marks), grid.width(), grid.height());
+        const GridPicture paper = paperGrid(grid, dest.right - dest.left, dpi);
+        const QImage bitmap = framedBitmap(gridImage(paper, marks), paper.width(), paper.height());
         if (bitmap.isNull()) return false;
         canvas_.drawImage(dest, bitmap);
     }
@@ -241,7 +243,10 @@ bool Printing::drawCopy(const GridPicture& grid, const CellMarks& marks, const E
 void Printing::printGrid(const QString& title, const GridPicture& grid, const CellMarks& marks,
                          int layout) {
     runJob(title, [&](int w, int h) {
-        for (const PrintBox& box : printBoxes(layout, w, h))
+        // A grid too big for its copy takes the whole of its share.
+        const bool whole =
+            tooBigForCopy(grid, printBoxes(layout, w, h).front().side, printer()->resolution());
+        for (const PrintBox& box : printBoxes(layout, w, h, whole))
             if (!printPicture(grid, marks, box)) return false;
         return true;
     });

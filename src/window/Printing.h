@@ -11,6 +11,7 @@
 #include "model/layout/PrintLayout.h"
 #include "render/Graphics.h"
 #include "render/GridPainter.h"
+#include "render/SheetPainter.h"
 #include "render/VectorGrid.h"
 
 #include <QImage>
@@ -82,5 +83,5 @@ private:
     Canvas canvas_;
     int nextFailAt_ = -1, failAt_ = -1;
     mutable int asked_ = 0;
-    CopyTracer blankCopies_; // a built grid's copy without its marks
+    PaperCopies blankCopies_; // a built grid's copy without its marks
 };

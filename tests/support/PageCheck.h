@@ -7,11 +7,12 @@
 #include <QImage>
 #include <QRect>
 
-// Page `n` of a PDF at 150 dpi.
-inline QImage rasterPage(const QString& pdf, int n, const QString& prefix) {
+// Page `n` of a PDF at 150 dpi, or at `dpi`.
+inline QImage rasterPage(const QString& pdf, int n, const QString& prefix, int dpi = 150) {
     const QString base = prefix + QString::number(n);
-    runTool(QStringLiteral("pdftoppm"), {"-r", "150", "-png", "-f", QString::number(n), "-l",
-                                         QString::number(n), "-singlefile", pdf, base});
+    runTool(QStringLiteral("pdftoppm"),
+            {"-r", QString::number(dpi), "-png", "-f", QString::number(n), "-l", QString::number(n),
+             "-singlefile", pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
 

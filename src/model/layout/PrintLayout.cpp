@@ -6,26 +6,28 @@ int minInt(int A, int B) {
 
 // The page is split into one, two or four cells; each copy gets a square box
 // a tenth of the cell's shorter side S in from the cell's left and top, with
-// a side of eight tenths of S. Eight times first, then the division, so no
-// unit is lost to an early truncation.
-std::vector<PrintBox> printBoxes(int ItemIndex, int W, int H) {
+// a side of eight tenths of S; a whole box is the cell's S x S. Eight times
+// first, then the division, so no unit is lost to an early truncation.
+std::vector<PrintBox> printBoxes(int ItemIndex, int W, int H, bool whole) {
+    const auto margin = [whole](int S) { return whole ? 0 : S / 10; };
+    const auto side = [whole](int S) { return whole ? S : (S * 8) / 10; };
     switch (ItemIndex) {
     case 0: {
         const int S = minInt(W, H);
-        const int m = S / 10, z = (S * 8) / 10;
+        const int m = margin(S), z = side(S);
         return {{m, m, z}};
     }
     case 1: {
         // A square page counts as landscape: the copies stand side by side.
         const bool wide = W >= H;
         const int S = wide ? minInt(H, W / 2) : minInt(W, H / 2);
-        const int m = S / 10, z = (S * 8) / 10;
+        const int m = margin(S), z = side(S);
         if (wide) return {{m, m, z}, {W / 2 + m, m, z}};
         return {{m, m, z}, {m, H / 2 + m, z}};
     }
     case 2: {
         const int half = minInt(W, H) / 2;
-        const int m = half / 10, z = (half * 8) / 10;
+        const int m = margin(half), z = side(half);
         return {{m, m, z}, {W / 2 + m, m, z}, {m, H / 2 + m, z}, {W / 2 + m, H / 2 + m, z}};
     }
     default:
