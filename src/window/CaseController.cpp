@@ -72,7 +72,7 @@ bool CaseController::buildGrid(bool quiet) {
         lines << c_.text->line(i);
     // Sized in the grid's device pixels.
     GridView* grid = c_.grid;
-    const GridRoom room{gridRoom_, grid->pixelsPerInch(), grid->pixelRatio()};
+    const GridRoom room{gridRoom_, grid->pixelsPerInch(), grid->pixelRatio(), shownRoom_};
     const CaseGrid built =
         buildCaseGrid(lines, n, m, room.width, gridFontMeasure(room.pixelsPerInch),
                       static_cast<int>(std::lround(MaxCellPixels * room.pixelRatio)));
@@ -115,6 +115,11 @@ int CaseController::zoomStep() const {
 
 void CaseController::setZoomStep(int step) {
     session_->setZoomStep(step);
+}
+
+void CaseController::setShownRoom(int width) {
+    shownRoom_ = width;
+    session_->setShownRoom(width);
 }
 
 void CaseController::countsEdited() {

@@ -52,9 +52,12 @@ public:
     void setUpGrid();
     // The grid's zoom, in steps of a quarter from the designed size, 0; the
     // cells are sized anew for the room times the zoom, and the control
-    // keeps at most its designed room, scrolling the rest.
+    // keeps at most that room, scrolling the rest.
     int zoomStep() const;
     void setZoomStep(int step);
+    // The room a larger window gives the grid, in device pixels; the
+    // designed room when it gives none.
+    void setShownRoom(int width);
     // A count edit starts a new, empty case, after the unsaved question.
     void countsEdited();
     // What the user is about to do when the unsaved question comes.
@@ -104,4 +107,5 @@ private:
     QString filePath_;
     bool loading_ = false;
     int gridRoom_ = 0;
+    int shownRoom_ = 0;
 };

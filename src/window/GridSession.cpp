@@ -80,13 +80,25 @@ void GridSession::setZoomStep(int step) {
     emit gridChanged();
 }
 
+void GridSession::setShownRoom(int width) {
+    width = std::max(width, room_.width);
+    if (width == std::max(room_.shown, room_.width)) return;
+    room_.shown = width;
+    if (!hasGrid()) return;
+    sizeForZoom();
+    emit gridChanged();
+}
+
 // The cells for the room times the zoom, sized by the same rules as at
 // Setup Grid, so lines and text stay whole device pixels at any zoom; the
 // text grows with the cells. However many cells there are, none is too
 // small for its label to read, nor grows less than the zoom: a big grid
-// scrolls.
+// scrolls. The room a larger window gives acts as a zoom of its own.
 void GridSession::sizeForZoom() {
-    const double z = 1.0 + zoomStep_ / 4.0;
+    const double grown = room_.width > 0
+                             ? static_cast<double>(std::max(room_.shown, room_.width)) / room_.width
+                             : 1.0;
+    const double z = (1.0 + zoomStep_ / 4.0) * grown;
     const CaseGrid built = buildCaseGrid(
         lines_, geometry_.categories(), geometry_.items(),
         static_cast<int>(std::lround(room_.width * z)), gridFontMeasure(room_.pixelsPerInch),

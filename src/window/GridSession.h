@@ -24,11 +24,12 @@ class QTimer;
 class QUndoStack;
 
 // The room a grid is sized for: the designed width and the density, in the
-// grid's device pixels.
+// grid's device pixels, and the room a larger window gives it now.
 struct GridRoom {
     int width = 0;
     int pixelsPerInch = 96;
     double pixelRatio = 1;
+    int shown = 0; // at least `width`
 };
 
 // The clues as the proof and the person's way answered them.
@@ -70,6 +71,9 @@ public:
     // In steps of a quarter from the designed size, 0.
     int zoomStep() const { return zoomStep_; }
     void setZoomStep(int step);
+    // The room the window gives the grid now, in device pixels: the cells
+    // are sized for it times the zoom, never for less than the design.
+    void setShownRoom(int width);
 
     // A heading's or a row label's text, items as typed.
     QString headingText(int col, int row) const;

@@ -71,15 +71,21 @@ void GridView::setSession(GridSession* session) {
     invalidate();
 }
 
-// The session's cells, the control fitted to them, and at most its
-// designed room: the rest scrolls.
+// The session's cells, the control fitted to them, and at most the room
+// the window gives it: the rest scrolls.
 void GridView::showSizes() {
     setCellSizes(session_->sizes());
     const int count = static_cast<int>(session_->geometry().last()) + 1;
     setColCount(count);
     setRowCount(count);
+    // Fitted from the whole room, whatever size the last fit left: the
+    // scroll bars it finds depend on it.
+    const GridRoom& given = session_->room();
+    const int shown = std::max(given.width, given.shown);
+    setDeviceWidth(shown);
+    setDeviceHeight(shown);
     fitToCells();
-    const int room = session_->room().width + (deviceWidth() - gridWidth());
+    const int room = shown + (deviceWidth() - gridWidth());
     if (deviceWidth() > room) setDeviceWidth(room);
     if (deviceHeight() > room) setDeviceHeight(room);
     invalidate();

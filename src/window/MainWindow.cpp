@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* parent)
     : QWidget(parent), ppi_(pixelsPerInch > 0 ? pixelsPerInch : fittingPixelsPerInch()),
@@ -55,6 +56,7 @@ MainWindow::MainWindow(const QString& startupCase, int pixelsPerInch, QWidget* p
     buildFooter();
     buildPanel();
     createControllers();
+    growGrid();
     createActions();
     recent_ = new RecentFilesMenu(this);
     connect(recent_, &RecentFilesMenu::openRequested, case_, &CaseController::loadCase);
@@ -179,6 +181,11 @@ void MainWindow::buildPanel() {
     ui_ = buildDesignedPanel(frame, ppi_);
     ui_.setupGrid->setFocus();
     grid_ = ui_.grid;
+    const QRect designed = grid_->geometry();
+    for (QWidget* w : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->y() >= designed.bottom() && w->x() >= designed.x())
+            underGrid_.emplace_back(w, w->pos());
+    frame->installEventFilter(this);
     // The grid's sizes are its device pixels.
     grid_->setDefaultColWidth(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
     grid_->setDefaultRowHeight(scaleDesign(MaxCellPixels, grid_->pixelsPerInch()));
@@ -479,6 +486,25 @@ void MainWindow::openAbout() {
     aboutBox()->show();
     about_->raise();
     about_->activateWindow();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && watched == scroller_->widget()) growGrid();
+    return QWidget::eventFilter(watched, e);
+}
+
+// A panel larger than the design both ways gives the grid the least of the
+// two: the grid stays square, the controls under it move down with its
+// bottom, and nothing beside it moves.
+void MainWindow::growGrid() {
+    if (!case_) return;
+    const QSize panel = scroller_->widget()->size();
+    const int grow = std::max(0, std::min(panel.width() - scaled(DesignedPanelWidth),
+                                          panel.height() - scaled(DesignedPanelHeight)));
+    for (const auto& [w, at] : underGrid_)
+        w->move(at + QPoint(0, grow));
+    case_->setShownRoom(case_->gridRoom() +
+                        static_cast<int>(std::lround(grow * grid_->pixelRatio())));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class AboutBox;
 class CaseController;
@@ -67,6 +69,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildPanel();
@@ -91,6 +94,7 @@ private:
     int cluePanelWidth() const;
     QRect freeArea() const;
     void keepOnScreen();
+    void growGrid();
 
     int ppi_;
     QString programFolder_;
@@ -112,4 +116,7 @@ private:
     // What showing the clue panel added to the window, taken back on hiding.
     QSize grownBy_;
     bool cluesBelow_ = false;
+    // The controls under the grid at their designed places: they move down
+    // as far as the grid grows.
+    std::vector<std::pair<QWidget*, QPoint>> underGrid_;
 };

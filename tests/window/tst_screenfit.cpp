@@ -74,6 +74,7 @@ private slots:
     void introFits();
     void entryStaysPut();
     void densityWhereItFits();
+    void gridTakesTheRoom();
 };
 
 void TstScreenFit::init() {
@@ -165,6 +166,43 @@ void TstScreenFit::densityWhereItFits() {
         QCOMPARE(form.pixelsPerInch(), screenPixelsPerInch());
     else
         QVERIFY(form.pixelsPerInch() < screenPixelsPerInch());
+}
+
+// A window larger than the design both ways gives the grid that room: the
+// cells grow, the controls under the grid move down with it and none is
+// covered or cut; back at the designed size, the designed pixels.
+void TstScreenFit::gridTakesTheRoom() {
+    MainWindow form;
+    const int ppi = form.pixelsPerInch();
+    const QSize designed(scaleDesign(DesignedPanelWidth, ppi),
+                         form.menuHeight() + scaleDesign(DesignedPanelHeight, ppi) +
+                             scaleDesign(DesignedFooterHeight, ppi));
+    form.resize(designed);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    setUp(form, caseLines(5, 5), 5, 5);
+    GridView* grid = gridView(form);
+    QTRY_VERIFY(grid->isVisible());
+    const int cell = grid->colWidth(1);
+    const QImage before = grid->shownImage();
+    const QRect at = grid->geometry();
+
+    form.resize(designed + QSize(600, 400));
+    QTRY_VERIFY(grid->colWidth(1) > cell);
+    QVERIFY(grid->width() > at.width() && grid->height() > at.height());
+    QCOMPARE(grid->pos(), at.topLeft());
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    for (const DesignedControl& d : designedControls()) {
+        const QWidget* w = panel(form)->findChild<QWidget*>(QLatin1String(d.name));
+        QVERIFY2(panel(form)->rect().contains(w->geometry()), d.name);
+        if (w != grid) QVERIFY2(!w->geometry().intersects(grid->geometry()), d.name);
+    }
+
+    form.resize(designed);
+    QTRY_COMPARE(grid->colWidth(1), cell);
+    designedInPlace(form);
+    QCOMPARE(grid->geometry(), at);
+    QVERIFY(grid->shownImage() == before);
 }
 
 QTEST_MAIN(TstScreenFit)
