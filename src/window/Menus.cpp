@@ -59,13 +59,13 @@ struct MenuItem {
     const char* action;
     const char* text = nullptr;
 };
-struct MenuSpec {
+struct MenuOfActions {
     const char* title;
     std::vector<MenuItem> items;
 };
 
-const std::vector<MenuSpec>& menuSpecs() {
-    static const std::vector<MenuSpec> specs{
+const std::vector<MenuOfActions>& menuTable() {
+    static const std::vector<MenuOfActions> menus{
         {"&File",
          {{"LoadBtnAction", "&Open..."},
           {"recent"},
@@ -99,16 +99,16 @@ const std::vector<MenuSpec>& menuSpecs() {
           {"AnswerKeyButtonAction"}}},
         {"&Help", {{"keysAction", "&Keys and Mouse"}, {"aboutAction", "&About Tarnwick"}}},
     };
-    return specs;
+    return menus;
 }
 } // namespace
 
 QMenuBar* buildMenuBar(QWidget* window, RecentFilesMenu* recent) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const MenuSpec& spec : menuSpecs()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(spec.title));
-        for (const MenuItem& item : spec.items) {
+    for (const MenuOfActions& entry : menuTable()) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(entry.title));
+        for (const MenuItem& item : entry.items) {
             const QLatin1String name(item.action);
             if (name == QLatin1String("-")) {
                 menu->addSeparator();
