@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -204,8 +205,17 @@ inline QWidget* panel(const QWidget& w) {
     return find<QWidget>(w, QStringLiteral("Panel1"));
 }
 
+// The window's printer writes a PDF in a folder of the test's own from the
+// start, so that no job of a test can reach a queue of the machine's, even
+// one the print dialog is not asked about.
+inline void printToOwnFile(MainWindow& form) {
+    static QTemporaryDir dir;
+    form.printing()->printer()->setOutputFileName(dir.filePath(QStringLiteral("unasked.pdf")));
+}
+
 inline std::unique_ptr<MainWindow> shownForm() {
     auto form = std::make_unique<MainWindow>();
+    printToOwnFile(*form);
     // At its designed size under the menu bar, as on a screen large enough
     // for it.
     form->resize(scaleDesign(1493, 96),

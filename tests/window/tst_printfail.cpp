@@ -6,6 +6,7 @@
 #include "TestUtil.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,8 +40,12 @@ public:
     Type type() const override { return User; }
 };
 
+// A printer of the test's own, writing a PDF, whose driver cannot finish.
 class UnfinishedPrinter : public QPrinter {
 public:
+    UnfinishedPrinter() {
+        setOutputFileName(QDir::temp().filePath(QStringLiteral("unfinished.pdf")));
+    }
     QPaintEngine* paintEngine() const override { return &engine_; }
 
 private:
