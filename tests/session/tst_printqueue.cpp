@@ -178,14 +178,7 @@ void TstPrintQueue::serviceStopsWhileDialogOpen() {
                                 "not printed. Check that it is running, then print again."});
     QVERIFY(!form->printing()->printing());
 
-    int destinations = -1;
-    DialogAnswerer answer([&](QWidget* w) {
-        destinations = printDestinations(w)->count();
-        qobject_cast<QDialog*>(w)->reject();
-    });
-    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
-    QCOMPARE(answer.seen, 1);
-    QCOMPARE(destinations, 1);
+    QCOMPARE(offeredDestinations(*form), 1);
 }
 
 QTEST_MAIN(TstPrintQueue)

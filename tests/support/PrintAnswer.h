@@ -3,7 +3,7 @@
 // test's job goes to its own file, never to the machine's default printer,
 // which the dialog chooses first when there is one.
 
-#include "TestCore.h"
+#include "TestUtil.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,6 +20,18 @@ inline QComboBox* printDestinations(QWidget* dialog) {
 }
 inline QLineEdit* printFileField(QWidget* dialog) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+}
+
+// How many destinations Print Grid's dialog offers, the dialog then
+// cancelled: one, "Print to File (PDF)", when no queue can be reached.
+inline int offeredDestinations(MainWindow& form) {
+    int destinations = -1;
+    DialogAnswerer answer([&](QWidget* w) {
+        destinations = printDestinations(w)->count();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseClick(buttonNamed(form, "PrintBtn"), Qt::LeftButton);
+    return answer.seen == 1 ? destinations : -1;
 }
 
 // "Print to File (PDF)" chosen, `pdf` typed as its name, OK; the printer

@@ -41,14 +41,7 @@ void TstPrint::noQueueReachable() {
     QVERIFY(QPrinterInfo::defaultPrinterName().isEmpty());
     auto form = shownForm();
     QTest::mouseClick(buttonNamed(*form, "SetupBtn1"), Qt::LeftButton);
-    int destinations = -1;
-    DialogAnswerer answer([&](QWidget* w) {
-        destinations = printDestinations(w)->count();
-        qobject_cast<QDialog*>(w)->reject();
-    });
-    QTest::mouseClick(buttonNamed(*form, "PrintBtn"), Qt::LeftButton);
-    QCOMPARE(answer.seen, 1);
-    QCOMPARE(destinations, 1); // "Print to File (PDF)" alone
+    QCOMPARE(offeredDestinations(*form), 1); // "Print to File (PDF)" alone
 }
 
 void TstPrint::noJobMessage() {
